@@ -1,0 +1,28 @@
+# One static library per source folder: every .cpp of the folder (not of its subfolders)
+# goes in, so adding a unit never needs a CMake edit.
+function(quelto_library name)
+  cmake_parse_arguments(Q "" "" "LINKS" ${ARGN})
+  file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${_fuentes})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${Q_LINKS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# One test binary per test folder: every *_test.cpp of the folder. Each GoogleTest case becomes a
+# ctest test; windows are made offscreen.
+function(quelto_tests name)
+  cmake_parse_arguments(Q "" "" "LINKS" ${ARGN})
+  file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/apoyo_*.cpp)
+  if(NOT _fuentes)
+    return()
+  endif()
+  add_executable(${name} ${_fuentes})
+  target_link_libraries(${name} PRIVATE ${Q_LINKS} GTest::gtest GTest::gmock quelto_prueba_main)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

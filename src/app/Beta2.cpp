@@ -1,0 +1,1 @@
+// The main window unit; filled by the application shell.

@@ -1,0 +1,55 @@
+// Program-wide values. In the original program most of these belonged to the main window; they
+// live here so that the meter link, the stores and the file formats can use them without one.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Language and files
+extern std::string Codigo_Idioma;          // "es", "en", "fr", "de", "pt", "it" or "ru"
+extern std::string Fichero_Configuracion;  // full path of "Configuracion.ini"
+extern std::string Fichero_Idioma;         // full path of "Idioma.ini"
+
+// Units, region and the North-American flag
+extern int Indice_Unidades;    // 0 dBuV, 1 dBmV, 2 dBm
+extern bool Zona_USA;
+extern bool Modelo_Identificado;
+extern int Zona_Medidor;       // 0 Europe, 1 Asia, 2 USA, 3 Russia, 4 Australia
+extern std::string Separador_Decimal_Local;
+
+// Connection state (members of the main window in the original; the meter link needs them)
+extern bool Conectado;
+extern bool Bootloader;
+extern bool Cancelar;
+extern int NumPuerto;
+extern bool Opcion_GLOG3;
+extern bool Operacion_En_Curso;
+extern bool Pregunta_Fichero_Abierto;
+
+// Identity of the last connected meter
+extern std::string Identificacion_Medidor;
+extern std::string Version_Firmware;
+extern std::string Identificador_Medidor;
+extern std::string Version_Planes;
+
+// Update service
+extern bool Conectado_BD;
+extern std::string Version_Aplicacion;
+extern std::string Estado_Aplicacion;
+extern std::string Estado_Firmware;
+extern std::string Estado_Planes;
+extern int Codigo_Aplicacion;
+extern int Codigo_Firmware;
+
+// Fixed names and colours
+extern std::string Nombre_Edicion_Superior;  // "TOPVIEW"
+extern std::string Nombre_DVBT2;             // "DVBT2"
+extern uint32_t Color_Barra_Progreso;        // Windows BGR 0xA3D9F3
+
+// Localised program-wide texts
+extern std::string Texto_Medidor_Ocupado;
+
+// Hand-over
+extern std::string Fichero_Pendiente;
+
+// Back to the values every run starts with (tests use it between cases).
+void Reiniciar_Globales();

@@ -1,0 +1,31 @@
+#include "Reloj.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+int64_t Real_Ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+int64_t Real_Us() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+Reloj_Sistema reloj_sistema;
+Reloj* reloj_actual = &reloj_sistema;
+}  // namespace
+
+int64_t Reloj_Sistema::Milisegundos() { return Real_Ms(); }
+void Reloj_Sistema::Pausa(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+Reloj_Acelerado::Reloj_Acelerado(int factor) : factor_(factor < 1 ? 1 : factor) {}
+int64_t Reloj_Acelerado::Milisegundos() { return Real_Us() * factor_ / 1000; }
+void Reloj_Acelerado::Pausa(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms) * 1000 / factor_));
+}
+
+Reloj& Reloj_Programa() { return *reloj_actual; }
+void Poner_Reloj(Reloj* reloj) { reloj_actual = reloj ? reloj : &reloj_sistema; }

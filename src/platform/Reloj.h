@@ -1,0 +1,37 @@
+// The clock and pauses of every wait in the program. Time-outs use the monotonic clock; tests
+// install an accelerated clock so that waits of seconds take milliseconds.
+#pragma once
+#include <cstdint>
+
+class Reloj {
+ public:
+  virtual ~Reloj() = default;
+  virtual int64_t Milisegundos() = 0;  // monotonic, from an arbitrary origin
+  virtual void Pausa(int ms) = 0;      // a plain sleep of ms milliseconds of this clock
+};
+
+// The real monotonic clock.
+class Reloj_Sistema : public Reloj {
+ public:
+  int64_t Milisegundos() override;
+  void Pausa(int ms) override;
+};
+
+// Runs `factor` times faster than real time: a pause of 1000 ms sleeps 1000/factor real ms.
+class Reloj_Acelerado : public Reloj {
+ public:
+  explicit Reloj_Acelerado(int factor);
+  int64_t Milisegundos() override;
+  void Pausa(int ms) override;
+  int Factor() const { return factor_; }
+
+ private:
+  int factor_;
+};
+
+Reloj& Reloj_Programa();
+// Installs another clock (nullptr goes back to the real one). The caller keeps ownership.
+void Poner_Reloj(Reloj* reloj);
+
+inline int64_t Milisegundos_Ahora() { return Reloj_Programa().Milisegundos(); }
+inline void Pausar(int ms) { Reloj_Programa().Pausa(ms); }

@@ -1,0 +1,1 @@
+// Qt message boxes and file dialogs behind the Dialogos interface.
