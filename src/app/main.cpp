@@ -1,12 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+
+#include "Arranque.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow ventana;
-  ventana.setWindowTitle("Uelto");
-  ventana.setCentralWidget(new QMdiArea(&ventana));
-  ventana.showMaximized();
-  return app.exec();
+  return WinMain(app, argc > 1 ? argv[1] : "");
 }
