@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "Ajustes.h"
+#include "Fichero_Ini.h"
 #include "Aspecto.h"
 #include "Globales.h"
 #include "Idioma.h"
-#include "Texto_Qt.h"
+#include "Textos_Pantalla.h"
 
 TAboutBox* AboutBox = nullptr;
 
@@ -88,12 +88,12 @@ TAboutBox::TAboutBox(QWidget* Owner) : QDialog(Owner) {
 }
 
 void TAboutBox::FormCreate() {
-  setWindowTitle(Qt_Texto(Texto_Idioma("Acerca de", "About")));
-  OKButton->setText(Qt_Texto(Texto_Idioma("Aceptar", "OK")));
+  setWindowTitle(A_Pantalla(Texto_Idioma("Acerca de", "About")));
+  OKButton->setText(A_Pantalla(Texto_Idioma("Aceptar", "OK")));
   // These two are shown as the language file has them, without the language's conversion.
-  Comments->setText(Qt_Texto(Leer_Idioma_Crudo("ABOUT-CAPTION", "Comments")));
-  Label1->setText(Qt_Texto(Leer_Idioma_Crudo("ABOUT-CAPTION", "Label1")));
-  InfoVersion->setText(Qt_Texto(Version_Aplicacion));
+  Comments->setText(A_Pantalla(Fichero_Ini(Fichero_Idioma).Leer_Texto("ABOUT-CAPTION", "Comments", "")));
+  Label1->setText(A_Pantalla(Fichero_Ini(Fichero_Idioma).Leer_Texto("ABOUT-CAPTION", "Label1", "")));
+  InfoVersion->setText(A_Pantalla(Version_Aplicacion));
 }
 
 void TAboutBox::showEvent(QShowEvent* e) {

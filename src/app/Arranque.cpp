@@ -6,12 +6,14 @@
 #include <exception>
 
 #include "About.h"
-#include "Ajustes.h"
+#include "Carpetas.h"
+#include "Dialogos_Qt.h"
 #include "Beta2.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Instancia_Unica.h"
 #include "Splashsource.h"
+#include "Textos_Pantalla.h"
 #include "Unit_Mensajes.h"
 
 void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
@@ -23,7 +25,7 @@ void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
 
 int WinMain(QApplication& app, const std::string& primer_argumento) {
   QApplication::setApplicationDisplayName(QString());
-  const QString icono = QString::fromStdString(Ruta_Programa("Icono_Q7X.ico"));
+  const QString icono = Ruta_A_Pantalla(Carpeta_Programa() + "Icono_Q7X.ico");
   if (QFileInfo::exists(icono)) QApplication::setWindowIcon(QIcon(icono));
 
   TServidor_Instancia servidor;
@@ -44,6 +46,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     auto* principal = new TVentanaPrincipal;
     QObject::connect(principal, &TVentanaPrincipal::Cerrada, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    if (auto* qt = dynamic_cast<Dialogos_Qt*>(&Dialogos_Programa())) qt->Poner_Ventana(principal);
     Splash = new TSplash;
     AboutBox = new TAboutBox(principal);
     Form2 = new TForm2;

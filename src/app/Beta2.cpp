@@ -24,15 +24,17 @@
 #include <sys/stat.h>
 
 #include "About.h"
-#include "Ajustes.h"
 #include "Aspecto.h"
+#include "Carpetas.h"
+#include "Configuracion_Inicial.h"
+#include "Fichero_Ini.h"
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Idioma.h"
 #include "Reloj.h"
 #include "Splashsource.h"
-#include "Texto_Qt.h"
+#include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
@@ -46,7 +48,7 @@ T* Nombrado(T* w, const char* nombre) {
 }
 
 QString Texto(const char* espanol, const char* ingles) {
-  return Qt_Texto(Texto_Idioma(espanol, ingles));
+  return A_Pantalla(Texto_Idioma(espanol, ingles));
 }
 
 // A control linked to an action follows its enabled state and, when the action's caption
@@ -131,7 +133,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   setWindowTitle("Uelto");
 
   // 5.
-  Fichero_Idioma = Ruta_Programa("Idioma.ini");
+  Fichero_Idioma = Carpeta_Programa() + "Idioma.ini";
 
   // 6, 7.
   Image_Logo->hide();
@@ -190,16 +192,11 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   Estado_Planes = "0";
 
   // 17. Settings.
-  NumPuerto = Leer_Ajuste_Entero("ConfigPuerto", "NumPuerto", 4);
-  Codigo_Idioma = Leer_Ajuste("Idioma", "Idioma", "es");
+  // The same reading as at start-up, with its range rules; 19 comes with it.
+  Leer_Configuracion_Inicial();
 
   // 18. Fonts by language.
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
-
-  // 19.
-  Indice_Unidades = Leer_Ajuste_Entero("Unidades", "indice_unidades", 0);
-  Zona_USA = Leer_Ajuste_Entero("Idioma", "USA", 0) != 0;
-  Modelo_Identificado = Leer_Ajuste_Entero("Idioma", "Conectado", 0) != 0;
 
   // 20. Texts of the controls, then the program-wide texts.
   Poner_Textos();
@@ -222,15 +219,15 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   DatosMedidor->hide();
 
   // 28. Dialog filters.
-  OpenDialog.Filter = Filtro_Abrir;
-  SaveDialog1.Filter = Filtro_DataLogs;
-  SaveDialog2.Filter = Filtro_GraphLogs;
-  SaveDialog3.Filter = Filtro_Planes;
-  SaveDialog4.Filter = Filtro_Backup;
-  SaveDialog5.Filter = Filtro_MemosMacros;
-  OpenDialog1.Filter = Filtro_Backup;
-  for (TDialogo_Fichero* d : {&SaveDialog1, &SaveDialog2, &SaveDialog3, &SaveDialog4, &SaveDialog5})
-    d->DefaultExt = "DAT";
+  OpenDialog.filtro = Filtro_Abrir;
+  SaveDialog1.filtro = Filtro_DataLogs;
+  SaveDialog2.filtro = Filtro_GraphLogs;
+  SaveDialog3.filtro = Filtro_Planes;
+  SaveDialog4.filtro = Filtro_Backup;
+  SaveDialog5.filtro = Filtro_MemosMacros;
+  OpenDialog1.filtro = Filtro_Backup;
+  for (Dialogo_Fichero* d : {&SaveDialog1, &SaveDialog2, &SaveDialog3, &SaveDialog4, &SaveDialog5})
+    d->extension_defecto = "DAT";
 
   // 29. The start-up splash goes.
   if (Splash) {
@@ -544,9 +541,10 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
 bool TVentanaPrincipal::FormCloseQuery() { return true; }
 
 void TVentanaPrincipal::FormClose() {
-  const bool escrito = Escribir_Ajuste("ConfigPuerto", "NumPuerto", std::to_string(NumPuerto)) &&
-                       Escribir_Ajuste("Idioma", "USA", Zona_USA ? "1" : "0") &&
-                       Escribir_Ajuste("Idioma", "Conectado", Modelo_Identificado ? "1" : "0");
+  const Fichero_Ini ajustes(Fichero_Configuracion);
+  const bool escrito = ajustes.Escribir_Entero("ConfigPuerto", "NumPuerto", NumPuerto) &&
+                       ajustes.Escribir_Entero("Idioma", "USA", Zona_USA ? 1 : 0) &&
+                       ajustes.Escribir_Entero("Idioma", "Conectado", Modelo_Identificado ? 1 : 0);
   // The program still ends: the settings are only what this run would have remembered.
   if (!escrito) ShowMessage("Unable to write to " + Fichero_Configuracion);
   Cancelar = true;
@@ -628,12 +626,12 @@ void TVentanaPrincipal::AboutExecute() {
 }
 
 void TVentanaPrincipal::AyudaExecute() {
-  Dialogos_Programa().Abrir_URL(Ruta_Programa("HLP/ConjuntoMarcos_Introduccion_1.html"));
+  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "HLP/ConjuntoMarcos_Introduccion_1.html");
 }
 
 void TVentanaPrincipal::VerManualExecute() {
   // There is no CD drive to look for: the manual is looked for beside the program.
-  Dialogos_Programa().Abrir_URL(Ruta_Programa("DOCS/IT/01031010_000_IT.pdf"));
+  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "DOCS/IT/01031010_000_IT.pdf");
 }
 
 void TVentanaPrincipal::SpeedButton3Click() {
@@ -673,7 +671,7 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
     Cambiar_Estado_Menu(true);
     return;
   }
-  const QString titulo = QFile::decodeName(QByteArray::fromStdString(fichero));
+  const QString titulo = Ruta_A_Pantalla(fichero);
   QMdiSubWindow* abierta = nullptr;
   const QList<QMdiSubWindow*> hijas = Area_Documentos->subWindowList();
   for (auto i = hijas.rbegin(); i != hijas.rend(); ++i)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Dialogos.h"
+
 class QAction;
 class QActionGroup;
 class QFrame;
@@ -17,12 +19,6 @@ class QRadioButton;
 class QToolBar;
 class QToolButton;
 class TDatosMedidor;
-
-// A file dialog's settings: what the file dialogs of Dialogos are asked with.
-struct TDialogo_Fichero {
-  std::string Filter;
-  std::string DefaultExt;
-};
 
 class TVentanaPrincipal : public QMainWindow {
   Q_OBJECT
@@ -115,7 +111,7 @@ class TVentanaPrincipal : public QMainWindow {
   QToolButton* SpeedButton5;
 
   // File dialogs
-  TDialogo_Fichero OpenDialog, OpenDialog1, SaveDialog1, SaveDialog2, SaveDialog3, SaveDialog4,
+  Dialogo_Fichero OpenDialog, OpenDialog1, SaveDialog1, SaveDialog2, SaveDialog3, SaveDialog4,
       SaveDialog5;
 
   // Menus

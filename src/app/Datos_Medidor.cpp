@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Aspecto.h"
-#include "Ajustes.h"
+#include "Fichero_Ini.h"
 #include "Globales.h"
 
 namespace {
@@ -80,5 +80,5 @@ TDatosMedidor::TDatosMedidor(QWidget* Owner) : QFrame(Owner) {
   Descargar1 = Nombrado(PopupMenu1->addAction(QStringLiteral("Descargar")), "Descargar1");
 
   // The frame reads the language itself: it is built before the main window reads its settings.
-  Poner_Fuentes_Idioma(this, Leer_Ajuste("Idioma", "Idioma", "es"));
+  Poner_Fuentes_Idioma(this, Fichero_Ini(Fichero_Configuracion).Leer_Texto("Idioma", "Idioma", "es"));
 }

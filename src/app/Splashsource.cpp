@@ -6,7 +6,7 @@
 
 #include "Aspecto.h"
 #include "Globales.h"
-#include "Texto_Qt.h"
+#include "Textos_Pantalla.h"
 #include "Version_Archivo.h"
 
 TSplash* Splash = nullptr;
@@ -69,7 +69,7 @@ TSplash::TSplash(QWidget* Owner)
   QPalette p = Label_version->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   Label_version->setPalette(p);
-  Label_version->setText("Ver.: " + Qt_Texto(Version_Aplicacion));
+  Label_version->setText("Ver.: " + A_Pantalla(Version_Aplicacion));
   Label_version->adjustSize();
   Label_version->move(294, 260);
   Label_version->raise();
