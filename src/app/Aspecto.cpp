@@ -15,6 +15,10 @@ void Poner_Color(QWidget* w, uint32_t bgr, bool texto_negro) {
   if (texto_negro) p.setColor(QPalette::WindowText, Qt::black);
   w->setPalette(p);
   w->setAutoFillBackground(true);
+  // A frame placed on a toolbar is painted by the toolbar's style, which ignores the palette.
+  if (!w->objectName().isEmpty() && w->inherits("QFrame") && !w->inherits("QAbstractScrollArea"))
+    w->setStyleSheet(QStringLiteral("#%1 { background-color: %2; }")
+                         .arg(w->objectName(), Color_Windows(bgr).name()));
 }
 
 static void Cambiar_Familia(QWidget* w, const char* familia) {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -102,6 +103,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   VentanaPrincipal = this;
   setObjectName("VentanaPrincipal");
   setWindowTitle("Zarnel");
+  if (QScreen* pantalla = QGuiApplication::primaryScreen()) resize(pantalla->availableGeometry().size());
   setWindowState(Qt::WindowMaximized);
 
   // 1. The form's design.
@@ -182,7 +184,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   CambiarZona->setVisible(false);
 
   // 15.
-  Panel1->setFixedWidth(std::max(0, width() - 10));
+  Panel1->resize(std::max(0, width() - 10), 45);
   Boton_MostrarInfoEquipo->hide();
   Boton_EsconderInfoEquipo->hide();
 
@@ -296,8 +298,8 @@ void TVentanaPrincipal::Construir_Barra() {
   addToolBar(Qt::TopToolBarArea, ToolBar2);
   Panel1 = Nombrado(new QFrame(ToolBar2), "Panel1");
   Panel1->setFrameShape(QFrame::NoFrame);
-  Panel1->setFixedHeight(45);
-  ToolBar2->addWidget(Panel1);
+  // Placed by hand, not by the toolbar's layout, so that its width follows the window's.
+  Panel1->setGeometry(4, 4, 0, 45);
 
   auto boton = [this](const char* nombre, int x, int ancho) {
     auto* b = Nombrado(new QToolButton(Panel1), nombre);
@@ -561,7 +563,7 @@ void TVentanaPrincipal::resizeEvent(QResizeEvent* e) {
 }
 
 void TVentanaPrincipal::FormResize() {
-  Panel1->setFixedWidth(std::max(0, width() - 10));
+  Panel1->resize(std::max(0, width() - 10), 45);
   if (!Boton_MostrarInfoEquipo->isHidden()) {
     Boton_MostrarInfoEquipo->move(width() - Boton_MostrarInfoEquipo->width() - 10,
                                   Boton_MostrarInfoEquipo->y());
