@@ -49,7 +49,9 @@ TEST(GLogs_Ocupacion, CuentaSoloLosBitsDeLosSlots) {
     std::memset(mapa_graficas, 0xFF, sizeof mapa_graficas);
     if (c.byte < 32) mapa_glogs[c.byte] = c.valor;
     mapa_graficas[c.byte] = c.valor;
-    if (c.glogs >= 0) EXPECT_EQ(Contar_Ocupacion_GLogs(mapa_glogs), c.glogs) << "byte " << c.byte;
+    if (c.glogs >= 0) {
+      EXPECT_EQ(Contar_Ocupacion_GLogs(mapa_glogs), c.glogs) << "byte " << c.byte;
+    }
     EXPECT_EQ(Contar_Ocupacion_Graficas(mapa_graficas), c.graficas) << "byte " << c.byte;
   }
   uint8_t llenos[40] = {};
