@@ -11,9 +11,7 @@
 #include "Carpeta_Planes.h"
 #include "Conexion.h"
 #include "Formato_Planes.h"
-#include "Progreso_Planes.h"
-
-Progreso_Lectura_Planes* Progreso_Planes = nullptr;
+#include "Progreso.h"
 
 namespace {
 constexpr uint8_t Banco_Planes = 0x1E;
@@ -38,11 +36,7 @@ bool Leer_Direccion(uint32_t direccion, uint8_t* destino, size_t n) {
   return true;
 }
 
-std::string Porcentaje(uint32_t hechos, uint32_t total) {
-  return std::to_string(total ? uint64_t{hechos} * 100 / total : 100) + "%";
-}
-
-bool Cancelado() { return Progreso_Planes && Progreso_Planes->Cancelado; }
+Progreso_Transferencia& Progreso_Planes() { return Progreso(Ventana_Transferencia::Lectura_Planes); }
 }  // namespace
 
 TDatalogs_planes::TDatalogs_planes() : Marca_Fichero(Marca_Planes) {}
@@ -84,12 +78,9 @@ void TDatalogs_planes::Contar_Bandas() {
 
 bool TDatalogs_planes::Descargar() {
   Num_Canales = 0;
-  if (Progreso_Planes) {
-    Progreso_Planes->Cancelado = false;
-    Progreso_Planes->Mostrar();
-  }
+  Progreso_Planes().Iniciar({.Maximo = 0});
   bool correcto = Leer_Cabecera() && Leer_Planes() && Leer_Canales();
-  if (Progreso_Planes) Progreso_Planes->Cerrar();
+  Progreso_Planes().Cerrar();
   return correcto;
 }
 
@@ -102,12 +93,11 @@ bool TDatalogs_planes::Leer_Cabecera() {
   if (cabecera.Num_Planes > Max_Planes) {
     // The count never reaches the store, so nothing can index past its tables.
     Num_Planes = 0;
-    if (Progreso_Planes) Progreso_Planes->Cerrar();
+    Progreso_Planes().Cerrar();
     return false;
   }
   Num_Planes = cabecera.Num_Planes;
-  if (Progreso_Planes)
-    Progreso_Planes->Poner_Planes(0, static_cast<int>(Num_Planes), "0", std::to_string(Num_Planes));
+  Progreso_Planes().Preparar_Barra(0, static_cast<int>(Num_Planes));
   return true;
 }
 
@@ -117,15 +107,13 @@ bool TDatalogs_planes::Leer_Planes() {
   for (uint32_t i = 0; i < total; ++i) {
     uint8_t bytes[Tam_Plan];
     uint32_t direccion = (uint32_t{Banco_Planes} << 16) + Tam_Cabecera_Planes + Tam_Plan * i;
-    if (!Leer_Direccion(direccion, bytes, sizeof bytes) || Cancelado()) {
+    if (!Leer_Direccion(direccion, bytes, sizeof bytes) || Progreso_Planes().Cancelado()) {
       Num_Planes = i;  // the plans read so far stay
       Contar_Bandas();
       return false;
     }
     Tabla_Planes[i] = Plan_De_Bytes(bytes);
-    if (Progreso_Planes)
-      Progreso_Planes->Poner_Planes(static_cast<int>(i + 1), static_cast<int>(total),
-                                    Porcentaje(i + 1, total), std::to_string(total));
+    Progreso_Planes().Avanzar(static_cast<int>(i + 1), 0);
   }
   Contar_Bandas();
   // Counts that the meter's two banks cannot hold, or blocks outside the channel area, are not
@@ -141,9 +129,7 @@ bool TDatalogs_planes::Leer_Planes() {
     Contar_Bandas();
     return false;
   }
-  if (Progreso_Planes)
-    Progreso_Planes->Poner_Canales(0, static_cast<int>(Num_Canales), "0",
-                                   std::to_string(Num_Canales));
+  Progreso_Planes().Preparar_Barra(1, static_cast<int>(Num_Canales));
   return true;
 }
 
@@ -155,12 +141,11 @@ bool TDatalogs_planes::Leer_Canales() {
     while (quedan > 0) {
       uint32_t k = std::min(quedan, Registros_Por_Lectura);
       uint8_t bytes[Registros_Por_Lectura * Tam_Canal];
-      if (!Leer_Direccion(direccion, bytes, k * Tam_Canal) || Cancelado()) return false;
+      if (!Leer_Direccion(direccion, bytes, k * Tam_Canal) || Progreso_Planes().Cancelado())
+        return false;
       for (uint32_t r = 0; r < k; ++r) {
         Tabla_Canales[j++] = Canal_De_Bytes(bytes + r * Tam_Canal);
-        if (Progreso_Planes)
-          Progreso_Planes->Poner_Canales(static_cast<int>(j), static_cast<int>(Num_Canales),
-                                         Porcentaje(j, Num_Canales), std::to_string(Num_Canales));
+        Progreso_Planes().Avanzar(static_cast<int>(j), 1);
       }
       direccion += k * Tam_Canal;
       quedan -= k;
