@@ -86,9 +86,8 @@ void Asignar_Canales_GLOGs(TDatalogs_glogs& glogs, const TDatalogs_planes* plane
   }
 }
 
-bool Descargar_GLOGs(TDatalogs_glogs& glogs, const TDatalogs_planes* planes, uint8_t& falta_plan,
-                     TProgreso_Lectura* progreso) {
-  const bool descargado = glogs.Descargar(progreso);
+bool Descargar_GLOGs(TDatalogs_glogs& glogs, const TDatalogs_planes* planes, uint8_t& falta_plan) {
+  const bool descargado = glogs.Descargar();
   if (glogs.Num_GLogs != 0) Asignar_Canales_GLOGs(glogs, planes, falta_plan);
   if (descargado) {
     glogs.OrdenaGLogs();

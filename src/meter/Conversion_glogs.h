@@ -5,7 +5,6 @@
 
 class TDatalogs_glogs;
 class TDatalogs_planes;
-class TProgreso_Lectura;
 
 // Builds Graficas from Graficas_Medidor. A graph whose frequency names a plan and a channel
 // gets their names and the channel's frequency; a plan, channel or channel record that the
@@ -15,5 +14,4 @@ void Asignar_Canales_GLOGs(TDatalogs_glogs& glogs, const TDatalogs_planes* plane
 
 // Downloads into a new store, converts when graph logs were counted (also after a failure),
 // and sorts after a success. Returns the download's result.
-bool Descargar_GLOGs(TDatalogs_glogs& glogs, const TDatalogs_planes* planes, uint8_t& falta_plan,
-                     TProgreso_Lectura* progreso = nullptr);
+bool Descargar_GLOGs(TDatalogs_glogs& glogs, const TDatalogs_planes* planes, uint8_t& falta_plan);

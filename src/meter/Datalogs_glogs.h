@@ -10,8 +10,6 @@
 
 #include "Identidad.h"
 
-class TProgreso_Lectura;
-
 constexpr int Max_GLogs = 250;
 constexpr int Max_Graficas = 315;
 constexpr int Max_Claves = 250;
@@ -173,9 +171,9 @@ class TDatalogs_glogs {
   Tipo_Grafica_Medidor Graficas_Medidor[Max_Graficas];
   Tipo_Grafica Graficas[Max_Graficas];
 
-  // Download from the connected meter (Conexion). False on a failed read or a cancel; what was
-  // read stays. `progreso` may be null.
-  bool Descargar(TProgreso_Lectura* progreso = nullptr);
+  // Download from the connected meter (Conexion), shown on the reading-progress display with
+  // Tag 1. False on a failed read or a cancel; what was read stays.
+  bool Descargar();
   bool Leer_Ocupacion_GLogs();
   bool Leer_Ocupacion_Graficas();
   bool Descargar_GLogs();
@@ -205,8 +203,8 @@ class TDatalogs_glogs {
  private:
   bool Leer_Bloques(uint8_t banco, uint16_t offset, size_t destino, size_t total,
                     uint16_t tam_peticion);
-  TProgreso_Lectura* progreso_ = nullptr;
-  long posicion_ = 0;
+  bool mostrando_ = false;  // the progress display is open for this download
+  int posicion_ = 0;
   int peticiones_ = 0;
 };
 

@@ -5,12 +5,14 @@
 #include "Conexion.h"
 #include "Datalogs_glogs.h"
 #include "Eventos.h"
-#include "Progreso_Lectura.h"
+#include "Progreso.h"
 
 namespace {
 constexpr uint16_t Peticion_Corta = 240;
 constexpr uint16_t Peticion_Larga = 1024;
 constexpr int Tag_GLogs = 1;
+
+Progreso_Transferencia& Progreso_GLogs() { return Progreso(Ventana_Transferencia::Lectura_Logs); }
 
 bool Leer_Medidor(uint16_t offset, uint8_t* destino, uint8_t banco, uint16_t num_bytes) {
   return Conexion != nullptr && Conexion->Leer_Memoria(offset, destino, banco, num_bytes);
@@ -49,7 +51,7 @@ bool TDatalogs_glogs::Leer_Bloques(uint8_t banco, uint16_t offset, size_t destin
     offset = static_cast<uint16_t>(siguiente);
     if (++peticiones_ % 9 == 0) Procesar_Eventos();
     posicion_ += n;
-    if (progreso_) progreso_->Posicion(posicion_);
+    if (mostrando_) Progreso_GLogs().Avanzar(posicion_);
   }
   return true;
 }
@@ -65,33 +67,34 @@ bool TDatalogs_glogs::Descargar_Graficas() {
                       Firmware_Antiguo() ? Peticion_Corta : Peticion_Larga);
 }
 
-bool TDatalogs_glogs::Descargar(TProgreso_Lectura* progreso) {
+bool TDatalogs_glogs::Descargar() {
   Num_GLogs = 0;
   Indice_GLog = 0;
   if (!Leer_Ocupacion_GLogs()) return false;
   // Without the graph bitmap the graph logs would point at graphs never read: a failure.
   if (!Leer_Ocupacion_Graficas()) return false;
 
+  Progreso_Transferencia& progreso = Progreso_GLogs();
   posicion_ = 0;
   peticiones_ = 0;
-  // The form is closed on every way out, also after a failure.
+  progreso.Iniciar({.Tag = Tag_GLogs,
+                    .Maximo = static_cast<int>(263 * Num_GLogs + 833 * Num_Graficas)});
+  mostrando_ = true;
+  // The display is closed on every way out, also after a failure.
   struct Cierre {
-    TProgreso_Lectura* p;
-    TDatalogs_glogs* s;
+    TDatalogs_glogs* store;
+    Progreso_Transferencia& progreso;
     ~Cierre() {
-      if (p) p->Cerrar();
-      s->progreso_ = nullptr;
+      store->mostrando_ = false;
+      progreso.Cerrar();
     }
-  } cierre{progreso, this};
-  if (progreso) progreso->Mostrar(Tag_GLogs, 263L * Num_GLogs + 833L * Num_Graficas);
-  progreso_ = progreso;
+  } cierre{this, progreso};
 
   if (!Descargar_GLogs() || !Descargar_Graficas()) return false;
+  // Each interpreted record is one step of the bar; a cancel is seen after each.
   auto paso = [&] {
-    ++posicion_;
-    if (!progreso) return true;
-    progreso->Posicion(posicion_);
-    return !progreso->Cancelado();
+    progreso.Avanzar(++posicion_);
+    return !progreso.Cancelado();
   };
   for (uint32_t i = 0; i < Num_GLogs; ++i) {
     Indice_GLog = i;
