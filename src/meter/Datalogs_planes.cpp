@@ -1,14 +1,12 @@
 #include "Datalogs_planes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "Carpeta_Planes.h"
+#include "Carpetas.h"
 #include "Conexion.h"
 #include "Formato_Planes.h"
 #include "Progreso.h"
@@ -301,24 +299,12 @@ int TDatalogs_planes::Ordenar_Canales(int plan) {
 // ---- Meter image for the plan upload ---------------------------------------------------------
 
 namespace {
-// Temporaries: never through a symbolic link, readable by the user only.
-std::FILE* Crear_Temporal(const std::string& ruta) {
-  int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return nullptr;
-  if (::fchmod(fd, 0600) != 0) {
-    ::close(fd);
-    return nullptr;
-  }
-  std::FILE* f = ::fdopen(fd, "wb");
-  if (!f) ::close(fd);
-  return f;
-}
-
-bool Escribir_Fichero(const std::string& ruta, const std::vector<uint8_t>& bytes) {
-  std::FILE* f = Crear_Temporal(ruta);
-  if (!f) return false;
-  bool correcto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && correcto;
+// Temporaries go to the data folder, never through a symbolic link, readable by the user only.
+bool Escribir_Temporal(const std::string& nombre, const std::vector<uint8_t>& bytes) {
+  int fd = Abrir_Temporal(Carpeta_Datos() + nombre);
+  if (fd < 0) return false;
+  bool correcto = Escribir_Todo(fd, std::string(bytes.begin(), bytes.end()));
+  return ::close(fd) == 0 && correcto;
 }
 }  // namespace
 
@@ -345,12 +331,12 @@ int TDatalogs_planes::Exportar_Planes_TMP() {
   }
   uint8_t* canales = &imagen[Tam_Cabecera_Planes + Planes_Imagen * Tam_Plan];
   for (uint32_t j = 0; j < canales_1; ++j) Canal_A_Bytes(Tabla_Canales[j], canales + j * Tam_Canal);
-  if (!Escribir_Fichero(Ruta_Carpeta_Datos("Planes.TMP"), imagen)) return 0;
+  if (!Escribir_Temporal("Planes.TMP", imagen)) return 0;
   if (corte == Num_Planes) return 1;
 
   std::vector<uint8_t> resto((Num_Canales - canales_1) * Tam_Canal);
   for (uint32_t j = canales_1; j < Num_Canales; ++j)
     Canal_A_Bytes(Tabla_Canales[j], &resto[(j - canales_1) * Tam_Canal]);
-  if (!Escribir_Fichero(Ruta_Carpeta_Datos("Planes2.TMP"), resto)) return 0;
+  if (!Escribir_Temporal("Planes2.TMP", resto)) return 0;
   return 2;
 }

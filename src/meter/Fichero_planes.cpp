@@ -6,7 +6,7 @@
 #include "Formato_Planes.h"
 #include "Globales.h"
 #include "Reloj.h"
-#include "Textos_Planes.h"
+#include "Textos.h"
 
 namespace {
 bool Quedan_Bytes(std::FILE* f) {

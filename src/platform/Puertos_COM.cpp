@@ -1,6 +1,7 @@
 #include "Puertos_COM.h"
 
 #include <dirent.h>
+#include <sys/sysmacros.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,21 @@ std::string Recortar(const std::string& s) {
   if (a == std::string::npos) return {};
   size_t b = s.find_last_not_of(" \t\r\n");
   return s.substr(a, b - a + 1);
+}
+
+// A terminal device, told by its numbers without opening it (opening a serial port raises its
+// modem lines): pseudo-terminal slaves have majors 136-143, every other terminal is in sysfs's
+// tty class.
+bool Es_Terminal(dev_t dispositivo) {
+  unsigned mayor = major(dispositivo), menor = minor(dispositivo);
+  if (mayor >= 136 && mayor <= 143) return true;
+  char clase[256];
+  std::string enlace =
+      "/sys/dev/char/" + std::to_string(mayor) + ":" + std::to_string(menor) + "/subsystem";
+  ssize_t n = readlink(enlace.c_str(), clase, sizeof clase - 1);
+  if (n <= 0) return false;
+  std::string c(clase, size_t(n));
+  return c.size() >= 4 && c.compare(c.size() - 4, 4, "/tty") == 0;
 }
 
 // A ttyS node whose driver found no UART reports type 0 (unknown) in sysfs.
@@ -81,7 +97,9 @@ std::string Ruta_Puerto_COM(int numero) {
 bool Puerto_COM_Existe(int numero) {
   std::string ruta = Ruta_Puerto_COM(numero);
   struct stat st;
-  if (ruta.empty() || stat(ruta.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+  if (ruta.empty() || stat(ruta.c_str(), &st) != 0 || !S_ISCHR(st.st_mode) ||
+      !Es_Terminal(st.st_rdev))
+    return false;
   return Tiene_Uart(ruta);
 }
 

@@ -110,11 +110,18 @@ Conjunto_Prueba Conjunto_Dos_Bancos() {
 Carpeta_Temporal::Carpeta_Temporal() {
   char plantilla[] = "/tmp/quelto_planes_XXXXXX";
   ruta_ = mkdtemp(plantilla);
+  if (const char* previa = std::getenv("QUELTO_CARPETA")) {
+    anterior_ = previa;
+    habia_anterior_ = true;
+  }
   setenv("QUELTO_CARPETA", ruta_.c_str(), 1);
 }
 
 Carpeta_Temporal::~Carpeta_Temporal() {
-  unsetenv("QUELTO_CARPETA");
+  if (habia_anterior_)
+    setenv("QUELTO_CARPETA", anterior_.c_str(), 1);
+  else
+    unsetenv("QUELTO_CARPETA");
   std::filesystem::remove_all(ruta_);
 }
 

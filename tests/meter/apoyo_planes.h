@@ -65,6 +65,8 @@ class Carpeta_Temporal {
 
  private:
   std::string ruta_;
+  std::string anterior_;  // the data folder it replaces
+  bool habia_anterior_ = false;
 };
 
 Bytes Leer_Fichero(const std::string& ruta);
