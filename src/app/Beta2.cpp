@@ -27,6 +27,7 @@
 #include "About.h"
 #include "Aspecto.h"
 #include "Carpetas.h"
+#include "Conexion.h"
 #include "Configuracion_Inicial.h"
 #include "Fichero_Ini.h"
 #include "Datos_Medidor.h"
@@ -213,6 +214,9 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
 
   // 24.
   Conectado = false;
+
+  // 25. The meter connection, owned for the whole run.
+  if (!Conexion) Conexion = new TConexion;
 
   // 26. Real numbers are written and read with a point whatever the locale: the program's own
   // conversions never use the locale's separator.
