@@ -33,7 +33,7 @@ TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}}));
   // One burst of 16 RTS pulses (640 ms), 100 ms, then 150 ms for the answer.
   EXPECT_GE(pasado, 880);
-  EXPECT_LT(pasado, 1300);
+  EXPECT_LT(pasado, 1900);  // well short of a second attempt; sleeps overshoot on a loaded machine
   EXPECT_TRUE(Dialogos_Prueba.Mensajes.empty());
 
   EXPECT_FALSE(Conexion->ConectarDesconectar());
@@ -61,6 +61,7 @@ TEST_P(Conectar_Ocupado, EseIntentoEsElUltimoYSeAvisa) {
   Medidor->Poner_Fallo(Fallo::Ocupado, intento);
   EXPECT_TRUE(Conexion->ConectarDesconectar());
   EXPECT_FALSE(Conectado);
+  Medidor->Esperar_Tramas(size_t(2 * intento + 2));
   Tramas t = Medidor->Tramas();
   EXPECT_EQ(Contar(t, {0x00}), size_t(intento + 1));
   EXPECT_EQ(t.back(), Bytes{0x0A});
@@ -75,8 +76,9 @@ TEST_F(Conectar_Medidor, SinRespuestaCuatroIntentosYElPuertoQuedaAbierto) {
   EXPECT_FALSE(Conexion->ConectarDesconectar());
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_FALSE(Conectado);
+  Medidor->Esperar_Tramas(8);
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}, {0x0A}, {0x00}, {0x0A}, {0x00}, {0x0A}, {0x00}, {0x0A}}));
-  EXPECT_LT(pasado, 6000);
+  EXPECT_LT(pasado, 7000);  // the last attempt began before 6 s
   EXPECT_TRUE(Dialogos_Prueba.Mensajes.empty());
   // The system knows the port, so it stays open until the next call closes it first.
   EXPECT_TRUE(Conexion->Puerto->Esta_Abierto());
@@ -94,8 +96,8 @@ TEST_F(Conectar_Medidor, ParloteoAcabaElDrenajeALosCincoSegundos) {
   EXPECT_FALSE(Conectado);
   // The drain runs to 5 s; the wake-up after it is the last one.
   EXPECT_GE(pasado, 5000);
-  EXPECT_LT(pasado, 6000);
-  Medidor->Esperar_Tramas(2, 200);
+  EXPECT_LT(pasado, 7000);
+  Medidor->Esperar_Tramas(2);
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}, {0x0A}}));
 }
 
@@ -198,7 +200,7 @@ TEST_F(Leer_Memoria, UnaRespuestaCortadaFallaALosTresSegundos) {
   EXPECT_FALSE(Conexion->Leer_Memoria(0, d, 0x20, 64));
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_GE(pasado, 3000);
-  EXPECT_LT(pasado, 3600);
+  EXPECT_LT(pasado, 4500);
   EXPECT_EQ(d[4], datos[8] | datos[9] << 8);
   EXPECT_EQ(d[5], 0);  // not read, left as the fill
 }

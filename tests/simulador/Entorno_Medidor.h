@@ -48,7 +48,8 @@ class Dialogos_Guion : public Dialogos {
 class Prueba_Medidor : public ::testing::Test {
  protected:
   static constexpr int Numero_COM = 7;
-  static constexpr int Factor_Reloj = 20;
+  // Fast enough for waits of seconds, slow enough that a loaded machine still answers in time.
+  static constexpr int Factor_Reloj = 10;
 
   Reloj_Acelerado Reloj_Rapido{Factor_Reloj};
   Dialogos_Guion Dialogos_Prueba;
