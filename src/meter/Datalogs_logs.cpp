@@ -7,7 +7,7 @@
 
 #include "Eventos.h"
 #include "Memoria_Medidor.h"
-#include "Progreso_Lectura.h"
+#include "Progreso.h"
 
 namespace {
 
@@ -163,7 +163,11 @@ std::string Tipo_Toma::Nombre(size_t caracteres) const {
   return nombre;
 }
 
-TDatalogs_logs::TDatalogs_logs() : Imagen(Tam_Imagen, 0), Progreso(Progreso_Lectura_Logs()) {}
+TDatalogs_logs::TDatalogs_logs() : Imagen(Tam_Imagen, 0) {}
+
+namespace {
+Progreso_Transferencia& Ventana() { return Progreso(Ventana_Transferencia::Lectura_Logs); }
+}  // namespace
 
 bool TDatalogs_logs::Version_Nueva() const {
   return Es_Version_Nueva(std::string(Identidad.Modelo, strnlen(Identidad.Modelo, 12)),
@@ -199,9 +203,9 @@ void TDatalogs_logs::Vaciar_Tablas() {
 bool TDatalogs_logs::Descargar(Memoria_Medidor& memoria) {
   Bytes_Totales = Posicion = Segmento_Actual = Canal_Actual = Palabra_Actual = 0;
   if (!Leer_Ocupacion(memoria)) return false;
-  if (Progreso) Progreso->Mostrar(0, Bytes_Totales);
+  Ventana().Iniciar({.Tag = 0, .Maximo = static_cast<int>(Bytes_Totales)});
   const bool bien = Descargar_Imagen(memoria) && Interpretar_Imagen();
-  if (Progreso) Progreso->Cerrar();
+  Ventana().Cerrar();
   return bien;
 }
 
@@ -231,9 +235,7 @@ bool TDatalogs_logs::Descargar_Imagen(Memoria_Medidor& memoria) {
       return false;
     leidas += bytes / 2;
     restantes -= bytes / 2;
-    if (Progreso)
-      Progreso->Avanzar(leidas * 2,
-                        std::to_string(uint64_t{leidas} * 2 * 100 / Bytes_Totales) + "%");
+    Ventana().Avanzar(static_cast<int>(leidas * 2));  // the window shows it as a percentage
     if (++peticiones % 9 == 0) Procesar_Eventos();
     if (ultima) break;
     offset += tam;
@@ -264,12 +266,9 @@ bool TDatalogs_logs::Cabe_En_Imagen(uint64_t bytes) const {
   return Posicion + bytes <= Bytes_Totales && Posicion + bytes <= Imagen.size();
 }
 
-void TDatalogs_logs::Mostrar_Posicion() {
-  if (Progreso && Bytes_Totales > 0)
-    Progreso->Avanzar(Posicion, std::to_string(uint64_t{Posicion} * 100 / Bytes_Totales) + "%");
-}
+void TDatalogs_logs::Mostrar_Posicion() { Ventana().Avanzar(static_cast<int>(Posicion)); }
 
-bool TDatalogs_logs::Cancelado() { return Progreso && Progreso->Cancelado(); }
+bool TDatalogs_logs::Cancelado() { return Ventana().Cancelado(); }
 
 bool TDatalogs_logs::Interpretar_Imagen() {
   bool bien = true;

@@ -9,7 +9,6 @@
 #include "Identidad.h"
 
 class Memoria_Medidor;
-class Progreso_Lectura;
 
 // One segment: one run of logging stored by the meter.
 struct Tipo_Log {
@@ -103,10 +102,9 @@ class TDatalogs_logs {
   std::vector<Tipo_CanalLog> Canales;
   std::vector<uint16_t> Medidas;
   Tipo_Identidad Identidad;
-  // Where the download shows its progress; set from Progreso_Lectura_Logs() at construction.
-  Progreso_Lectura* Progreso = nullptr;
 
-  // Download from the meter through the connection (Conexion).
+  // Download from the meter through the connection (Conexion). Progress and cancel go through
+  // the reading window's display, Progreso(Ventana_Transferencia::Lectura_Logs), with Tag 0.
   bool Descargar();
   // The same from any memory (tests serve an image directly).
   bool Descargar(Memoria_Medidor& memoria);

@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "Constructor_Logs.h"
-#include "Progreso_Lectura.h"
+#include "Progreso.h"
 
 namespace {
 
 // Parses an image as the download does after its reads.
 bool Interpretar(TDatalogs_logs& logs, const std::vector<uint8_t>& imagen) {
+  Progreso(Ventana_Transferencia::Lectura_Logs).Iniciar({});  // no cancel left from before
   std::copy(imagen.begin(), imagen.end(), logs.Imagen.begin());
   logs.Bytes_Totales = static_cast<uint32_t>(imagen.size());
   return logs.Interpretar_Imagen();
@@ -272,26 +274,10 @@ TEST(Datalogs_Interpretar, LeerImagenConDireccionDelMedidor) {
 // ---- The download through a memory served directly -----------------------------------------
 
 namespace {
-class Progreso_Prueba : public Progreso_Lectura {
- public:
-  void Mostrar(int tag, uint32_t maximo) override {
-    registro.push_back("Mostrar " + std::to_string(tag) + " " + std::to_string(maximo));
-  }
-  void Avanzar(uint32_t posicion, const std::string& texto) override {
-    ultima_posicion = posicion;
-    if (texto == "100%") completo = true;
-    avances += 1;
-    if (cancelar_en > 0 && avances >= cancelar_en) cancelado = true;
-  }
-  bool Cancelado() override { return cancelado; }
-  void Cerrar() override { registro.push_back("Cerrar"); }
-
-  std::vector<std::string> registro;
-  uint32_t ultima_posicion = 0;
-  bool completo = false;
-  int avances = 0;
-  int cancelar_en = 0;
-  bool cancelado = false;
+// The reading window's display for one test.
+struct Progreso_Enganchado : Progreso_Sin_Ventana {
+  Progreso_Enganchado() { Poner_Progreso(Ventana_Transferencia::Lectura_Logs, this); }
+  ~Progreso_Enganchado() override { Poner_Progreso(Ventana_Transferencia::Lectura_Logs, nullptr); }
 };
 
 std::vector<uint8_t> Imagen_De(size_t segmentos, uint32_t tomas) {
@@ -316,9 +302,10 @@ TEST(Datalogs_Descarga, PeticionesSegunFirmware) {
     const bool larga = std::string(version) >= "1.24.00001";
     const uint32_t tam = larga ? 1024 : 240;
     Memoria_Prueba memoria(imagen, version);
-    Progreso_Prueba progreso;
+    Progreso_Enganchado progreso;
+    int ultima = 0;
+    progreso.Al_Avanzar = [&](int posicion, int) { ultima = std::max(ultima, posicion); };
     TDatalogs_logs logs;
-    logs.Progreso = &progreso;
     ASSERT_TRUE(logs.Descargar(memoria));
     EXPECT_EQ(logs.Bytes_Totales, imagen.size());
     EXPECT_EQ(logs.Num_Segmentos, 100u);
@@ -343,51 +330,56 @@ TEST(Datalogs_Descarga, PeticionesSegunFirmware) {
       if (offset > 0xFFFF) banco += 1, offset &= 0xFFFF;
     }
     EXPECT_EQ(leidos, imagen.size());
-    EXPECT_EQ(progreso.registro,
-              std::vector<std::string>({"Mostrar 0 " + std::to_string(imagen.size()), "Cerrar"}));
-    EXPECT_TRUE(progreso.completo);
+    EXPECT_EQ(progreso.Veces_Iniciado, 1);
+    EXPECT_EQ(progreso.Ultimo_Inicio.Tag, 0);
+    EXPECT_EQ(progreso.Maximo[0], int(imagen.size()));
+    EXPECT_EQ(ultima, int(imagen.size()));
+    EXPECT_FALSE(progreso.Abierto);
   }
 }
 
 TEST(Datalogs_Descarga, MapaVacioYFallos) {
   {  // every bit set: nothing in use
     Memoria_Prueba memoria({});
-    Progreso_Prueba progreso;
+    Progreso_Enganchado progreso;
     TDatalogs_logs logs;
-    logs.Progreso = &progreso;
     EXPECT_TRUE(logs.Descargar(memoria));
     EXPECT_EQ(logs.Num_Segmentos, 0u);
     EXPECT_EQ(memoria.peticiones.size(), 16u);
-    EXPECT_EQ(progreso.registro, std::vector<std::string>({"Mostrar 0 0", "Cerrar"}));
+    EXPECT_EQ(progreso.Veces_Iniciado, 1);
+    EXPECT_EQ(progreso.Maximo[0], 0);
+    EXPECT_FALSE(progreso.Abierto);
   }
   const std::vector<uint8_t> imagen = Imagen_De(3, 2);
   {  // the map cannot be read: no window
     Memoria_Prueba memoria(imagen);
     memoria.fallar_en = 5;
-    Progreso_Prueba progreso;
+    Progreso_Enganchado progreso;
     TDatalogs_logs logs;
-    logs.Progreso = &progreso;
     EXPECT_FALSE(logs.Descargar(memoria));
-    EXPECT_TRUE(progreso.registro.empty());
+    EXPECT_EQ(progreso.Veces_Iniciado, 0);
   }
   {  // the image cannot be read: the window closes, no segment
     Memoria_Prueba memoria(imagen);
     memoria.fallar_en = 16;
-    Progreso_Prueba progreso;
+    Progreso_Enganchado progreso;
     TDatalogs_logs logs;
-    logs.Progreso = &progreso;
     EXPECT_FALSE(logs.Descargar(memoria));
-    EXPECT_EQ(progreso.registro.back(), "Cerrar");
+    EXPECT_EQ(progreso.Veces_Iniciado, 1);
+    EXPECT_FALSE(progreso.Abierto);
     EXPECT_EQ(logs.Num_Segmentos, 0u);
   }
-  {  // cancelled while parsing
+  {  // cancelled while parsing (the third step: the image, a header, a channel)
     Memoria_Prueba memoria(imagen);
-    Progreso_Prueba progreso;
-    progreso.cancelar_en = 3;
+    Progreso_Enganchado progreso;
+    int pasos = 0;
+    progreso.Al_Avanzar = [&](int, int) {
+      if (++pasos == 3) progreso.Cancelar();
+    };
     TDatalogs_logs logs;
-    logs.Progreso = &progreso;
     EXPECT_FALSE(logs.Descargar(memoria));
-    EXPECT_EQ(progreso.registro.back(), "Cerrar");
+    EXPECT_EQ(pasos, 3);
+    EXPECT_FALSE(progreso.Abierto);
     EXPECT_EQ(logs.Num_Segmentos, 0u);
   }
 }
