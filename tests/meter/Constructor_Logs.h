@@ -69,6 +69,11 @@ struct Fichero_Prueba {
   std::string fecha, hora, modelo, firmware, identificador;
   std::vector<uint8_t> Cabecera() const;
 };
+inline Fichero_Prueba Con_Magia(const std::string& magia) {
+  Fichero_Prueba f;
+  f.magia = magia;
+  return f;
+}
 void Anhadir_U16(std::vector<uint8_t>& v, uint16_t x);
 void Anhadir_U32(std::vector<uint8_t>& v, uint32_t x);
 void Anhadir_Texto(std::vector<uint8_t>& v, const std::string& texto, size_t ancho);
