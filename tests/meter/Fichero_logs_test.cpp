@@ -340,7 +340,7 @@ TEST(Fichero_Logs, CuentasFalsificadas) {
   for (const auto& c : casos) {
     for (const char* magia : {"Q7X DATALOGS", "Q7X DATALOG2"}) {
       SCOPED_TRACE(std::string(c.caso) + " " + magia);
-      std::vector<uint8_t> v = Fichero_Prueba{magia}.Cabecera();
+      std::vector<uint8_t> v = Con_Magia(magia).Cabecera();
       Anhadir_Cabecera_Log(v, "F", "", c.indicadores, c.canales, c.tomas);
       for (int i = 0; i < 3; ++i) Anhadir_Canal_Fichero(v, 0x41, 26, 0, "", "", {});
       v.resize(v.size() + 4000, 0);
