@@ -128,7 +128,10 @@ std::string Fichero_Temporal(const std::string& nombre) {
   std::filesystem::path carpeta = std::filesystem::temp_directory_path() /
                                   ("quelto_logs_" + std::to_string(::getpid()));
   std::filesystem::create_directories(carpeta);
-  return (carpeta / (std::string(info ? info->name() : "x") + "_" + nombre)).string();
+  std::string prueba = info ? info->name() : "x";
+  for (char& c : prueba)
+    if (c == '/') c = '_';
+  return (carpeta / (prueba + "_" + nombre)).string();
 }
 
 void Escribir_Fichero(const std::string& ruta, const std::vector<uint8_t>& datos) {
