@@ -82,14 +82,14 @@ TEST(Datalogs_Version, EsVersionNueva) {
 // One segment of every kind of field: names, date, kind-and-flags, plan- and frequency-coded
 // channels, type-16 spread, an unknown type, time stamps and GPS.
 TEST(Datalogs_Interpretar, SegmentoCompleto) {
-  Segmento_Prueba s;
+  Segmento_Log_Prueba s;
   s.nombre1 = "PORTAL";
   s.nombre2 = "NORTE";
   s.mes = 7, s.anho = 23, s.dia = 14, s.hora = 9, s.minuto = 41;
   s.clase = 2, s.indicadores = 0x03, s.reservado = 0x77;
-  Canal_Prueba plan{0x20, 0x83, 0, 5, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
-  Canal_Prueba tipo16{0x01 | 0x40, 16, 538000, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
-  Canal_Prueba raro{0x01, 4, 100, 0, 0, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}};
+  Canal_Log_Prueba plan{0x20, 0x83, 0, 5, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+  Canal_Log_Prueba tipo16{0x01 | 0x40, 16, 538000, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+  Canal_Log_Prueba raro{0x01, 4, 100, 0, 0, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}};
   s.canales = {plan, tipo16, raro};
   const uint32_t palabras = 5 + 5 + 10;
   for (int k = 0; k < 3; ++k)
@@ -149,19 +149,19 @@ TEST(Datalogs_Interpretar, SegmentoCompleto) {
 // The next segment starts at the next 32-byte boundary: 28 bytes later after a segment that
 // ends 4 bytes past one, at once after one that ends on it. Outlet areas follow in order.
 TEST(Datalogs_Interpretar, AlineacionA32Bytes) {
-  Segmento_Prueba a;  // 28 + 16 + 1 * (4 + 2*2) = 52: ends 20 past a boundary
+  Segmento_Log_Prueba a;  // 28 + 16 + 1 * (4 + 2*2) = 52: ends 20 past a boundary
   a.nombre1 = "A";
   a.canales = {{0x01, 9, 1000, 0, 0, {}}};
   a.tomas = {{"0001", {0x1111, 0x2222}, {}, 0, 0}};
-  Segmento_Prueba b;  // 28 + 0 channels + 1 outlet of 4 bytes = 32: ends on the boundary
+  Segmento_Log_Prueba b;  // 28 + 0 channels + 1 outlet of 4 bytes = 32: ends on the boundary
   b.nombre1 = "B";
   b.tomas = {{"0002", {}, {}, 0, 0}};
-  Segmento_Prueba c;  // 28 + 16 + 2 * (4 + 1*2 + 8) = 72: ends 8 past a boundary
+  Segmento_Log_Prueba c;  // 28 + 16 + 2 * (4 + 1*2 + 8) = 72: ends 8 past a boundary
   c.nombre1 = "C";
   c.indicadores = 0x01;
   c.canales = {{0x01, 6, 2000, 0, 0, {}}};
   c.tomas = {{"0003", {0x3333}, {}, 1, 2}, {"0004", {0x4444}, {}, 3, 4}};
-  Segmento_Prueba d;
+  Segmento_Log_Prueba d;
   d.nombre1 = "D";
   d.canales = {{0x01, 6, 3000, 0, 0, {}}};
   d.tomas = {{"0005", {0x5555}, {}, 0, 0}};
@@ -183,7 +183,7 @@ TEST(Datalogs_Interpretar, AlineacionA32Bytes) {
 
 // A segment of more than 999 outlets names them "0..." up to outlet 1000, "1..." from 1001.
 TEST(Datalogs_Interpretar, MasDe999Tomas) {
-  Segmento_Prueba s;
+  Segmento_Log_Prueba s;
   s.nombre1 = "GRANDE";
   s.canales = {{0x01, 6, 1000, 0, 0, {}}};
   for (uint32_t k = 1; k <= 1001; ++k) {
@@ -191,7 +191,7 @@ TEST(Datalogs_Interpretar, MasDe999Tomas) {
     std::snprintf(nombre, sizeof nombre, "%03u", k % 1000);
     s.tomas.push_back({nombre, {uint16_t(k)}, {}, 0, 0});
   }
-  Segmento_Prueba pequeno;
+  Segmento_Log_Prueba pequeno;
   pequeno.nombre1 = "PEQUENO";
   pequeno.canales = s.canales;
   pequeno.tomas = {{"0007", {7}, {}, 0, 0}};
@@ -208,7 +208,7 @@ TEST(Datalogs_Interpretar, MasDe999Tomas) {
 
 // Counts that run past the data in use end the download with nothing stored.
 TEST(Datalogs_Interpretar, SegmentoQueSePasaDeLosDatos) {
-  Segmento_Prueba s;
+  Segmento_Log_Prueba s;
   s.nombre1 = "A";
   s.canales = {{0x01, 9, 1000, 0, 0, {}}};
   s.tomas = {{"0001", {1, 2}, {}, 0, 0}};
@@ -244,7 +244,7 @@ TEST(Datalogs_Interpretar, Tipo18SegunFirmware) {
   for (bool nueva : {false, true}) {
     SCOPED_TRACE(nueva);
     const uint32_t n = nueva ? 7 : 6;
-    Segmento_Prueba s;
+    Segmento_Log_Prueba s;
     s.nombre1 = "X";
     s.canales = {{0x01, 18, 1, 0, 0, {}}, {0x01, 6, 2, 0, 0, {}}};
     std::vector<uint16_t> palabras = Palabras_Serie(n, 1);
@@ -281,9 +281,9 @@ struct Progreso_Enganchado : Progreso_Sin_Ventana {
 };
 
 std::vector<uint8_t> Imagen_De(size_t segmentos, uint32_t tomas) {
-  std::vector<Segmento_Prueba> lista;
+  std::vector<Segmento_Log_Prueba> lista;
   for (size_t i = 0; i < segmentos; ++i) {
-    Segmento_Prueba s;
+    Segmento_Log_Prueba s;
     s.nombre1 = "S" + std::to_string(i % 7);
     s.canales = {{0x01, 1, 474000, 0, 0, {}}, {0x01, 0x80, 482000, 0, 0, {}}};
     for (uint32_t k = 0; k < tomas; ++k)
@@ -301,7 +301,7 @@ TEST(Datalogs_Descarga, PeticionesSegunFirmware) {
     SCOPED_TRACE(version);
     const bool larga = std::string(version) >= "1.24.00001";
     const uint32_t tam = larga ? 1024 : 240;
-    Memoria_Prueba memoria(imagen, version);
+    Memoria_Logs_Prueba memoria(imagen, version);
     Progreso_Enganchado progreso;
     int ultima = 0;
     progreso.Al_Avanzar = [&](int posicion, int) { ultima = std::max(ultima, posicion); };
@@ -340,7 +340,7 @@ TEST(Datalogs_Descarga, PeticionesSegunFirmware) {
 
 TEST(Datalogs_Descarga, MapaVacioYFallos) {
   {  // every bit set: nothing in use
-    Memoria_Prueba memoria({});
+    Memoria_Logs_Prueba memoria({});
     Progreso_Enganchado progreso;
     TDatalogs_logs logs;
     EXPECT_TRUE(logs.Descargar(memoria));
@@ -352,7 +352,7 @@ TEST(Datalogs_Descarga, MapaVacioYFallos) {
   }
   const std::vector<uint8_t> imagen = Imagen_De(3, 2);
   {  // the map cannot be read: no window
-    Memoria_Prueba memoria(imagen);
+    Memoria_Logs_Prueba memoria(imagen);
     memoria.fallar_en = 5;
     Progreso_Enganchado progreso;
     TDatalogs_logs logs;
@@ -360,7 +360,7 @@ TEST(Datalogs_Descarga, MapaVacioYFallos) {
     EXPECT_EQ(progreso.Veces_Iniciado, 0);
   }
   {  // the image cannot be read: the window closes, no segment
-    Memoria_Prueba memoria(imagen);
+    Memoria_Logs_Prueba memoria(imagen);
     memoria.fallar_en = 16;
     Progreso_Enganchado progreso;
     TDatalogs_logs logs;
@@ -370,7 +370,7 @@ TEST(Datalogs_Descarga, MapaVacioYFallos) {
     EXPECT_EQ(logs.Num_Segmentos, 0u);
   }
   {  // cancelled while parsing (the third step: the image, a header, a channel)
-    Memoria_Prueba memoria(imagen);
+    Memoria_Logs_Prueba memoria(imagen);
     Progreso_Enganchado progreso;
     int pasos = 0;
     progreso.Al_Avanzar = [&](int, int) {

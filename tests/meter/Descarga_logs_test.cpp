@@ -30,17 +30,17 @@ const Firmware Firmwares[] = {
 
 // Channels of every word-count class, with and without the two extra-word bits; plan-coded and
 // frequency-coded.
-std::vector<Canal_Prueba> Canales_De_Todas_Las_Clases() {
+std::vector<Canal_Log_Prueba> Canales_De_Todas_Las_Clases() {
   const std::pair<uint8_t, uint8_t> tipos[] = {
       {0x01, 0x00}, {0x41, 0x98}, {0x41, 0x83}, {0x00, 0x0F}, {0x01, 0x85}, {0x41, 0x06},
       {0x41, 0x0A}, {0x01, 0x89}, {0x41, 0x0B}, {0x41, 0x90}, {0x41, 0x92}, {0x01, 0x13},
       {0x41, 0x14}, {0x41, 0x95}, {0x01, 0x17}, {0x00, 0x1A}, {0x41, 0x9B}, {0x01, 0x1C},
       {0x41, 0x84}, {0x01, 0x1D}, {0x11, 0x16},
   };
-  std::vector<Canal_Prueba> v;
+  std::vector<Canal_Log_Prueba> v;
   uint8_t n = 0;
   for (auto [ind, tipo] : tipos) {
-    Canal_Prueba c;
+    Canal_Log_Prueba c;
     c.indicadores = ind;
     c.tipo = tipo;
     c.frecuencia = 100000u + n * 8000u;
@@ -53,13 +53,13 @@ std::vector<Canal_Prueba> Canales_De_Todas_Las_Clases() {
   return v;
 }
 
-uint32_t Palabras_Toma_Medidor(const Segmento_Prueba& s, bool nueva) {
+uint32_t Palabras_Toma_Medidor(const Segmento_Log_Prueba& s, bool nueva) {
   uint32_t n = 0;
-  for (const Canal_Prueba& c : s.canales) n += Palabras_Canal_Descarga(c.tipo, c.indicadores, nueva);
+  for (const Canal_Log_Prueba& c : s.canales) n += Palabras_Canal_Descarga(c.tipo, c.indicadores, nueva);
   return n;
 }
 
-Toma_Prueba Toma(const std::string& nombre, uint32_t palabras, uint16_t semilla, int32_t lat = 0,
+Toma_Log_Prueba Toma(const std::string& nombre, uint32_t palabras, uint16_t semilla, int32_t lat = 0,
                  int32_t lon = 0) {
   return {nombre, Palabras_Serie(palabras, semilla),
           {uint16_t(0x0300 + semilla), 0x0B18, uint16_t(0x2D00 + semilla)}, lat, lon};
@@ -68,8 +68,8 @@ Toma_Prueba Toma(const std::string& nombre, uint32_t palabras, uint16_t semilla,
 // Four segments in meter order: every class with GPS and time stamps; a small one without
 // either; one of 1001 outlets large enough to run across banks 0x24 to 0x26; and one that
 // shares the second one's joined name with the parts split elsewhere.
-std::vector<Segmento_Prueba> Segmentos_Medidor(bool nueva) {
-  Segmento_Prueba todos;
+std::vector<Segmento_Log_Prueba> Segmentos_Medidor(bool nueva) {
+  Segmento_Log_Prueba todos;
   todos.nombre1 = "TODOS";
   todos.nombre2 = "CLASES";
   todos.mes = 11, todos.anho = 24, todos.dia = 2, todos.hora = 18, todos.minuto = 5;
@@ -78,7 +78,7 @@ std::vector<Segmento_Prueba> Segmentos_Medidor(bool nueva) {
   const uint32_t w = Palabras_Toma_Medidor(todos, nueva);
   todos.tomas = {Toma("0001", w, 1, 40416775, -3703790), Toma("0002", w, 2, 40416800, -3703800)};
 
-  Segmento_Prueba sin;
+  Segmento_Log_Prueba sin;
   sin.nombre1 = "SIN";
   sin.nombre2 = "GPS";
   sin.canales = {{0x01, 0x03, 474000, 0, 0, {}}, {0x00, 0x92, 0, 4, 1, {}}};
@@ -86,7 +86,7 @@ std::vector<Segmento_Prueba> Segmentos_Medidor(bool nueva) {
     sin.tomas.push_back(Toma("00" + std::to_string(10 + k), Palabras_Toma_Medidor(sin, nueva),
                              uint16_t(0x10 + k)));
 
-  Segmento_Prueba mil;
+  Segmento_Log_Prueba mil;
   mil.nombre1 = "MIL";
   mil.indicadores = 0x02;
   mil.canales = {{0x01, 23, 500000, 0, 0, {}},
@@ -100,7 +100,7 @@ std::vector<Segmento_Prueba> Segmentos_Medidor(bool nueva) {
     mil.tomas.push_back(Toma(nombre, Palabras_Toma_Medidor(mil, nueva), uint16_t(k)));
   }
 
-  Segmento_Prueba otra = sin;
+  Segmento_Log_Prueba otra = sin;
   otra.nombre1 = "SING";
   otra.nombre2 = "PS";
   otra.tomas = {Toma("0020", Palabras_Toma_Medidor(sin, nueva), 0x20)};
@@ -109,7 +109,7 @@ std::vector<Segmento_Prueba> Segmentos_Medidor(bool nueva) {
 
 // The store's block of an outlet from the meter's data: the name grown to 15 words (with the
 // numbering of segments of more than 999 outlets), the words, the time stamp.
-std::vector<uint16_t> Bloque_Esperado(const Segmento_Prueba& s, size_t k) {
+std::vector<uint16_t> Bloque_Esperado(const Segmento_Log_Prueba& s, size_t k) {
   std::vector<uint16_t> v(15, 0);
   std::string nombre = s.tomas[k].nombre;
   if (s.tomas.size() > 999) nombre = (k + 1 <= 1000 ? "0" : "1") + nombre.substr(0, 3);
@@ -122,14 +122,14 @@ std::vector<uint16_t> Bloque_Esperado(const Segmento_Prueba& s, size_t k) {
 
 // The .Q7X file of the segments in the given order, from the file layout: each channel's words
 // by the file's table, the first ones the store holds and zeros after them.
-std::vector<uint8_t> Fichero_Esperado(const std::vector<Segmento_Prueba>& segs, bool nueva,
-                                      const Fichero_Prueba& cabecera) {
+std::vector<uint8_t> Fichero_Esperado(const std::vector<Segmento_Log_Prueba>& segs, bool nueva,
+                                      const Fichero_Logs_Prueba& cabecera) {
   std::vector<uint8_t> v = cabecera.Cabecera();
-  for (const Segmento_Prueba& s : segs) {
+  for (const Segmento_Log_Prueba& s : segs) {
     Anhadir_Cabecera_Log(v, s.nombre1, s.nombre2, s.indicadores, uint16_t(s.canales.size()),
                          uint16_t(s.tomas.size()), s.mes, s.anho, s.dia, s.hora, s.minuto,
                          s.clase, s.reservado);
-    for (const Canal_Prueba& c : s.canales) {
+    for (const Canal_Log_Prueba& c : s.canales) {
       Tipo_CanalLog guardado;
       guardado.Tipo = c.tipo;
       Poner_Configuracion(guardado, c.config.data());
@@ -144,7 +144,7 @@ std::vector<uint8_t> Fichero_Esperado(const std::vector<Segmento_Prueba>& segs, 
       const std::vector<uint16_t> bloque = Bloque_Esperado(s, k);
       for (size_t i = 0; i < 15; ++i) Anhadir_U16(v, bloque[i]);
       size_t p = 15;
-      for (const Canal_Prueba& c : s.canales) {
+      for (const Canal_Log_Prueba& c : s.canales) {
         const uint32_t en_fichero = Palabras_Canal_Fichero(c.tipo, c.indicadores, false);
         const uint32_t en_almacen = Palabras_Canal_Descarga(c.tipo, c.indicadores, nueva);
         for (uint32_t i = 0; i < en_fichero; ++i)
@@ -171,7 +171,7 @@ class Descarga_Logs : public Prueba_Medidor, public ::testing::WithParamInterfac
 
 TEST_P(Descarga_Logs, DescargaOrdenaAgrupaYGuarda) {
   const Firmware& f = GetParam();
-  const std::vector<Segmento_Prueba> segs = Segmentos_Medidor(f.nueva);
+  const std::vector<Segmento_Log_Prueba> segs = Segmentos_Medidor(f.nueva);
   const std::vector<uint8_t> imagen = Imagen_Medidor(segs);
   ASSERT_GT(imagen.size() + 0x400, 2u * 0x10000);  // runs into bank 0x26
   Medidor->Poner_Memoria(0x24, 4, Mapa_Imagen(imagen));
@@ -214,7 +214,7 @@ TEST_P(Descarga_Logs, DescargaOrdenaAgrupaYGuarda) {
   ASSERT_TRUE(logs.OrdenaLogs());
   logs.Indexar_Logs();
   ASSERT_EQ(logs.Num_Segmentos, 4u);
-  const std::vector<Segmento_Prueba> ordenados = {segs[2], segs[1], segs[3], segs[0]};
+  const std::vector<Segmento_Log_Prueba> ordenados = {segs[2], segs[1], segs[3], segs[0]};
   for (uint32_t s = 0; s < 4; ++s)
     EXPECT_EQ(logs.Nombre_Segmento(s), ordenados[s].nombre1 + ordenados[s].nombre2);
   EXPECT_STREQ(logs.Segmentos[2].Nombre1, "SING");  // the later one in meter order stays second
@@ -225,7 +225,7 @@ TEST_P(Descarga_Logs, DescargaOrdenaAgrupaYGuarda) {
   for (uint32_t s = 0; s < 4; ++s) {
     SCOPED_TRACE(logs.Nombre_Segmento(s));
     const Tipo_Log& seg = logs.Segmentos[s];
-    const Segmento_Prueba& p = ordenados[s];
+    const Segmento_Log_Prueba& p = ordenados[s];
     EXPECT_EQ(seg.Num_Tomas, p.tomas.size());
     EXPECT_EQ(seg.Latitud, (p.indicadores & 1) ? p.tomas.back().latitud : 0);
     for (uint32_t k = 0; k < seg.Num_Tomas; ++k) {
@@ -241,10 +241,10 @@ TEST_P(Descarga_Logs, DescargaOrdenaAgrupaYGuarda) {
 
   const std::string ruta = Fichero_Temporal(std::string(f.nombre) + ".Q7X");
   ASSERT_TRUE(logs.Guardar_Fichero(ruta));
-  Fichero_Prueba cab;
+  Fichero_Logs_Prueba cab;
   cab.fecha = "02/11/2024", cab.hora = "18:30", cab.modelo = f.modelo, cab.firmware = f.version;
   cab.identificador = "00112233445566";
-  EXPECT_EQ(Leer_Fichero(ruta), Fichero_Esperado(ordenados, f.nueva, cab));
+  EXPECT_EQ(Leer_Bytes_Fichero(ruta), Fichero_Esperado(ordenados, f.nueva, cab));
 
   // Read back: the same logs.
   TDatalogs_logs leido;

@@ -41,8 +41,8 @@ std::vector<uint16_t> Unir(std::initializer_list<std::vector<uint16_t>> partes) 
 
 // The segment of the example: 2 outlets, channels of type 0 and of type 3 with bit 7, time
 // stamps; plus a GPS position and a type-16 channel in a second segment.
-std::vector<Segmento_Prueba> Segmentos_Ejemplo() {
-  Segmento_Prueba a;
+std::vector<Segmento_Log_Prueba> Segmentos_Ejemplo() {
+  Segmento_Log_Prueba a;
   a.nombre1 = "EDIFICIO";
   a.nombre2 = "SUR";
   a.mes = 3, a.anho = 24, a.dia = 5, a.hora = 10, a.minuto = 30, a.clase = 1;
@@ -50,7 +50,7 @@ std::vector<Segmento_Prueba> Segmentos_Ejemplo() {
   a.canales = {{0x01, 0, 474000, 0, 0, Config_1_10}, {0x00, 0x83, 0, 7, 1, Config_1_10}};
   a.tomas = {{"0001", Palabras_Serie(3 + 5, 1), {0x0305, 0x0A18, 0x1E00}, 0, 0},
              {"0002", Palabras_Serie(3 + 5, 2), {0x0305, 0x0A18, 0x1E01}, 0, 0}};
-  Segmento_Prueba b;
+  Segmento_Log_Prueba b;
   b.nombre1 = "AZOTEA";
   b.indicadores = 0x01;
   b.canales = {{0x01, 16, 11000000, 0, 0, Config_1_10}};
@@ -59,7 +59,7 @@ std::vector<Segmento_Prueba> Segmentos_Ejemplo() {
 }
 
 // The same two segments as the .Q7X layout lays them out (version 2).
-std::vector<uint8_t> Fichero_Ejemplo(const Fichero_Prueba& cabecera) {
+std::vector<uint8_t> Fichero_Ejemplo(const Fichero_Logs_Prueba& cabecera) {
   std::vector<uint8_t> v = cabecera.Cabecera();
   Anhadir_Cabecera_Log(v, "EDIFICIO", "SUR", 0x02, 2, 2, 3, 24, 5, 10, 30, 1, 9);
   Anhadir_Canal_Fichero(v, 0x01, 0, 474000, "", "", Config_1_10);
@@ -77,8 +77,8 @@ std::vector<uint8_t> Fichero_Ejemplo(const Fichero_Prueba& cabecera) {
   return v;
 }
 
-Fichero_Prueba Cabecera_Completa() {
-  Fichero_Prueba f;
+Fichero_Logs_Prueba Cabecera_Completa() {
+  Fichero_Logs_Prueba f;
   f.fecha = "05/03/2024";
   f.hora = "10:31";
   f.modelo = "WKZ 710 USA";
@@ -96,21 +96,21 @@ TEST(Fichero_Logs, GuardarEsExactoAlByte) {
                   "0123456789ABCD");
   const std::string ruta = Fichero_Temporal("ejemplo.Q7X");
   ASSERT_TRUE(logs.Guardar_Fichero(ruta));
-  EXPECT_EQ(Leer_Fichero(ruta), Fichero_Ejemplo(Cabecera_Completa()));
+  EXPECT_EQ(Leer_Bytes_Fichero(ruta), Fichero_Ejemplo(Cabecera_Completa()));
 
   // Short identity texts are padded with zero bytes in their fixed widths.
   TDatalogs_logs corto;
   Poner_Identidad(corto.Identidad, "1/1/2024", "9:05", "Q7X", "1.2", "AB");
   ASSERT_TRUE(corto.Guardar_Fichero(ruta));
-  Fichero_Prueba f;
+  Fichero_Logs_Prueba f;
   f.fecha = "1/1/2024", f.hora = "9:05", f.modelo = "Q7X", f.firmware = "1.2", f.identificador = "AB";
-  EXPECT_EQ(Leer_Fichero(ruta), f.Cabecera());
+  EXPECT_EQ(Leer_Bytes_Fichero(ruta), f.Cabecera());
 }
 
 TEST(Fichero_Logs, GuardarSeleccionEnElOrdenDado) {
   TDatalogs_logs logs;
-  std::vector<Segmento_Prueba> segs = Segmentos_Ejemplo();
-  Segmento_Prueba c;
+  std::vector<Segmento_Log_Prueba> segs = Segmentos_Ejemplo();
+  Segmento_Log_Prueba c;
   c.nombre1 = "ZAGUAN";
   c.canales = {{0x01, 6, 1000, 0, 0, {}}};
   c.tomas = {{"0009", {0x0999}, {}, 0, 0}};
@@ -120,13 +120,13 @@ TEST(Fichero_Logs, GuardarSeleccionEnElOrdenDado) {
   const uint32_t lista[] = {2, 0, 7};  // an index past the store is skipped
   ASSERT_TRUE(logs.Guardar_Seleccion(ruta, 3, lista));
 
-  std::vector<uint8_t> esperado = Fichero_Prueba{}.Cabecera();
+  std::vector<uint8_t> esperado = Fichero_Logs_Prueba{}.Cabecera();
   Anhadir_Cabecera_Log(esperado, "ZAGUAN", "", 0, 1, 1);
   Anhadir_Canal_Fichero(esperado, 0x01, 6, 1000, "", "", {});
   Anhadir_Palabras(esperado, Unir({Nombre_15("0009"), {0x0999}}));
-  const std::vector<uint8_t> ejemplo = Fichero_Ejemplo(Fichero_Prueba{});
+  const std::vector<uint8_t> ejemplo = Fichero_Ejemplo(Fichero_Logs_Prueba{});
   esperado.insert(esperado.end(), ejemplo.begin() + 62, ejemplo.begin() + 62 + 72 + 152 + 104);
-  EXPECT_EQ(Leer_Fichero(ruta), esperado);
+  EXPECT_EQ(Leer_Bytes_Fichero(ruta), esperado);
 
   TDatalogs_logs leido;
   ASSERT_EQ(leido.Abrir_Fichero(ruta), 2);
@@ -145,7 +145,7 @@ TEST(Fichero_Logs, GuardarSeleccionEnElOrdenDado) {
 // A version-2 file read back gives the store it was written from.
 TEST(Fichero_Logs, LeerVersion2) {
   const std::string ruta = Fichero_Temporal("v2.Q7X");
-  Escribir_Fichero(ruta, Fichero_Ejemplo(Cabecera_Completa()));
+  Escribir_Bytes_Fichero(ruta, Fichero_Ejemplo(Cabecera_Completa()));
   TDatalogs_logs original;
   ASSERT_TRUE(Interpretar(original, Imagen_Medidor(Segmentos_Ejemplo())));
 
@@ -193,7 +193,7 @@ TEST(Fichero_Logs, SeisMagiasYDosVersiones) {
   for (const auto& m : magias) {
     for (bool nueva : {false, true}) {
       SCOPED_TRACE(std::string(m.magia) + (nueva ? " new firmware" : ""));
-      Fichero_Prueba cab;
+      Fichero_Logs_Prueba cab;
       cab.magia = m.magia;
       cab.modelo = "WKZ 610";
       cab.firmware = nueva ? "4.10.00002" : "4.10.00001";
@@ -222,7 +222,7 @@ TEST(Fichero_Logs, SeisMagiasYDosVersiones) {
         Anhadir_U32(v, 8);
       }
       const std::string ruta = Fichero_Temporal("magia.Q7X");
-      Escribir_Fichero(ruta, v);
+      Escribir_Bytes_Fichero(ruta, v);
 
       TDatalogs_logs logs;
       ASSERT_EQ(logs.Abrir_Fichero(ruta), m.version);
@@ -244,13 +244,13 @@ TEST(Fichero_Logs, SeisMagiasYDosVersiones) {
 
 // Names are read back for plan-coded channels and for type 26 even when it has a frequency.
 TEST(Fichero_Logs, NombresDeCanalLeidos) {
-  std::vector<uint8_t> v = Fichero_Prueba{}.Cabecera();
+  std::vector<uint8_t> v = Fichero_Logs_Prueba{}.Cabecera();
   Anhadir_Cabecera_Log(v, "N", "", 0, 3, 0);
   Anhadir_Canal_Fichero(v, 0x01, 5, 1, "C21", "PLAN", {});
   Anhadir_Canal_Fichero(v, 0x01, 26, 1, "C22", "PLAN", {});
   Anhadir_Canal_Fichero(v, 0x00, 5, 1, "C23", "PLAN", {});
   const std::string ruta = Fichero_Temporal("nombres.Q7X");
-  Escribir_Fichero(ruta, v);
+  Escribir_Bytes_Fichero(ruta, v);
   TDatalogs_logs logs;
   ASSERT_EQ(logs.Abrir_Fichero(ruta), 2);
   EXPECT_STREQ(logs.Canales[0].Nombre_Canal, "");
@@ -269,7 +269,7 @@ TEST(Fichero_Logs, Version1ConMasDe999Tomas) {
     Anhadir_U16(v, static_cast<uint16_t>(k));
   }
   const std::string ruta = Fichero_Temporal("mil.Q7X");
-  Escribir_Fichero(ruta, v);
+  Escribir_Bytes_Fichero(ruta, v);
   TDatalogs_logs logs;
   ASSERT_EQ(logs.Abrir_Fichero(ruta), 1);
   EXPECT_EQ(logs.Toma(0, 0).Nombre(), "0001");
@@ -295,7 +295,7 @@ TEST(Fichero_Logs, CabecerasYMagiasAjenas) {
   for (auto& c : casos) {
     SCOPED_TRACE(c.caso);
     const std::string ruta = Fichero_Temporal("cabecera.Q7X");
-    Escribir_Fichero(ruta, c.datos);
+    Escribir_Bytes_Fichero(ruta, c.datos);
     TDatalogs_logs logs;
     EXPECT_EQ(logs.Abrir_Fichero(ruta), c.resultado);
     EXPECT_EQ(logs.Num_Segmentos, 0u);
@@ -313,7 +313,7 @@ TEST(Fichero_Logs, FicheroCortadoEnCualquierByte) {
   for (size_t n = 62; n < entero.size(); ++n) {
     SCOPED_TRACE(n);
     const std::string ruta = Fichero_Temporal("cortado.Q7X");
-    Escribir_Fichero(ruta, std::vector<uint8_t>(entero.begin(), entero.begin() + n));
+    Escribir_Bytes_Fichero(ruta, std::vector<uint8_t>(entero.begin(), entero.begin() + n));
     TDatalogs_logs logs;
     const int8_t r = logs.Abrir_Fichero(ruta);
     if (n < 62 + 72) {
@@ -345,7 +345,7 @@ TEST(Fichero_Logs, CuentasFalsificadas) {
       for (int i = 0; i < 3; ++i) Anhadir_Canal_Fichero(v, 0x41, 26, 0, "", "", {});
       v.resize(v.size() + 4000, 0);
       const std::string ruta = Fichero_Temporal("falso.Q7X");
-      Escribir_Fichero(ruta, v);
+      Escribir_Bytes_Fichero(ruta, v);
       TDatalogs_logs logs;
       EXPECT_EQ(logs.Abrir_Fichero(ruta), 0);
       EXPECT_EQ(logs.Num_Segmentos, 0u);
@@ -358,7 +358,7 @@ TEST(Fichero_Logs, CuentasFalsificadas) {
 // Downloaded channels of an unknown type with bit 7 (11 words in the store, 1 in the file) and
 // of type 21 with bit 7 (16 in the store, 17 in the file) do not shift the channels after them.
 TEST(Fichero_Logs, GuardarCanalesDeOtraLongitud) {
-  Segmento_Prueba s;
+  Segmento_Log_Prueba s;
   s.nombre1 = "RAROS";
   s.indicadores = 0x02;
   s.canales = {{0x01, 0x84, 1, 0, 0, {}}, {0x01, 0x95, 2, 0, 0, {}}, {0x01, 3, 3, 0, 0, {}}};
@@ -370,19 +370,19 @@ TEST(Fichero_Logs, GuardarCanalesDeOtraLongitud) {
   const std::string ruta = Fichero_Temporal("raros.Q7X");
   ASSERT_TRUE(logs.Guardar_Fichero(ruta));
 
-  std::vector<uint8_t> esperado = Fichero_Prueba{}.Cabecera();
+  std::vector<uint8_t> esperado = Fichero_Logs_Prueba{}.Cabecera();
   Anhadir_Cabecera_Log(esperado, "RAROS", "", 0x02, 3, 1);
   Anhadir_Canal_Fichero(esperado, 0x01, 0x84, 1, "", "", {});
   Anhadir_Canal_Fichero(esperado, 0x01, 0x95, 2, "", "", {});
   Anhadir_Canal_Fichero(esperado, 0x01, 3, 3, "", "", {});
   Anhadir_Palabras(esperado, Unir({Nombre_15("0001"), {raro[0]}, t21, {0}, t3, {1, 2, 3}}));
-  EXPECT_EQ(Leer_Fichero(ruta), esperado);
+  EXPECT_EQ(Leer_Bytes_Fichero(ruta), esperado);
 }
 
 // Types 18 and 19 of a version-1 file under the new firmware hold 7 words; the version-2 file
 // keeps the first 6 and the next channel's words where they belong.
 TEST(Fichero_Logs, GuardarTipo18DeVersion1Nueva) {
-  Fichero_Prueba cab{"WKZ DATALOGS", "", "", "WKZ 710", "4.20.00000", ""};
+  Fichero_Logs_Prueba cab{"WKZ DATALOGS", "", "", "WKZ 710", "4.20.00000", ""};
   std::vector<uint8_t> v = cab.Cabecera();
   Anhadir_Cabecera_Log(v, "V1", "", 0, 2, 1);
   Anhadir_Canal_Fichero(v, 0x01, 19, 1, "", "", {});
@@ -390,19 +390,19 @@ TEST(Fichero_Logs, GuardarTipo18DeVersion1Nueva) {
   Anhadir_Texto(v, "0001", 4);
   Anhadir_Palabras(v, Unir({Palabras_Serie(7, 0x19), {0x0606}}));
   const std::string ruta = Fichero_Temporal("v1.Q7X");
-  Escribir_Fichero(ruta, v);
+  Escribir_Bytes_Fichero(ruta, v);
   TDatalogs_logs logs;
   ASSERT_EQ(logs.Abrir_Fichero(ruta), 1);
   const std::string salida = Fichero_Temporal("v2.Q7X");
   ASSERT_TRUE(logs.Guardar_Fichero(salida));
 
-  std::vector<uint8_t> esperado = Fichero_Prueba{"Q7X DATALOG2", "", "", "WKZ 710", "4.20.00000", ""}.Cabecera();
+  std::vector<uint8_t> esperado = Fichero_Logs_Prueba{"Q7X DATALOG2", "", "", "WKZ 710", "4.20.00000", ""}.Cabecera();
   Anhadir_Cabecera_Log(esperado, "V1", "", 0, 2, 1);
   Anhadir_Canal_Fichero(esperado, 0x01, 19, 1, "", "", {});
   Anhadir_Canal_Fichero(esperado, 0x01, 6, 2, "", "", {});
   std::vector<uint16_t> seis = Palabras_Serie(6, 0x19);
   Anhadir_Palabras(esperado, Unir({Nombre_15("0001"), seis, {0x0606}}));
-  EXPECT_EQ(Leer_Fichero(salida), esperado);
+  EXPECT_EQ(Leer_Bytes_Fichero(salida), esperado);
 }
 
 // A type-26 channel after its expansion holds 120 words per outlet (the 100 inserted, then the
@@ -432,11 +432,11 @@ TEST(Fichero_Logs, GuardarTipo26Expandido) {
     const std::string ruta = Fichero_Temporal("t26.Q7X");
     ASSERT_TRUE(logs.Guardar_Fichero(ruta));
 
-    std::vector<uint8_t> esperado = Fichero_Prueba{}.Cabecera();
+    std::vector<uint8_t> esperado = Fichero_Logs_Prueba{}.Cabecera();
     Anhadir_Cabecera_Log(esperado, "T26", "", 0, 2, 1);
     Anhadir_Canal_Fichero(esperado, 0, 26, 0, "", "PLAN", {});
     Anhadir_Canal_Fichero(esperado, 1, 6, 0, "", "", {});
     Anhadir_Palabras(esperado, Unir({Nombre_15("0001"), Palabras_Serie(100, 0x26), {0x0606}}));
-    EXPECT_EQ(Leer_Fichero(ruta), esperado);
+    EXPECT_EQ(Leer_Bytes_Fichero(ruta), esperado);
   }
 }

@@ -27,16 +27,16 @@ void Anhadir_Texto(std::vector<uint8_t>& v, const std::string& texto, size_t anc
   for (size_t i = 0; i < ancho; ++i) v.push_back(i < texto.size() ? uint8_t(texto[i]) : 0);
 }
 
-std::vector<uint8_t> Imagen_Medidor(const std::vector<Segmento_Prueba>& segmentos) {
+std::vector<uint8_t> Imagen_Medidor(const std::vector<Segmento_Log_Prueba>& segmentos) {
   std::vector<uint8_t> v;
-  for (const Segmento_Prueba& s : segmentos) {
+  for (const Segmento_Log_Prueba& s : segmentos) {
     Anhadir_Texto(v, s.nombre2, 8);
     Anhadir_Texto(v, s.nombre1, 8);
     for (uint8_t b : {s.mes, s.anho, s.dia, s.hora, s.minuto, s.clase, s.indicadores, s.reservado})
       v.push_back(b);
     Anhadir_U16(v, static_cast<uint16_t>(s.canales.size()));
     Anhadir_U16(v, static_cast<uint16_t>(s.tomas.size()));
-    for (const Canal_Prueba& c : s.canales) {
+    for (const Canal_Log_Prueba& c : s.canales) {
       v.push_back(c.indicadores);
       v.push_back(c.tipo);
       if (c.indicadores & 1) {
@@ -49,7 +49,7 @@ std::vector<uint8_t> Imagen_Medidor(const std::vector<Segmento_Prueba>& segmento
       }
       v.insert(v.end(), c.config.begin(), c.config.end());
     }
-    for (const Toma_Prueba& t : s.tomas) {
+    for (const Toma_Log_Prueba& t : s.tomas) {
       Anhadir_Texto(v, t.nombre, 4);
       for (uint16_t w : t.palabras) Anhadir_U16(v, w);
       if (s.indicadores & 2)
@@ -74,14 +74,14 @@ std::vector<uint8_t> Mapa_Ocupacion(uint32_t bloques) {
   return mapa;
 }
 
-Memoria_Prueba::Memoria_Prueba(const std::vector<uint8_t>& imagen, std::string version)
+Memoria_Logs_Prueba::Memoria_Logs_Prueba(const std::vector<uint8_t>& imagen, std::string version)
     : memoria(0x400 + 8 * 65536, 0x5A), version_(std::move(version)) {
   const std::vector<uint8_t> mapa = Mapa_Ocupacion(static_cast<uint32_t>(imagen.size() / 32));
   std::copy(mapa.begin(), mapa.end(), memoria.begin() + 4);
   std::copy(imagen.begin(), imagen.end(), memoria.begin() + 0x400);
 }
 
-bool Memoria_Prueba::Leer_Memoria(uint16_t offset, uint8_t* destino, uint8_t banco, uint16_t n) {
+bool Memoria_Logs_Prueba::Leer_Memoria(uint16_t offset, uint8_t* destino, uint8_t banco, uint16_t n) {
   peticiones.push_back({banco, offset, n});
   if (fallar_en >= 0 && static_cast<size_t>(fallar_en) + 1 == peticiones.size()) return false;
   const size_t inicio = (size_t{banco} - 0x24) * 65536 + offset;
@@ -90,7 +90,7 @@ bool Memoria_Prueba::Leer_Memoria(uint16_t offset, uint8_t* destino, uint8_t ban
   return true;
 }
 
-std::vector<uint8_t> Fichero_Prueba::Cabecera() const {
+std::vector<uint8_t> Fichero_Logs_Prueba::Cabecera() const {
   std::vector<uint8_t> v;
   Anhadir_Texto(v, magia, 12);
   Anhadir_Texto(v, fecha, 10);
@@ -134,12 +134,12 @@ std::string Fichero_Temporal(const std::string& nombre) {
   return (carpeta / (prueba + "_" + nombre)).string();
 }
 
-void Escribir_Fichero(const std::string& ruta, const std::vector<uint8_t>& datos) {
+void Escribir_Bytes_Fichero(const std::string& ruta, const std::vector<uint8_t>& datos) {
   std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
 }
 
-std::vector<uint8_t> Leer_Fichero(const std::string& ruta) {
+std::vector<uint8_t> Leer_Bytes_Fichero(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
