@@ -19,7 +19,7 @@
 
 // Records every message and answers the questions from a script (the first button when the
 // script is empty).
-class Dialogos_Guion : public Dialogos {
+class Dialogos_Medidor_Prueba : public Dialogos {
  public:
   struct Caja {
     std::string texto, titulo;
@@ -51,7 +51,7 @@ class Prueba_Medidor : public ::testing::Test {
   static constexpr int Factor_Reloj = 20;
 
   Reloj_Acelerado Reloj_Rapido{Factor_Reloj};
-  Dialogos_Guion Dialogos_Prueba;
+  Dialogos_Medidor_Prueba Dialogos_Prueba;
   std::unique_ptr<Medidor_Simulado> Medidor;
   std::string Carpeta_Puertos_Prueba;
 
