@@ -35,8 +35,9 @@ bool Atiende_SIGTERM(qint64 pid) {
   return false;
 }
 
-// The program starts offscreen with an empty data folder, writes nothing there, and ends cleanly
-// on SIGTERM as if the user had closed it.
+// The program starts offscreen with an empty data folder and ends cleanly on SIGTERM as if the user
+// had closed it, also when the signal comes while it is still starting: the close writes the
+// settings and nothing else is left behind.
 TEST(Programa, ArrancaYTerminaConSIGTERM) {
   Carpeta_Prueba carpeta;
   QProcess programa;
@@ -55,7 +56,8 @@ TEST(Programa, ArrancaYTerminaConSIGTERM) {
   ASSERT_TRUE(programa.waitForFinished(5000));
   EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(programa.exitCode(), 0);
-  EXPECT_EQ(carpeta.Numero_Ficheros(), 0u);
+  EXPECT_EQ(carpeta.Numero_Ficheros(), 1u);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(carpeta.Fichero("Configuracion.ini"))));
 }
 
 }  // namespace
