@@ -281,7 +281,7 @@ TEST_F(Leer_Memoria, TramaDeRegistroDeConfiguracion) {
   Bytes esperada = {0x02, 23, 'P', 'R', 0x08, 0x03, 0x00};
   esperada.insert(esperada.end(), registro.begin(), registro.end());
   EXPECT_EQ(Medidor->Tramas(), Tramas{esperada});
-  EXPECT_EQ(Medidor->Memoria(0x42, 0x0300, 18), registro);
+  EXPECT_EQ(Medidor->Memoria(0x42, 0x0302, 18), registro);
 
   // A record the count byte cannot describe is refused without sending anything.
   Bytes largo(251, 0);
