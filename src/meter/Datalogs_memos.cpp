@@ -83,6 +83,12 @@ void Corregir_Plan_Memoria(uint8_t* slot, int n0, int n1) {
 }
 
 TDatalogs_memos::TDatalogs_memos() {
+  // An empty store reads as an erased meter: every byte 0xFF, so both tables say "no slot in use".
+  std::memset(Imagen_Subida, Relleno_Imagen, sizeof Imagen_Subida);
+  std::memset(Imagen_Memorias, 0xFF, sizeof Imagen_Memorias);
+  std::memset(Tabla_Memorias, 0xFF, sizeof Tabla_Memorias);
+  std::memset(Imagen_Macros, 0xFF, sizeof Imagen_Macros);
+  std::memset(Tabla_Macros, 0xFF, sizeof Tabla_Macros);
   Texto_Cargando_Memorias = Texto_Idioma("Cargando memorias", "Loading memories");
   Texto_Cargando_Tabla = Texto_Idioma("Cargando tabla", "Loading table");
   Texto_Cargando_Macros = Texto_Idioma("Cargando memorias", "Loading macromeasures");
