@@ -31,6 +31,8 @@ std::string Nombre_DVBT2 = "DVBT2";
 uint32_t Color_Barra_Progreso = 0xA3D9F3;
 std::string Texto_Medidor_Ocupado;
 bool Fichero_Pendiente = false;
+int Num_Planes_Terrestres_0 = 0;
+int Num_Planes_Terrestres_1 = 0;
 
 void Reiniciar_Globales() {
   Codigo_Idioma.clear();
@@ -54,4 +56,6 @@ void Reiniciar_Globales() {
   Estado_Firmware = "0";
   Estado_Planes = "0";
   Fichero_Pendiente = false;
+  Num_Planes_Terrestres_0 = 0;
+  Num_Planes_Terrestres_1 = 0;
 }
