@@ -1,12 +1,40 @@
+// Start-up: folders, settings, dialogs and the signals that close the program, then the program.
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <cstdlib>
+#include <memory>
+
+#include "Arranque.h"
+#include "Beta2.h"
+#include "Carpetas.h"
+#include "Cierre_Senales.h"
+#include "Configuracion_Inicial.h"
+#include "Dialogos_Qt.h"
+#include "Dialogos_Registro.h"
+
+namespace {
+
+// With $QUELTO_DIALOGOS the program is driven from outside: boxes are logged, not shown.
+std::unique_ptr<Dialogos> Crear_Dialogos() {
+  const char* registro = std::getenv("QUELTO_DIALOGOS");
+  if (registro && *registro) return std::make_unique<Dialogos_Registro>(registro);
+  return std::make_unique<Dialogos_Qt>();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow ventana;
-  ventana.setWindowTitle("Uelto");
-  ventana.setCentralWidget(new QMdiArea(&ventana));
-  ventana.showMaximized();
-  return app.exec();
+  QApplication::setApplicationName("Quelto");
+  Iniciar_Carpetas();
+  Leer_Configuracion_Inicial();
+  std::unique_ptr<Dialogos> dialogos = Crear_Dialogos();
+  Poner_Dialogos(dialogos.get());
+  // SIGTERM and SIGINT close the main window as the user would.
+  Cerrar_Al_Recibir_Senal([] {
+    if (VentanaPrincipal) VentanaPrincipal->close();
+  });
+
+  const int resultado = WinMain(app, argc > 1 ? argv[1] : "");
+  Poner_Dialogos(nullptr);
+  return resultado;
 }

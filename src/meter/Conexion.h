@@ -2,7 +2,9 @@
 // bank and offset, the identity readers and the write frames.
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // Line settings handed to TMonitorPSerie::Abrir (the fields of a Win32 DCB that matter here).
 struct DCB {
@@ -46,6 +48,20 @@ class TConexion {
   bool Enviar_Escritura_Memoria(uint8_t banco, uint16_t offset, uint16_t palabra);
   // The configuration-record frame into bank 0x42 at `direccion`; no answer is read.
   bool Enviar_Registro_Configuracion(uint16_t direccion, const uint8_t* registro, size_t longitud);
+  // That frame's bytes: 0x02, 5 + length, 'P', 'R', 0x08, address high, low, record. Empty when
+  // the record is too long for the count byte.
+  static std::vector<uint8_t> Trama_Registro_Configuracion(uint16_t direccion,
+                                                           const uint8_t* registro,
+                                                           size_t longitud);
+
+ private:
+  bool Usa_Peticion_Corta(uint8_t banco) const;
+  bool Leer_Parte(uint8_t banco, uint16_t offset, uint32_t n, uint8_t* destino);
+  bool Leer_Peticion(uint8_t banco, uint16_t offset, uint32_t n, bool corta, uint8_t* destino);
+  // Waits for one byte until limite_ms have passed since inicio (monotonic clock).
+  bool Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms);
+  void Descartar_Entrada();
+  void Enviar_Byte(uint8_t b);
 };
 
 // The program's one connection, owned by the main window (tests create their own).

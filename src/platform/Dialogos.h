@@ -1,6 +1,7 @@
 // Every message box, question, file dialog and URL opening of the program goes through this
 // interface, so tests can script the answers and check what the user would have seen.
-// Texts are 8-bit texts in the language's code page, as the rest of the program keeps them.
+// Texts are 8-bit texts in the language's code page, as the rest of the program keeps them;
+// paths are the file system's bytes.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,19 +10,56 @@ enum class Icono_Dialogo { Ninguno, Aviso, Informacion, Pregunta, Stop };
 enum class Botones_Dialogo { Aceptar, Si_No, Si_No_Cancelar, Aceptar_Cancelar };
 enum class Respuesta_Dialogo { Aceptar, Cancelar, Si, No };
 
+// An open or save dialog. The filter has the Windows form "Description|*.A;*.B|Other|*.C".
+struct Dialogo_Fichero {
+  std::string titulo;
+  std::string filtro;
+  std::string extension_defecto;  // without the point; added to a name typed without extension
+  std::string carpeta_inicial;
+  std::string nombre_inicial;
+  int indice_filtro = 1;  // the filter shown first, from 1; on return, the one chosen
+};
+
 class Dialogos {
  public:
   virtual ~Dialogos() = default;
   // A plain notice with an OK button, captioned with the application title.
   virtual void Mostrar_Mensaje(const std::string& texto) = 0;
-  // The application's message box: a caption, a text, buttons and an icon.
+  // The application's message box: a caption, a text, buttons and an icon. An empty caption
+  // shows the application title.
   virtual Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                          Botones_Dialogo botones, Icono_Dialogo icono) = 0;
+  // The chosen path, or empty when the user cancels. The save dialog asks nothing about an
+  // existing file: the program asks that itself. The default implementations cancel.
+  virtual std::string Abrir_Fichero(Dialogo_Fichero& dialogo);
+  virtual std::string Guardar_Fichero(Dialogo_Fichero& dialogo);
+  // Opens a web page or a local page in the user's browser.
+  virtual void Abrir_URL(const std::string& url);
 };
 
 // The dialogs in use. Until a window installs its own, a silent stand-in answers every question
-// with its first button (OK or Yes).
+// with its first button (OK or Yes) and cancels every file dialog.
 Dialogos& Dialogos_Programa();
 void Poner_Dialogos(Dialogos* dialogos);  // nullptr goes back to the silent stand-in
+
+// Installs dialogs for a scope and puts back the previous ones at its end.
+class Dialogos_Instalados {
+ public:
+  explicit Dialogos_Instalados(Dialogos& dialogos) : anteriores_(&Dialogos_Programa()) {
+    Poner_Dialogos(&dialogos);
+  }
+  ~Dialogos_Instalados() { Poner_Dialogos(anteriores_); }
+  Dialogos_Instalados(const Dialogos_Instalados&) = delete;
+  Dialogos_Instalados& operator=(const Dialogos_Instalados&) = delete;
+
+ private:
+  Dialogos* anteriores_;
+};
+
+// The answer a box gives when nobody chooses: its first button.
+Respuesta_Dialogo Primer_Boton(Botones_Dialogo botones);
+// Whether a box offers a choice (more than one button); only those take scripted answers.
+bool Es_Pregunta(Botones_Dialogo botones);
+bool Boton_Valido(Botones_Dialogo botones, Respuesta_Dialogo respuesta);
 
 inline void ShowMessage(const std::string& texto) { Dialogos_Programa().Mostrar_Mensaje(texto); }

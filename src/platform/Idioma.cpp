@@ -1,4 +1,10 @@
 #include "Idioma.h"
 
-// Placeholder until the ini reader lands: always the English default.
-std::string Texto_Idioma(const std::string&, const std::string& ingles) { return ingles; }
+#include "Fichero_Ini.h"
+#include "Globales.h"
+#include "Textos.h"
+
+std::string Texto_Idioma(const std::string& espanol, const std::string& ingles) {
+  std::string valor = Fichero_Ini(Fichero_Idioma).Leer_Texto(espanol, Codigo_Idioma, ingles);
+  return Traduce(Codigo_Idioma, valor);
+}

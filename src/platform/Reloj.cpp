@@ -1,5 +1,6 @@
 #include "Reloj.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -13,7 +14,8 @@ int64_t Real_Us() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 Reloj_Sistema reloj_sistema;
-Reloj* reloj_actual = &reloj_sistema;
+// Atomic: the simulated meter's thread reads the clock while a test installs another.
+std::atomic<Reloj*> reloj_actual{&reloj_sistema};
 }  // namespace
 
 int64_t Reloj_Sistema::Milisegundos() { return Real_Ms(); }

@@ -1,1 +1,431 @@
-// The simulated meter.
+#include "Medidor_Simulado.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Reloj.h"
+
+namespace {
+constexpr uint8_t Byte_Parloteo = 0x55;
+
+int64_t Ahora_Us() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Program-clock milliseconds as real microseconds, so "late" means late to the program.
+int64_t Real_Us_De_Programa(int ms) {
+  int factor = 1;
+  if (auto* a = dynamic_cast<Reloj_Acelerado*>(&Reloj_Programa())) factor = a->Factor();
+  return int64_t(ms) * 1000 / factor;
+}
+
+std::string Hex(const std::vector<uint8_t>& t) {
+  std::string s;
+  char h[4];
+  for (size_t i = 0; i < t.size(); ++i) {
+    std::snprintf(h, sizeof h, i ? " %02X" : "%02X", t[i]);
+    s += h;
+  }
+  return s;
+}
+}  // namespace
+
+Medidor_Simulado::Medidor_Simulado() : bancos_(256), relleno_(256, 0) {
+  maestro_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (maestro_ < 0 || grantpt(maestro_) != 0 || unlockpt(maestro_) != 0)
+    throw std::runtime_error("no pseudo-terminal");
+  char nombre[128];
+  if (ptsname_r(maestro_, nombre, sizeof nombre) != 0) throw std::runtime_error("no ptsname");
+  ruta_ = nombre;
+  // Our own descriptor of the slave keeps the master from hanging up between the program's
+  // openings. It is never read.
+  esclavo_ = open(ruta_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  // A meter's line carries bytes as they are, even before the program sets it up (a cooked
+  // terminal would echo a chattering meter back to itself).
+  termios t{};
+  if (tcgetattr(esclavo_, &t) == 0) {
+    cfmakeraw(&t);
+    tcsetattr(esclavo_, TCSANOW, &t);
+  }
+  // The program may run as another user (tests of the exclusive open).
+  chmod(ruta_.c_str(), 0666);
+  if (pipe2(tubo_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
+  Registrar_Tramas_Basicas();
+  hilo_ = std::thread([this] { Hilo(); });
+}
+
+Medidor_Simulado::~Medidor_Simulado() {
+  {
+    std::lock_guard<std::recursive_mutex> g(m_);
+    parar_ = true;
+  }
+  Despertar_Hilo();
+  if (hilo_.joinable()) hilo_.join();
+  for (const std::string& enlace : publicados_) {
+    std::error_code e;
+    if (std::filesystem::read_symlink(enlace, e) == ruta_) std::filesystem::remove(enlace, e);
+  }
+  for (int fd : {maestro_, esclavo_, tubo_[0], tubo_[1]})
+    if (fd >= 0) close(fd);
+}
+
+std::string Medidor_Simulado::Ruta_Dispositivo() const { return ruta_; }
+
+void Medidor_Simulado::Publicar_Como_COM(const std::string& carpeta_puertos, int numero) {
+  std::error_code e;
+  std::filesystem::create_directories(carpeta_puertos, e);
+  std::string enlace = carpeta_puertos + "/COM" + std::to_string(numero);
+  std::filesystem::remove(enlace, e);
+  std::filesystem::create_symlink(ruta_, enlace);
+  std::lock_guard<std::recursive_mutex> g(m_);
+  publicados_.push_back(enlace);
+}
+
+void Medidor_Simulado::Ensuciar_Terminal() {
+  termios t{};
+  if (tcgetattr(esclavo_, &t) != 0) return;
+  t.c_iflag |= ICRNL | IXON | IXOFF | INLCR;
+  t.c_oflag |= OPOST | ONLCR;
+  t.c_lflag |= ECHO | ICANON | ISIG | IEXTEN;
+  t.c_cflag |= CRTSCTS;
+  tcsetattr(esclavo_, TCSANOW, &t);
+}
+
+// ---- memory ----
+
+void Medidor_Simulado::Escribir_Memoria(uint32_t direccion, const uint8_t* bytes, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t d = (direccion + uint32_t(i)) & 0xFFFFFF;
+    auto& banco = bancos_[d >> 16];
+    if (!banco) banco = std::make_unique<std::vector<uint8_t>>(0x10000, relleno_[d >> 16]);
+    (*banco)[d & 0xFFFF] = bytes[i];
+  }
+}
+
+uint8_t Medidor_Simulado::Leer_Byte(uint32_t direccion) const {
+  direccion &= 0xFFFFFF;
+  const auto& banco = bancos_[direccion >> 16];
+  return banco ? (*banco)[direccion & 0xFFFF] : relleno_[direccion >> 16];
+}
+
+void Medidor_Simulado::Poner_Memoria(uint8_t banco, uint16_t offset,
+                                     const std::vector<uint8_t>& bytes) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  Escribir_Memoria((uint32_t(banco) << 16) | offset, bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> Medidor_Simulado::Memoria(uint8_t banco, uint16_t offset, size_t n) const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  std::vector<uint8_t> r(n);
+  uint32_t base = (uint32_t(banco) << 16) | offset;
+  for (size_t i = 0; i < n; ++i) r[i] = Leer_Byte(base + uint32_t(i));
+  return r;
+}
+
+void Medidor_Simulado::Llenar_Banco(uint8_t banco, uint8_t valor) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  relleno_[banco] = valor;
+  bancos_[banco].reset();
+}
+
+void Medidor_Simulado::Poner_Version(const std::string& version) {
+  size_t punto = version.rfind('.');
+  std::string a = punto == std::string::npos ? version : version.substr(0, punto);
+  std::string b = punto == std::string::npos ? std::string() : version.substr(punto + 1);
+  std::vector<uint8_t> campo(12, 0);
+  std::memcpy(campo.data(), a.data(), std::min<size_t>(a.size(), 6));
+  std::memcpy(campo.data() + 6, b.data(), std::min<size_t>(b.size(), 6));
+  Poner_Memoria(0x18, 0x10, campo);
+}
+
+// ---- behaviour ----
+
+void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro, int acks_buenos) {
+  {
+    std::lock_guard<std::recursive_mutex> g(m_);
+    fallo_ = f;
+    parametro_ = parametro;
+    acks_buenos_ = acks_buenos;
+    bytes_desde_fallo_ = 0;
+    despertares_desde_fallo_ = 0;
+  }
+  Despertar_Hilo();
+}
+
+void Medidor_Simulado::Poner_Ritmo_Linea(bool ritmo) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  ritmo_ = ritmo;
+}
+
+std::vector<std::vector<uint8_t>> Medidor_Simulado::Tramas() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return tramas_;
+}
+
+void Medidor_Simulado::Borrar_Tramas() {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  tramas_.clear();
+}
+
+bool Medidor_Simulado::Esperar_Tramas(size_t n, int ms_real) const {
+  int64_t fin = Ahora_Us() + int64_t(ms_real) * 1000;
+  for (;;) {
+    {
+      std::lock_guard<std::recursive_mutex> g(m_);
+      if (tramas_.size() >= n) return true;
+    }
+    if (Ahora_Us() >= fin) return false;
+    usleep(500);
+  }
+}
+
+void Medidor_Simulado::Poner_Registro(const std::string& fichero) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  registro_.close();
+  registro_.open(fichero, std::ios::out | std::ios::app);
+}
+
+bool Medidor_Simulado::Despierto() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return despierto_;
+}
+
+size_t Medidor_Simulado::Bytes_Enviados() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return enviados_;
+}
+
+void Medidor_Simulado::Registrar_Trama(uint8_t primer_byte, Longitud_Trama longitud,
+                                       Atender_Trama atender) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  tipos_[primer_byte] = Tipo_Trama{std::move(longitud), std::move(atender)};
+}
+
+void Medidor_Simulado::Responder(const std::vector<uint8_t>& bytes, int retraso_ms_programa) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  if (fallo_ == Fallo::Silencio || fallo_ == Fallo::Parloteo) return;
+  int64_t ahora = Ahora_Us();
+  int64_t retraso = Real_Us_De_Programa(retraso_ms_programa);
+  for (uint8_t b : bytes) {
+    if (fallo_ == Fallo::Corte_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) return;
+    ++bytes_desde_fallo_;
+    int64_t hora = ahora + retraso;
+    if (ritmo_) {
+      // Each byte leaves one byte-time after the previous one, and not before the frame it
+      // answers has finished arriving.
+      double desde = std::max<double>(double(std::max(fin_trama_us_, ahora) + retraso),
+                                      double(ultima_hora_us_));
+      hora = int64_t(desde + Microsegundos_Por_Byte);
+      ultima_hora_us_ = hora;
+    }
+    salida_.push_back({b, hora});
+  }
+  Despertar_Hilo();
+}
+
+void Medidor_Simulado::Responder_Ack(uint8_t ack) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  if (acks_buenos_ > 0) {
+    --acks_buenos_;
+    return Responder({ack});
+  }
+  if (fallo_ == Fallo::Sin_Ack) return;
+  if (fallo_ == Fallo::Ack_Erroneo) return Responder({uint8_t(~ack)});
+  Responder({ack}, fallo_ == Fallo::Ack_Tardio ? parametro_ : 0);
+}
+
+// ---- frames ----
+
+void Medidor_Simulado::Registrar_Tramas_Basicas() {
+  auto uno = [](const std::vector<uint8_t>&) -> size_t { return 1; };
+  auto fijo = [](size_t n) { return [n](const std::vector<uint8_t>&) -> size_t { return n; }; };
+  tipos_[0x00] = {uno, [this](const std::vector<uint8_t>&) { Atender_Despertar(); }};
+  tipos_[0x0A] = {uno, [this](const std::vector<uint8_t>&) { despierto_ = false; }};
+  tipos_[0x01] = {fijo(5), [this](const std::vector<uint8_t>& t) { Atender_Lectura(t, false); }};
+  tipos_[0x11] = {fijo(6), [this](const std::vector<uint8_t>& t) { Atender_Lectura(t, true); }};
+  tipos_[0x02] = {[](const std::vector<uint8_t>& e) -> size_t { return e.size() < 2 ? 0 : 2u + e[1]; },
+                  [this](const std::vector<uint8_t>& t) { Atender_Escritura(t); }};
+  tipos_[0x5A] = {fijo(133), [this](const std::vector<uint8_t>& t) { Atender_Bloque(t); }};
+  tipos_[0x5B] = {fijo(12), [this](const std::vector<uint8_t>& t) { Atender_Fin(t); }};
+}
+
+namespace {
+uint8_t Xor(const uint8_t* b, size_t n) {
+  uint8_t x = 0;
+  for (size_t i = 0; i < n; ++i) x ^= b[i];
+  return x;
+}
+uint32_t Tres_Bytes(const uint8_t* b) { return uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2]; }
+}  // namespace
+
+// A block: 0x5A, offset in the image (3 bytes, high first), 128 bytes, XOR of bytes 1 to 131.
+// A block whose check fails is not acknowledged.
+void Medidor_Simulado::Atender_Bloque(const std::vector<uint8_t>& t) {
+  if (!despierto_ || Xor(&t[1], 131) != t[132]) return;
+  uint32_t offset = Tres_Bytes(&t[1]);
+  if (bloques_.size() < offset + 128) bloques_.resize(offset + 128, 0xFF);
+  std::copy(t.begin() + 4, t.begin() + 132, bloques_.begin() + offset);
+  Responder_Ack(0xA5);
+}
+
+// A commit: 0x5B, 0 0 0, length (3 bytes), bank, offset (high first), XOR of the image, XOR of
+// bytes 1 to 10. Stores that many bytes of the blocks at bank:offset (running on into the next
+// bank) and forgets the blocks.
+void Medidor_Simulado::Atender_Fin(const std::vector<uint8_t>& t) {
+  if (!despierto_ || Xor(&t[1], 10) != t[11]) return;
+  uint32_t longitud = Tres_Bytes(&t[4]);
+  bloques_.resize(std::max<size_t>(bloques_.size(), longitud), 0xFF);
+  if (Xor(bloques_.data(), longitud) != t[10]) return;
+  uint32_t direccion = uint32_t(t[7]) << 16 | uint32_t(t[8]) << 8 | t[9];
+  Escribir_Memoria(direccion, bloques_.data(), longitud);
+  bloques_.clear();
+  Responder_Ack(0xB5);
+}
+
+void Medidor_Simulado::Atender_Despertar() {
+  int n = despertares_desde_fallo_++;
+  switch (fallo_) {
+    case Fallo::Silencio:
+    case Fallo::Parloteo:
+      return;
+    case Fallo::Ocupado:
+      if (n >= parametro_) Responder({0x6D});
+      return;
+    case Fallo::Bootloader:
+      despierto_ = true;
+      Responder({0xD5});
+      return;
+    default:
+      despierto_ = true;
+      Responder({0x5D});
+  }
+}
+
+void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga) {
+  if (!despierto_) return;
+  uint32_t direccion = (uint32_t(t[1]) << 16) | t[2] | (uint32_t(t[3]) << 8);
+  size_t n = larga ? (size_t(t[4]) << 8 | t[5]) : t[4];
+  // Header bytes: the request kind and the bank (and the count's low byte for a long read).
+  std::vector<uint8_t> r = {uint8_t(larga ? 0x91 : 0x81), t[1]};
+  if (larga) r.push_back(t[5]);
+  // The meter sends whole words.
+  for (size_t i = 0; i < (n + 1) / 2 * 2; ++i) r.push_back(Leer_Byte(direccion + uint32_t(i)));
+  Responder(r);
+}
+
+void Medidor_Simulado::Atender_Escritura(const std::vector<uint8_t>& t) {
+  if (!despierto_ || t.size() < 7) return;
+  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
+    // Configuration record: address in bank 0x42, high byte first. The meter keeps the record
+    // two bytes past the address it names (a profile's length byte lands at area offset 3).
+    uint32_t direccion = ((0x42u << 16) | (uint32_t(t[5]) << 8) | t[6]) + 2;
+    Escribir_Memoria(direccion, t.data() + 7, t.size() - 7);
+  } else if (t[1] == 5) {
+    uint32_t direccion = (uint32_t(t[2]) << 16) | t[3] | (uint32_t(t[4]) << 8);
+    Escribir_Memoria(direccion, t.data() + 5, 2);
+  }
+}
+
+void Medidor_Simulado::Analizar(int64_t ahora_us) {
+  while (!entrada_.empty()) {
+    auto tipo = tipos_.find(entrada_[0]);
+    size_t largo = tipo == tipos_.end() ? 1 : tipo->second.longitud(entrada_);
+    if (largo == 0 || entrada_.size() < largo) return;
+    std::vector<uint8_t> trama(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
+    entrada_.erase(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
+    tramas_.push_back(trama);
+    if (registro_.is_open()) registro_ << Hex(trama) << '\n' << std::flush;
+    fin_trama_us_ = ahora_us + int64_t(double(largo) * Microsegundos_Por_Byte);
+    if (!ritmo_) fin_trama_us_ = ahora_us;
+    if (tipo != tipos_.end() && tipo->second.atender) tipo->second.atender(trama);
+  }
+}
+
+// ---- the thread ----
+
+void Medidor_Simulado::Despertar_Hilo() {
+  uint8_t b = 1;
+  [[maybe_unused]] ssize_t r = write(tubo_[1], &b, 1);
+}
+
+int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
+  uint8_t buf[4096];
+  if (fallo_ == Fallo::Parloteo) {
+    std::memset(buf, Byte_Parloteo, sizeof buf);
+    while (write(maestro_, buf, sizeof buf) > 0) {
+    }
+    return -1;
+  }
+  while (!salida_.empty()) {
+    size_t k = 0;
+    if (ritmo_) {
+      // Bytes go out in groups of 8, each when its last byte is due: the line's pace on
+      // average, without waking for every byte.
+      k = std::min<size_t>(8, salida_.size());
+      if (salida_[k - 1].hora_us > ahora_us) return salida_[k - 1].hora_us;
+    } else {
+      while (k < salida_.size() && k < sizeof buf && salida_[k].hora_us <= ahora_us) ++k;
+      if (k == 0) return salida_.front().hora_us;
+    }
+    for (size_t i = 0; i < k; ++i) buf[i] = salida_[i].valor;
+    ssize_t n = write(maestro_, buf, k);
+    if (n <= 0) return ahora_us + 1000;  // terminal full: try again shortly
+    salida_.erase(salida_.begin(), salida_.begin() + n);
+    enviados_ += size_t(n);
+  }
+  return -1;
+}
+
+void Medidor_Simulado::Hilo() {
+  uint8_t buf[4096];
+  for (;;) {
+    int64_t proximo;
+    bool leer, parloteo;
+    {
+      std::lock_guard<std::recursive_mutex> g(m_);
+      if (parar_) return;
+      proximo = Emitir(Ahora_Us());
+      leer = fallo_ != Fallo::Sin_Lectura;
+      parloteo = fallo_ == Fallo::Parloteo;
+    }
+    pollfd f[2] = {{maestro_, short((leer ? POLLIN : 0) | (parloteo ? POLLOUT : 0)), 0},
+                   {tubo_[0], POLLIN, 0}};
+    timespec espera{}, *limite = nullptr;
+    if (proximo >= 0) {
+      int64_t us = std::max<int64_t>(0, proximo - Ahora_Us());
+      espera.tv_sec = us / 1000000;
+      espera.tv_nsec = (us % 1000000) * 1000;
+      limite = &espera;
+    } else if (!leer) {
+      espera.tv_nsec = 5000000;  // not reading: look at the flags now and then
+      limite = &espera;
+    }
+    int r = ppoll(f, 2, limite, nullptr);
+    if (r < 0 && errno != EINTR) return;
+    if (f[1].revents & POLLIN)
+      while (read(tubo_[0], buf, sizeof buf) > 0) {
+      }
+    if (leer && (f[0].revents & POLLIN)) {
+      ssize_t n = read(maestro_, buf, sizeof buf);
+      if (n > 0) {
+        std::lock_guard<std::recursive_mutex> g(m_);
+        entrada_.insert(entrada_.end(), buf, buf + n);
+        Analizar(Ahora_Us());
+      }
+    }
+    if ((f[0].revents & (POLLHUP | POLLERR)) && !(f[0].revents & POLLIN)) usleep(1000);
+  }
+}

@@ -1,1 +1,107 @@
 // Qt message boxes and file dialogs behind the Dialogos interface.
+#include "Dialogos_Qt.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "Textos_Pantalla.h"
+
+namespace {
+
+QMessageBox::Icon Icono_Qt(Icono_Dialogo icono) {
+  switch (icono) {
+    case Icono_Dialogo::Aviso: return QMessageBox::Warning;
+    case Icono_Dialogo::Informacion: return QMessageBox::Information;
+    case Icono_Dialogo::Pregunta: return QMessageBox::Question;
+    case Icono_Dialogo::Stop: return QMessageBox::Critical;
+    case Icono_Dialogo::Ninguno: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons Botones_Qt(Botones_Dialogo botones) {
+  switch (botones) {
+    case Botones_Dialogo::Si_No: return QMessageBox::Yes | QMessageBox::No;
+    case Botones_Dialogo::Si_No_Cancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Botones_Dialogo::Aceptar_Cancelar: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Botones_Dialogo::Aceptar: break;
+  }
+  return QMessageBox::Ok;
+}
+
+QString Titulo_Aplicacion() { return QApplication::applicationDisplayName(); }
+
+}  // namespace
+
+QStringList Filtros_Qt(const std::string& filtro) {
+  QStringList partes = A_Pantalla(filtro).split('|');
+  QStringList filtros;
+  for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+    QStringList patrones;
+    for (const QString& p : partes[i + 1].split(';', Qt::SkipEmptyParts)) {
+      QString patron = p.trimmed();
+      if (!patrones.contains(patron)) patrones << patron;
+      if (!patrones.contains(patron.toLower())) patrones << patron.toLower();
+    }
+    // Qt reads the patterns from the last parentheses, so they replace any the description has.
+    QString descripcion = partes[i].trimmed();
+    static const QRegularExpression final_entre_parentesis(R"(\s*\([^()]*\)$)");
+    if (descripcion.contains(final_entre_parentesis))
+      descripcion.remove(final_entre_parentesis);
+    filtros << descripcion + " (" + patrones.join(' ') + ")";
+  }
+  return filtros;
+}
+
+void Dialogos_Qt::Mostrar_Mensaje(const std::string& texto) {
+  QMessageBox caja(QMessageBox::NoIcon, Titulo_Aplicacion(), A_Pantalla(texto), QMessageBox::Ok, ventana_);
+  caja.exec();
+}
+
+Respuesta_Dialogo Dialogos_Qt::Caja_Mensaje(const std::string& texto, const std::string& titulo,
+                                            Botones_Dialogo botones, Icono_Dialogo icono) {
+  QString caption = titulo.empty() ? Titulo_Aplicacion() : A_Pantalla(titulo);
+  QMessageBox caja(Icono_Qt(icono), caption, A_Pantalla(texto), Botones_Qt(botones), ventana_);
+  switch (caja.exec()) {
+    case QMessageBox::Yes: return Respuesta_Dialogo::Si;
+    case QMessageBox::No: return Respuesta_Dialogo::No;
+    case QMessageBox::Cancel: return Respuesta_Dialogo::Cancelar;
+    case QMessageBox::Ok: return Respuesta_Dialogo::Aceptar;
+  }
+  // Closed without a button: the box's way out.
+  return botones == Botones_Dialogo::Si_No ? Respuesta_Dialogo::No
+         : botones == Botones_Dialogo::Aceptar ? Respuesta_Dialogo::Aceptar
+                                               : Respuesta_Dialogo::Cancelar;
+}
+
+std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
+  QFileDialog ventana(ventana_, A_Pantalla(dialogo.titulo));
+  ventana.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The program itself tells a missing file and asks before overwriting one.
+  ventana.setFileMode(QFileDialog::AnyFile);
+  ventana.setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList filtros = Filtros_Qt(dialogo.filtro);
+  if (!filtros.isEmpty()) {
+    ventana.setNameFilters(filtros);
+    int indice = dialogo.indice_filtro >= 1 && dialogo.indice_filtro <= filtros.size() ? dialogo.indice_filtro : 1;
+    ventana.selectNameFilter(filtros[indice - 1]);
+  }
+  if (!dialogo.extension_defecto.empty()) ventana.setDefaultSuffix(A_Pantalla(dialogo.extension_defecto));
+  if (!dialogo.carpeta_inicial.empty()) ventana.setDirectory(Ruta_A_Pantalla(dialogo.carpeta_inicial));
+  if (!dialogo.nombre_inicial.empty()) ventana.selectFile(Ruta_A_Pantalla(dialogo.nombre_inicial));
+  if (ventana.exec() != QDialog::Accepted || ventana.selectedFiles().isEmpty()) return {};
+  dialogo.indice_filtro = int(filtros.indexOf(ventana.selectedNameFilter())) + 1;
+  if (dialogo.indice_filtro < 1) dialogo.indice_filtro = 1;
+  return Ruta_De_Pantalla(ventana.selectedFiles().first());
+}
+
+std::string Dialogos_Qt::Abrir_Fichero(Dialogo_Fichero& dialogo) { return Fichero(dialogo, false); }
+std::string Dialogos_Qt::Guardar_Fichero(Dialogo_Fichero& dialogo) { return Fichero(dialogo, true); }
+
+void Dialogos_Qt::Abrir_URL(const std::string& url) {
+  QDesktopServices::openUrl(QUrl::fromUserInput(Ruta_A_Pantalla(url)));
+}

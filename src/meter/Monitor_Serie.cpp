@@ -1,0 +1,176 @@
+#include "Monitor_Serie.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "Eventos.h"
+#include "Puertos_COM.h"
+#include "Reloj.h"
+
+namespace {
+// Holds the port lock for one scope, so an early return never leaves it taken.
+class Cerrojo {
+ public:
+  explicit Cerrojo(TMonitorPSerie& p) : p_(p) { p_.Bloquear(); }
+  ~Cerrojo() { p_.Desbloquear(); }
+
+ private:
+  TMonitorPSerie& p_;
+};
+
+Ajustes_Linea Ajustes_De(const DCB& d) {
+  Ajustes_Linea a;
+  a.baudios = d.BaudRate;
+  a.bits_datos = d.ByteSize;
+  a.paridad = d.Parity;
+  a.dos_bits_parada = d.StopBits == 2;
+  a.comprobar_paridad = d.fParity;
+  a.control_cts = d.fOutxCtsFlow;
+  a.xon_xoff_salida = d.fOutX;
+  a.dtr = d.fDtrControl;
+  return a;
+}
+}  // namespace
+
+TMonitorPSerie::TMonitorPSerie() {
+  Buffer_Lectura = new (std::nothrow) uint8_t[2048];
+  if (!Buffer_Lectura) Tam_Cola_Entrada = 0;
+  Mutex = std::make_unique<Mutex_Nombrado>("Mutex_Puerto");
+  if (!Mutex->Valido()) Mutex.reset();
+}
+
+TMonitorPSerie::~TMonitorPSerie() {
+  Cerrar();
+  delete[] Buffer_Lectura;
+}
+
+std::string TMonitorPSerie::Nombre_Puerto() const {
+  return "\\\\.\\COM" + std::to_string(Numero_Puerto);
+}
+
+bool TMonitorPSerie::Abrir(int numero_puerto, ::DCB ajustes) {
+  Numero_Puerto = numero_puerto;
+  // Only the fields that matter are taken; flow control by DSR and XON/XOFF input stay off.
+  DCB = ::DCB{};
+  DCB.BaudRate = ajustes.BaudRate;
+  DCB.fDtrControl = ajustes.fDtrControl;
+  DCB.fOutxCtsFlow = ajustes.fOutxCtsFlow;
+  DCB.fOutX = ajustes.fOutX;
+  DCB.fParity = ajustes.fParity;
+  DCB.ByteSize = ajustes.ByteSize;
+  DCB.Parity = ajustes.Parity;
+  DCB.StopBits = ajustes.StopBits;
+
+  Cerrojo c(*this);
+  if (Esta_Abierto()) Cerrar();
+  bool abierto = Crear_Fichero();
+  if (abierto) {
+    Handle_Puerto.Configurar(Ajustes_De(DCB));
+    Handle_Puerto.Poner_RTS(false);  // RTS stays low until raised
+    Purgar(true, true);
+  }
+  return abierto;
+}
+
+bool TMonitorPSerie::Crear_Fichero() {
+  Cerrojo c(*this);
+  if (!Esta_Abierto()) {
+    std::string ruta = Ruta_Puerto_COM(Numero_Puerto);
+    if (!ruta.empty()) Handle_Puerto.Abrir(ruta);
+    inicio_cola_ = fin_cola_ = 0;
+  }
+  return Esta_Abierto();
+}
+
+bool TMonitorPSerie::Esta_Abierto() const { return Handle_Puerto.Abierto(); }
+
+int TMonitorPSerie::Escribir(const uint8_t* bytes, uint32_t n) {
+  int64_t progreso = Milisegundos_Ahora();
+  uint32_t escritos = 0;
+  while (escritos < n) {
+    int libre = Espacio_Salida();
+    if (libre == 0xFFFF) return -1;
+    if (libre == 0) {
+      if (Milisegundos_Ahora() - progreso > Timeout_Escritura) return -1;
+      Handle_Puerto.Esperar_Salida(2);  // the queue drains at the line rate: no need to spin
+      continue;
+    }
+    uint32_t k = std::min<uint32_t>(uint32_t(libre), n - escritos);
+    size_t hechos = Handle_Puerto.Escribir(bytes + escritos, k);
+    if (Milisegundos_Ahora() - progreso > Timeout_Escritura) {
+      Cerrar();
+      return -1;
+    }
+    escritos += uint32_t(hechos);
+    if (hechos > 0) progreso = Milisegundos_Ahora();
+  }
+  return int(escritos);
+}
+
+uint32_t TMonitorPSerie::Leer(uint8_t* destino, uint32_t n) {
+  if (n == 0xFFFFFFFFu) n = Tam_Cola_Entrada;
+  Procesar_Eventos();
+  if (n > 0) destino[0] = 0;
+  uint32_t leidos = 0;
+  while (leidos < n && Tam_Cola_Entrada > 0) {
+    Procesar_Eventos();
+    if (inicio_cola_ == fin_cola_) {
+      inicio_cola_ = 0;
+      fin_cola_ = uint32_t(Handle_Puerto.Leer(Buffer_Lectura, Tam_Cola_Entrada));
+      if (fin_cola_ == 0) break;
+    }
+    uint32_t k = std::min(n - leidos, fin_cola_ - inicio_cola_);
+    std::memcpy(destino + leidos, Buffer_Lectura + inicio_cola_, k);
+    inicio_cola_ += k;
+    leidos += k;
+  }
+  return leidos;
+}
+
+bool TMonitorPSerie::Esperar_Entrada(int ms) {
+  if (inicio_cola_ != fin_cola_) return true;
+  return Handle_Puerto.Esperar_Entrada(ms);
+}
+
+int TMonitorPSerie::Espacio_Salida() {
+  Cerrojo c(*this);
+  if (!Esta_Abierto()) return 0xFFFF;
+  // Reading the error counters also clears the error: this write fails, the next starts clean.
+  if (Handle_Puerto.Error_Linea()) return 0xFFFF;
+  int en_cola = Handle_Puerto.Bytes_En_Salida();
+  if (en_cola < 0) en_cola = 0;
+  if (uint32_t(en_cola) > Tam_Cola_Salida) return 0xFFFF;
+  int libre = int(Tam_Cola_Salida) - en_cola;
+  // A device that takes nothing now (a peer that does not read) has no room, whatever it counts.
+  if (libre > 0 && !Handle_Puerto.Admite_Escritura()) return 0;
+  return libre;
+}
+
+void TMonitorPSerie::Purgar(bool entrada, bool salida) {
+  if (!Esta_Abierto()) return;
+  Cerrojo c(*this);
+  Handle_Puerto.Purgar(entrada, salida);
+  if (entrada) inicio_cola_ = fin_cola_ = 0;
+}
+
+void TMonitorPSerie::Poner_RTS(bool on) {
+  if (!Esta_Abierto()) return;
+  Cerrojo c(*this);
+  Handle_Puerto.Poner_RTS(on);
+}
+
+void TMonitorPSerie::Cerrar() {
+  if (!Esta_Abierto()) return;
+  Cerrojo c(*this);
+  Handle_Puerto.Cerrar();
+  inicio_cola_ = fin_cola_ = 0;
+}
+
+void TMonitorPSerie::Bloquear() {
+  if (Mutex) Mutex->Bloquear();
+}
+
+void TMonitorPSerie::Desbloquear() {
+  if (Mutex) Mutex->Desbloquear();
+}

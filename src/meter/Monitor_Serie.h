@@ -1,0 +1,53 @@
+// The serial port to the meter, by COM number: opens it with the line settings handed in, writes
+// while watching the output queue, reads only what has already arrived (never waits), purges,
+// drives RTS and closes. Opening, set-up, status queries, purges, RTS changes and closing run
+// under the system-wide lock "Mutex_Puerto"; reads and writes do not.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "Conexion.h"
+#include "Dispositivo_Serie.h"
+#include "Mutex_Nombrado.h"
+
+class TMonitorPSerie {
+ public:
+  TMonitorPSerie();
+  ~TMonitorPSerie();
+  TMonitorPSerie(const TMonitorPSerie&) = delete;
+  TMonitorPSerie& operator=(const TMonitorPSerie&) = delete;
+
+  std::unique_ptr<Mutex_Nombrado> Mutex;  // "Mutex_Puerto"; null when it cannot be created
+  Dispositivo_Serie Handle_Puerto;         // the open device; closed stands for handle 0
+  ::DCB DCB;                               // settings last applied by Abrir
+  int Numero_Puerto = 0;
+  uint32_t Tam_Cola_Entrada = 2048;
+  uint32_t Tam_Cola_Salida = 2048;
+  uint32_t Timeout_Escritura = 4000;  // ms without progress
+  uint8_t* Buffer_Lectura = nullptr;  // 2048 bytes
+
+  bool Abrir(int numero_puerto, ::DCB ajustes);
+  bool Crear_Fichero();
+  bool Esta_Abierto() const;
+  // Bytes written (all of them on success) or -1.
+  int Escribir(const uint8_t* bytes, uint32_t n);
+  // Up to n bytes that have already arrived (n = 0xFFFFFFFF stands for Tam_Cola_Entrada).
+  uint32_t Leer(uint8_t* destino, uint32_t n);
+  int Espacio_Salida();  // free bytes in the output queue, or 0xFFFF
+  void Purgar(bool entrada, bool salida);
+  void Poner_RTS(bool on);
+  void Cerrar();
+  void Bloquear();
+  void Desbloquear();
+
+  // Waits up to ms real milliseconds for a byte to read (sleeps when the port is closed), so the
+  // callers' wait loops never spin a core. True when a byte is there.
+  bool Esperar_Entrada(int ms);
+
+  // "\\.\COM" and the number, the port's Windows name.
+  std::string Nombre_Puerto() const;
+
+ private:
+  // Bytes read from the device ahead of the callers, served first: the input queue.
+  uint32_t inicio_cola_ = 0, fin_cola_ = 0;
+};

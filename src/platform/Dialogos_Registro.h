@@ -1,0 +1,39 @@
+// The dialogs of a program driven from outside ($QUELTO_DIALOGOS names the log file): nothing is
+// shown; every call appends one line to the log, in UTF-8, fields separated by tabs:
+//   kind  caption  text  buttons  icon  answer
+// kind is Mensaje, Caja_Mensaje, Abrir_Fichero, Guardar_Fichero or Abrir_URL; a file dialog logs
+// its filter as the text and the chosen path as the answer, a URL logs the URL as the text.
+// Tabs, line ends and backslashes inside a field are written \t, \n, \r and \\.
+// Answers come from "<log>.respuestas", one a line, read again at every call so a driver can
+// append them while the program runs: the n-th question or file dialog takes line n. A question
+// takes Aceptar, Cancelar, Si or No (or OK, Cancel, Yes, No; any case); a file dialog takes the
+// path, an empty line cancelling. A missing or unfitting answer gives the first button or a cancel.
+#pragma once
+#include <string>
+
+#include "Dialogos.h"
+
+class Dialogos_Registro : public Dialogos {
+ public:
+  explicit Dialogos_Registro(std::string fichero) : fichero_(std::move(fichero)) {}
+
+  void Mostrar_Mensaje(const std::string& texto) override;
+  Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
+                                 Botones_Dialogo botones, Icono_Dialogo icono) override;
+  std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;
+  std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override;
+  void Abrir_URL(const std::string& url) override;
+
+ private:
+  bool Siguiente_Respuesta(std::string& linea);
+  void Anotar(const char* tipo, const std::string& titulo, const std::string& texto,
+              const std::string& botones, const std::string& icono, const std::string& respuesta);
+  std::string Fichero(const char* tipo, Dialogo_Fichero& dialogo);
+
+  std::string fichero_;
+  size_t usadas_ = 0;
+};
+
+const char* Nombre_Botones(Botones_Dialogo botones);
+const char* Nombre_Icono(Icono_Dialogo icono);
+const char* Nombre_Respuesta(Respuesta_Dialogo respuesta);

@@ -1,0 +1,42 @@
+// An ini file read and written with the rules of the Windows profile functions, which the
+// settings, the language file and the limit-profile files were made for:
+// - bytes in Windows-1252; LF or CRLF line ends;
+// - sections and keys compared without regard to case (accented letters included); the first
+//   matching section is the only one looked at, and in it the first matching key;
+// - a value is trimmed of blanks, loses one pair of surrounding quotes (" or ') and is cut at
+//   2047 characters; a key present with an empty value reads empty, an absent one the default;
+// - lines starting with ";" are comments;
+// - a write replaces the value in place and keeps every other byte of the file, adds a missing
+//   key at the end of its section and a missing section at the end of the file, and replaces the
+//   file atomically; values (and names) holding CR, LF or NUL are refused.
+// Nothing is cached: every call reads the file again.
+#pragma once
+#include <string>
+#include <vector>
+
+class Fichero_Ini {
+ public:
+  static constexpr size_t kLongitudMaxima = 2047;
+
+  explicit Fichero_Ini(std::string ruta) : ruta_(std::move(ruta)) {}
+  const std::string& Ruta() const { return ruta_; }
+
+  std::string Leer_Texto(const std::string& seccion, const std::string& clave,
+                         const std::string& defecto) const;
+  // A value that is not a whole number (or is empty) reads as the default.
+  int Leer_Entero(const std::string& seccion, const std::string& clave, int defecto) const;
+
+  // False when the value or a name is refused or the file cannot be written.
+  bool Escribir_Texto(const std::string& seccion, const std::string& clave,
+                      const std::string& valor) const;
+  bool Escribir_Entero(const std::string& seccion, const std::string& clave, int valor) const;
+
+  bool Existe_Seccion(const std::string& seccion) const;
+  bool Existe_Clave(const std::string& seccion, const std::string& clave) const;
+  // The names of the keys of a section, in file order (first matching section only).
+  std::vector<std::string> Leer_Claves(const std::string& seccion) const;
+  std::vector<std::string> Leer_Secciones() const;
+
+ private:
+  std::string ruta_;
+};

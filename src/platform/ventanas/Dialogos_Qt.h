@@ -1,0 +1,28 @@
+// The Dialogos interface shown with Qt: QMessageBox, QFileDialog and QDesktopServices.
+#pragma once
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "Dialogos.h"
+
+class Dialogos_Qt : public Dialogos {
+ public:
+  // The window the dialogs are centred on (the main window, once it exists).
+  void Poner_Ventana(QWidget* ventana) { ventana_ = ventana; }
+
+  void Mostrar_Mensaje(const std::string& texto) override;
+  Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
+                                 Botones_Dialogo botones, Icono_Dialogo icono) override;
+  std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;
+  std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override;
+  void Abrir_URL(const std::string& url) override;
+
+ private:
+  std::string Fichero(Dialogo_Fichero& dialogo, bool guardar);
+  QPointer<QWidget> ventana_;
+};
+
+// A Windows filter "Desc|*.A;*.B|Other|*.C" as Qt name filters ("Desc (*.A *.B *.a *.b)", ...).
+// Patterns also match in lower case, as they did on a case-blind file system.
+QStringList Filtros_Qt(const std::string& filtro);

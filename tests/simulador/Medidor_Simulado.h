@@ -1,0 +1,132 @@
+// The simulated meter: serves a pseudo-terminal on its own thread the way the meter answers its
+// serial line, over a memory image of 256 banks of 64 KB. Tests and the command
+// quelto-medidor-simulado publish its terminal as a COM number and drive the real serial code
+// against it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// How the meter misbehaves.
+enum class Fallo {
+  Ninguno,
+  Ocupado,           // answers the wake-up with 0x6D from the wake-up number `parametro` on (0: the first)
+  Bootloader,        // answers the wake-up with 0xD5
+  Silencio,          // answers nothing
+  Parloteo,          // keeps the line full of chatter (0x55) and answers nothing
+  Corte_Tras_Bytes,  // stops sending after `parametro` bytes (counted from Poner_Fallo)
+  Ack_Erroneo,       // acknowledgements carry a wrong byte
+  Ack_Tardio,        // acknowledgements come `parametro` ms (program clock) late
+  Sin_Lectura,       // stops reading the line, so the program's writes back up
+  Sin_Ack,           // acknowledgements are not sent
+};
+
+class Medidor_Simulado {
+ public:
+  Medidor_Simulado();  // opens a pty pair and serves it on its own thread
+  ~Medidor_Simulado();
+  Medidor_Simulado(const Medidor_Simulado&) = delete;
+  Medidor_Simulado& operator=(const Medidor_Simulado&) = delete;
+
+  std::string Ruta_Dispositivo() const;  // the slave side the program opens
+  // Makes the entry COM<numero> of the ports folder a symlink to the device (removed again by
+  // the destructor).
+  void Publicar_Como_COM(const std::string& carpeta_puertos, int numero);
+  // The terminal starts raw. This leaves it cooked, echoing and translating, as a port that
+  // another program used may be, so a test can show that opening the port makes it raw again.
+  void Ensuciar_Terminal();
+
+  // Memory: unwritten bytes read as 0 (or the bank's fill). Runs on across banks.
+  void Poner_Memoria(uint8_t banco, uint16_t offset, const std::vector<uint8_t>& bytes);
+  std::vector<uint8_t> Memoria(uint8_t banco, uint16_t offset, size_t n) const;
+  void Llenar_Banco(uint8_t banco, uint8_t valor);
+  // Writes the two 6-byte firmware texts at 0x18:0x10 and 0x18:0x16 (split at the last '.').
+  void Poner_Version(const std::string& version);
+
+  // The acknowledgement failures start after `acks_buenos` good acknowledgements.
+  void Poner_Fallo(Fallo f, int parametro = 0, int acks_buenos = 0);
+  // Paces sent bytes at 115200 baud 8N2 (11 bits, 95.5 us a byte), and answers a frame only
+  // after its own bytes would have crossed the line.
+  void Poner_Ritmo_Linea(bool);
+  static constexpr double Microsegundos_Por_Byte = 11.0 * 1e6 / 115200.0;
+
+  std::vector<std::vector<uint8_t>> Tramas() const;  // every frame received, in order
+  void Borrar_Tramas();
+  // Waits (real time) until at least n frames have been received; true when they have.
+  bool Esperar_Tramas(size_t n, int ms_real = 2000) const;
+  // Every frame received is also written to this file as a line of hex bytes.
+  void Poner_Registro(const std::string& fichero);
+  bool Despierto() const;
+  size_t Bytes_Enviados() const;
+
+  // Frame kinds, by first byte. `longitud` gives the whole frame's length from the bytes so far,
+  // or 0 when it needs more; `atender` runs on the meter's thread with the meter locked and
+  // answers through Responder / Responder_Ack. A byte with no kind is a one-byte frame.
+  using Longitud_Trama = std::function<size_t(const std::vector<uint8_t>&)>;
+  using Atender_Trama = std::function<void(const std::vector<uint8_t>&)>;
+  void Registrar_Trama(uint8_t primer_byte, Longitud_Trama longitud, Atender_Trama atender);
+  // Queues bytes to send (paced, cut or silenced as the misbehaviour says).
+  void Responder(const std::vector<uint8_t>& bytes, int retraso_ms_programa = 0);
+  // An acknowledgement, wrong or late under Ack_Erroneo / Ack_Tardio.
+  void Responder_Ack(uint8_t ack);
+  // Inside a handler: write bytes into memory (no locking of its own).
+  void Escribir_Memoria(uint32_t direccion, const uint8_t* bytes, size_t n);
+  uint8_t Leer_Byte(uint32_t direccion) const;
+  Fallo Fallo_Actual() const { return fallo_; }
+  int Parametro_Fallo() const { return parametro_; }
+
+ private:
+  struct Byte_Salida {
+    uint8_t valor;
+    int64_t hora_us;  // not before this (monotonic real time)
+  };
+  struct Tipo_Trama {
+    Longitud_Trama longitud;
+    Atender_Trama atender;
+  };
+
+  void Registrar_Tramas_Basicas();
+  void Hilo();
+  void Analizar(int64_t ahora_us);
+  int64_t Emitir(int64_t ahora_us);  // next due time, or -1
+  void Despertar_Hilo();
+  void Atender_Despertar();
+  void Atender_Lectura(const std::vector<uint8_t>& t, bool larga);
+  void Atender_Escritura(const std::vector<uint8_t>& t);
+  void Atender_Bloque(const std::vector<uint8_t>& t);
+  void Atender_Fin(const std::vector<uint8_t>& t);
+
+  int maestro_ = -1, esclavo_ = -1, tubo_[2] = {-1, -1};
+  std::string ruta_;
+  std::vector<std::string> publicados_;
+
+  mutable std::recursive_mutex m_;
+  std::thread hilo_;
+  bool parar_ = false;
+  std::vector<std::unique_ptr<std::vector<uint8_t>>> bancos_;
+  std::vector<uint8_t> relleno_;
+  std::map<uint8_t, Tipo_Trama> tipos_;
+  std::vector<uint8_t> entrada_;
+  std::vector<std::vector<uint8_t>> tramas_;
+  std::ofstream registro_;
+  std::deque<Byte_Salida> salida_;
+  double ultima_hora_us_ = 0;   // due time of the last byte queued (paced)
+  int64_t fin_trama_us_ = 0;    // when the frame being answered finished crossing the line
+  Fallo fallo_ = Fallo::Ninguno;
+  int parametro_ = 0;
+  size_t bytes_desde_fallo_ = 0;
+  int despertares_desde_fallo_ = 0;
+  int acks_buenos_ = 0;
+  std::vector<uint8_t> bloques_;  // image carried by the block frames, until a commit stores it
+  bool ritmo_ = false;
+  bool despierto_ = false;
+  size_t enviados_ = 0;
+};
