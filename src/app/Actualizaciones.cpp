@@ -4,10 +4,10 @@
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Textos_Principal.h"
 #include "Ventana_Actualizaciones.h"
+#include "Version_Archivo.h"
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -82,14 +82,6 @@ std::optional<std::string> Comparar(const std::string& local, const std::string&
   return std::string(menor ? "1" : "2");
 }
 
-std::string Version_Aplicacion_Por_Defecto() {
-  const QStringList partes = QCoreApplication::applicationVersion().split('.');
-  if (partes.isEmpty() || partes.front().isEmpty()) return Version_Aplicacion;
-  int n[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 4 && i < partes.size(); ++i) n[i] = partes[i].toInt();
-  return Formatear_Version_Archivo(n[0], n[1], n[2], n[3]);
-}
-
 // Region codes of the firmware and plan-set queries.
 std::string Codigo_Firmware_Zona(int zona) {
   if (zona == 0 || zona == 1 || zona == 3 || zona == 4) return "20";
@@ -102,9 +94,8 @@ std::string Codigo_Planes_Zona(int zona) {
   return "";
 }
 
-void Aviso_Info(const std::string& espanol, const std::string& ingles) {
-  Dialogos_Programa().Caja_Mensaje(Texto_Idioma(espanol, ingles), "Info", Botones_Dialogo::Aceptar,
-                                   Icono_Dialogo::Informacion);
+void Aviso_Info(const std::string& texto) {
+  Dialogos_Programa().Caja_Mensaje(texto, "Info", Botones_Dialogo::Aceptar, Icono_Dialogo::Informacion);
 }
 
 }  // namespace
@@ -151,18 +142,8 @@ std::string Descifrar_Respuesta(const std::string& cifrado, const std::string& c
   return claro;
 }
 
-std::string Formatear_Version_Archivo(int mayor, int menor, int revision, int compilacion) {
-  std::string texto = std::to_string(mayor) + "." + std::to_string(menor) + std::to_string(revision);
-  if (compilacion != 0) {
-    std::string numero = std::to_string(compilacion);
-    if (numero.size() < 5) numero.insert(0, 5 - numero.size(), '0');
-    texto += "." + numero;
-  }
-  return texto;
-}
-
 void Avisar_Actualizaciones_Pendientes() {
-  Aviso_Info("Hay actualizaciones pendientes. Pulse Update", "Pending updates. Press \"Update\"");
+  Aviso_Info(Texto_Actualizaciones_Pendientes);
 }
 
 // ---------------------------------------------------------------- TActualizaciones
@@ -223,7 +204,8 @@ void TActualizaciones::Conectar_BDExecute() {
 }
 
 int TActualizaciones::CompararDatos() {
-  Version_Aplicacion = Leer_Version_Programa ? Leer_Version_Programa() : Version_Aplicacion_Por_Defecto();
+  Version_Aplicacion = Leer_Version_Programa ? Leer_Version_Programa()
+                                           : LeerVersionArchivo(Fichero_Programa(), "FileVersion");
   int resultado = 0;
   auto poner = [&](std::string& estado, std::optional<std::string> valor) {
     if (!valor) return;  // a text that is not a version leaves the status as it was
@@ -262,17 +244,12 @@ int TActualizaciones::Comprobar_Al_Conectar(bool lectura_completa) {
 
 void TActualizaciones::ActualizarExecute() {
   if (!Leer_Medidor || !Leer_Medidor()) {
-    Aviso_Info(
-        "Aseg\xFArese de que su medidor est\xE1 correctamente conectado a su PC y vuelva a intentar "
-        "la actualizaci\xF3n",
-        "Ensure that your meter is correctly connected to your PC and try the update again");
+    Aviso_Info(Texto_Comprobar_Medidor);
     return;
   }
   Conectar_BDExecute();
   if (!Conectado_BD) {
-    Aviso_Info(
-        "Compruebe que su PC est\xE1 conectado a Internet y vuelva a intentar la actualizaci\xF3n",
-        "Ensure that your PC is connected to the Internet and try the update again");
+    Aviso_Info(Texto_Sin_Internet);
     return;
   }
   CompararDatos();

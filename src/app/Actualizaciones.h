@@ -41,11 +41,8 @@ bool Clave_Valida(const std::string& clave);  // 66 upper-case ASCII letters
 // the key or the key is not valid.
 std::string Descifrar_Respuesta(const std::string& cifrado, const std::string& clave);
 
-// The running program's version as the service writes it: file version 1.4.6.5 is "1.46.00005",
-// 1.4.6.0 is "1.46".
-std::string Formatear_Version_Archivo(int mayor, int menor, int revision, int compilacion);
-
-// The notice after a connection that found an update pending ("Info", information icon).
+// The notice after a connection that found an update pending ("Info", information icon), in
+// the text the main window looked up (Leer_Textos_Principal).
 void Avisar_Actualizaciones_Pendientes();
 
 class TActualizaciones {
@@ -74,7 +71,7 @@ class TActualizaciones {
   std::function<bool()> Leer_Medidor;
   // Shows the updates window without waiting for it.
   std::function<void()> Mostrar_Ventana;
-  // The running program's version; by default from the application's version.
+  // The running program's version; by default the executable's file version.
   std::function<std::string()> Leer_Version_Programa;
 
  private:

@@ -5,8 +5,9 @@
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Aspecto.h"
+#include "Textos_Pantalla.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,24 +15,19 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 TVentana_Actualizaciones* Ventana_Actualizaciones = nullptr;
 
 namespace {
-// 8-bit program text to the window. The language file's texts are Windows-1252 here; the
-// program's text conversions take over once they are in place.
-QString A_QString(const std::string& texto) { return QString::fromLatin1(texto.data(), static_cast<int>(texto.size())); }
-
 // One status line: "0" and "2" up to date, "1" pending, anything else leaves the line alone.
 void Mostrar_Estado(const std::string& estado, QLabel* etiqueta, QToolButton* boton,
                     const std::string& actualizado, const std::string& no_actualizado) {
   if (estado == "0" || estado == "2") {
-    etiqueta->setText(A_QString(actualizado));
+    etiqueta->setText(A_Pantalla(actualizado));
     boton->setEnabled(false);
   } else if (estado == "1") {
-    etiqueta->setText(A_QString(no_actualizado));
+    etiqueta->setText(A_Pantalla(no_actualizado));
     boton->setEnabled(true);
   }
 }
@@ -45,13 +41,11 @@ TVentana_Actualizaciones::TVentana_Actualizaciones(TActualizaciones* actualizaci
   setModal(false);
   setWindowTitle("Informacion sobre actualizaciones");
 
-  QFont fuente(Codigo_Idioma == "ru" ? "Arial" : "MS Sans Serif");
-  setFont(fuente);
-
   Shape1 = new QFrame(this);
   Shape1->setObjectName("Shape1");
   // The frame's outline in the program's panel colour (BGR 0xA3D9F3).
-  Shape1->setStyleSheet("QFrame#Shape1 { border: 1px solid #F3D9A3; background: transparent; }");
+  Shape1->setStyleSheet(QString("QFrame#Shape1 { border: 1px solid %1; background: transparent; }")
+                            .arg(Color_Windows(Color_Barras).name()));
   Panel1 = new QFrame(Shape1);
   Panel1->setObjectName("Panel1");
   Panel1->setFrameShape(QFrame::NoFrame);
@@ -85,24 +79,24 @@ TVentana_Actualizaciones::TVentana_Actualizaciones(TActualizaciones* actualizaci
   abajo->addWidget(BitBtn1);
   general->addLayout(abajo);
 
-  Texto_Software_Actualizado = Texto_Idioma(
+  Texto_Software_Al_Dia = Texto_Idioma(
       "La versi\xF3n de la aplicaci\xF3n Quelto est\xE1 actualizada", "The Quelto version is updated");
-  Texto_Software_No_Actualizado =
+  Texto_Software_Atrasado =
       Texto_Idioma("La versi\xF3n de la aplicaci\xF3n Quelto no est\xE1 actualizada",
                    "The Quelto version is not updated");
   Texto_Bajar_Software =
       Texto_Idioma("Puede bajar la \xFAltima versi\xF3n del Quelto de nuestra web",
                    "You can download the last version of the Quelto from our website");
-  Texto_Planes_Actualizados =
+  Texto_Planes_Al_Dia =
       Texto_Idioma("La versi\xF3n de los planes de canales de su medidor est\xE1 actualizada",
                    "The version of the channel plans is updated");
-  Texto_Planes_No_Actualizados =
+  Texto_Planes_Atrasados =
       Texto_Idioma("La versi\xF3n de los planes de canales de su medidor no est\xE1 actualizada",
                    "The version of the channel plans is not updated");
-  Texto_Firmware_Actualizado =
+  Texto_Firmware_Al_Dia =
       Texto_Idioma("La versi\xF3n de firmware de su medidor est\xE1 actualizada",
                    "The firmware version of the meter is updated");
-  Texto_Firmware_No_Actualizado =
+  Texto_Firmware_Atrasado =
       Texto_Idioma("La versi\xF3n de firmware de su medidor no est\xE1 actualizada",
                    "The firmware version of the meter is not updated");
   Texto_Bajar_Firmware = Texto_Idioma(
@@ -118,12 +112,10 @@ TVentana_Actualizaciones::TVentana_Actualizaciones(TActualizaciones* actualizaci
 
   // The address is chosen once, with the region flag of start-up.
   Direccion_Web = Leer_Ajuste_Actualizaciones(Zona_USA ? "Web_USA" : "Web");
-  setWindowTitle(A_QString(Texto_Idioma("Informaci\xF3n sobre actualizaciones", "Information about updates")));
-  BitBtn1->setText(A_QString(Texto_Idioma("Cerrar", "Close")));
+  setWindowTitle(A_Pantalla(Texto_Idioma("Informaci\xF3n sobre actualizaciones", "Information about updates")));
+  BitBtn1->setText(A_Pantalla(Texto_Idioma("Cerrar", "Close")));
 
-  Abrir_Direccion = [](const std::string& direccion) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(direccion)));
-  };
+  Poner_Fuentes_Idioma(this, Codigo_Idioma);
 
   connect(Boton_Software, &QToolButton::clicked, this, &TVentana_Actualizaciones::Boton_SoftwareClick);
   connect(Boton_PlanesCanales, &QToolButton::clicked, this,
@@ -144,22 +136,22 @@ void TVentana_Actualizaciones::showEvent(QShowEvent* evento) {
 }
 
 void TVentana_Actualizaciones::FormShow() {
-  Mostrar_Estado(Estado_Aplicacion, Label_Software, Boton_Software, Texto_Software_Actualizado,
-                 Texto_Software_No_Actualizado);
-  Mostrar_Estado(Estado_Planes, Label_PlanesCanales, Boton_PlanesCanales, Texto_Planes_Actualizados,
-                 Texto_Planes_No_Actualizados);
-  Mostrar_Estado(Estado_Firmware, Label_Firmware, Boton_Firmware, Texto_Firmware_Actualizado,
-                 Texto_Firmware_No_Actualizado);
+  Mostrar_Estado(Estado_Aplicacion, Label_Software, Boton_Software, Texto_Software_Al_Dia,
+                 Texto_Software_Atrasado);
+  Mostrar_Estado(Estado_Planes, Label_PlanesCanales, Boton_PlanesCanales, Texto_Planes_Al_Dia,
+                 Texto_Planes_Atrasados);
+  Mostrar_Estado(Estado_Firmware, Label_Firmware, Boton_Firmware, Texto_Firmware_Al_Dia,
+                 Texto_Firmware_Atrasado);
 }
 
 void TVentana_Actualizaciones::Boton_SoftwareClick() {
   ShowMessage(Texto_Bajar_Software);
-  if (!Direccion_Web.empty() && Abrir_Direccion) Abrir_Direccion(Direccion_Web);
+  if (!Direccion_Web.empty()) Dialogos_Programa().Abrir_URL(Direccion_Web);
 }
 
 void TVentana_Actualizaciones::Boton_FirmwareClick() {
   ShowMessage(Texto_Bajar_Firmware);
-  if (!Direccion_Web.empty() && Abrir_Direccion) Abrir_Direccion(Direccion_Web);
+  if (!Direccion_Web.empty()) Dialogos_Programa().Abrir_URL(Direccion_Web);
 }
 
 void TVentana_Actualizaciones::Boton_PlanesCanalesClick() {

@@ -22,8 +22,6 @@ class TVentana_Actualizaciones : public QDialog {
 
   // The main window's online plan update (ActualizarPlanesCanalesExecute).
   std::function<void()> ActualizarPlanesCanales;
-  // Opens a web address in the user's browser; failures are ignored.
-  std::function<void(const std::string&)> Abrir_Direccion;
 
   QFrame* Shape1;
   QFrame* Panel1;
@@ -48,9 +46,9 @@ class TVentana_Actualizaciones : public QDialog {
  private:
   TActualizaciones* Actualizaciones;
   std::string Direccion_Web;
-  std::string Texto_Software_Actualizado, Texto_Software_No_Actualizado, Texto_Bajar_Software;
-  std::string Texto_Planes_Actualizados, Texto_Planes_No_Actualizados;
-  std::string Texto_Firmware_Actualizado, Texto_Firmware_No_Actualizado, Texto_Bajar_Firmware;
+  std::string Texto_Software_Al_Dia, Texto_Software_Atrasado, Texto_Bajar_Software;
+  std::string Texto_Planes_Al_Dia, Texto_Planes_Atrasados;
+  std::string Texto_Firmware_Al_Dia, Texto_Firmware_Atrasado, Texto_Bajar_Firmware;
   std::string Texto_Pregunta_Planes;
 };
 
