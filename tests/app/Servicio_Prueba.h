@@ -6,6 +6,7 @@
 
 #include "Actualizaciones.h"
 #include "Carpeta_Prueba.h"
+#include "Reloj.h"
 #include "Servidor_XMLRPC.h"
 #include "Textos_Principal.h"
 
