@@ -12,6 +12,7 @@
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Instancia_Unica.h"
+#include "Cierre_Senales.h"
 #include "Splashsource.h"
 #include "Textos_Pantalla.h"
 #include "Unit_Mensajes.h"
@@ -52,6 +53,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Form2 = new TForm2;
     principal->FormCreate();
     principal->showMaximized();
+    if (Senal_De_Cierre_Recibida()) principal->close();
     app.exec();
   } catch (const std::exception& e) {
     ShowMessage(e.what());
