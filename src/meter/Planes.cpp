@@ -1,11 +1,9 @@
 #include "Planes.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
+#include "Carpetas.h"
 #include "Dialogos.h"
 #include "Idioma.h"
 #include "Subida_Bloques.h"
@@ -16,25 +14,6 @@ std::string Texto_Memoria_Excedida_Planes;
 namespace {
 
 const char* const Texto_Fichero_Grande = "Fichero demasiado grande";
-
-// The data folder: $QUELTO_CARPETA, else the executable's folder.
-// TODO: replace by Carpeta_Datos() of the platform library once it is on main.
-std::string Ruta_Datos(const std::string& nombre) {
-  std::string carpeta;
-  if (const char* entorno = std::getenv("QUELTO_CARPETA"); entorno && *entorno) {
-    carpeta = entorno;
-  } else {
-    char ruta[4096];
-    ssize_t n = ::readlink("/proc/self/exe", ruta, sizeof ruta - 1);
-    if (n > 0) {
-      carpeta.assign(ruta, size_t(n));
-      carpeta.erase(std::min(carpeta.size(), carpeta.find_last_of('/')));
-    }
-    if (carpeta.empty()) carpeta = ".";
-  }
-  if (carpeta.back() != '/') carpeta += '/';
-  return carpeta + nombre;
-}
 
 struct Cerrar_Flujo {
   void operator()(std::FILE* f) const {
@@ -109,11 +88,11 @@ bool TPlanes::Cargar(std::FILE* primero, std::FILE* segundo) {
 }
 
 bool Cargar_Planes_Temporales(int ficheros) {
-  Flujo primero(std::fopen(Ruta_Datos("Planes.TMP").c_str(), "rb"));
+  Flujo primero(std::fopen((Carpeta_Datos() + "Planes.TMP").c_str(), "rb"));
   if (!primero) return false;
   Flujo segundo;
   if (ficheros == 2) {
-    segundo.reset(std::fopen(Ruta_Datos("Planes2.TMP").c_str(), "rb"));
+    segundo.reset(std::fopen((Carpeta_Datos() + "Planes2.TMP").c_str(), "rb"));
     if (!segundo) return false;
   }
   TPlanes planes;

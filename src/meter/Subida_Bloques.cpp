@@ -37,16 +37,23 @@ bool Esperar_Respuesta(TMonitorPSerie& puerto, uint8_t& b, int64_t inicio, int l
   }
 }
 
-// Sends one frame and waits for its answer; true only for the expected byte in time.
-bool Enviar_Y_Confirmar(const uint8_t* trama, uint32_t n, uint8_t esperado, int limite_ms) {
-  if (!Conexion || !Conexion->Puerto) return false;
-  TMonitorPSerie& puerto = *Conexion->Puerto;
-  Descartar_Entrada(puerto);
+// Sends one frame after throwing away what was waiting; gives the time it went out. A failed
+// write is not reported here: it shows as a missing answer.
+int64_t Enviar_Trama(const uint8_t* trama, uint32_t n) {
+  Descartar_Entrada(*Conexion->Puerto);
   const int64_t inicio = Milisegundos_Ahora();
-  puerto.Escribir(trama, n);  // a failed write is noticed as a missing answer
-  uint8_t respuesta = 0;
-  return Esperar_Respuesta(puerto, respuesta, inicio, limite_ms) && respuesta == esperado;
+  Conexion->Puerto->Escribir(trama, n);
+  return inicio;
 }
+
+// True only when the expected byte comes within limite_ms of `inicio`.
+bool Confirmada(uint8_t esperado, int64_t inicio, int limite_ms) {
+  uint8_t respuesta = 0;
+  return Esperar_Respuesta(*Conexion->Puerto, respuesta, inicio, limite_ms) &&
+         respuesta == esperado;
+}
+
+bool Hay_Puerto() { return Conexion && Conexion->Puerto; }
 
 void Poner_Tres_Bytes(uint8_t* destino, uint32_t valor) {
   destino[0] = uint8_t(valor >> 16);
@@ -101,10 +108,14 @@ bool Enviar_Bloques_Imagen(const uint8_t* imagen, uint32_t longitud, const std::
                     .Anclaje = Anclaje_Progreso::Principal});
   for (uint32_t enviados = 0; enviados < longitud;) {
     const Trama_Bloque trama = Construir_Trama_Bloque(imagen, enviados);
+    if (!Hay_Puerto()) {
+      progreso.Cerrar();
+      return false;
+    }
+    const int64_t inicio = Enviar_Trama(trama.data(), Tam_Trama_Bloque);
     enviados += Tam_Bloque;
     progreso.Avanzar(int(std::min(enviados, longitud)));
-    if (!Enviar_Y_Confirmar(trama.data(), Tam_Trama_Bloque, Confirmacion_Bloque,
-                            Espera_Bloque_Ms)) {
+    if (!Confirmada(Confirmacion_Bloque, inicio, Espera_Bloque_Ms)) {
       progreso.Cerrar();
       return false;
     }
@@ -115,6 +126,8 @@ bool Enviar_Bloques_Imagen(const uint8_t* imagen, uint32_t longitud, const std::
 
 bool Enviar_Fin_Imagen(const uint8_t* imagen, uint32_t longitud, uint8_t banco,
                        uint16_t offset_destino) {
+  if (!Hay_Puerto()) return false;
   const Trama_Fin trama = Construir_Trama_Fin(imagen, longitud, banco, offset_destino);
-  return Enviar_Y_Confirmar(trama.data(), Tam_Trama_Fin, Confirmacion_Fin, Espera_Fin_Ms);
+  const int64_t inicio = Enviar_Trama(trama.data(), Tam_Trama_Fin);
+  return Confirmada(Confirmacion_Fin, inicio, Espera_Fin_Ms);
 }

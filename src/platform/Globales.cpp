@@ -32,7 +32,7 @@ uint32_t Color_Barra_Progreso = 0xA3D9F3;
 std::string Texto_Medidor_Ocupado;
 int Num_Planes_Terrestres_0 = 0;
 int Num_Planes_Terrestres_1 = 0;
-std::string Fichero_Pendiente;
+bool Fichero_Pendiente = false;
 
 void Reiniciar_Globales() {
   Codigo_Idioma.clear();
@@ -55,7 +55,7 @@ void Reiniciar_Globales() {
   Estado_Aplicacion.clear();
   Estado_Firmware = "0";
   Estado_Planes = "0";
-  Fichero_Pendiente.clear();
+  Fichero_Pendiente = false;
   Num_Planes_Terrestres_0 = 0;
   Num_Planes_Terrestres_1 = 0;
 }

@@ -363,7 +363,7 @@ TEST_P(Rechazo_Memos, AvisaYNoEnviaNada) {
   EXPECT_FALSE(s->Cargar_Macros(g.get()));
   std::vector<std::string> dos = GetParam().mensajes;
   dos.insert(dos.end(), GetParam().mensajes.begin(), GetParam().mensajes.end());
-  EXPECT_EQ(Dialogos_Prueba.Mensajes, dos);
+  EXPECT_EQ(Mensajes(), dos);
   Pausar(200);
   EXPECT_TRUE(Medidor->Tramas().empty());
 }
@@ -380,7 +380,7 @@ TEST_F(Memorias_Medidor, SinFlujoOSinConfirmacionEsFallo) {
   EXPECT_FALSE(s->Cargar_Memorias(nullptr));
   EXPECT_FALSE(s->Cargar_Tabla(nullptr));
   EXPECT_FALSE(s->Cargar_Macros(nullptr));
-  EXPECT_TRUE(Dialogos_Prueba.Mensajes.empty());
+  EXPECT_TRUE(Mensajes().empty());
   EXPECT_TRUE(Medidor->Tramas().empty());
 
   Medidor->Poner_Fallo(Fallo::Ack_Erroneo, 0, 2);

@@ -190,7 +190,7 @@ TEST_P(Rechazo_Planes, AvisaYNoEnviaNada) {
   const Bytes primero = Patron(c.primero);
   const Bytes segundo = Patron(c.segundo < 0 ? 0 : size_t(c.segundo));
   EXPECT_FALSE(Cargar(primero, c.segundo < 0 ? nullptr : &segundo));
-  EXPECT_EQ(Dialogos_Prueba.Mensajes, c.mensajes);
+  EXPECT_EQ(Mensajes(), c.mensajes);
   Pausar(500);
   EXPECT_TRUE(Medidor->Tramas().empty());
   EXPECT_EQ(Medidor->Memoria(Banco_Planes_1, 0, 4), Bytes(4, 0));

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -50,9 +51,15 @@ Medidor_Simulado::Medidor_Simulado() : bancos_(256), relleno_(256, 0) {
   if (ptsname_r(maestro_, nombre, sizeof nombre) != 0) throw std::runtime_error("no ptsname");
   ruta_ = nombre;
   // Our own descriptor of the slave keeps the master from hanging up between the program's
-  // openings. It is never read. The slave keeps the terminal's default (cooked) settings: making
-  // the line raw is the program's job.
+  // openings. It is never read.
   esclavo_ = open(ruta_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  // A meter's line carries bytes as they are, even before the program sets it up (a cooked
+  // terminal would echo a chattering meter back to itself).
+  termios t{};
+  if (tcgetattr(esclavo_, &t) == 0) {
+    cfmakeraw(&t);
+    tcsetattr(esclavo_, TCSANOW, &t);
+  }
   // The program may run as another user (tests of the exclusive open).
   chmod(ruta_.c_str(), 0666);
   if (pipe2(tubo_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
@@ -85,6 +92,16 @@ void Medidor_Simulado::Publicar_Como_COM(const std::string& carpeta_puertos, int
   std::filesystem::create_symlink(ruta_, enlace);
   std::lock_guard<std::recursive_mutex> g(m_);
   publicados_.push_back(enlace);
+}
+
+void Medidor_Simulado::Ensuciar_Terminal() {
+  termios t{};
+  if (tcgetattr(esclavo_, &t) != 0) return;
+  t.c_iflag |= ICRNL | IXON | IXOFF | INLCR;
+  t.c_oflag |= OPOST | ONLCR;
+  t.c_lflag |= ECHO | ICANON | ISIG | IEXTEN;
+  t.c_cflag |= CRTSCTS;
+  tcsetattr(esclavo_, TCSANOW, &t);
 }
 
 // ---- memory ----

@@ -40,6 +40,9 @@ class Medidor_Simulado {
   // Makes the entry COM<numero> of the ports folder a symlink to the device (removed again by
   // the destructor).
   void Publicar_Como_COM(const std::string& carpeta_puertos, int numero);
+  // The terminal starts raw. This leaves it cooked, echoing and translating, as a port that
+  // another program used may be, so a test can show that opening the port makes it raw again.
+  void Ensuciar_Terminal();
 
   // Memory: unwritten bytes read as 0 (or the bank's fill). Runs on across banks.
   void Poner_Memoria(uint8_t banco, uint16_t offset, const std::vector<uint8_t>& bytes);
