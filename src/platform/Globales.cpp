@@ -30,9 +30,9 @@ std::string Nombre_Edicion_Superior = "TOPVIEW";
 std::string Nombre_DVBT2 = "DVBT2";
 uint32_t Color_Barra_Progreso = 0xA3D9F3;
 std::string Texto_Medidor_Ocupado;
-bool Fichero_Pendiente = false;
 int Num_Planes_Terrestres_0 = 0;
 int Num_Planes_Terrestres_1 = 0;
+bool Fichero_Pendiente = false;
 
 void Reiniciar_Globales() {
   Codigo_Idioma.clear();
