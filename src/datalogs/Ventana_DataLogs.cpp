@@ -46,8 +46,9 @@ TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
 int TVentana_DataLogs::CargarLogs() {
   Tree_DataLogs->clear();
   int num_logs = 0;
-  const std::string* nombres = Interfaz->Lista_Logs(num_logs);
-  std::vector<std::string> logs(nombres, nombres + (nombres ? num_logs : 0));
+  const std::vector<std::string>* nombres = Interfaz->Lista_Logs(num_logs);
+  const std::vector<std::string> logs = nombres ? *nombres : std::vector<std::string>();
+  num_logs = static_cast<int>(logs.size());
   auto* raiz = new QTreeWidgetItem(Tree_DataLogs, {QStringLiteral("DATA LOGs")});
   for (int i = 0; i < Num_Logs_Mostrados && i < static_cast<int>(Logs_Mostrados.size()); ++i) {
     const int log = Logs_Mostrados[i];
@@ -61,8 +62,8 @@ int TVentana_DataLogs::CargarLogs() {
     }
     auto* nodo = new QTreeWidgetItem(raiz, {A_Pantalla(logs[log - 1])});
     int num_tomas = 0;
-    const std::string* tomas = Interfaz->Lista_Tomas(log, num_tomas, Version_Fichero == 1 ? 1 : 2);
-    for (int t = 0; tomas && t < num_tomas; ++t) new QTreeWidgetItem(nodo, {A_Pantalla(tomas[t])});
+    if (const auto* tomas = Interfaz->Lista_Tomas(log, num_tomas, Version_Fichero == 1 ? 1 : 2))
+      for (const std::string& toma : *tomas) new QTreeWidgetItem(nodo, {A_Pantalla(toma)});
   }
   raiz->setExpanded(true);
   Edit1->setText(A_Pantalla(Textos_Cabecera[0] + " " + Textos_Cabecera[1]));
@@ -82,13 +83,13 @@ std::vector<QTreeWidgetItem*> TVentana_DataLogs::Nodos_Logs() const {
 }
 
 int TVentana_DataLogs::Crear_ListaIndicesReales() {
-  const TDatalogs_logs* logs = Interfaz->Logs;
+  const TDatalogs_logs* logs = Interfaz->Logs.get();
   Indices_Reales.clear();  // a second save must not list the logs twice
   if (!logs) return 0;
   for (QTreeWidgetItem* nodo : Nodos_Logs()) {
     const std::string nombre = De_Pantalla(nodo->text(0));
     for (uint32_t s = 0; s < logs->Num_Segmentos && s < logs->Segmentos.size(); ++s)
-      if (logs->Nombre_Segmento(s) == nombre) Indices_Reales.push_back(static_cast<int>(s));
+      if (logs->Nombre_Segmento(s) == nombre) Indices_Reales.push_back(s);
   }
   return static_cast<int>(Indices_Reales.size());
 }

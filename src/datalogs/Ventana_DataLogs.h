@@ -20,7 +20,7 @@ class TVentana_DataLogs : public TVentana_Documento {
   uint8_t Version_Fichero = 2;       // 1 or 2; 2 for a download
   int Num_Logs_Mostrados = 0;
   std::vector<int> Logs_Mostrados;   // 1-based log numbers, in tree order
-  std::vector<int> Indices_Reales;   // record indices, filled by Crear_ListaIndicesReales
+  std::vector<uint32_t> Indices_Reales;  // record indices, filled by Crear_ListaIndicesReales
 
   // Fills the tree and the header fields; 1, or 0 after the unreadable-file notice.
   int CargarLogs();

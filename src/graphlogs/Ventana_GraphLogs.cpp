@@ -54,7 +54,7 @@ TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
 
 int TVentana_GraphLogs::CargarLogs(const std::string&) {
   Tree_GraphLogs->clear();
-  const TDatalogs_glogs* glogs = Interfaz->GLogs;
+  const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
   auto* raiz = new QTreeWidgetItem(Tree_GraphLogs, {QStringLiteral("GRAPH LOGs")});
   for (int i = 0; i < Num_GLogs_Mostrados && i < Max_Mostrados; ++i) {
     const int g = GLogs_Mostrados[i];
@@ -91,7 +91,7 @@ std::vector<QTreeWidgetItem*> TVentana_GraphLogs::Nodos_GLogs() const {
 }
 
 void TVentana_GraphLogs::Crear_ListaIndicesReales() {
-  const TDatalogs_glogs* glogs = Interfaz->GLogs;
+  const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
   if (!glogs) return;
   const std::vector<QTreeWidgetItem*> nodos = Nodos_GLogs();
   for (size_t k = 0; k < nodos.size() && k < static_cast<size_t>(Max_Mostrados); ++k) {
