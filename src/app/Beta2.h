@@ -19,6 +19,7 @@ class QRadioButton;
 class QToolBar;
 class QToolButton;
 class TDatosMedidor;
+class TDatalogs_interfaz;
 
 class TVentanaPrincipal : public QMainWindow {
   Q_OBJECT
@@ -84,6 +85,7 @@ class TVentanaPrincipal : public QMainWindow {
   std::string Fichero_a_Abrir;
   uint8_t Configuracion_Medidor[255] = {};
   std::vector<std::string> Extensiones_Documento;
+  TDatalogs_interfaz* Interfaz = nullptr;  // the facade that receives the meter downloads
 
   // Layout
   QMdiArea* Area_Documentos;

@@ -21,7 +21,8 @@ T* Nombrado(T* w, const char* nombre) {
 }  // namespace
 
 TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
-    : TVentana_Documento(Documento_DataLogs, QStringLiteral("DataLogs"), Owner) {
+    : TVentana_Documento(Documento_DataLogs, QStringLiteral("DataLogs"),
+                         new TDatalogs_interfaz, [](TDatalogs_interfaz* i) { delete i; }, Owner) {
   setObjectName("Ventana_DataLogs");
   auto* capa = new QGridLayout(this);
   Edit1 = Nombrado(new QLineEdit(this), "Edit1");

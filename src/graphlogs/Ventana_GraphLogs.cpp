@@ -27,7 +27,8 @@ std::string Nombre_Grafica(const Tipo_Grafica& g) {
 }  // namespace
 
 TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
-    : TVentana_Documento(Documento_GraphLogs, QStringLiteral(" "), Owner) {
+    : TVentana_Documento(Documento_GraphLogs, QStringLiteral(" "),
+                         new TDatalogs_interfaz, [](TDatalogs_interfaz* i) { delete i; }, Owner) {
   setObjectName("Ventana_GraphLogs");
   std::fill(std::begin(GLogs_Mostrados), std::end(GLogs_Mostrados), -1);
   std::fill(std::begin(Indices_Reales), std::end(Indices_Reales), 0);

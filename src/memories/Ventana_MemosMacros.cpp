@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Datalogs_interfaz.h"
 #include "Idioma.h"
 #include "Textos_Pantalla.h"
 
@@ -15,7 +16,8 @@ std::string Nombre_Memoria(const char (&nombre)[8]) {
 }
 
 TVentana_MemosMacros::TVentana_MemosMacros(QWidget* Owner)
-    : TVentana_Documento(Documento_MemosMacros, QStringLiteral("Memos&Macros"), Owner) {
+    : TVentana_Documento(Documento_MemosMacros, QStringLiteral("Memos&Macros"),
+                         new TDatalogs_interfaz, [](TDatalogs_interfaz* i) { delete i; }, Owner) {
   setObjectName("Ventana_MemosMacros");
   // The template: a memory named "MEMO 1" tuned by frequency, every other byte clear.
   std::memcpy(Memoria_Defecto.Nombre, "MEMO 1\0", 8);

@@ -18,7 +18,8 @@ T* Nombrado(T* w, const char* nombre) {
 }  // namespace
 
 TVentana_PlanesCanales::TVentana_PlanesCanales(QWidget* Owner)
-    : TVentana_Documento(Documento_PlanesCanales, QStringLiteral("Planes de canales"), Owner) {
+    : TVentana_Documento(Documento_PlanesCanales, QStringLiteral("Planes de canales"),
+                         new TDatalogs_interfaz, [](TDatalogs_interfaz* i) { delete i; }, Owner) {
   setObjectName("Ventana_PlanesCanales");
   auto* capa = new QGridLayout(this);
   Edit1 = Nombrado(new QLineEdit(this), "Edit1");

@@ -39,8 +39,9 @@ Marco_Documentos* Marco_Documentos_Programa();  // null while no frame is instal
 class TVentana_Documento : public QWidget {
   Q_OBJECT
  public:
-  // Creates the window's own facade and tells the frame that a document exists.
-  TVentana_Documento(int tag, const QString& caption, QWidget* Owner = nullptr);
+  // Takes the window's own facade (each kind makes one) and tells the frame that a document exists.
+  TVentana_Documento(int tag, const QString& caption, TDatalogs_interfaz* interfaz,
+                     void (*liberar)(TDatalogs_interfaz*), QWidget* Owner = nullptr);
   ~TVentana_Documento() override;
 
   int Tag;  // Tipo_Documento
@@ -83,6 +84,7 @@ class TVentana_Documento : public QWidget {
 
  private:
   int Preguntar_Guardar_Respuesta();  // 0 No, 1 Yes, 2 Cancel
+  void (*liberar_)(TDatalogs_interfaz*);
   bool cerrada_ = false;
 };
 

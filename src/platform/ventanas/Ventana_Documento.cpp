@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 
-#include "Datalogs_interfaz.h"
 #include "Dialogos.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
@@ -17,15 +16,17 @@ int abiertas_ = 0;
 void Poner_Marco_Documentos(Marco_Documentos* marco) { marco_ = marco; }
 Marco_Documentos* Marco_Documentos_Programa() { return marco_; }
 
-TVentana_Documento::TVentana_Documento(int tag, const QString& caption, QWidget* Owner)
-    : QWidget(Owner), Tag(tag), Interfaz(new TDatalogs_interfaz) {
+TVentana_Documento::TVentana_Documento(int tag, const QString& caption,
+                                       TDatalogs_interfaz* interfaz,
+                                       void (*liberar)(TDatalogs_interfaz*), QWidget* Owner)
+    : QWidget(Owner), Tag(tag), Interfaz(interfaz), liberar_(liberar) {
   setWindowTitle(caption);
   ++abiertas_;
   if (marco_ && tag != Documento_MemosMacros) marco_->Habilitar_Ventanas();
 }
 
 TVentana_Documento::~TVentana_Documento() {
-  delete Interfaz;
+  liberar_(Interfaz);
   --abiertas_;
   // A window freed without closing (a failed opener) still counts for the last-window rule.
   if (!cerrada_ && marco_) marco_->Documento_Cerrado(abiertas_);
