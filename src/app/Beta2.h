@@ -68,6 +68,9 @@ class TVentanaPrincipal : public QMainWindow {
 
   // Operations that talk to the meter or to the update service
   void ConectarExecute();
+  // Reads the connected meter into a fresh download facade and fills the meter-files frame;
+  // false after its own notice (Lectura_Medidor.cpp).
+  bool CargarDatosMedidor();
   void GuardarExecute();
   void GuardarcomoExecute();
   void CerrarArchivoExecute();
