@@ -31,6 +31,7 @@
 #include "Conectar_Medidor.h"
 #include "Configuracion_Inicial.h"
 #include "Fichero_Ini.h"
+#include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
