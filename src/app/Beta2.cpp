@@ -1,1 +1,733 @@
-// The main window unit; filled by the application shell.
+#include "Beta2.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTreeWidget>
+#include <sys/stat.h>
+
+#include "About.h"
+#include "Aspecto.h"
+#include "Carpetas.h"
+#include "Conexion.h"
+#include "Configuracion_Inicial.h"
+#include "Fichero_Ini.h"
+#include "Datos_Medidor.h"
+#include "Dialogos.h"
+#include "Globales.h"
+#include "Idioma.h"
+#include "Reloj.h"
+#include "Splashsource.h"
+#include "Textos_Pantalla.h"
+#include "Textos_Principal.h"
+
+TVentanaPrincipal* VentanaPrincipal = nullptr;
+std::string Primer_Argumento;
+
+namespace {
+template <typename T>
+T* Nombrado(T* w, const char* nombre) {
+  w->setObjectName(QString::fromLatin1(nombre));
+  return w;
+}
+
+QString Texto(const char* espanol, const char* ingles) {
+  return A_Pantalla(Texto_Idioma(espanol, ingles));
+}
+
+// A control linked to an action follows its enabled state and, when the action's caption
+// changes, takes the new caption, as the class library's action links do. Menu items also follow
+// its visibility; the toolbar buttons' visibility is the window's business.
+void Enlazar(QAction* accion, QAction* item) {
+  item->setEnabled(accion->isEnabled());
+  item->setVisible(accion->isVisible());
+  auto texto = std::make_shared<QString>(accion->text());
+  QObject::connect(item, &QAction::triggered, accion, [accion] { accion->trigger(); });
+  QObject::connect(accion, &QAction::changed, item, [accion, item, texto] {
+    item->setEnabled(accion->isEnabled());
+    item->setVisible(accion->isVisible());
+    if (accion->text() != *texto) item->setText(*texto = accion->text());
+  });
+}
+
+void Enlazar(QAction* accion, QToolButton* boton) {
+  boton->setEnabled(accion->isEnabled());
+  auto texto = std::make_shared<QString>(accion->text());
+  QObject::connect(boton, &QToolButton::clicked, accion, [accion] { accion->trigger(); });
+  QObject::connect(accion, &QAction::changed, boton, [accion, boton, texto] {
+    boton->setEnabled(accion->isEnabled());
+    if (accion->text() != *texto) boton->setText(*texto = accion->text());
+  });
+}
+
+QIcon Icono(QStyle::StandardPixmap p) { return QApplication::style()->standardIcon(p); }
+
+// The program's logo, drawn rather than loaded: the pictures are not part of the program's files.
+QPixmap Logo(int ancho, int alto) {
+  QPixmap p(ancho, alto);
+  p.fill(Color_Windows(Color_Barras));
+  QPainter g(&p);
+  g.setPen(Qt::black);
+  QFont f = g.font();
+  f.setBold(true);
+  f.setPixelSize(alto / 2);
+  g.setFont(f);
+  g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Quelto"));
+  return p;
+}
+
+bool Existe_Fichero(const std::string& nombre) {
+  struct stat st {};
+  return !nombre.empty() && stat(nombre.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+}  // namespace
+
+TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
+  VentanaPrincipal = this;
+  setObjectName("VentanaPrincipal");
+  setWindowTitle("Zarnel");
+  if (QScreen* pantalla = QGuiApplication::primaryScreen()) resize(pantalla->availableGeometry().size());
+  setWindowState(Qt::WindowMaximized);
+
+  // 1. The form's design.
+  auto* centro = new QWidget(this);
+  auto* capa = new QHBoxLayout(centro);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->setSpacing(0);
+  Area_Documentos = Nombrado(new QMdiArea(centro), "Area_Documentos");
+  capa->addWidget(Area_Documentos, 1);
+  DatosMedidor = new TDatosMedidor(centro);
+  capa->addWidget(DatosMedidor);
+  setCentralWidget(centro);
+  Construir_Acciones();
+  Construir_Barra();
+  Construir_Menus();
+  Construir_Panel_Backup();
+  Image2 = Nombrado(new QLabel(this), "Image2");
+  Image2->setFixedSize(146, 42);
+  Image2->hide();
+
+  // 2. Members.
+  Fichero_a_Abrir.clear();
+  Extensiones_Documento.clear();
+
+  // 3. The locale's decimal separator, kept for the spreadsheet exports.
+  Separador_Decimal_Local = QLocale::system().decimalPoint().left(15).toStdString();
+
+  // 4. The caption by which a second start finds this window.
+  setWindowTitle("Uelto");
+
+  // 5.
+  Fichero_Idioma = Carpeta_Programa() + "Idioma.ini";
+
+  // 6, 7.
+  Image_Logo->hide();
+  Nombre_Edicion_Superior = "TOPVIEW";
+  Nombre_DVBT2 = "DVBT2";
+
+  // 8.
+  Extensiones_Documento = {".Q7X", ".G7X", ".C7X", ".q7x", ".g7x", ".c7x", ".M7X", ".m7x"};
+
+  // 9.
+  Codigo_Aplicacion = 10;
+  Codigo_Firmware = 20;
+
+  // 10-12. Toolbar pictures (the disabled look comes with the icon).
+  const std::pair<QToolButton*, QStyle::StandardPixmap> dibujos[] = {
+      {BotonAbrir, QStyle::SP_DialogOpenButton},
+      {BotonGuardar, QStyle::SP_DialogSaveButton},
+      {BotonConectar, QStyle::SP_ComputerIcon},
+      {BotonConfig, QStyle::SP_FileDialogInfoView},
+      {BotonCascada, QStyle::SP_TitleBarNormalButton},
+      {SpeedButton2, QStyle::SP_FileDialogListView},
+      {SpeedButton1, QStyle::SP_BrowserReload},
+      {BotonAyuda, QStyle::SP_DialogHelpButton},
+      {Boton_EsconderInfoEquipo, QStyle::SP_ArrowRight},
+      {Boton_MostrarInfoEquipo, QStyle::SP_ArrowLeft},
+      {DatosMedidor->SpeedButton8, QStyle::SP_ArrowDown},
+      {SpeedButton3, QStyle::SP_DriveHDIcon}};
+  for (const auto& [boton, dibujo] : dibujos) {
+    boton->setIcon(Icono(dibujo));
+    boton->setIconSize(QSize(24, 24));
+  }
+  Image2->setPixmap(Logo(146, 42));
+
+  // 13. Colours.
+  Poner_Color(DatosMedidor, Color_Barras, true);
+  Color_Barra_Progreso = Color_Barras;
+  Poner_Color(ToolBar2, Color_Barras);
+  Poner_Color(Panel1, Color_Barras, true);
+  Poner_Color(this, Color_Fondo);
+  Area_Documentos->setBackground(Color_Windows(Color_Fondo));
+  Poner_Color(Panel_Backup, Color_Fondo);
+  Shape3->setStyleSheet(QStringLiteral("#Shape3 { border: 2px solid %1; border-radius: 8px; }")
+                            .arg(Color_Windows(Color_Barras).name()));
+
+  // 14. The region change stays hidden for the whole run.
+  CambiarZona->setVisible(false);
+
+  // 15.
+  Panel1->resize(std::max(0, width() - 10), 45);
+  Boton_MostrarInfoEquipo->hide();
+  Boton_EsconderInfoEquipo->hide();
+
+  // 16.
+  Cancelar = false;
+  Estado_Firmware = "0";
+  Estado_Planes = "0";
+
+  // 17. Settings.
+  // The same reading as at start-up, with its range rules; 19 comes with it.
+  Leer_Configuracion_Inicial();
+
+  // 18. Fonts by language.
+  Poner_Fuentes_Idioma(this, Codigo_Idioma);
+
+  // 20. Texts of the controls, then the program-wide texts.
+  Poner_Textos();
+  Leer_Textos_Principal();
+
+  // 22. Nothing to act on yet.
+  for (QAction* a : {Cascada, Minimizar, Guardar, Guardarcomo, CerrarArchivo}) a->setEnabled(false);
+  DatosMedidor->SpeedButton8->setEnabled(false);
+
+  // 23. Leave the splash on the screen for a moment.
+  if (Splash) Pausar(1000);
+
+  // 24.
+  Conectado = false;
+
+  // 25. The meter connection, owned for the whole run.
+  if (!Conexion) Conexion = new TConexion;
+
+  // 26. Real numbers are written and read with a point whatever the locale: the program's own
+  // conversions never use the locale's separator.
+
+  // 27.
+  DatosMedidor->hide();
+
+  // 28. Dialog filters.
+  OpenDialog.filtro = Filtro_Abrir;
+  SaveDialog1.filtro = Filtro_DataLogs;
+  SaveDialog2.filtro = Filtro_GraphLogs;
+  SaveDialog3.filtro = Filtro_Planes;
+  SaveDialog4.filtro = Filtro_Backup;
+  SaveDialog5.filtro = Filtro_MemosMacros;
+  OpenDialog1.filtro = Filtro_Backup;
+  for (Dialogo_Fichero* d : {&SaveDialog1, &SaveDialog2, &SaveDialog3, &SaveDialog4, &SaveDialog5})
+    d->extension_defecto = "DAT";
+
+  // 29. The start-up splash goes.
+  if (Splash) {
+    delete Splash;
+    Splash = nullptr;
+  }
+
+  setMouseTracking(true);
+  centro->setMouseTracking(true);
+}
+
+TVentanaPrincipal::~TVentanaPrincipal() {
+  if (VentanaPrincipal == this) VentanaPrincipal = nullptr;
+}
+
+void TVentanaPrincipal::Construir_Acciones() {
+  struct Definicion {
+    QAction** accion;
+    const char* nombre;
+    const char* texto;
+    void (TVentanaPrincipal::*ejecutar)();
+  };
+  const Definicion acciones[] = {
+      {&Abrir, "Abrir", "Abrir", &TVentanaPrincipal::AbrirExecute},
+      {&CerrarArchivo, "CerrarArchivo", "Cerrar", &TVentanaPrincipal::CerrarArchivoExecute},
+      {&Guardar, "Guardar", "Guardar", &TVentanaPrincipal::GuardarExecute},
+      {&Guardarcomo, "Guardarcomo", "Guardar como", &TVentanaPrincipal::GuardarcomoExecute},
+      {&Conectar, "Conectar", "Conectar", &TVentanaPrincipal::ConectarExecute},
+      {&Actualizar, "Actualizar", "Actualizar", &TVentanaPrincipal::ActualizarExecute},
+      {&RestaurarPlanes, "RestaurarPlanes", "Restaurar planes de canales",
+       &TVentanaPrincipal::RestaurarPlanesExecute},
+      {&Hacer_Backup, "Hacer_Backup", "Guardar backup", &TVentanaPrincipal::Hacer_BackupExecute},
+      {&Cargar_Backup, "Cargar_Backup", "Cargar backup", &TVentanaPrincipal::Cargar_BackupExecute},
+      {&ConfigLimites, "ConfigLimites", "Perfiles", &TVentanaPrincipal::ConfigLimitesExecute},
+      {&ConfigPersonal, "ConfigPersonal", "Config", &TVentanaPrincipal::ConfigPersonalExecute},
+      {&Cascada, "Cascada", "Cascada", &TVentanaPrincipal::CascadaExecute},
+      {&Minimizar, "Minimizar", "Minimizar todas", &TVentanaPrincipal::MinimizarExecute},
+      {&About, "About", "Acerca de", &TVentanaPrincipal::AboutExecute},
+      {&Ayuda, "Ayuda", "Ayuda", &TVentanaPrincipal::AyudaExecute},
+      {&Mostrar_InfoMedidor, "Mostrar_InfoMedidor", "Info medidor",
+       &TVentanaPrincipal::Mostrar_InfoMedidorExecute},
+      {&Ocultar_InfoMedidor, "Ocultar_InfoMedidor", "Info medidor",
+       &TVentanaPrincipal::Ocultar_InfoMedidorExecute},
+      {&Conectar_BD, "Conectar_BD", "Conectar_BD", &TVentanaPrincipal::Conectar_BDExecute},
+      {&ActualizarPlanesCanales, "ActualizarPlanesCanales", "ActualizarPlanesCanales",
+       &TVentanaPrincipal::ActualizarPlanesCanalesExecute},
+      {&CambiarZona, "CambiarZona", "Cambiar zona planes", &TVentanaPrincipal::CambiarZonaExecute},
+      {&ConfigurarAntena, "ConfigurarAntena", "Configurar antena",
+       &TVentanaPrincipal::ConfigurarAntenaExecute},
+      {&VerManual, "VerManual", "Ver manual", &TVentanaPrincipal::VerManualExecute},
+  };
+  for (const Definicion& d : acciones) {
+    QAction* a = Nombrado(new QAction(QString::fromUtf8(d.texto), this), d.nombre);
+    connect(a, &QAction::triggered, this, d.ejecutar);
+    *d.accion = a;
+  }
+  ConfigurarAntena->setVisible(false);
+}
+
+void TVentanaPrincipal::Construir_Barra() {
+  ToolBar2 = Nombrado(new QToolBar(this), "ToolBar2");
+  ToolBar2->setMovable(false);
+  ToolBar2->setFloatable(false);
+  ToolBar2->setFixedHeight(53);
+  ToolBar2->setContextMenuPolicy(Qt::PreventContextMenu);
+  addToolBar(Qt::TopToolBarArea, ToolBar2);
+  Panel1 = Nombrado(new QFrame(ToolBar2), "Panel1");
+  Panel1->setFrameShape(QFrame::NoFrame);
+  // Placed by hand, not by the toolbar's layout, so that its width follows the window's.
+  Panel1->setGeometry(4, 4, 0, 45);
+
+  auto boton = [this](const char* nombre, int x, int ancho) {
+    auto* b = Nombrado(new QToolButton(Panel1), nombre);
+    b->setGeometry(x, 0, ancho, 45);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+  };
+  BotonAbrir = boton("BotonAbrir", 5, 55);
+  BotonGuardar = boton("BotonGuardar", 60, 55);
+  BotonConectar = boton("BotonConectar", 123, 55);
+  BotonConfig = boton("BotonConfig", 186, 55);
+  BotonCascada = boton("BotonCascada", 249, 55);
+  SpeedButton2 = boton("SpeedButton2", 312, 55);
+  SpeedButton1 = boton("SpeedButton1", 375, 55);
+  SpeedButton3 = boton("SpeedButton3", 438, 55);
+  BotonAyuda = boton("BotonAyuda", 502, 55);
+  Boton_EsconderInfoEquipo = boton("Boton_EsconderInfoEquipo", 1046, 80);
+  Boton_MostrarInfoEquipo = boton("Boton_MostrarInfoEquipo", 1192, 80);
+  Image_Logo = Nombrado(new QLabel(Panel1), "Image_Logo");
+  Image_Logo->setGeometry(0, 0, 177, 50);
+
+  const std::pair<QToolButton*, QAction*> enlaces[] = {
+      {BotonAbrir, Abrir},       {BotonGuardar, Guardar},      {BotonConectar, Conectar},
+      {BotonConfig, ConfigPersonal}, {BotonCascada, Cascada},  {SpeedButton2, ConfigLimites},
+      {SpeedButton1, Actualizar}, {BotonAyuda, Ayuda},
+      {Boton_EsconderInfoEquipo, Ocultar_InfoMedidor},
+      {Boton_MostrarInfoEquipo, Mostrar_InfoMedidor}};
+  for (const auto& [b, a] : enlaces) {
+    b->setText(a->text());
+    Enlazar(a, b);
+  }
+  connect(SpeedButton3, &QToolButton::clicked, this, &TVentanaPrincipal::SpeedButton3Click);
+}
+
+void TVentanaPrincipal::Construir_Menus() {
+  MainMenu1 = Nombrado(menuBar(), "MainMenu1");
+  auto menu = [this](const char* nombre, const char* texto) {
+    return Nombrado(MainMenu1->addMenu(QString::fromUtf8(texto)), nombre);
+  };
+  auto item = [](QMenu* m, const char* nombre, QAction* accion) {
+    QAction* i = Nombrado(m->addAction(accion->text()), nombre);
+    i->setIcon(accion->icon());
+    Enlazar(accion, i);
+    return i;
+  };
+  Archivo1 = menu("Archivo1", "Archivo");
+  Abrir1 = item(Archivo1, "Abrir1", Abrir);
+  Cerrar1 = item(Archivo1, "Cerrar1", CerrarArchivo);
+  Archivo1->addSeparator();
+  Guardar1 = item(Archivo1, "Guardar1", Guardar);
+  Guardarcomo1 = item(Archivo1, "Guardarcomo1", Guardarcomo);
+  Archivo1->addSeparator();
+  Salir1 = Nombrado(Archivo1->addAction(QStringLiteral("Salir")), "Salir1");
+  connect(Salir1, &QAction::triggered, this, &TVentanaPrincipal::Cerrar1Click);
+
+  Configuraciones1 = menu("Configuraciones1", "Configuración");
+  Configurarpuerto1 =
+      Nombrado(Configuraciones1->addAction(QStringLiteral("Configurar puerto")), "Configurarpuerto1");
+  connect(Configurarpuerto1, &QAction::triggered, this, &TVentanaPrincipal::Configurarpuerto1Click);
+  Configuraciones1->addSeparator();
+  Configuracinpersonal1 = item(Configuraciones1, "Configuracinpersonal1", ConfigPersonal);
+  Configuraciones1->addSeparator();
+  Configurarlmites1 = item(Configuraciones1, "Configurarlmites1", ConfigLimites);
+  Configuraciones1->addSeparator();
+  Configuracinantena1 = item(Configuraciones1, "Configuracinantena1", ConfigurarAntena);
+
+  Medidor1 = menu("Medidor1", "Medidor");
+  Conectar1 = item(Medidor1, "Conectar1", Conectar);
+  Medidor1->addSeparator();
+  Update2 = item(Medidor1, "Update2", Actualizar);
+  Medidor1->addSeparator();
+  Restaurarplanesdecanales1 = item(Medidor1, "Restaurarplanesdecanales1", RestaurarPlanes);
+  Cambiarzonaplanes1 = item(Medidor1, "Cambiarzonaplanes1", CambiarZona);
+  Medidor1->addSeparator();
+  HacerBackup1 = item(Medidor1, "HacerBackup1", Hacer_Backup);
+  CargarBackup1 = item(Medidor1, "CargarBackup1", Cargar_Backup);
+
+  Ventana1 = menu("Ventana1", "Ventana");
+  Cascada1 = item(Ventana1, "Cascada1", Cascada);
+  Minimizartodas1 = item(Ventana1, "Minimizartodas1", Minimizar);
+
+  Ayuda1 = menu("Ayuda1", "Ayuda");
+  Acercade1 = item(Ayuda1, "Acercade1", About);
+  Ayuda1->addSeparator();
+  Ayuda2 = item(Ayuda1, "Ayuda2", Ayuda);
+
+  Abrir1->setIcon(Icono(QStyle::SP_DialogOpenButton));
+  Guardar1->setIcon(Icono(QStyle::SP_DialogSaveButton));
+  Conectar1->setIcon(Icono(QStyle::SP_ComputerIcon));
+  Ayuda2->setIcon(Icono(QStyle::SP_DialogHelpButton));
+  Salir1->setIcon(Icono(QStyle::SP_DialogCloseButton));
+}
+
+void TVentanaPrincipal::Construir_Panel_Backup() {
+  Panel_Backup = Nombrado(new QFrame(this), "Panel_Backup");
+  Panel_Backup->setFrameShape(QFrame::Panel);
+  Panel_Backup->setFrameShadow(QFrame::Raised);
+  Panel_Backup->resize(185, 137);
+  Shape3 = Nombrado(new QFrame(Panel_Backup), "Shape3");
+  Shape3->setGeometry(5, 16, 175, 73);
+  RadioButton1 = Nombrado(new QRadioButton(QStringLiteral("Guardar backup"), Panel_Backup), "RadioButton1");
+  RadioButton1->move(32, 24);
+  RadioButton2 = Nombrado(new QRadioButton(QStringLiteral("Cargar backup"), Panel_Backup), "RadioButton2");
+  RadioButton2->move(32, 56);
+  SpeedButton4 = Nombrado(new QToolButton(Panel_Backup), "SpeedButton4");
+  SpeedButton4->setGeometry(8, 107, 73, 22);
+  SpeedButton4->setText(QStringLiteral("Aceptar"));
+  SpeedButton5 = Nombrado(new QToolButton(Panel_Backup), "SpeedButton5");
+  SpeedButton5->setGeometry(104, 107, 73, 22);
+  SpeedButton5->setText(QStringLiteral("Cancelar"));
+  connect(RadioButton1, &QRadioButton::clicked, this, &TVentanaPrincipal::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TVentanaPrincipal::RadioButton2Click);
+  connect(SpeedButton4, &QToolButton::clicked, this, &TVentanaPrincipal::SpeedButton4Click);
+  connect(SpeedButton5, &QToolButton::clicked, this, &TVentanaPrincipal::SpeedButton5Click);
+  Panel_Backup->hide();
+}
+
+void TVentanaPrincipal::Poner_Textos() {
+  const QString info = Texto("Info medidor", "Meter info");
+  Boton_EsconderInfoEquipo->setText(info);
+  Boton_MostrarInfoEquipo->setText(info);
+  Archivo1->setTitle(Texto("Archivo", "File"));
+  Abrir1->setText(Texto("Abrir", "Open"));
+  Salir1->setText(Texto("Salir", "Exit"));
+  Guardar1->setText(Texto("Guardar", "Save"));
+  Guardarcomo1->setText(Texto("Guardar como", "Save as"));
+  Cerrar1->setText(Texto("Cerrar", "Close"));
+  Configuraciones1->setTitle(Texto("Configuraci\xF3n", "Configuration"));
+  Configurarpuerto1->setText(Texto("Configurar puerto", "Configure port"));
+  Configuracinpersonal1->setText(
+      Texto("Configurar informaci\xF3n personal", "Configure personal information"));
+  Configurarlmites1->setText(Texto("Configurar perfiles", "Configure profiles"));
+  Medidor1->setTitle(Texto("Medidor", "Meter"));
+  Conectar1->setText(Texto("Conectar", "Connect"));
+  Ventana1->setTitle(Texto("Ventana", "Window"));
+  Cascada1->setText(Texto("Cascada", "Cascade"));
+  Minimizartodas1->setText(Texto("Minimizar todas", "Minimize all"));
+  Ayuda1->setTitle(Texto("Ayuda", "Help"));
+  Acercade1->setText(Texto("Acerca de", "About"));
+  Ayuda2->setText(Texto("Ayuda", "Help"));
+  Actualizar->setText(Texto("Actualizar", "Update"));
+  Minimizar->setText(Texto("Minimizar todas", "Minimise all"));
+  Update2->setText(Texto("Actualizar", "Update"));
+  BotonAbrir->setText(Texto("Abrir", "Open"));
+  BotonCascada->setText(Texto("Cascada", "Cascade"));
+  BotonConectar->setText(Texto("Conectar", "Connect"));
+  BotonConfig->setText(Texto("Config", "Config") + QLatin1Char('.'));
+  BotonGuardar->setText(Texto("Guardar", "Save"));
+  BotonAyuda->setText(Texto("Ayuda", "Help"));
+  SpeedButton2->setText(Texto("Perfiles", "Profiles"));
+  Restaurarplanesdecanales1->setText(Texto("Restaurar planes de canales", "Restore channel plans"));
+  SpeedButton3->setText(Texto("Backup", "Backup"));
+  DatosMedidor->Label1->setText(Texto("Informaci\xF3n del medidor", "Meter information"));
+  DatosMedidor->Label6->setText(Texto("Planes de canales", "Channel plans"));
+  DatosMedidor->GroupBox2->setTitle(Texto("Archivos del medidor", "Equipment files"));
+  DatosMedidor->CheckBox1->setText(Texto("Seleccionar todos los DATA LOGs", "Select all DATA LOGs"));
+  DatosMedidor->CheckBox2->setText(Texto("Descargar los planes de canales", "Download channel plans"));
+  DatosMedidor->CheckBox3->setText(Texto("Seleccionar todos los GRAPH LOGs", "Select all GRAPH LOGs"));
+  DatosMedidor->SpeedButton8->setText(Texto("Descargar", "Download"));
+  DatosMedidor->Descargar1->setText(Texto("Descargar", "Download"));
+  DatosMedidor->CheckBox4->setText(
+      Texto("Descargar memorias y macros", "Download memories and macros"));
+  DatosMedidor->TablaDataLogs_Medidor->setHeaderLabels(
+      {Texto("Nombre", "Name"), Texto("N\xFAmero de tomas", "Number of outlets")});
+  DatosMedidor->TablaGraphLogs_Medidor->setHeaderLabels(
+      {Texto("Nombre", "Name"), Texto("N\xFAmero de gr\xE1""ficas", "Number of graphs")});
+  DatosMedidor->TablaPlanes_Medidor->setHeaderLabels({Texto("Plan", "Plan"), Texto("Banda", "Band")});
+  SpeedButton4->setText(Texto("Aceptar", "OK"));
+  SpeedButton5->setText(Texto("Cancelar", "Cancel"));
+  RadioButton1->setText(Texto("Guardar backup", "Save backup"));
+  RadioButton2->setText(Texto("Cargar backup", "Load backup"));
+  HacerBackup1->setText(Texto("Guardar backup", "Save backup"));
+  CargarBackup1->setText(Texto("Cargar backup", "Load backup"));
+}
+
+// ---- Start and hand-over ----
+
+void TVentanaPrincipal::FormCreate() {
+  if (!Primer_Argumento.empty()) Fichero_Pendiente = true;
+}
+
+void TVentanaPrincipal::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  Colocar_Panel_Backup();
+  if (!mostrada_) {
+    mostrada_ = true;
+    // After the show has finished, so that a question of the opening has a window to sit on.
+    QTimer::singleShot(0, this, &TVentanaPrincipal::FormShow);
+  }
+}
+
+void TVentanaPrincipal::FormShow() {
+  if (!Primer_Argumento.empty()) {
+    Fichero_a_Abrir = Primer_Argumento;
+    Fichero_Pendiente = true;
+  }
+  if (Fichero_Pendiente && !Pregunta_Fichero_Abierto) {
+    if (isMinimized()) showMaximized();
+    AbrirVentana(Fichero_a_Abrir);
+  }
+  Fichero_a_Abrir.clear();
+  if (Splash) {
+    delete Splash;
+    Splash = nullptr;
+  }
+}
+
+void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
+  if (dwData != 700) return;
+  Fichero_a_Abrir = lpData;
+  if (Fichero_a_Abrir.empty() || Pregunta_Fichero_Abierto) return;
+  if (isMinimized()) showMaximized();
+  raise();
+  activateWindow();
+  Fichero_Pendiente = true;
+  AbrirVentana(Fichero_a_Abrir);
+  Fichero_a_Abrir.clear();
+}
+
+// ---- Closing ----
+
+void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
+  // Every document window is asked first; one that refuses keeps the program open.
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+    if (!s->close()) {
+      e->ignore();
+      return;
+    }
+  }
+  if (!FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  FormClose();
+  e->accept();
+  emit Cerrada();
+}
+
+bool TVentanaPrincipal::FormCloseQuery() { return true; }
+
+void TVentanaPrincipal::FormClose() {
+  const Fichero_Ini ajustes(Fichero_Configuracion);
+  const bool escrito = ajustes.Escribir_Entero("ConfigPuerto", "NumPuerto", NumPuerto) &&
+                       ajustes.Escribir_Entero("Idioma", "USA", Zona_USA ? 1 : 0) &&
+                       ajustes.Escribir_Entero("Idioma", "Conectado", Modelo_Identificado ? 1 : 0);
+  // The program still ends: the settings are only what this run would have remembered.
+  if (!escrito) ShowMessage("Unable to write to " + Fichero_Configuracion);
+  Cancelar = true;
+}
+
+void TVentanaPrincipal::Cerrar1Click() { close(); }
+
+// ---- Layout ----
+
+void TVentanaPrincipal::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  FormResize();
+  Colocar_Panel_Backup();
+}
+
+void TVentanaPrincipal::FormResize() {
+  Panel1->resize(std::max(0, width() - 10), 45);
+  if (!Boton_MostrarInfoEquipo->isHidden()) {
+    Boton_MostrarInfoEquipo->move(width() - Boton_MostrarInfoEquipo->width() - 10,
+                                  Boton_MostrarInfoEquipo->y());
+    Image_Logo->move(Boton_MostrarInfoEquipo->x() - Image_Logo->width() - 30, Image_Logo->y());
+  } else if (!Boton_EsconderInfoEquipo->isHidden()) {
+    Boton_EsconderInfoEquipo->move(DatosMedidor->x(), Boton_EsconderInfoEquipo->y());
+    Image_Logo->move(Boton_EsconderInfoEquipo->x() - Image_Logo->width() - 30, Image_Logo->y());
+  } else {
+    Image_Logo->move(width() - Image_Logo->width() - 30, Image_Logo->y());
+  }
+}
+
+void TVentanaPrincipal::Colocar_Panel_Backup() {
+  const int arriba = menuBar()->isVisible() ? menuBar()->height() : 0;
+  Panel_Backup->move(496, arriba + 48);
+  Panel_Backup->raise();
+}
+
+void TVentanaPrincipal::mouseMoveEvent(QMouseEvent* e) {
+  QMainWindow::mouseMoveEvent(e);
+  FormMouseMove();
+}
+
+void TVentanaPrincipal::FormMouseMove() {
+  if (Operacion_En_Curso)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+}
+
+void TVentanaPrincipal::Mostrar_InfoMedidorExecute() {
+  Boton_EsconderInfoEquipo->move(DatosMedidor->x(), Boton_EsconderInfoEquipo->y());
+  Boton_EsconderInfoEquipo->show();
+  DatosMedidor->show();
+  Boton_MostrarInfoEquipo->hide();
+}
+
+void TVentanaPrincipal::Ocultar_InfoMedidorExecute() {
+  if (DatosMedidor->isHidden()) return;
+  Boton_MostrarInfoEquipo->move(width() - Boton_MostrarInfoEquipo->width() - 10,
+                                Boton_MostrarInfoEquipo->y());
+  Boton_MostrarInfoEquipo->show();
+  DatosMedidor->hide();
+  Boton_EsconderInfoEquipo->hide();
+}
+
+void TVentanaPrincipal::CascadaExecute() {
+  Area_Documentos->cascadeSubWindows();
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
+    if (s) s->showNormal();
+}
+
+void TVentanaPrincipal::MinimizarExecute() {
+  const QList<QMdiSubWindow*> hijas = Area_Documentos->subWindowList();
+  for (auto i = hijas.rbegin(); i != hijas.rend(); ++i) (*i)->showMinimized();
+}
+
+// ---- Small dialogs and help ----
+
+void TVentanaPrincipal::AboutExecute() {
+  if (AboutBox) AboutBox->exec();
+}
+
+void TVentanaPrincipal::AyudaExecute() {
+  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "HLP/ConjuntoMarcos_Introduccion_1.html");
+}
+
+void TVentanaPrincipal::VerManualExecute() {
+  // There is no CD drive to look for: the manual is looked for beside the program.
+  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "DOCS/IT/01031010_000_IT.pdf");
+}
+
+void TVentanaPrincipal::SpeedButton3Click() {
+  SpeedButton4->setEnabled(RadioButton1->isChecked() || RadioButton2->isChecked());
+  Colocar_Panel_Backup();
+  Panel_Backup->show();
+  Panel_Backup->raise();
+}
+
+void TVentanaPrincipal::RadioButton1Click() {
+  SpeedButton4->setEnabled(RadioButton1->isChecked() || RadioButton2->isChecked());
+}
+
+void TVentanaPrincipal::RadioButton2Click() { RadioButton1Click(); }
+
+void TVentanaPrincipal::SpeedButton4Click() {
+  Panel_Backup->hide();
+  if (RadioButton1->isChecked())
+    Hacer_BackupExecute();
+  else if (RadioButton2->isChecked())
+    Cargar_BackupExecute();
+}
+
+void TVentanaPrincipal::SpeedButton5Click() { Panel_Backup->hide(); }
+
+void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
+  Panel1->setEnabled(habilitado);
+  DatosMedidor->setEnabled(habilitado);
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) s->setEnabled(habilitado);
+}
+
+// ---- Opening documents ----
+
+void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
+  if (!Existe_Fichero(fichero)) {
+    ShowMessage(Texto_No_Existe);
+    Cambiar_Estado_Menu(true);
+    return;
+  }
+  const QString titulo = Ruta_A_Pantalla(fichero);
+  QMdiSubWindow* abierta = nullptr;
+  const QList<QMdiSubWindow*> hijas = Area_Documentos->subWindowList();
+  for (auto i = hijas.rbegin(); i != hijas.rend(); ++i)
+    if ((*i)->widget() && (*i)->widget()->windowTitle() == titulo) abierta = *i;
+  if (abierta) {
+    Pregunta_Fichero_Abierto = true;
+    const Respuesta_Dialogo r = Dialogos_Programa().Caja_Mensaje(
+        Texto_Volver_Version, "Confirmacion", Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta);
+    Pregunta_Fichero_Abierto = false;
+    // A window that refuses to close keeps its file: a second copy of it is not opened.
+    if (r != Respuesta_Dialogo::Si || !abierta->close()) {
+      Cambiar_Estado_Menu(true);
+      return;
+    }
+  }
+  const size_t punto = fichero.rfind('.');
+  const size_t barra = fichero.rfind('/');
+  const std::string extension =
+      punto == std::string::npos || (barra != std::string::npos && punto < barra) ? std::string()
+                                                                                 : fichero.substr(punto);
+  size_t i = 0;
+  while (i < Extensiones_Documento.size() && Extensiones_Documento[i] != extension) ++i;
+  switch (i) {
+    case 0: case 3: Abrir_DataLogs(fichero); break;
+    case 1: case 4: Abrir_GraphLogs(fichero); break;
+    case 2: case 5: Abrir_PlanesCanales(fichero); break;
+    case 6: case 7: Abrir_MemosMacros(fichero); break;
+    default: break;
+  }
+  Cambiar_Estado_Menu(true);
+}
+
+// Operations of the meter, the document windows and the update service.
+void TVentanaPrincipal::AbrirExecute() {}
+void TVentanaPrincipal::Abrir_DataLogs(const std::string&) {}
+void TVentanaPrincipal::Abrir_GraphLogs(const std::string&) {}
+void TVentanaPrincipal::Abrir_PlanesCanales(const std::string&) {}
+void TVentanaPrincipal::Abrir_MemosMacros(const std::string&) {}
+void TVentanaPrincipal::ConectarExecute() {}
+void TVentanaPrincipal::GuardarExecute() {}
+void TVentanaPrincipal::GuardarcomoExecute() {}
+void TVentanaPrincipal::CerrarArchivoExecute() {}
+void TVentanaPrincipal::Hacer_BackupExecute() {}
+void TVentanaPrincipal::Cargar_BackupExecute() {}
+void TVentanaPrincipal::ConfigLimitesExecute() {}
+void TVentanaPrincipal::ActualizarExecute() {}
+void TVentanaPrincipal::Conectar_BDExecute() {}
+void TVentanaPrincipal::ActualizarPlanesCanalesExecute() {}
+void TVentanaPrincipal::RestaurarPlanesExecute() {}
+void TVentanaPrincipal::CambiarZonaExecute() {}
+void TVentanaPrincipal::Configurarpuerto1Click() {}
+void TVentanaPrincipal::ConfigPersonalExecute() {}
+void TVentanaPrincipal::ConfigurarAntenaExecute() {}

@@ -1,18 +1,15 @@
-// Start-up: folders, settings, dialogs, then the main window until it closes.
+// Start-up: folders, settings, dialogs and the signals that close the program, then the program.
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMenuBar>
 #include <cstdlib>
 #include <memory>
 
+#include "Arranque.h"
+#include "Beta2.h"
 #include "Carpetas.h"
 #include "Cierre_Senales.h"
 #include "Configuracion_Inicial.h"
 #include "Dialogos_Qt.h"
 #include "Dialogos_Registro.h"
-#include "Idioma.h"
-#include "Textos_Pantalla.h"
 
 namespace {
 
@@ -32,18 +29,12 @@ int main(int argc, char** argv) {
   Leer_Configuracion_Inicial();
   std::unique_ptr<Dialogos> dialogos = Crear_Dialogos();
   Poner_Dialogos(dialogos.get());
+  // SIGTERM and SIGINT close the main window as the user would.
+  Cerrar_Al_Recibir_Senal([] {
+    if (VentanaPrincipal) VentanaPrincipal->close();
+  });
 
-  QMainWindow ventana;
-  ventana.setObjectName("VentanaPrincipal");
-  ventana.setWindowTitle("Uelto");
-  ventana.setCentralWidget(new QMdiArea(&ventana));
-  QMenu* archivo = ventana.menuBar()->addMenu(A_Pantalla(Texto_Idioma("Archivo", "File")));
-  archivo->setObjectName("Archivo1");
-  if (auto* qt = dynamic_cast<Dialogos_Qt*>(dialogos.get())) qt->Poner_Ventana(&ventana);
-  Cerrar_Al_Recibir_Senal([&ventana] { ventana.close(); });
-  ventana.showMaximized();
-
-  int resultado = app.exec();
+  const int resultado = WinMain(app, argc > 1 ? argv[1] : "");
   Poner_Dialogos(nullptr);
   return resultado;
 }

@@ -27,6 +27,7 @@ constexpr int Ventana_Lectura_Ms = 3000;
 constexpr uint32_t Max_Peticion_Corta = 240;
 // How long a wait pass that found no byte sleeps on the port (real milliseconds).
 constexpr int Espera_Pasada_Ms = 2;
+constexpr int Espera_Drenaje_Ms = 5;
 
 std::string Texto_Hasta_Nul(const uint8_t* bytes, size_t n) {
   size_t largo = 0;
@@ -106,9 +107,11 @@ bool TConexion::ConectarDesconectar() {
       Pausar(100);
 
       // Throw away what the meter sent before; a meter that never stops talking gets 5 s and
-      // this attempt becomes the last.
+      // this attempt becomes the last. A byte counts as readable when it comes within a few ms,
+      // so a meter talking at the line rate is not taken for a quiet one between two bytes.
       uint8_t b;
-      while (i < 4 && Puerto->Leer(&b, 1) == 1) {
+      while (i < 4 && (Puerto->Leer(&b, 1) == 1 ||
+                       (Puerto->Esperar_Entrada(Espera_Drenaje_Ms) && Puerto->Leer(&b, 1) == 1))) {
         Procesar_Eventos();
         if (Cancelar) return true;
         if (Milisegundos_Ahora() - t0 > 5000) i = 4;

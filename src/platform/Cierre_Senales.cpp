@@ -12,6 +12,7 @@ namespace {
 
 int tubo[2] = {-1, -1};  // written by the handler, read by the event loop
 std::function<void()> accion;
+bool recibida = false;
 
 void Manejador(int) {
   int e = errno;
@@ -31,6 +32,7 @@ void Cerrar_Al_Recibir_Senal(std::function<void()> cerrar) {
     char buf[64];
     while (read(tubo[0], buf, sizeof buf) > 0) {
     }
+    recibida = true;
     if (accion) accion();
   });
   struct sigaction sa = {};
@@ -40,3 +42,5 @@ void Cerrar_Al_Recibir_Senal(std::function<void()> cerrar) {
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
 }
+
+bool Senal_De_Cierre_Recibida() { return recibida; }

@@ -4,3 +4,7 @@
 #include <functional>
 
 void Cerrar_Al_Recibir_Senal(std::function<void()> cerrar);
+
+// True once SIGTERM or SIGINT has arrived: a signal that comes while the program is still starting
+// (no window to close yet) is honoured as soon as the main window exists.
+bool Senal_De_Cierre_Recibida();

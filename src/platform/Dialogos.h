@@ -12,11 +12,11 @@ enum class Respuesta_Dialogo { Aceptar, Cancelar, Si, No };
 
 // An open or save dialog. The filter has the Windows form "Description|*.A;*.B|Other|*.C".
 struct Dialogo_Fichero {
-  std::string titulo;
-  std::string filtro;
-  std::string extension_defecto;  // without the point; added to a name typed without extension
-  std::string carpeta_inicial;
-  std::string nombre_inicial;
+  std::string titulo{};
+  std::string filtro{};
+  std::string extension_defecto{};  // without the point; added to a name typed without extension
+  std::string carpeta_inicial{};
+  std::string nombre_inicial{};
   int indice_filtro = 1;  // the filter shown first, from 1; on return, the one chosen
 };
 

@@ -41,7 +41,7 @@ Respuesta_Dialogo Dialogos_Guion::Caja_Mensaje(const std::string& texto, const s
 }
 
 std::string Dialogos_Guion::Fichero(Tipo_Dialogo tipo, Dialogo_Fichero& dialogo) {
-  Llamada_Dialogo l{tipo, dialogo.titulo, ""};
+  Llamada_Dialogo l = Llamada(tipo, dialogo.titulo, "");
   l.fichero = dialogo;
   if (rutas_.empty()) {
     ++sin_respuesta_;

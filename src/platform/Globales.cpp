@@ -30,7 +30,7 @@ std::string Nombre_Edicion_Superior = "TOPVIEW";
 std::string Nombre_DVBT2 = "DVBT2";
 uint32_t Color_Barra_Progreso = 0xA3D9F3;
 std::string Texto_Medidor_Ocupado;
-std::string Fichero_Pendiente;
+bool Fichero_Pendiente = false;
 
 void Reiniciar_Globales() {
   Codigo_Idioma.clear();
@@ -53,5 +53,5 @@ void Reiniciar_Globales() {
   Estado_Aplicacion.clear();
   Estado_Firmware = "0";
   Estado_Planes = "0";
-  Fichero_Pendiente.clear();
+  Fichero_Pendiente = false;
 }

@@ -49,7 +49,7 @@ extern uint32_t Color_Barra_Progreso;        // Windows BGR 0xA3D9F3
 extern std::string Texto_Medidor_Ocupado;
 
 // Hand-over
-extern std::string Fichero_Pendiente;
+extern bool Fichero_Pendiente;  // a file name was handed to the program
 
 // Back to the values every run starts with (tests use it between cases).
 void Reiniciar_Globales();

@@ -1,28 +1,18 @@
 #include "Puertos_COM.h"
 
 #include <dirent.h>
-#include <sys/sysmacros.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <set>
 
-namespace {
-// The data folder: $QUELTO_CARPETA, else the executable's folder.
-std::string Carpeta_Datos_Local() {
-  const char* c = std::getenv("QUELTO_CARPETA");
-  if (c && *c) return c;
-  char ruta[4096];
-  ssize_t n = readlink("/proc/self/exe", ruta, sizeof ruta - 1);
-  if (n <= 0) return ".";
-  std::string exe(ruta, size_t(n));
-  size_t barra = exe.rfind('/');
-  return barra == std::string::npos ? "." : exe.substr(0, barra);
-}
+#include "Carpetas.h"
 
+namespace {
 std::string Ruta_Por_Defecto(int n) {
   if (n >= 1 && n <= 4) return "/dev/ttyS" + std::to_string(n - 1);
   if (n >= 5 && n <= 12) return "/dev/ttyUSB" + std::to_string(n - 5);
@@ -69,7 +59,7 @@ bool Tiene_Uart(const std::string& dispositivo) {
 std::string Carpeta_Puertos() {
   const char* p = std::getenv("QUELTO_PUERTOS");
   if (p && *p) return p;
-  return Carpeta_Datos_Local() + "/puertos";
+  return Carpeta_Datos() + "puertos";  // the data folder ends with "/"
 }
 
 std::string Ruta_Puerto_COM(int numero) {

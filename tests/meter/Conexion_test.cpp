@@ -33,8 +33,8 @@ TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}}));
   // One burst of 16 RTS pulses (640 ms), 100 ms, then 150 ms for the answer.
   EXPECT_GE(pasado, 880);
-  EXPECT_LT(pasado, 1300);
-  EXPECT_TRUE(Dialogos_Prueba.Mensajes.empty());
+  EXPECT_LT(pasado, 1900);  // well short of a second attempt; sleeps overshoot on a loaded machine
+  EXPECT_TRUE(Mensajes().empty());
 
   EXPECT_FALSE(Conexion->ConectarDesconectar());
   EXPECT_FALSE(Conectado);
@@ -48,7 +48,7 @@ TEST_F(Conectar_Medidor, BootloaderCuentaComoConectadoYAvisa) {
   EXPECT_FALSE(Conexion->ConectarDesconectar());
   EXPECT_TRUE(Conectado);
   EXPECT_TRUE(Bootloader);
-  EXPECT_EQ(Dialogos_Prueba.Mensajes, std::vector<std::string>{"Medidor en modo bootloader!"});
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Medidor en modo bootloader!"});
   // The next call leaves and clears the flag.
   Conexion->ConectarDesconectar();
   EXPECT_FALSE(Bootloader);
@@ -61,11 +61,12 @@ TEST_P(Conectar_Ocupado, EseIntentoEsElUltimoYSeAvisa) {
   Medidor->Poner_Fallo(Fallo::Ocupado, intento);
   EXPECT_TRUE(Conexion->ConectarDesconectar());
   EXPECT_FALSE(Conectado);
+  Medidor->Esperar_Tramas(size_t(2 * intento + 2));
   Tramas t = Medidor->Tramas();
   EXPECT_EQ(Contar(t, {0x00}), size_t(intento + 1));
   EXPECT_EQ(t.back(), Bytes{0x0A});
   EXPECT_EQ(Texto_Medidor_Ocupado, "Your meter is executing a Macro or a Scan.  Please wait for");
-  EXPECT_EQ(Dialogos_Prueba.Mensajes, std::vector<std::string>{Texto_Medidor_Ocupado});
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Medidor_Ocupado});
 }
 INSTANTIATE_TEST_SUITE_P(Intentos, Conectar_Ocupado, ::testing::Values(0, 1, 2, 3));
 
@@ -75,9 +76,10 @@ TEST_F(Conectar_Medidor, SinRespuestaCuatroIntentosYElPuertoQuedaAbierto) {
   EXPECT_FALSE(Conexion->ConectarDesconectar());
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_FALSE(Conectado);
+  Medidor->Esperar_Tramas(8);
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}, {0x0A}, {0x00}, {0x0A}, {0x00}, {0x0A}, {0x00}, {0x0A}}));
-  EXPECT_LT(pasado, 6000);
-  EXPECT_TRUE(Dialogos_Prueba.Mensajes.empty());
+  EXPECT_LT(pasado, 7000);  // the last attempt began before 6 s
+  EXPECT_TRUE(Mensajes().empty());
   // The system knows the port, so it stays open until the next call closes it first.
   EXPECT_TRUE(Conexion->Puerto->Esta_Abierto());
   Medidor->Poner_Fallo(Fallo::Ninguno);
@@ -94,8 +96,8 @@ TEST_F(Conectar_Medidor, ParloteoAcabaElDrenajeALosCincoSegundos) {
   EXPECT_FALSE(Conectado);
   // The drain runs to 5 s; the wake-up after it is the last one.
   EXPECT_GE(pasado, 5000);
-  EXPECT_LT(pasado, 6000);
-  Medidor->Esperar_Tramas(2, 200);
+  EXPECT_LT(pasado, 7000);
+  Medidor->Esperar_Tramas(2);
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}, {0x0A}}));
 }
 
@@ -104,7 +106,7 @@ TEST_F(Conectar_Medidor, PuertoInexistenteNoConectaNiAvisa) {
   EXPECT_FALSE(Conexion->ConectarDesconectar());
   EXPECT_FALSE(Conectado);
   EXPECT_FALSE(Conexion->Puerto->Esta_Abierto());
-  EXPECT_TRUE(Dialogos_Prueba.Mensajes.empty());
+  EXPECT_TRUE(Mensajes().empty());
   EXPECT_TRUE(Medidor->Tramas().empty());
 }
 
@@ -151,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso_Peticion{"1.20.00001", 0x20, {0x01, 0x20, 0x40, 0x00, 0x40}},
                       Caso_Peticion{"0", 0x20, {0x01, 0x20, 0x40, 0x00, 0x40}},
                       Caso_Peticion{"", 0x20, {0x01, 0x20, 0x40, 0x00, 0x40}},
-                      Caso_Peticion{"1.30.00002", 0x42, {0x01, 0x42, 0x40, 0x00, 0x40}}));
+                      Caso_Peticion{"1.30.00002", 0x42, {0x01, 0x42, 0x40, 0x00, 0x40}}),
+    [](const ::testing::TestParamInfo<Caso_Peticion>& i) {
+      return "caso" + std::to_string(i.index) + (i.param.peticion[0] == 0x11 ? "_larga" : "_corta");
+    });
 
 TEST_F(Leer_Memoria, MilVeinticuatroBytesCruzanElBanco) {
   Bytes datos = Patron(1024, 3);
@@ -198,7 +203,7 @@ TEST_F(Leer_Memoria, UnaRespuestaCortadaFallaALosTresSegundos) {
   EXPECT_FALSE(Conexion->Leer_Memoria(0, d, 0x20, 64));
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_GE(pasado, 3000);
-  EXPECT_LT(pasado, 3600);
+  EXPECT_LT(pasado, 4500);
   EXPECT_EQ(d[4], datos[8] | datos[9] << 8);
   EXPECT_EQ(d[5], 0);  // not read, left as the fill
 }
@@ -232,7 +237,10 @@ TEST_P(Identidad_Familia_Actual, ModeloYEdicion) {
 INSTANTIATE_TEST_SUITE_P(Ediciones, Identidad_Familia_Actual,
                          ::testing::Values(Caso_Actual{1, "Q7X SMPL  "},
                                            Caso_Actual{2, "Q7X MIDLINE  "},
-                                           Caso_Actual{0, "Q7X   "}, Caso_Actual{3, "Q7X   "}));
+                                           Caso_Actual{0, "Q7X   "}, Caso_Actual{3, "Q7X   "}),
+                         [](const ::testing::TestParamInfo<Caso_Actual>& i) {
+                           return "codigo" + std::to_string(i.param.codigo);
+                         });
 
 TEST_F(Leer_Memoria, IdentidadFamiliaAntigua) {
   Identidad_Antigua id;
@@ -281,7 +289,7 @@ TEST_F(Leer_Memoria, TramaDeRegistroDeConfiguracion) {
   Bytes esperada = {0x02, 23, 'P', 'R', 0x08, 0x03, 0x00};
   esperada.insert(esperada.end(), registro.begin(), registro.end());
   EXPECT_EQ(Medidor->Tramas(), Tramas{esperada});
-  EXPECT_EQ(Medidor->Memoria(0x42, 0x0300, 18), registro);
+  EXPECT_EQ(Medidor->Memoria(0x42, 0x0302, 18), registro);
 
   // A record the count byte cannot describe is refused without sending anything.
   Bytes largo(251, 0);

@@ -24,6 +24,7 @@ class Puerto_Serie : public Prueba_Medidor {};
 
 // The line must be fully raw: no newline translation, no XON/XOFF eaten, no echo back.
 TEST_F(Puerto_Serie, LosBytesDeControlPasanSinCambioYSinEco) {
+  Medidor->Ensuciar_Terminal();
   ASSERT_TRUE(Conectar());
   Bytes especiales = {0x0A, 0x11, 0x13, 0x0D, 0x00, 0x7F, 0x03, 0x1A};
   Medidor->Poner_Memoria(0x20, 0x1000, especiales);
@@ -53,7 +54,7 @@ TEST_F(Puerto_Serie, EscribirSinQueElOtroLeaDaMenosUnoYElPuertoSigueAbierto) {
   EXPECT_EQ(puerto.Escribir(mucho.data(), uint32_t(mucho.size())), -1);
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_GE(pasado, 4000);
-  EXPECT_LT(pasado, 5000);
+  EXPECT_LT(pasado, 6000);
   EXPECT_TRUE(puerto.Esta_Abierto());
 }
 

@@ -1,54 +1,26 @@
 // Test fixture for code that talks to the meter: a simulated meter published as COM 7 in a
-// temporary ports folder, a fresh connection, the accelerated clock and recorded dialogs.
+// temporary ports folder, a fresh connection, the accelerated clock and scripted dialogs.
 // Header only, so the simulator library needs neither GoogleTest nor the meter library.
 #pragma once
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Conexion.h"
-#include "Dialogos.h"
+#include "Dialogos_Guion.h"
 #include "Globales.h"
 #include "Medidor_Simulado.h"
 #include "Reloj.h"
 
-// Records every message and answers the questions from a script (the first button when the
-// script is empty).
-class Dialogos_Guion : public Dialogos {
- public:
-  struct Caja {
-    std::string texto, titulo;
-    Botones_Dialogo botones;
-    Icono_Dialogo icono;
-  };
-  std::vector<std::string> Mensajes;  // plain notices
-  std::vector<Caja> Cajas;            // the application's message boxes
-  std::deque<Respuesta_Dialogo> Respuestas;
-
-  void Mostrar_Mensaje(const std::string& texto) override { Mensajes.push_back(texto); }
-  Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
-                                 Botones_Dialogo botones, Icono_Dialogo icono) override {
-    Cajas.push_back({texto, titulo, botones, icono});
-    if (!Respuestas.empty()) {
-      Respuesta_Dialogo r = Respuestas.front();
-      Respuestas.pop_front();
-      return r;
-    }
-    return botones == Botones_Dialogo::Aceptar || botones == Botones_Dialogo::Aceptar_Cancelar
-               ? Respuesta_Dialogo::Aceptar
-               : Respuesta_Dialogo::Si;
-  }
-};
-
 class Prueba_Medidor : public ::testing::Test {
  protected:
   static constexpr int Numero_COM = 7;
-  static constexpr int Factor_Reloj = 20;
+  // Fast enough for waits of seconds, slow enough that a loaded machine still answers in time.
+  static constexpr int Factor_Reloj = 10;
 
   Reloj_Acelerado Reloj_Rapido{Factor_Reloj};
   Dialogos_Guion Dialogos_Prueba;
@@ -89,5 +61,12 @@ class Prueba_Medidor : public ::testing::Test {
   }
   void Desconectar() {
     if (Conectado) Conexion->ConectarDesconectar();
+  }
+  // The texts of the plain notices shown so far.
+  std::vector<std::string> Mensajes() const {
+    std::vector<std::string> m;
+    for (const Llamada_Dialogo& l : Dialogos_Prueba.Llamadas())
+      if (l.tipo == Tipo_Dialogo::Mensaje) m.push_back(l.texto);
+    return m;
   }
 };

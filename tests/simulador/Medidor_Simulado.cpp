@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -50,9 +51,15 @@ Medidor_Simulado::Medidor_Simulado() : bancos_(256), relleno_(256, 0) {
   if (ptsname_r(maestro_, nombre, sizeof nombre) != 0) throw std::runtime_error("no ptsname");
   ruta_ = nombre;
   // Our own descriptor of the slave keeps the master from hanging up between the program's
-  // openings. It is never read. The slave keeps the terminal's default (cooked) settings: making
-  // the line raw is the program's job.
+  // openings. It is never read.
   esclavo_ = open(ruta_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  // A meter's line carries bytes as they are, even before the program sets it up (a cooked
+  // terminal would echo a chattering meter back to itself).
+  termios t{};
+  if (tcgetattr(esclavo_, &t) == 0) {
+    cfmakeraw(&t);
+    tcsetattr(esclavo_, TCSANOW, &t);
+  }
   // The program may run as another user (tests of the exclusive open).
   chmod(ruta_.c_str(), 0666);
   if (pipe2(tubo_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
@@ -85,6 +92,16 @@ void Medidor_Simulado::Publicar_Como_COM(const std::string& carpeta_puertos, int
   std::filesystem::create_symlink(ruta_, enlace);
   std::lock_guard<std::recursive_mutex> g(m_);
   publicados_.push_back(enlace);
+}
+
+void Medidor_Simulado::Ensuciar_Terminal() {
+  termios t{};
+  if (tcgetattr(esclavo_, &t) != 0) return;
+  t.c_iflag |= ICRNL | IXON | IXOFF | INLCR;
+  t.c_oflag |= OPOST | ONLCR;
+  t.c_lflag |= ECHO | ICANON | ISIG | IEXTEN;
+  t.c_cflag |= CRTSCTS;
+  tcsetattr(esclavo_, TCSANOW, &t);
 }
 
 // ---- memory ----
@@ -136,11 +153,12 @@ void Medidor_Simulado::Poner_Version(const std::string& version) {
 
 // ---- behaviour ----
 
-void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro) {
+void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro, int acks_buenos) {
   {
     std::lock_guard<std::recursive_mutex> g(m_);
     fallo_ = f;
     parametro_ = parametro;
+    acks_buenos_ = acks_buenos;
     bytes_desde_fallo_ = 0;
     despertares_desde_fallo_ = 0;
   }
@@ -220,6 +238,11 @@ void Medidor_Simulado::Responder(const std::vector<uint8_t>& bytes, int retraso_
 
 void Medidor_Simulado::Responder_Ack(uint8_t ack) {
   std::lock_guard<std::recursive_mutex> g(m_);
+  if (acks_buenos_ > 0) {
+    --acks_buenos_;
+    return Responder({ack});
+  }
+  if (fallo_ == Fallo::Sin_Ack) return;
   if (fallo_ == Fallo::Ack_Erroneo) return Responder({uint8_t(~ack)});
   Responder({ack}, fallo_ == Fallo::Ack_Tardio ? parametro_ : 0);
 }
@@ -235,6 +258,41 @@ void Medidor_Simulado::Registrar_Tramas_Basicas() {
   tipos_[0x11] = {fijo(6), [this](const std::vector<uint8_t>& t) { Atender_Lectura(t, true); }};
   tipos_[0x02] = {[](const std::vector<uint8_t>& e) -> size_t { return e.size() < 2 ? 0 : 2u + e[1]; },
                   [this](const std::vector<uint8_t>& t) { Atender_Escritura(t); }};
+  tipos_[0x5A] = {fijo(133), [this](const std::vector<uint8_t>& t) { Atender_Bloque(t); }};
+  tipos_[0x5B] = {fijo(12), [this](const std::vector<uint8_t>& t) { Atender_Fin(t); }};
+}
+
+namespace {
+uint8_t Xor(const uint8_t* b, size_t n) {
+  uint8_t x = 0;
+  for (size_t i = 0; i < n; ++i) x ^= b[i];
+  return x;
+}
+uint32_t Tres_Bytes(const uint8_t* b) { return uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2]; }
+}  // namespace
+
+// A block: 0x5A, offset in the image (3 bytes, high first), 128 bytes, XOR of bytes 1 to 131.
+// A block whose check fails is not acknowledged.
+void Medidor_Simulado::Atender_Bloque(const std::vector<uint8_t>& t) {
+  if (!despierto_ || Xor(&t[1], 131) != t[132]) return;
+  uint32_t offset = Tres_Bytes(&t[1]);
+  if (bloques_.size() < offset + 128) bloques_.resize(offset + 128, 0xFF);
+  std::copy(t.begin() + 4, t.begin() + 132, bloques_.begin() + offset);
+  Responder_Ack(0xA5);
+}
+
+// A commit: 0x5B, 0 0 0, length (3 bytes), bank, offset (high first), XOR of the image, XOR of
+// bytes 1 to 10. Stores that many bytes of the blocks at bank:offset (running on into the next
+// bank) and forgets the blocks.
+void Medidor_Simulado::Atender_Fin(const std::vector<uint8_t>& t) {
+  if (!despierto_ || Xor(&t[1], 10) != t[11]) return;
+  uint32_t longitud = Tres_Bytes(&t[4]);
+  bloques_.resize(std::max<size_t>(bloques_.size(), longitud), 0xFF);
+  if (Xor(bloques_.data(), longitud) != t[10]) return;
+  uint32_t direccion = uint32_t(t[7]) << 16 | uint32_t(t[8]) << 8 | t[9];
+  Escribir_Memoria(direccion, bloques_.data(), longitud);
+  bloques_.clear();
+  Responder_Ack(0xB5);
 }
 
 void Medidor_Simulado::Atender_Despertar() {
@@ -271,8 +329,9 @@ void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga
 void Medidor_Simulado::Atender_Escritura(const std::vector<uint8_t>& t) {
   if (!despierto_ || t.size() < 7) return;
   if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
-    // Configuration record: address in bank 0x42, high byte first.
-    uint32_t direccion = (0x42u << 16) | (uint32_t(t[5]) << 8) | t[6];
+    // Configuration record: address in bank 0x42, high byte first. The meter keeps the record
+    // two bytes past the address it names (a profile's length byte lands at area offset 3).
+    uint32_t direccion = ((0x42u << 16) | (uint32_t(t[5]) << 8) | t[6]) + 2;
     Escribir_Memoria(direccion, t.data() + 7, t.size() - 7);
   } else if (t[1] == 5) {
     uint32_t direccion = (uint32_t(t[2]) << 16) | t[3] | (uint32_t(t[4]) << 8);

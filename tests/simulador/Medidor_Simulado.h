@@ -26,6 +26,7 @@ enum class Fallo {
   Ack_Erroneo,       // acknowledgements carry a wrong byte
   Ack_Tardio,        // acknowledgements come `parametro` ms (program clock) late
   Sin_Lectura,       // stops reading the line, so the program's writes back up
+  Sin_Ack,           // acknowledgements are not sent
 };
 
 class Medidor_Simulado {
@@ -39,6 +40,9 @@ class Medidor_Simulado {
   // Makes the entry COM<numero> of the ports folder a symlink to the device (removed again by
   // the destructor).
   void Publicar_Como_COM(const std::string& carpeta_puertos, int numero);
+  // The terminal starts raw. This leaves it cooked, echoing and translating, as a port that
+  // another program used may be, so a test can show that opening the port makes it raw again.
+  void Ensuciar_Terminal();
 
   // Memory: unwritten bytes read as 0 (or the bank's fill). Runs on across banks.
   void Poner_Memoria(uint8_t banco, uint16_t offset, const std::vector<uint8_t>& bytes);
@@ -47,7 +51,8 @@ class Medidor_Simulado {
   // Writes the two 6-byte firmware texts at 0x18:0x10 and 0x18:0x16 (split at the last '.').
   void Poner_Version(const std::string& version);
 
-  void Poner_Fallo(Fallo f, int parametro = 0);
+  // The acknowledgement failures start after `acks_buenos` good acknowledgements.
+  void Poner_Fallo(Fallo f, int parametro = 0, int acks_buenos = 0);
   // Paces sent bytes at 115200 baud 8N2 (11 bits, 95.5 us a byte), and answers a frame only
   // after its own bytes would have crossed the line.
   void Poner_Ritmo_Linea(bool);
@@ -96,6 +101,8 @@ class Medidor_Simulado {
   void Atender_Despertar();
   void Atender_Lectura(const std::vector<uint8_t>& t, bool larga);
   void Atender_Escritura(const std::vector<uint8_t>& t);
+  void Atender_Bloque(const std::vector<uint8_t>& t);
+  void Atender_Fin(const std::vector<uint8_t>& t);
 
   int maestro_ = -1, esclavo_ = -1, tubo_[2] = {-1, -1};
   std::string ruta_;
@@ -117,6 +124,8 @@ class Medidor_Simulado {
   int parametro_ = 0;
   size_t bytes_desde_fallo_ = 0;
   int despertares_desde_fallo_ = 0;
+  int acks_buenos_ = 0;
+  std::vector<uint8_t> bloques_;  // image carried by the block frames, until a commit stores it
   bool ritmo_ = false;
   bool despierto_ = false;
   size_t enviados_ = 0;

@@ -1,0 +1,84 @@
+#include "Arranque.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QTimer>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "About.h"
+#include "Carpetas.h"
+#include "Dialogos_Qt.h"
+#include "Beta2.h"
+#include "Dialogos.h"
+#include "Eventos.h"
+#include "Instancia_Unica.h"
+#include "Cierre_Senales.h"
+#include "Splashsource.h"
+#include "Textos_Pantalla.h"
+#include "Unit_Mensajes.h"
+
+namespace {
+// A second start can hand a file over while this one is still building its main window; such
+// hand-overs wait here and are delivered once the window is shown.
+bool Ventana_Lista = false;
+std::vector<std::pair<uint32_t, std::string>> Entregas_Pendientes;
+}  // namespace
+
+void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
+  if (!VentanaPrincipal || !Ventana_Lista) {
+    Entregas_Pendientes.emplace_back(dwData, texto);
+    return;
+  }
+  VentanaPrincipal->WMCopyData(dwData, texto);
+  if (VentanaPrincipal && VentanaPrincipal->isMinimized())
+    VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
+}
+
+int WinMain(QApplication& app, const std::string& primer_argumento) {
+  QApplication::setApplicationDisplayName(QString());
+  const QString icono = Ruta_A_Pantalla(Carpeta_Programa() + "Icono_Q7X.ico");
+  if (QFileInfo::exists(icono)) QApplication::setWindowIcon(QIcon(icono));
+
+  TServidor_Instancia servidor;
+  servidor.Al_Recibir = Recibir_Entrega;
+  TInstancia_Unica instancia;
+  if (instancia.Decidir(primer_argumento, servidor) != Resultado_Entrega::Sin_Primera) {
+    if (primer_argumento.empty()) ShowMessage("Quelto ir already running");
+    return 0;
+  }
+
+  try {
+    QApplication::setApplicationDisplayName(QStringLiteral("Quelto"));
+    Primer_Argumento = primer_argumento;
+    Splash = new TSplash;
+    Splash->show();
+    Procesar_Eventos();
+
+    auto* principal = new TVentanaPrincipal;
+    QObject::connect(principal, &TVentanaPrincipal::Cerrada, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    if (auto* qt = dynamic_cast<Dialogos_Qt*>(&Dialogos_Programa())) qt->Poner_Ventana(principal);
+    Splash = new TSplash;
+    AboutBox = new TAboutBox(principal);
+    Form2 = new TForm2;
+    principal->FormCreate();
+    principal->showMaximized();
+    if (Senal_De_Cierre_Recibida()) principal->close();
+    Ventana_Lista = true;
+    QTimer::singleShot(0, [] {
+      auto pendientes = std::move(Entregas_Pendientes);
+      Entregas_Pendientes.clear();
+      for (const auto& [dwData, texto] : pendientes) Recibir_Entrega(dwData, texto);
+    });
+    app.exec();
+    Ventana_Lista = false;
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  } catch (...) {
+    ShowMessage("");
+  }
+  return 0;
+}

@@ -1,0 +1,160 @@
+// The program's main window: an MDI frame with the toolbar, the menus, the meter-files frame and
+// every document window. It owns the meter connection for the whole run.
+#pragma once
+#include <QMainWindow>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Dialogos.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+class TDatosMedidor;
+
+class TVentanaPrincipal : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TVentanaPrincipal(QWidget* Owner = nullptr);
+  ~TVentanaPrincipal() override;
+
+  // Hand-over (a second start) and first show
+  void WMCopyData(uint32_t dwData, const std::string& lpData);
+  void FormCreate();
+  void FormShow();
+
+  // Window events
+  bool FormCloseQuery();
+  void FormClose();
+  void FormResize();
+  void FormMouseMove();
+
+  // Actions of this window
+  void CascadaExecute();
+  void MinimizarExecute();
+  void AboutExecute();
+  void AyudaExecute();
+  void VerManualExecute();
+  void Mostrar_InfoMedidorExecute();
+  void Ocultar_InfoMedidorExecute();
+  void Configurarpuerto1Click();
+  void ConfigPersonalExecute();
+  void ConfigurarAntenaExecute();
+  void Cerrar1Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void RadioButton1Click();
+  void RadioButton2Click();
+
+  // Turns the interface off before a long operation and on again after it.
+  void Cambiar_Estado_Menu(bool habilitado);
+
+  // Opening documents
+  void AbrirExecute();
+  void AbrirVentana(const std::string& fichero);
+  void Abrir_DataLogs(const std::string& nombre);
+  void Abrir_GraphLogs(const std::string& nombre);
+  void Abrir_PlanesCanales(const std::string& nombre);
+  void Abrir_MemosMacros(const std::string& nombre);
+
+  // Operations that talk to the meter or to the update service
+  void ConectarExecute();
+  void GuardarExecute();
+  void GuardarcomoExecute();
+  void CerrarArchivoExecute();
+  void Hacer_BackupExecute();
+  void Cargar_BackupExecute();
+  void ConfigLimitesExecute();
+  void ActualizarExecute();
+  void Conectar_BDExecute();
+  void ActualizarPlanesCanalesExecute();
+  void RestaurarPlanesExecute();
+  void CambiarZonaExecute();
+
+  // Data members
+  std::string Fichero_a_Abrir;
+  uint8_t Configuracion_Medidor[255] = {};
+  std::vector<std::string> Extensiones_Documento;
+
+  // Layout
+  QMdiArea* Area_Documentos;
+  QToolBar* ToolBar2;
+  QFrame* Panel1;
+  QToolButton* BotonAbrir;
+  QToolButton* BotonGuardar;
+  QToolButton* BotonConectar;
+  QToolButton* BotonConfig;
+  QToolButton* BotonCascada;
+  QToolButton* SpeedButton2;
+  QToolButton* SpeedButton1;
+  QToolButton* SpeedButton3;
+  QToolButton* BotonAyuda;
+  QToolButton* Boton_EsconderInfoEquipo;
+  QToolButton* Boton_MostrarInfoEquipo;
+  QLabel* Image_Logo;
+  QLabel* Image2;
+  TDatosMedidor* DatosMedidor;
+  QFrame* Panel_Backup;
+  QFrame* Shape3;
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QToolButton* SpeedButton4;
+  QToolButton* SpeedButton5;
+
+  // File dialogs
+  Dialogo_Fichero OpenDialog, OpenDialog1, SaveDialog1, SaveDialog2, SaveDialog3, SaveDialog4,
+      SaveDialog5;
+
+  // Menus
+  QMenuBar* MainMenu1;
+  QMenu* Archivo1;
+  QAction *Abrir1, *Cerrar1, *Guardar1, *Guardarcomo1, *Salir1;
+  QMenu* Configuraciones1;
+  QAction *Configurarpuerto1, *Configuracinpersonal1, *Configurarlmites1, *Configuracinantena1;
+  QMenu* Medidor1;
+  QAction *Conectar1, *Update2, *Restaurarplanesdecanales1, *Cambiarzonaplanes1, *HacerBackup1,
+      *CargarBackup1;
+  QMenu* Ventana1;
+  QAction *Cascada1, *Minimizartodas1;
+  QMenu* Ayuda1;
+  QAction *Acercade1, *Ayuda2;
+
+  // Actions (ActionList1)
+  QAction *Abrir, *CerrarArchivo, *Guardar, *Guardarcomo, *Conectar, *Actualizar, *RestaurarPlanes,
+      *Hacer_Backup, *Cargar_Backup, *ConfigLimites, *ConfigPersonal, *Cascada, *Minimizar, *About,
+      *Ayuda, *Mostrar_InfoMedidor, *Ocultar_InfoMedidor, *Conectar_BD, *ActualizarPlanesCanales,
+      *CambiarZona, *ConfigurarAntena, *VerManual;
+
+ signals:
+  // The window has closed: the program ends.
+  void Cerrada();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  void Construir_Acciones();
+  void Construir_Barra();
+  void Construir_Menus();
+  void Construir_Panel_Backup();
+  void Poner_Textos();
+  void Colocar_Panel_Backup();
+  bool mostrada_ = false;
+};
+
+// The main window while it exists.
+extern TVentanaPrincipal* VentanaPrincipal;
+// The program's first command-line argument (a file to open), empty when none.
+extern std::string Primer_Argumento;

@@ -1,0 +1,181 @@
+#include "Instancia_Unica.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr int Longitud_Trama = Cabecera_Entrega + static_cast<int>(Tamano_Entrega);
+
+void Poner_U32(QByteArray& b, int pos, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+uint32_t Leer_U32(const QByteArray& b, int pos) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[pos + i])) << (8 * i);
+  return v;
+}
+
+bool Carpeta_Propia(const std::string& carpeta) {
+  struct stat st {};
+  return lstat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+         (st.st_mode & 077) == 0;
+}
+
+// Held while a start decides whether it is the first one.
+class Cerrojo {
+ public:
+  explicit Cerrojo(const std::string& fichero)
+      : fd_(open(fichero.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600)) {
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  ~Cerrojo() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Cerrojo(const Cerrojo&) = delete;
+  Cerrojo& operator=(const Cerrojo&) = delete;
+
+ private:
+  int fd_;
+};
+}  // namespace
+
+QByteArray Trama_Entrega(const std::string& argumento) {
+  QByteArray trama(Longitud_Trama, '\0');
+  Poner_U32(trama, 0, Dato_Entrega);
+  Poner_U32(trama, 4, Tamano_Entrega);
+  const size_t n = std::min<size_t>(argumento.size(), Tamano_Entrega - 1);
+  for (size_t i = 0; i < n; ++i) trama[Cabecera_Entrega + static_cast<int>(i)] = argumento[i];
+  return trama;
+}
+
+bool Leer_Trama_Entrega(const QByteArray& trama, uint32_t& dwData, std::string& texto) {
+  if (trama.size() != Longitud_Trama || Leer_U32(trama, 4) != Tamano_Entrega) return false;
+  dwData = Leer_U32(trama, 0);
+  const char* datos = trama.constData() + Cabecera_Entrega;
+  size_t n = 0;
+  while (n < Tamano_Entrega && datos[n] != '\0') ++n;
+  texto.assign(datos, n);
+  return true;
+}
+
+std::string Carpeta_Instancia() {
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && Carpeta_Propia(xdg))
+    return xdg;
+  const std::string carpeta = "/tmp/quelto-" + std::to_string(getuid());
+  mkdir(carpeta.c_str(), 0700);
+  // Someone else's folder, or a link planted under that name, is not used.
+  if (!Carpeta_Propia(carpeta)) return {};
+  return carpeta;
+}
+
+std::string Nombre_Instancia() {
+  std::string pantalla;
+  if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w) pantalla = w;
+  else if (const char* d = std::getenv("DISPLAY"); d && *d) pantalla = d;
+  else pantalla = "sin_pantalla";
+  for (char& c : pantalla)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+  const std::string carpeta = Carpeta_Instancia();
+  if (carpeta.empty()) return {};
+  return carpeta + "/quelto-instancia-" + pantalla;
+}
+
+bool Par_Del_Mismo_Usuario(const QLocalSocket& socket) {
+  struct ucred cred {};
+  socklen_t len = sizeof cred;
+  const int fd = static_cast<int>(socket.socketDescriptor());
+  if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+  return cred.uid == getuid();
+}
+
+TServidor_Instancia::TServidor_Instancia(QObject* padre)
+    : QObject(padre), servidor_(new QLocalServer(this)) {
+  servidor_->setSocketOptions(QLocalServer::UserAccessOption);
+  connect(servidor_, &QLocalServer::newConnection, this, &TServidor_Instancia::Nueva_Conexion);
+}
+
+TServidor_Instancia::~TServidor_Instancia() { servidor_->close(); }
+
+bool TServidor_Instancia::Escuchar(const std::string& nombre) {
+  if (nombre.empty()) return false;
+  const QString n = QString::fromStdString(nombre);
+  if (servidor_->listen(n)) return true;
+  // A socket left behind by an instance that did not end cleanly.
+  QLocalServer::removeServer(n);
+  return servidor_->listen(n);
+}
+
+void TServidor_Instancia::Nueva_Conexion() {
+  while (QLocalSocket* s = servidor_->nextPendingConnection()) {
+    connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+    if (!Par_Del_Mismo_Usuario(*s)) {
+      s->abort();
+      s->deleteLater();
+      continue;
+    }
+    QPointer<QLocalSocket> p(s);
+    QTimer::singleShot(Espera_Trama_ms, s, [p] {
+      if (p && !p->property("atendida").toBool()) p->abort();
+    });
+    connect(s, &QLocalSocket::readyRead, this, [this, s] { Datos(s); });
+  }
+}
+
+void TServidor_Instancia::Datos(QLocalSocket* s) {
+  if (s->property("atendida").toBool()) {
+    s->readAll();
+    return;
+  }
+  QByteArray recibido = s->property("recibido").toByteArray() + s->readAll();
+  if (recibido.size() < Longitud_Trama) {
+    s->setProperty("recibido", recibido);
+    return;
+  }
+  s->setProperty("atendida", true);
+  uint32_t dwData = 0;
+  std::string texto;
+  if (!Leer_Trama_Entrega(recibido, dwData, texto)) {
+    s->abort();
+    return;
+  }
+  QPointer<QLocalSocket> p(s);
+  if (Al_Recibir) Al_Recibir(dwData, texto);
+  if (!p) return;
+  p->write("\x01", 1);
+  p->flush();
+  p->disconnectFromServer();
+}
+
+TInstancia_Unica::TInstancia_Unica(std::string nombre) : nombre_(std::move(nombre)) {}
+
+Resultado_Entrega TInstancia_Unica::Decidir(const std::string& argumento,
+                                             TServidor_Instancia& servidor, int espera_ms) {
+  if (nombre_.empty()) return Resultado_Entrega::Sin_Primera;
+  QLocalSocket cliente;
+  {
+    Cerrojo cerrojo(nombre_ + ".lock");
+    cliente.connectToServer(QString::fromStdString(nombre_));
+    const bool hay_primera = cliente.waitForConnected(2000) && Par_Del_Mismo_Usuario(cliente);
+    if (!hay_primera) {
+      cliente.abort();
+      servidor.Escuchar(nombre_);
+      return Resultado_Entrega::Sin_Primera;
+    }
+  }
+  cliente.write(Trama_Entrega(argumento));
+  if (!cliente.waitForBytesWritten(2000)) return Resultado_Entrega::Sin_Respuesta;
+  // The first instance answers once it has opened the file or shown its messages.
+  if (cliente.bytesAvailable() == 0 && !cliente.waitForReadyRead(espera_ms)) return Resultado_Entrega::Sin_Respuesta;
+  return Resultado_Entrega::Entregada;
+}

@@ -1,0 +1,100 @@
+#include "Planes.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Carpetas.h"
+#include "Dialogos.h"
+#include "Idioma.h"
+#include "Subida_Bloques.h"
+
+std::string Texto_Cargando_Planes;
+std::string Texto_Memoria_Excedida_Planes;
+
+namespace {
+
+const char* const Texto_Fichero_Grande = "Fichero demasiado grande";
+
+struct Cerrar_Flujo {
+  void operator()(std::FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using Flujo = std::unique_ptr<std::FILE, Cerrar_Flujo>;
+
+}  // namespace
+
+TPlanes::TPlanes() : Imagen_1(Tam_Imagen, Relleno_Imagen), Imagen_2(Tam_Imagen, Relleno_Imagen) {
+  Texto_Cargando_Planes = Texto_Idioma("Cargando planes al medidor", "Loading plans to the meter");
+  Texto_Memoria_Excedida_Planes = Texto_Idioma("Memoria excedida", "Exceeded memory");
+}
+
+const uint8_t* TPlanes::Imagen(int parte) const {
+  return parte == 2 ? Imagen_2.data() : Imagen_1.data();
+}
+
+bool TPlanes::Enviar_Bloques(uint32_t longitud, int parte) {
+  return Enviar_Bloques_Imagen(Imagen(parte), longitud, Texto_Cargando_Planes);
+}
+
+bool TPlanes::Enviar_Fin(uint32_t longitud, int parte) {
+  return Enviar_Fin_Imagen(Imagen(parte), longitud, parte == 2 ? Banco_Planes_2 : Banco_Planes_1,
+                           0);
+}
+
+bool TPlanes::Enviar_Parte(uint32_t longitud, int parte) {
+  return Enviar_Bloques(longitud, parte) && Enviar_Fin(longitud, parte);
+}
+
+bool TPlanes::Cargar(std::FILE* primero, std::FILE* segundo) {
+  if (!primero) return false;
+  const uint32_t c1 = Leer_Imagen(primero, Imagen_1.data());
+  if (c1 == Tam_Imagen) {
+    ShowMessage(Texto_Fichero_Grande);
+    return false;
+  }
+  if (c1 <= Max_Imagen_Area) {
+    if (!segundo) return Enviar_Parte(c1, 1);
+    // Both sizes are checked before anything goes out, so a refused set never leaves the meter
+    // with the plans of part 1 and the channels of an older part 2.
+    const uint32_t c2 = Leer_Imagen(segundo, Imagen_2.data());
+    // A second stream that did not fit is also larger than an area: both notices, then refused.
+    if (c2 == Tam_Imagen) ShowMessage(Texto_Fichero_Grande);
+    if (c2 > Max_Imagen_Area) {
+      ShowMessage(Texto_Memoria_Excedida_Planes);
+      return false;
+    }
+    return Enviar_Parte(c1, 1) && Enviar_Parte(c2, 2);
+  }
+  if (segundo) {
+    ShowMessage(Texto_Memoria_Excedida_Planes);
+    return false;
+  }
+
+  // One plan set too large for one area: the first 64 KB go to bank 30, the rest to bank 31.
+  std::fill(Imagen_1.begin(), Imagen_1.end(), Relleno_Imagen);
+  std::rewind(primero);
+  for (uint32_t i = 0; i < Tam_Primera_Parte; ++i) Imagen_1[i] = uint8_t(std::fgetc(primero));
+  const uint32_t c2 = Leer_Resto_Imagen(primero, Imagen_2.data());
+  if (c2 == Tam_Imagen) {
+    ShowMessage(Texto_Fichero_Grande);
+    return false;
+  }
+  if (c2 > Max_Imagen_Area) {
+    ShowMessage(Texto_Memoria_Excedida_Planes);
+    return false;
+  }
+  return Enviar_Parte(Tam_Primera_Parte, 1) && Enviar_Parte(c2, 2);
+}
+
+bool Cargar_Planes_Temporales(int ficheros) {
+  Flujo primero(std::fopen((Carpeta_Datos() + "Planes.TMP").c_str(), "rb"));
+  if (!primero) return false;
+  Flujo segundo;
+  if (ficheros == 2) {
+    segundo.reset(std::fopen((Carpeta_Datos() + "Planes2.TMP").c_str(), "rb"));
+    if (!segundo) return false;
+  }
+  TPlanes planes;
+  return planes.Cargar(primero.get(), segundo.get());
+}

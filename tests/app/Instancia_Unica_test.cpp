@@ -1,0 +1,167 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include "Fichero_Ini.h"
+#include "Instancia_Unica.h"
+
+namespace {
+
+TEST(Trama_Entrega, FormaYLectura) {
+  struct Caso {
+    std::string argumento;
+    std::string recibido;
+  };
+  const Caso casos[] = {{"", ""}, {"/datos/a.Q7X", "/datos/a.Q7X"},
+                        {std::string(600, 'x'), std::string(499, 'x')}};
+  for (const Caso& c : casos) {
+    const QByteArray t = Trama_Entrega(c.argumento);
+    ASSERT_EQ(t.size(), 508);
+    uint32_t dw = 0;
+    std::string texto;
+    ASSERT_TRUE(Leer_Trama_Entrega(t, dw, texto));
+    EXPECT_EQ(dw, 700u);
+    EXPECT_EQ(texto, c.recibido);
+  }
+}
+
+TEST(Trama_Entrega, SoloTramasExactas) {
+  uint32_t dw = 0;
+  std::string texto;
+  QByteArray t = Trama_Entrega("a");
+  EXPECT_FALSE(Leer_Trama_Entrega(t.left(507), dw, texto));
+  EXPECT_FALSE(Leer_Trama_Entrega(t + "z", dw, texto));
+  QByteArray otro_tamano = t;
+  otro_tamano[4] = char(499 & 0xFF);
+  EXPECT_FALSE(Leer_Trama_Entrega(otro_tamano, dw, texto));
+  // Without a zero, the text stops at the end of the 500 bytes.
+  QByteArray llena = t;
+  for (int i = 8; i < 508; ++i) llena[i] = 'y';
+  ASSERT_TRUE(Leer_Trama_Entrega(llena, dw, texto));
+  EXPECT_EQ(texto, std::string(500, 'y'));
+  QByteArray otro_dato = t;
+  otro_dato[0] = char(701 & 0xFF);
+  otro_dato[1] = char(701 >> 8);
+  ASSERT_TRUE(Leer_Trama_Entrega(otro_dato, dw, texto));
+  EXPECT_EQ(dw, 701u);
+}
+
+// A later start seen from the socket: sends raw bytes and reads the answer, on its own thread
+// so that the server can run on this one.
+std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes) {
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un dir{};
+  dir.sun_family = AF_UNIX;
+  std::snprintf(dir.sun_path, sizeof dir.sun_path, "%s", ruta.c_str());
+  std::string respuesta;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof dir) == 0) {
+    [[maybe_unused]] ssize_t n = write(fd, bytes.constData(), bytes.size());
+    timeval espera{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
+    char c;
+    if (read(fd, &c, 1) == 1) respuesta.assign(1, c);
+  }
+  close(fd);
+  return respuesta;
+}
+
+TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
+  QTemporaryDir carpeta;
+  const std::string ruta = carpeta.path().toStdString() + "/sock";
+  TServidor_Instancia servidor;
+  servidor.Espera_Trama_ms = 300;
+  std::vector<std::pair<uint32_t, std::string>> recibidas;
+  servidor.Al_Recibir = [&](uint32_t dw, const std::string& t) { recibidas.emplace_back(dw, t); };
+  ASSERT_TRUE(servidor.Escuchar(ruta));
+
+  auto enviar = [&](const QByteArray& bytes) {
+    std::string respuesta;
+    bool hecho = false;
+    std::thread hilo([&] {
+      respuesta = Enviar_Crudo(ruta, bytes);
+      hecho = true;
+    });
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!hecho && reloj.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    hilo.join();
+    return respuesta;
+  };
+  EXPECT_EQ(enviar(Trama_Entrega("/tmp/x.G7X")), "\x01");
+  EXPECT_EQ(enviar(Trama_Entrega("a") + "extra"), "");
+  EXPECT_EQ(enviar(Trama_Entrega("a").left(100)), "");  // a peer that stops sending is dropped
+  ASSERT_EQ(recibidas.size(), 1u);
+  EXPECT_EQ(recibidas[0].first, 700u);
+  EXPECT_EQ(recibidas[0].second, "/tmp/x.G7X");
+}
+
+// The real program, twice: the second start hands over to the first.
+class Programa_Real : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Carpeta = carpeta_.path().toStdString() + "/";
+    mkdir((Carpeta + "run").c_str(), 0700);
+  }
+  QProcessEnvironment Entorno(const std::string& registro) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("QUELTO_CARPETA", QString::fromStdString(Carpeta));
+    e.insert("XDG_RUNTIME_DIR", QString::fromStdString(Carpeta + "run"));
+    e.remove("DISPLAY");
+    e.remove("WAYLAND_DISPLAY");
+    e.insert("QUELTO_DIALOGOS", QString::fromStdString(Carpeta + registro));
+    return e;
+  }
+  std::string Leer(const std::string& nombre) {
+    std::ifstream f(Carpeta + nombre);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  std::string Carpeta;
+
+ private:
+  QTemporaryDir carpeta_;
+};
+
+TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
+  QProcess primero;
+  primero.setProcessEnvironment(Entorno("primero.log"));
+  primero.start(QUELTO_EJECUTABLE, {});
+  ASSERT_TRUE(primero.waitForStarted());
+  const std::string socket = Carpeta + "run/quelto-instancia-sin_pantalla";
+  for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
+  ASSERT_EQ(access(socket.c_str(), F_OK), 0);
+
+  QProcess segundo;
+  segundo.setProcessEnvironment(Entorno("segundo.log"));
+  segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
+  ASSERT_TRUE(segundo.waitForFinished(5000));
+  EXPECT_EQ(segundo.exitCode(), 0);
+  EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
+  EXPECT_EQ(Leer("segundo.log"), "");
+
+  segundo.start(QUELTO_EJECUTABLE, {});
+  ASSERT_TRUE(segundo.waitForFinished(5000));
+  EXPECT_NE(Leer("segundo.log").find("Quelto ir already running"), std::string::npos);
+
+  // SIGTERM closes the window as the user would: the settings are written.
+  kill(static_cast<pid_t>(primero.processId()), SIGTERM);
+  ASSERT_TRUE(primero.waitForFinished(5000));
+  EXPECT_EQ(primero.exitCode(), 0);
+  Fichero_Ini ajustes(Carpeta + "Configuracion.ini");
+  EXPECT_EQ(ajustes.Leer_Texto("ConfigPuerto", "NumPuerto", ""), "4");
+  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "USA", ""), "0");
+  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "Conectado", ""), "0");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "Cierre_Senales.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include "Carpeta_Prueba.h"
+
+namespace {
+
+int cierres = 0;
+
+TEST(Cierre_Senales, LaSenalSoloDespiertaAlBucle) {
+  Cerrar_Al_Recibir_Senal([] { ++cierres; });
+  raise(SIGTERM);
+  raise(SIGINT);
+  EXPECT_EQ(cierres, 0);  // nothing runs inside the handler
+  QElapsedTimer t;
+  t.start();
+  while (cierres == 0 && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_GE(cierres, 1);
+}
+
+// Whether the process has its own SIGTERM handler yet (the start-up is far enough along).
+bool Atiende_SIGTERM(qint64 pid) {
+  QFile estado(QString("/proc/%1/status").arg(pid));
+  if (!estado.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& linea : estado.readAll().split('\n'))
+    if (linea.startsWith("SigCgt:")) return (linea.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+  return false;
+}
+
+// The program starts offscreen with an empty data folder and ends cleanly on SIGTERM as if the user
+// had closed it, also when the signal comes while it is still starting: the close writes the
+// settings and nothing else is left behind.
+TEST(Programa, ArrancaYTerminaConSIGTERM) {
+  Carpeta_Prueba carpeta;
+  QProcess programa;
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert("QT_QPA_PLATFORM", "offscreen");
+  entorno.insert("QUELTO_CARPETA", QString::fromStdString(carpeta.Ruta()));
+  entorno.insert("QUELTO_DIALOGOS", QString::fromStdString(carpeta.Fichero("dialogos.log")));
+  programa.setProcessEnvironment(entorno);
+  programa.start(QUELTO_EJECUTABLE, {});
+  ASSERT_TRUE(programa.waitForStarted(5000));
+  QElapsedTimer t;
+  t.start();
+  while (!Atiende_SIGTERM(programa.processId()) && t.elapsed() < 5000) QThread::msleep(10);
+  ASSERT_EQ(programa.state(), QProcess::Running);
+  kill(pid_t(programa.processId()), SIGTERM);
+  ASSERT_TRUE(programa.waitForFinished(5000));
+  EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programa.exitCode(), 0);
+  EXPECT_EQ(carpeta.Numero_Ficheros(), 1u);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(carpeta.Fichero("Configuracion.ini"))));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "Dialogos.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Carpeta_Prueba.h"
+#include "Dialogos_Guion.h"
+#include "Dialogos_Qt.h"
+#include "Dialogos_Registro.h"
+#include "Globales.h"
+
+namespace {
+
+TEST(Dialogos_Guion, AnotaCadaLlamadaYRespondeSoloALasPreguntas) {
+  Dialogos_Guion guion;
+  Dialogos_Instalados instalados(guion);
+  guion.Responder(Respuesta_Dialogo::No);
+  guion.Responder(Respuesta_Dialogo::Cancelar);
+  guion.Responder_Fichero("/datos/a.Q7X");
+
+  ShowMessage("Carga correcta");
+  auto& d = Dialogos_Programa();
+  EXPECT_EQ(d.Caja_Mensaje("Archivo guardado", "Info", Botones_Dialogo::Aceptar, Icono_Dialogo::Informacion),
+            Respuesta_Dialogo::Aceptar);  // a notice takes no answer
+  EXPECT_EQ(d.Caja_Mensaje("\xBF" "Desea sustituirlo?", "Confirmacion", Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta),
+            Respuesta_Dialogo::No);
+  EXPECT_EQ(d.Caja_Mensaje("Guardar?", "Aviso", Botones_Dialogo::Si_No_Cancelar, Icono_Dialogo::Informacion),
+            Respuesta_Dialogo::Cancelar);
+  EXPECT_EQ(d.Caja_Mensaje("Otra", "Aviso", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso), Respuesta_Dialogo::Si);
+  Dialogo_Fichero abrir{.titulo = "Abrir", .filtro = "Archivos Quelto|*.Q7X;*.G7X", .extension_defecto = "Q7X", .carpeta_inicial = "/datos"};
+  EXPECT_EQ(d.Abrir_Fichero(abrir), "/datos/a.Q7X");
+  Dialogo_Fichero guardar{.filtro = "Archivo de backup (*.B7X)|*.B7X", .extension_defecto = "B7X"};
+  EXPECT_EQ(d.Guardar_Fichero(guardar), "");
+  d.Abrir_URL("http://example.com/");
+
+  const auto& l = guion.Llamadas();
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[0].tipo, Tipo_Dialogo::Mensaje);
+  EXPECT_EQ(l[0].texto, "Carga correcta");
+  EXPECT_EQ(l[2].titulo, "Confirmacion");
+  EXPECT_EQ(l[2].botones, Botones_Dialogo::Si_No);
+  EXPECT_EQ(l[2].icono, Icono_Dialogo::Pregunta);
+  EXPECT_EQ(l[2].respuesta, Respuesta_Dialogo::No);
+  EXPECT_EQ(l[5].tipo, Tipo_Dialogo::Abrir_Fichero);
+  EXPECT_EQ(l[5].fichero.filtro, "Archivos Quelto|*.Q7X;*.G7X");
+  EXPECT_EQ(l[6].tipo, Tipo_Dialogo::Guardar_Fichero);
+  EXPECT_EQ(l[7].tipo, Tipo_Dialogo::Abrir_URL);
+  EXPECT_EQ(l[7].texto, "http://example.com/");
+  EXPECT_EQ(guion.Sin_Respuesta(), 2);  // the last question and the save dialog
+  EXPECT_EQ(guion.Respuestas_Pendientes(), 0u);
+}
+
+TEST(Dialogos_Guion, InstaladosSeRestauran) {
+  Dialogos_Guion exterior, interior;
+  {
+    Dialogos_Instalados a(exterior);
+    {
+      Dialogos_Instalados b(interior);
+      ShowMessage("dentro");
+    }
+    ShowMessage("fuera");
+  }
+  ShowMessage("nadie");  // the silent stand-in
+  EXPECT_EQ(interior.Llamadas().size(), 1u);
+  EXPECT_EQ(exterior.Llamadas().size(), 1u);
+  EXPECT_EQ(Dialogos_Programa().Caja_Mensaje("x", "", Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta),
+            Respuesta_Dialogo::Si);
+}
+
+std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> r;
+  size_t p = 0, n;
+  while ((n = texto.find('\n', p)) != std::string::npos) r.push_back(texto.substr(p, n - p)), p = n + 1;
+  return r;
+}
+
+TEST(Dialogos_Registro, AnotaYTomaRespuestasDelFichero) {
+  Carpeta_Prueba carpeta;
+  Codigo_Idioma = "es";
+  Dialogos_Registro registro(carpeta.Fichero("dialogos.log"));
+  carpeta.Escribir("dialogos.log.respuestas", "No\r\n/tmp/copia.B7X\n");
+
+  registro.Mostrar_Mensaje("L\xEDnea 1\nL\xEDnea\t2 \\");
+  EXPECT_EQ(registro.Caja_Mensaje("Fin", "Info", Botones_Dialogo::Aceptar, Icono_Dialogo::Stop),
+            Respuesta_Dialogo::Aceptar);
+  EXPECT_EQ(registro.Caja_Mensaje("\xBFSeguir?", "Confirmacion", Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta),
+            Respuesta_Dialogo::No);
+  Dialogo_Fichero guardar{.titulo = "Guardar", .filtro = "Archivo de backup (*.B7X)|*.B7X", .extension_defecto = "B7X"};
+  EXPECT_EQ(registro.Guardar_Fichero(guardar), "/tmp/copia.B7X");
+  // Nothing more in the answers: the first button, until the driver appends an answer.
+  EXPECT_EQ(registro.Caja_Mensaje("\xBFOtra?", "", Botones_Dialogo::Si_No_Cancelar, Icono_Dialogo::Informacion),
+            Respuesta_Dialogo::Si);
+  carpeta.Escribir("dialogos.log.respuestas", "No\r\n/tmp/copia.B7X\n\nCANCEL\nsi\n");
+  EXPECT_EQ(registro.Caja_Mensaje("a", "", Botones_Dialogo::Si_No_Cancelar, Icono_Dialogo::Aviso),
+            Respuesta_Dialogo::Cancelar);
+  // An answer that is not one of the box's buttons gives its first button.
+  EXPECT_EQ(registro.Caja_Mensaje("b", "", Botones_Dialogo::Aceptar_Cancelar, Icono_Dialogo::Aviso),
+            Respuesta_Dialogo::Aceptar);
+  registro.Abrir_URL("https://quelto.example/");
+
+  auto l = Lineas(carpeta.Leer("dialogos.log"));
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[0], "Mensaje\t\tL\xC3\xADnea 1\\nL\xC3\xADnea\\t2 \\\\\tAceptar\tNinguno\tAceptar");
+  EXPECT_EQ(l[1], "Caja_Mensaje\tInfo\tFin\tAceptar\tStop\tAceptar");
+  EXPECT_EQ(l[2], "Caja_Mensaje\tConfirmacion\t\xC2\xBFSeguir?\tSi_No\tPregunta\tNo");
+  EXPECT_EQ(l[3], "Guardar_Fichero\tGuardar\tArchivo de backup (*.B7X)|*.B7X\t\t\t/tmp/copia.B7X");
+  EXPECT_EQ(l[4], "Caja_Mensaje\t\t\xC2\xBFOtra?\tSi_No_Cancelar\tInformacion\tSi");
+  EXPECT_EQ(l[5], "Caja_Mensaje\t\ta\tSi_No_Cancelar\tAviso\tCancelar");
+  EXPECT_EQ(l[6], "Caja_Mensaje\t\tb\tAceptar_Cancelar\tAviso\tAceptar");
+  EXPECT_EQ(l[7], "Abrir_URL\t\thttps://quelto.example/\t\t\t");
+  Codigo_Idioma.clear();
+}
+
+TEST(Dialogos_Qt, FiltrosDeWindowsAQt) {
+  EXPECT_EQ(Filtros_Qt("Archivos Quelto|*.Q7X;*.G7X;*.C7X;*.M7X"),
+            QStringList{"Archivos Quelto (*.Q7X *.q7x *.G7X *.g7x *.C7X *.c7x *.M7X *.m7x)"});
+  EXPECT_EQ(Filtros_Qt("Archivo de DATA LOGs (*.Q7X)|*.Q7X"), QStringList{"Archivo de DATA LOGs (*.Q7X *.q7x)"});
+  EXPECT_EQ(Filtros_Qt("Archivo BMP|*.bmp|Archivo JPG|*.jpg"),
+            (QStringList{"Archivo BMP (*.bmp)", "Archivo JPG (*.jpg)"}));
+  EXPECT_EQ(Filtros_Qt("Archivo de planes de canales (*.C7X)|*.C7X").size(), 1);
+  EXPECT_TRUE(Filtros_Qt("").isEmpty());
+}
+
+// The real boxes, answered by a click once they are on screen.
+template <typename Ventana, typename Accion>
+void Cuando_Aparezca(Accion accion) {
+  QTimer::singleShot(0, [accion] {
+    for (int i = 0; i < 200; ++i) {
+      if (auto* v = qobject_cast<Ventana*>(QApplication::activeModalWidget())) {
+        accion(v);
+        return;
+      }
+      QApplication::processEvents();
+    }
+  });
+}
+
+TEST(Dialogos_Qt, CajaConTituloIconoYBotones) {
+  Codigo_Idioma = "es";
+  Dialogos_Qt qt;
+  QString titulo, texto;
+  QMessageBox::Icon icono = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons botones;
+  Cuando_Aparezca<QMessageBox>([&](QMessageBox* caja) {
+    titulo = caja->windowTitle();
+    texto = caja->text();
+    icono = caja->icon();
+    botones = caja->standardButtons();
+    caja->button(QMessageBox::No)->click();
+  });
+  Respuesta_Dialogo r = qt.Caja_Mensaje("\xBF" "Desea sustituirlo?", "Confirmaci\xF3n", Botones_Dialogo::Si_No_Cancelar,
+                                        Icono_Dialogo::Aviso);
+  EXPECT_EQ(r, Respuesta_Dialogo::No);
+  EXPECT_EQ(titulo, QString::fromUtf8("Confirmación"));
+  EXPECT_EQ(texto, QString::fromUtf8("¿Desea sustituirlo?"));
+  EXPECT_EQ(icono, QMessageBox::Warning);
+  EXPECT_EQ(botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  Codigo_Idioma.clear();
+}
+
+TEST(Dialogos_Qt, GuardarAnadeLaExtensionYNoPreguntaPorSobrescribir) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("copia.B7X", "existe");
+  Dialogos_Qt qt;
+  QStringList filtros;
+  Cuando_Aparezca<QFileDialog>([&](QFileDialog* dialogo) {
+    filtros = dialogo->nameFilters();
+    auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit");
+    if (nombre) nombre->setText("copia");
+    QMetaObject::invokeMethod(dialogo, "accept");
+  });
+  Dialogo_Fichero guardar{.titulo = "Guardar backup", .filtro = "Archivo de backup (*.B7X)|*.B7X", .extension_defecto = "B7X", .carpeta_inicial = carpeta.Ruta()};
+  std::string ruta = qt.Guardar_Fichero(guardar);
+  EXPECT_EQ(ruta, carpeta.Fichero("copia.B7X"));
+  EXPECT_EQ(filtros, QStringList{"Archivo de backup (*.B7X *.b7x)"});
+  EXPECT_EQ(guardar.indice_filtro, 1);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "Fichero_Ini.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "Carpeta_Prueba.h"
+
+namespace {
+
+// Windows-1252 bytes of the accented letters used below.
+const std::string o_ = "\xF3", O_ = "\xD3", n_ = "\xF1", N_ = "\xD1";
+
+class Fichero_Ini_Lectura : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    const std::string salto = GetParam();
+    const std::string lineas[] = {
+        "; comentario",
+        "[Se ha producido un fallo en la conexi" + o_ + "n]",
+        "es=Se ha producido un fallo en la conexi" + o_ + "n",
+        "  EN = \"Connection error\"  ",
+        "",
+        "[Configuraci" + o_ + "n]",
+        "es='Configuraci" + o_ + "n'",
+        "fr=\"sans fin",
+        "de=\"innen\"\"au\xDF" "en\"",
+        "vacio=",
+        "comillas=\"\"",
+        "sin_igual",
+        "[ Espa" + n_ + "a ]",
+        "Pa" + n_ + "o=Ma" + N_ + "ana",
+    };
+    std::string texto;
+    for (const auto& l : lineas) texto += l + salto;
+    carpeta.Escribir("a.ini", texto);
+  }
+  Carpeta_Prueba carpeta;
+};
+
+TEST_P(Fichero_Ini_Lectura, SeccionesFrasesConAcentosMayusculasYComillas) {
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  struct Caso {
+    std::string seccion, clave, esperado;
+  } casos[] = {
+      {"Se ha producido un fallo en la conexi" + o_ + "n", "es", "Se ha producido un fallo en la conexi" + o_ + "n"},
+      {"SE HA PRODUCIDO UN FALLO EN LA CONEXI" + O_ + "N", "en", "Connection error"},
+      {"configuraci" + o_ + "n", "ES", "Configuraci" + o_ + "n"},
+      {"Configuraci" + o_ + "n", "fr", "\"sans fin"},              // an unmatched quote stays
+      {"Configuraci" + o_ + "n", "de", "innen\"\"au\xDF" "en"},   // only the outer pair goes
+      {"Configuraci" + o_ + "n", "vacio", ""},                      // present and empty: empty
+      {"Configuraci" + o_ + "n", "comillas", ""},
+      {"Configuraci" + o_ + "n", "sin_igual", "defecto"},
+      {"Configuraci" + o_ + "n", "pt", "defecto"},                 // absent: the default
+      {"Configuracion", "es", "defecto"},                           // accents matter
+      {"ESPA" + N_ + "A", "PA" + N_ + "O", "Ma" + N_ + "ana"},
+      {"Conexi" + o_ + "n", "es", "defecto"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ini.Leer_Texto(c.seccion, c.clave, "defecto"), c.esperado) << c.seccion << " / " << c.clave;
+  EXPECT_EQ(ini.Leer_Claves("configuraci" + o_ + "n"),
+            (std::vector<std::string>{"es", "fr", "de", "vacio", "comillas"}));
+  EXPECT_EQ(ini.Leer_Secciones().size(), 3u);
+  EXPECT_TRUE(ini.Existe_Clave("Configuraci" + o_ + "n", "VACIO"));
+  EXPECT_FALSE(ini.Existe_Clave("Configuraci" + o_ + "n", "sin_igual"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saltos, Fichero_Ini_Lectura, ::testing::Values("\r\n", "\n"),
+                         [](const auto& info) { return std::string(info.param) == "\n" ? "LF" : "CRLF"; });
+
+TEST(Fichero_Ini, SeccionDuplicadaSoloCuentaLaPrimera) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", "[Idioma]\nIdioma=en\nIdioma=fr\n[otra]\nx=1\n[IDIOMA]\nIdioma=ru\nUSA=1\n");
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  EXPECT_EQ(ini.Leer_Texto("Idioma", "Idioma", "es"), "en");
+  EXPECT_EQ(ini.Leer_Entero("Idioma", "USA", 0), 0);
+
+  // A write goes to the first section too: the missing key lands after its last line.
+  ASSERT_TRUE(ini.Escribir_Entero("idioma", "USA", 1));
+  EXPECT_EQ(carpeta.Leer("a.ini"), "[Idioma]\nIdioma=en\nIdioma=fr\nUSA=1\n[otra]\nx=1\n[IDIOMA]\nIdioma=ru\nUSA=1\n");
+  ASSERT_TRUE(ini.Escribir_Texto("Idioma", "IDIOMA", "de"));
+  EXPECT_EQ(carpeta.Leer("a.ini"), "[Idioma]\nIdioma=de\nIdioma=fr\nUSA=1\n[otra]\nx=1\n[IDIOMA]\nIdioma=ru\nUSA=1\n");
+}
+
+TEST(Fichero_Ini, ValorLargoSeCortaA2047) {
+  Carpeta_Prueba carpeta;
+  std::string largo(3000, 'x');
+  largo[2046] = 'y';
+  carpeta.Escribir("a.ini", "[A]\r\nlargo=" + largo + "\r\ncitado=\"" + largo + "\"\r\n");
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  std::string leido = ini.Leer_Texto("A", "largo", "");
+  EXPECT_EQ(leido.size(), 2047u);
+  EXPECT_EQ(leido.back(), 'y');
+  EXPECT_EQ(ini.Leer_Texto("A", "citado", ""), leido);
+}
+
+TEST(Fichero_Ini, FicheroQueNoExisteDaDefectosYSeCreaAlEscribir) {
+  Carpeta_Prueba carpeta;
+  Fichero_Ini ini(carpeta.Fichero("Configuracion.ini"));
+  EXPECT_EQ(ini.Leer_Texto("Idioma", "Idioma", "es"), "es");
+  EXPECT_EQ(ini.Leer_Entero("ConfigPuerto", "NumPuerto", 4), 4);
+  EXPECT_FALSE(ini.Existe_Seccion("Idioma"));
+  EXPECT_TRUE(ini.Leer_Claves("Idioma").empty());
+
+  ASSERT_TRUE(ini.Escribir_Entero("ConfigPuerto", "NumPuerto", 7));
+  ASSERT_TRUE(ini.Escribir_Texto("Idioma", "USA", "1"));
+  EXPECT_EQ(carpeta.Leer("Configuracion.ini"), "[ConfigPuerto]\r\nNumPuerto=7\r\n\r\n[Idioma]\r\nUSA=1\r\n");
+  EXPECT_FALSE(Fichero_Ini(carpeta.Fichero("no/hay/carpeta.ini")).Escribir_Texto("A", "b", "c"));
+}
+
+TEST(Fichero_Ini, EscrituraConservaCadaByteRestante) {
+  Carpeta_Prueba carpeta;
+  const std::string original =
+      "; cabecera escrita a mano\r\n"
+      "[Limites]  \r\n"
+      "  nombre_perfil_1 =  \"Perfil A\"   \r\n"
+      "\tCLAVE\t=\tvalor\r\n"
+      "sin_valor\r\n"
+      "\r\n"
+      "; fin de Limites\r\n"
+      "\r\n"
+      "[ConfigPersonal]\r\n"
+      "DatosEmpresa1=Quelto S.L.";  // no line end at the end of the file
+  carpeta.Escribir("a.ini", original);
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+
+  ASSERT_TRUE(ini.Escribir_Texto("limites", "NOMBRE_PERFIL_1", "Perfil B"));
+  ASSERT_TRUE(ini.Escribir_Texto("Limites", "clave", ""));
+  ASSERT_TRUE(ini.Escribir_Texto("Limites", "sin_valor", "3"));
+  ASSERT_TRUE(ini.Escribir_Texto("Limites", "nueva", "x y"));
+  ASSERT_TRUE(ini.Escribir_Texto("ConfigPersonal", "DatosEmpresa2", "C/ Mayor"));
+  ASSERT_TRUE(ini.Escribir_Texto("Guia ICT", "Tipo", "1"));
+  EXPECT_EQ(carpeta.Leer("a.ini"),
+            "; cabecera escrita a mano\r\n"
+            "[Limites]  \r\n"
+            "  nombre_perfil_1 =  Perfil B   \r\n"
+            "\tCLAVE\t=\t\r\n"
+            "sin_valor=3\r\n"
+            "\r\n"
+            "; fin de Limites\r\n"
+            "nueva=x y\r\n"
+            "\r\n"
+            "[ConfigPersonal]\r\n"
+            "DatosEmpresa1=Quelto S.L.\r\n"
+            "DatosEmpresa2=C/ Mayor\r\n"
+            "\r\n"
+            "[Guia ICT]\r\n"
+            "Tipo=1\r\n");
+  EXPECT_EQ(ini.Leer_Texto("LIMITES", "clave", "d"), "");
+  EXPECT_EQ(ini.Leer_Texto("guia ict", "tipo", ""), "1");
+}
+
+TEST(Fichero_Ini, FicheroConLFSigueConLF) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", "[A]\nx=1\n");
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  ASSERT_TRUE(ini.Escribir_Texto("A", "y", "2"));
+  ASSERT_TRUE(ini.Escribir_Texto("B", "z", "3"));
+  EXPECT_EQ(carpeta.Leer("a.ini"), "[A]\nx=1\ny=2\n\n[B]\nz=3\n");
+}
+
+// A typed text must never create sections or keys of its own.
+TEST(Fichero_Ini, RechazaSaltosYNulos) {
+  Carpeta_Prueba carpeta;
+  const std::string original = "[ConfigPersonal]\r\nDatosEmpresa1=A\r\n";
+  carpeta.Escribir("a.ini", original);
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  const std::string malos[] = {"x\r\n[Idioma]\r\nIdioma=ru", "x\ny=1", "x\ry", std::string("x\0y", 3)};
+  for (const auto& valor : malos) EXPECT_FALSE(ini.Escribir_Texto("ConfigPersonal", "DatosEmpresa1", valor));
+  EXPECT_FALSE(ini.Escribir_Texto("Config\nPersonal", "a", "b"));
+  EXPECT_FALSE(ini.Escribir_Texto("ConfigPersonal", "a=b", "c"));
+  EXPECT_FALSE(ini.Escribir_Texto("ConfigPersonal", "  ", "c"));
+  EXPECT_EQ(carpeta.Leer("a.ini"), original);
+}
+
+TEST(Fichero_Ini, EnteroQueNoEsNumeroLeeElDefecto) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini",
+                   "[N]\nbien=12\nsigno= -3 \nmas=+7\nletras=abc\nmixto=12abc\nvacio=\n"
+                   "enorme=99999999999\nreal=1.5\ncitado=\"5\"\n");
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  struct {
+    const char* clave;
+    int esperado;
+  } casos[] = {{"bien", 12}, {"signo", -3}, {"mas", 7},  {"letras", 99}, {"mixto", 99},
+               {"vacio", 99}, {"enorme", 99}, {"real", 99}, {"citado", 5}, {"falta", 99}};
+  for (const auto& c : casos) EXPECT_EQ(ini.Leer_Entero("N", c.clave, 99), c.esperado) << c.clave;
+}
+
+// The write replaces the file whole (no half-written file), keeps its permissions, goes through
+// a symbolic link, leaves no temporary behind, and nothing is cached between calls.
+TEST(Fichero_Ini, EscrituraAtomicaSinCache) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("real.ini", "[A]\nx=1\n");
+  chmod(carpeta.Fichero("real.ini").c_str(), 0640);
+  std::filesystem::create_symlink(carpeta.Fichero("real.ini"), carpeta.Fichero("enlace.ini"));
+  struct stat antes;
+  stat(carpeta.Fichero("real.ini").c_str(), &antes);
+
+  Fichero_Ini ini(carpeta.Fichero("enlace.ini"));
+  EXPECT_EQ(ini.Leer_Entero("A", "x", 0), 1);
+  ASSERT_TRUE(ini.Escribir_Entero("A", "x", 2));
+  EXPECT_TRUE(std::filesystem::is_symlink(carpeta.Fichero("enlace.ini")));
+  EXPECT_EQ(carpeta.Leer("real.ini"), "[A]\nx=2\n");
+  struct stat despues;
+  stat(carpeta.Fichero("real.ini").c_str(), &despues);
+  EXPECT_EQ(despues.st_mode & 07777, 0640u);
+  EXPECT_NE(despues.st_ino, antes.st_ino);  // a new file renamed over the old one
+  EXPECT_EQ(carpeta.Numero_Ficheros(), 2u);
+
+  carpeta.Escribir("real.ini", "[A]\nx=5\n");
+  EXPECT_EQ(ini.Leer_Entero("A", "x", 0), 5);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "Numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+TEST(Numeros, FormatearRedondeaAlejandoseDeCero) {
+  struct {
+    double valor;
+    int decimales;
+    const char* esperado;
+  } casos[] = {
+      {2.675, 2, "2.68"},    {1.005, 2, "1.01"},  {1.45, 1, "1.5"},    {0.125, 2, "0.13"},
+      {-0.125, 2, "-0.13"},  {-2.5, 0, "-3"},     {0.5, 0, "1"},       {9.96, 1, "10.0"},
+      {99.95, 1, "100.0"},   {-0.04, 1, "0.0"},   {-0.0, 1, "0.0"},    {-0.0001, 0, "0"},
+      {0, 2, "0.00"},        {123456.789, 2, "123456.79"},             {-45.25, 1, "-45.3"},
+      {0.0001234, 5, "0.00012"},                  {1e20, 1, "100000000000000000000.0"},
+      {8.2, 3, "8.200"},     {0.1 + 0.2, 1, "0.3"},                    {7, 0, "7"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Formatear_Real(c.valor, c.decimales), c.esperado) << c.valor;
+}
+
+TEST(Numeros, RealATextoCon15Cifras) {
+  struct {
+    double valor;
+    const char* esperado;
+  } casos[] = {{8.2, "8.2"},        {0.1 + 0.2, "0.3"}, {100, "100"},     {0.0001, "0.0001"},
+               {0.00001, "1E-5"},   {1.5e20, "1.5E20"}, {-3.25, "-3.25"}, {1e15, "1E15"},
+               {123456789012345.0, "123456789012345"},  {0, "0"},         {-0.5, "-0.5"}};
+  for (const auto& c : casos) EXPECT_EQ(Real_A_Texto(c.valor), c.esperado) << c.valor;
+}
+
+TEST(Numeros, EscaladoExactoDesdeElTexto) {
+  struct {
+    const char* texto;
+    int decimales;
+    std::optional<int64_t> esperado;
+  } casos[] = {
+      {"8.2", 3, 8200},   {"2.1", 1, 21},      {"-0.5", 1, -5},     {" 12 ", 0, 12},
+      {"1.25", 1, 13},    {"-1.25", 1, -13},   {"1.24", 1, 12},     {"1.2499", 1, 12},
+      {".5", 1, 5},       {"5.", 1, 50},       {"+3", 2, 300},      {"0.000", 3, 0},
+      {"", 1, {}},        {"1.2.3", 1, {}},    {"1,5", 1, {}},      {"abc", 0, {}},
+      {"-", 1, {}},       {".", 1, {}},        {"1e3", 0, {}},      {"99999999999999999999", 0, {}},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Texto_A_Escalado(c.texto, c.decimales), c.esperado) << c.texto;
+}
+
+TEST(Numeros, LecturaConPuntoSiempre) {
+  EXPECT_EQ(Texto_A_Real("8.2"), 8.2);
+  EXPECT_EQ(Texto_A_Real(" 1E-5 "), 1e-5);
+  EXPECT_EQ(Texto_A_Real("+3"), 3.0);
+  EXPECT_EQ(Texto_A_Real("1,5"), std::nullopt);
+  EXPECT_EQ(Texto_A_Real(""), std::nullopt);
+  EXPECT_EQ(Texto_A_Real("1e999"), std::nullopt);
+  EXPECT_EQ(Texto_A_Entero(" -12 "), -12);
+  EXPECT_EQ(Texto_A_Entero("2147483648"), std::nullopt);
+  EXPECT_EQ(Texto_A_Entero("-2147483648"), -2147483647 - 1);
+}
+
+// A locale with a decimal comma changes nothing.
+TEST(Numeros, IndependienteDelLocale) {
+  std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
+  const char* con_coma = nullptr;
+  for (const char* nombre : {"de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE", "es_ES"})
+    if (std::setlocale(LC_NUMERIC, nombre)) {
+      con_coma = nombre;
+      break;
+    }
+  if (!con_coma) GTEST_SKIP() << "no locale with a decimal comma installed";
+  EXPECT_EQ(Formatear_Real(2.675, 2), "2.68");
+  EXPECT_EQ(Real_A_Texto(8.2), "8.2");
+  EXPECT_EQ(Texto_A_Real("8.2"), 8.2);
+  std::setlocale(LC_NUMERIC, anterior.c_str());
+}
+
+}  // namespace
