@@ -159,7 +159,7 @@ QPointer<TVentanaPrincipal> pendiente_de_;
 
 // ---- Services ----
 
-TDatalogs_interfaz* Interfaz_Descarga(TVentanaPrincipal& principal) { return principal.Interfaz; }
+TDatalogs_interfaz* Interfaz_Descarga(TVentanaPrincipal& principal) { return principal.Interfaz.get(); }
 
 TVentana_Documento* Documento_Activo(TVentanaPrincipal& principal) {
   QMdiSubWindow* s = principal.Area_Documentos->currentSubWindow();
@@ -330,8 +330,9 @@ void Abrir_GraphLogs(TVentanaPrincipal& principal, const std::string& nombre) {
   for (int i = 0; i < total && k < TVentana_GraphLogs::Max_Mostrados; ++i)
     if (std::find(filas.begin(), filas.end(), i) == filas.end()) v->GLogs_Mostrados[k++] = i;
   int cuenta = 0;
-  descarga->Lista_GLOGs(cuenta);
-  v->Total_GLogs = cuenta;
+  principal.GLogs_Medidor = descarga->Lista_GLOGs(cuenta);
+  principal.Num_GLogs_Medidor = cuenta;
+  v->Total_GLogs = principal.Num_GLogs_Medidor;
   v->Es_Descarga = 1;
   v->Es_Fichero = 0;
   v->Guardado_Como = 0;

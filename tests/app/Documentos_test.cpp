@@ -86,15 +86,13 @@ class Documentos : public Carpeta_Prueba {
   }
   // The main window's download facade, filled from a data-log file of `n` logs.
   TDatalogs_interfaz& Descarga_Logs(int n) {
-    principal->Interfaz = descarga_ = new TDatalogs_interfaz;
+    principal->Interfaz.reset(descarga_ = new TDatalogs_interfaz);
     EXPECT_EQ(descarga_->Abrir_Logs(Fichero("descarga.Q7X", Fichero_Logs(n))), 2);
     return *descarga_;
   }
   std::unique_ptr<TVentanaPrincipal> principal;
   TDatalogs_interfaz* descarga_ = nullptr;
 
- public:
-  ~Documentos() override { delete descarga_; }
 };
 
 std::string Memos_Fichero(const std::string& ruta, const std::vector<int>& usados) {
@@ -205,7 +203,7 @@ TEST_F(Documentos, DescargaDeLogsMuestraLasFilasElegidas) {
 }
 
 TEST_F(Documentos, DescargaDeGraphLogsPoneLasElegidasDelante) {
-  principal->Interfaz = descarga_ = new TDatalogs_interfaz;
+  principal->Interfaz.reset(descarga_ = new TDatalogs_interfaz);
   descarga_->GLogs->Num_GLogs = 4;
   for (int i = 0; i < 4; ++i) {
     std::snprintf(descarga_->GLogs->Tabla_GLogs[i].Nombre, 30, "G%d", i);
