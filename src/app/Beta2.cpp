@@ -26,6 +26,9 @@
 
 #include "About.h"
 #include "Abrir_Documentos.h"
+#include "Actualizaciones.h"
+#include "Lectura_Actualizacion.h"
+#include "Unit_configpersonal.h"
 #include "Aspecto.h"
 #include "Carpetas.h"
 #include "Conexion.h"
@@ -220,8 +223,17 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   // 24.
   Conectado = false;
 
-  // 25. The meter connection, owned for the whole run.
+  // 25. The meter connection, owned for the whole run, the auxiliary facade and the update
+  // service.
   if (!Conexion) Conexion = new TConexion;
+  Interfaz_Auxiliar = std::make_unique<TDatalogs_interfaz>();
+  Actualizaciones = std::make_unique<TActualizaciones>();
+  Actualizaciones->Leer_Medidor = [this] {
+    return Leer_Medidor_Actualizacion([this] {
+      Version_Planes = Interfaz_Auxiliar->Leer_Version_Planes();
+      Zona_Medidor = Interfaz_Auxiliar->Leer_Zona_Planes();
+    });
+  };
 
   // 26. Real numbers are written and read with a point whatever the locale: the program's own
   // conversions never use the locale's separator.
@@ -745,8 +757,8 @@ void TVentanaPrincipal::CerrarArchivoExecute() { Cerrar_Archivo(Documento_Activo
 void TVentanaPrincipal::Hacer_BackupExecute() {}
 void TVentanaPrincipal::Cargar_BackupExecute() {}
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
-void TVentanaPrincipal::ActualizarExecute() {}
-void TVentanaPrincipal::Conectar_BDExecute() {}
+void TVentanaPrincipal::ActualizarExecute() { Actualizaciones->ActualizarExecute(); }
+void TVentanaPrincipal::Conectar_BDExecute() { Actualizaciones->Conectar_BDExecute(); }
 void TVentanaPrincipal::ActualizarPlanesCanalesExecute() {}
 void TVentanaPrincipal::RestaurarPlanesExecute() {}
 void TVentanaPrincipal::CambiarZonaExecute() {}
@@ -755,5 +767,10 @@ void TVentanaPrincipal::Configurarpuerto1Click() {
   Ventana_ConfigPuerto->show();
   Ventana_ConfigPuerto->raise();
 }
-void TVentanaPrincipal::ConfigPersonalExecute() {}
+void TVentanaPrincipal::ConfigPersonalExecute() {
+  if (!Ventana_Configuracion) return;
+  Ventana_Configuracion->show();
+  Ventana_Configuracion->raise();
+  Ventana_Configuracion->activateWindow();
+}
 void TVentanaPrincipal::ConfigurarAntenaExecute() {}

@@ -62,12 +62,7 @@ void Desenganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
 }
 
 int Comprobar_Actualizaciones_Al_Conectar(TVentanaPrincipal& ventana, bool comparar) {
-  // The one call site of the update check at connect. The main window does not own its
-  // TActualizaciones yet, so only its (still empty) query action runs; once it does, this becomes
-  // `return Actualizaciones.Comprobar_Al_Conectar(comparar);`.
-  ventana.Conectar_BDExecute();
-  (void)comparar;
-  return 0;
+  return ventana.Actualizaciones ? ventana.Actualizaciones->Comprobar_Al_Conectar(comparar) : 0;
 }
 
 void Conectar_Medidor(TVentanaPrincipal& ventana) {
