@@ -152,6 +152,15 @@ void Usar_Logs(TDatalogs_logs& s, Informe& e) {
       e << "segment " << i << " reads back with other counts; ";
 }
 
+void Revisar_Logs(TDatalogs_logs& store, bool leido, Informe& e) {
+  if (leido) {
+    Coherencia_Logs(store, false, e);
+    if (e.Texto().empty()) Usar_Logs(store, e);
+  } else if (!store.Segmentos.empty() || !store.Canales.empty() || !store.Medidas.empty()) {
+    e << "a refused input leaves data in the store; ";
+  }
+}
+
 Resultado_Lector Leer_Q7X(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
   auto store = std::make_unique<TDatalogs_logs>();
@@ -159,12 +168,7 @@ Resultado_Lector Leer_Q7X(const uint8_t* datos, size_t tam) {
   r.resultado = store->Abrir_Fichero(fichero.Ruta());
   r.aceptado = r.resultado > 0;
   Informe e;
-  if (r.aceptado) {
-    Coherencia_Logs(*store, false, e);
-    if (e.Texto().empty()) Usar_Logs(*store, e);
-  } else if (!store->Segmentos.empty() || !store->Canales.empty() || !store->Medidas.empty()) {
-    e << "a refused file leaves data in the store; ";
-  }
+  Revisar_Logs(*store, r.aceptado, e);
   r.incoherencia = e.Texto();
   return r;
 }
@@ -184,12 +188,7 @@ Resultado_Lector Leer_Imagen_Logs(const uint8_t* datos, size_t tam) {
       r.resultado = bien ? 1 : 0;
       r.aceptado = bien;
     }
-    if (bien) {
-      Coherencia_Logs(*store, true, e);
-      if (e.Texto().empty()) Usar_Logs(*store, e);
-    } else if (!store->Segmentos.empty() || !store->Canales.empty() || !store->Medidas.empty()) {
-      e << "a refused image leaves data in the store; ";
-    }
+    Revisar_Logs(*store, bien, e);
   }
   r.incoherencia = e.Texto();
   return r;
@@ -243,6 +242,17 @@ Resultado_Lector Leer_G7X(const uint8_t* datos, size_t tam) {
   return r;
 }
 
+// What the facade does after a download, also after a failure (the graph logs read so far stay).
+void Revisar_Descarga_GLogs(TDatalogs_glogs& store, Informe& e) {
+  auto planes = Planes_Pequenhos();
+  uint8_t falta_plan = 0;
+  if (store.Num_GLogs <= Max_GLogs && store.Num_Graficas <= Max_Graficas) {
+    Asignar_Canales_GLOGs(store, planes.get(), falta_plan);
+    Asignar_Canales_GLOGs(store, nullptr, falta_plan);
+  }
+  Usar_GLogs(store, e);
+}
+
 Resultado_Lector Leer_Slots_GLogs(const uint8_t* datos, size_t tam) {
   Memoria_Bytes memoria(datos, tam);
   memoria.Anhadir(uint32_t{Banco_GLogs} << 16, 0, Tam_Mapa_GLogs);
@@ -260,14 +270,7 @@ Resultado_Lector Leer_Slots_GLogs(const uint8_t* datos, size_t tam) {
   r.aceptado = store->Descargar(memoria);
   r.resultado = r.aceptado ? 1 : 0;
   Informe e;
-  // What the facade does next, also after a failure (the graph logs read so far stay).
-  auto planes = Planes_Pequenhos();
-  uint8_t falta_plan = 0;
-  if (store->Num_GLogs <= Max_GLogs && store->Num_Graficas <= Max_Graficas) {
-    Asignar_Canales_GLOGs(*store, planes.get(), falta_plan);
-    Asignar_Canales_GLOGs(*store, nullptr, falta_plan);
-  }
-  Usar_GLogs(*store, e);
+  Revisar_Descarga_GLogs(*store, e);
   r.incoherencia = e.Texto();
   return r;
 }
@@ -302,6 +305,11 @@ void Usar_Planes(TDatalogs_planes& s, Informe& e) {
     e << "the saved file does not read back the same counts; ";
 }
 
+void Revisar_Planes(TDatalogs_planes& store, bool leido, Informe& e) {
+  Coherencia_Planes(store, e);
+  if (leido && e.Texto().empty()) Usar_Planes(store, e);
+}
+
 Resultado_Lector Leer_C7X(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
   auto store = std::make_unique<TDatalogs_planes>();
@@ -309,8 +317,7 @@ Resultado_Lector Leer_C7X(const uint8_t* datos, size_t tam) {
   r.resultado = store->Abrir_Fichero(fichero.Ruta());
   r.aceptado = r.resultado == 1;
   Informe e;
-  Coherencia_Planes(*store, e);
-  if (r.aceptado && e.Texto().empty()) Usar_Planes(*store, e);
+  Revisar_Planes(*store, r.aceptado, e);
   r.incoherencia = e.Texto();
   return r;
 }
@@ -348,13 +355,30 @@ Resultado_Lector Leer_Area_Planes(const uint8_t* datos, size_t tam) {
   r.aceptado = store->Descargar(memoria);
   r.resultado = r.aceptado ? 1 : 0;
   Informe e;
-  Coherencia_Planes(*store, e);
-  if (r.aceptado && e.Texto().empty()) Usar_Planes(*store, e);
+  Revisar_Planes(*store, r.aceptado, e);
   r.incoherencia = e.Texto();
   return r;
 }
 
 }  // namespace
+
+std::string Revisar_Logs(TDatalogs_logs& store, bool leido) {
+  Informe e;
+  Revisar_Logs(store, leido, e);
+  return e.Texto();
+}
+
+std::string Revisar_Descarga_GLogs(TDatalogs_glogs& store) {
+  Informe e;
+  Revisar_Descarga_GLogs(store, e);
+  return e.Texto();
+}
+
+std::string Revisar_Planes(TDatalogs_planes& store, bool leido) {
+  Informe e;
+  Revisar_Planes(store, leido, e);
+  return e.Texto();
+}
 
 std::string Nombre_Lector(Lector lector) {
   switch (lector) {

@@ -39,6 +39,15 @@ inline Resultado_Lector Leer_Hostil(Lector lector, const std::vector<uint8_t>& d
   return Leer_Hostil(lector, datos.data(), datos.size());
 }
 
+// The checks on a store after a read or a download, for tests that fill stores their own way:
+// empty when the store keeps its invariants (and, when it was read, can be used and saved).
+class TDatalogs_logs;
+class TDatalogs_glogs;
+class TDatalogs_planes;
+std::string Revisar_Logs(TDatalogs_logs& store, bool leido);
+std::string Revisar_Descarga_GLogs(TDatalogs_glogs& store);
+std::string Revisar_Planes(TDatalogs_planes& store, bool leido);
+
 // ---- How the harness lays the bytes out, for the seeds -------------------------------------
 
 // Slots_GLogs: the graph-log bitmap (32 bytes), the graph bitmap (40 bytes), the used graph-log
