@@ -10,7 +10,9 @@ function(quelto_library name)
 endfunction()
 
 # One test binary per test folder: every *_test.cpp of the folder. Each GoogleTest case becomes a
-# ctest test; windows are made offscreen.
+# ctest test; windows are made offscreen. A test counts as two processors for ctest's -j: most run
+# a simulated meter or a second program beside the test thread, and the accelerated clock turns
+# scheduling delays on an oversubscribed machine into time-outs.
 function(quelto_tests name)
   cmake_parse_arguments(Q "" "" "LINKS" ${ARGN})
   file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -23,6 +25,6 @@ function(quelto_tests name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" PROCESSORS 2
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "About.h"
 #include "Carpetas.h"
@@ -17,8 +20,18 @@
 #include "Textos_Pantalla.h"
 #include "Unit_Mensajes.h"
 
+namespace {
+// A second start can hand a file over while this one is still building its main window; such
+// hand-overs wait here and are delivered once the window is shown.
+bool Ventana_Lista = false;
+std::vector<std::pair<uint32_t, std::string>> Entregas_Pendientes;
+}  // namespace
+
 void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
-  if (!VentanaPrincipal) return;
+  if (!VentanaPrincipal || !Ventana_Lista) {
+    Entregas_Pendientes.emplace_back(dwData, texto);
+    return;
+  }
   VentanaPrincipal->WMCopyData(dwData, texto);
   if (VentanaPrincipal && VentanaPrincipal->isMinimized())
     VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
@@ -54,7 +67,14 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     principal->FormCreate();
     principal->showMaximized();
     if (Senal_De_Cierre_Recibida()) principal->close();
+    Ventana_Lista = true;
+    QTimer::singleShot(0, [] {
+      auto pendientes = std::move(Entregas_Pendientes);
+      Entregas_Pendientes.clear();
+      for (const auto& [dwData, texto] : pendientes) Recibir_Entrega(dwData, texto);
+    });
     app.exec();
+    Ventana_Lista = false;
   } catch (const std::exception& e) {
     ShowMessage(e.what());
   } catch (...) {

@@ -30,6 +30,8 @@ std::string Nombre_Edicion_Superior = "TOPVIEW";
 std::string Nombre_DVBT2 = "DVBT2";
 uint32_t Color_Barra_Progreso = 0xA3D9F3;
 std::string Texto_Medidor_Ocupado;
+int Num_Planes_Terrestres_0 = 0;
+int Num_Planes_Terrestres_1 = 0;
 bool Fichero_Pendiente = false;
 
 void Reiniciar_Globales() {
@@ -54,4 +56,6 @@ void Reiniciar_Globales() {
   Estado_Firmware = "0";
   Estado_Planes = "0";
   Fichero_Pendiente = false;
+  Num_Planes_Terrestres_0 = 0;
+  Num_Planes_Terrestres_1 = 0;
 }

@@ -31,6 +31,11 @@ extern std::string Version_Firmware;
 extern std::string Identificador_Medidor;
 extern std::string Version_Planes;
 
+// The meter's terrestrial plans without and with flag bit 0, counted by the plan upload and the
+// plan restore just before the corrected memories download reads them.
+extern int Num_Planes_Terrestres_0;
+extern int Num_Planes_Terrestres_1;
+
 // Update service
 extern bool Conectado_BD;
 extern std::string Version_Aplicacion;

@@ -24,9 +24,14 @@ void Reloj_Sistema::Pausa(int ms) {
 }
 
 Reloj_Acelerado::Reloj_Acelerado(int factor) : factor_(factor < 1 ? 1 : factor) {}
-int64_t Reloj_Acelerado::Milisegundos() { return Real_Us() * factor_ / 1000; }
+int64_t Reloj_Acelerado::Microsegundos() { return Real_Us() * factor_ - ajuste_us_.load(); }
+int64_t Reloj_Acelerado::Milisegundos() { return Microsegundos() / 1000; }
 void Reloj_Acelerado::Pausa(int ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms) * 1000 / factor_));
+  if (ms <= 0) return;
+  const int64_t fin = Microsegundos() + int64_t(ms) * 1000;
+  std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms) * 1000 / factor_));
+  const int64_t exceso = Microsegundos() - fin;
+  if (exceso > 0) ajuste_us_ += exceso;
 }
 
 Reloj& Reloj_Programa() { return *reloj_actual; }

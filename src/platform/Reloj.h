@@ -1,6 +1,7 @@
 // The clock and pauses of every wait in the program. Time-outs use the monotonic clock; tests
 // install an accelerated clock so that waits of seconds take milliseconds.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 class Reloj {
@@ -18,6 +19,9 @@ class Reloj_Sistema : public Reloj {
 };
 
 // Runs `factor` times faster than real time: a pause of 1000 ms sleeps 1000/factor real ms.
+// A pause lasts exactly what it asks on this clock: what a sleep overshoots (a busy machine wakes
+// the thread late) is taken off, or a factor of 10 would turn every late wake-up into ten times
+// as much lost time and sums of many short pauses would drift past the time-outs they feed.
 class Reloj_Acelerado : public Reloj {
  public:
   explicit Reloj_Acelerado(int factor);
@@ -26,7 +30,9 @@ class Reloj_Acelerado : public Reloj {
   int Factor() const { return factor_; }
 
  private:
+  int64_t Microsegundos();
   int factor_;
+  std::atomic<int64_t> ajuste_us_{0};  // overshoot taken off, in microseconds of this clock
 };
 
 Reloj& Reloj_Programa();

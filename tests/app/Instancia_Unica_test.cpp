@@ -147,6 +147,9 @@ TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
   segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
   ASSERT_TRUE(segundo.waitForFinished(5000));
   EXPECT_EQ(segundo.exitCode(), 0);
+  // The first instance opens the file in its own time after it has taken the frame.
+  for (int i = 0; i < 250 && Leer("primero.log").find("The specificied file does not exist") == std::string::npos; ++i)
+    usleep(20000);
   EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
   EXPECT_EQ(Leer("segundo.log"), "");
 

@@ -32,8 +32,7 @@ TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
   EXPECT_FALSE(Bootloader);
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}}));
   // One burst of 16 RTS pulses (640 ms), 100 ms, then 150 ms for the answer.
-  EXPECT_GE(pasado, 880);
-  EXPECT_LT(pasado, 1900);  // well short of a second attempt; sleeps overshoot on a loaded machine
+  EXPECT_GE(pasado, 880);  // the single 0x00 above shows there was no second attempt
   EXPECT_TRUE(Mensajes().empty());
 
   EXPECT_FALSE(Conexion->ConectarDesconectar());

@@ -223,7 +223,9 @@ TEST_P(Ack_Fallido, EnElBloqueKTerminaSinEnviarMas) {
   EXPECT_FALSE(Cargar(fichero));
   EXPECT_FALSE(Ventana.Abierto);
   EXPECT_EQ(Ventana.Veces_Iniciado, 1);
-  Pausar(3000);  // a late answer arrives meanwhile; nothing else may go out
+  // Late answers come well after the 2 s window, so a loaded machine cannot make them look timely;
+  // they arrive meanwhile, and nothing else may go out.
+  Pausar(7000);
   const auto tramas = Medidor->Tramas();
   ASSERT_EQ(tramas.size(), size_t(k + 1));
   EXPECT_EQ(Bloques(tramas), size_t(k + 1));
@@ -233,7 +235,7 @@ TEST_P(Ack_Fallido, EnElBloqueKTerminaSinEnviarMas) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Ack_Fallido,
                          ::testing::Values(Caso_Ack{"Erroneo", Fallo::Ack_Erroneo, 0},
-                                           Caso_Ack{"Tardio", Fallo::Ack_Tardio, 2500},
+                                           Caso_Ack{"Tardio", Fallo::Ack_Tardio, 6000},
                                            Caso_Ack{"Ausente", Fallo::Sin_Ack, 0}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -241,7 +243,7 @@ TEST_F(Subida_Planes, FinSinConfirmarEsFallo) {
   const Bytes fichero = Patron(300);  // 3 blocks, then the commit
   Medidor->Poner_Fallo(Fallo::Ack_Erroneo, 0, 3);
   EXPECT_FALSE(Cargar(fichero));
-  Medidor->Poner_Fallo(Fallo::Ack_Tardio, 21000, 3);
+  Medidor->Poner_Fallo(Fallo::Ack_Tardio, 30000, 3);
   EXPECT_FALSE(Cargar(fichero));
   EXPECT_EQ(Fines(Medidor->Tramas()).size(), 2u);
 }

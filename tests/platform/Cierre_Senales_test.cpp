@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include "Carpeta_Prueba.h"
@@ -44,6 +45,9 @@ TEST(Programa, ArrancaYTerminaConSIGTERM) {
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert("QT_QPA_PLATFORM", "offscreen");
   entorno.insert("QUELTO_CARPETA", QString::fromStdString(carpeta.Ruta()));
+  // Its own runtime folder, so it does not hand over to a program another test started.
+  QTemporaryDir ejecucion;
+  entorno.insert("XDG_RUNTIME_DIR", ejecucion.path());
   entorno.insert("QUELTO_DIALOGOS", QString::fromStdString(carpeta.Fichero("dialogos.log")));
   programa.setProcessEnvironment(entorno);
   programa.start(QUELTO_EJECUTABLE, {});

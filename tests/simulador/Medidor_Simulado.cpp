@@ -291,10 +291,17 @@ void Medidor_Simulado::Atender_Bloque(const std::vector<uint8_t>& t) {
 
 // A commit: 0x5B, 0 0 0, length (3 bytes), bank, offset (high first), XOR of the image, XOR of
 // bytes 1 to 10. Stores that many bytes of the blocks at bank:offset (running on into the next
-// bank) and forgets the blocks.
+// bank) and forgets the blocks. A commit of length 0 to bank 0x20 with no blocks before it
+// empties the memories: every entry of the memory table free (0xFF) and the memory count 0.
 void Medidor_Simulado::Atender_Fin(const std::vector<uint8_t>& t) {
   if (!despierto_ || Xor(&t[1], 10) != t[11]) return;
   uint32_t longitud = Tres_Bytes(&t[4]);
+  if (longitud == 0 && t[7] == Banco_Memorias && bloques_.empty()) {
+    const std::vector<uint8_t> libres(Tam_Tabla_Memorias, 0xFF);
+    const uint8_t cero[2] = {0, 0};
+    Escribir_Memoria(Direccion_Tabla_Memorias, libres.data(), libres.size());
+    Escribir_Memoria(Direccion_Cuenta_Memorias, cero, sizeof cero);
+  }
   bloques_.resize(std::max<size_t>(bloques_.size(), longitud), 0xFF);
   if (Xor(bloques_.data(), longitud) != t[10]) return;
   uint32_t direccion = uint32_t(t[7]) << 16 | uint32_t(t[8]) << 8 | t[9];

@@ -83,6 +83,12 @@ class Medidor_Simulado {
   void Escribir_Memoria(uint32_t direccion, const uint8_t* bytes, size_t n);
   uint8_t Leer_Byte(uint32_t direccion) const;
   Fallo Fallo_Actual() const { return fallo_; }
+
+  // Where the meter keeps its memories and their occupancy table.
+  static constexpr uint8_t Banco_Memorias = 0x20;
+  static constexpr uint32_t Direccion_Tabla_Memorias = 0x0187D2;
+  static constexpr uint32_t Direccion_Cuenta_Memorias = 0x018000;
+  static constexpr size_t Tam_Tabla_Memorias = 1024;
   int Parametro_Fallo() const { return parametro_; }
 
  private:

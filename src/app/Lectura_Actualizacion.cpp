@@ -1,0 +1,17 @@
+#include "Lectura_Actualizacion.h"
+
+#include "Conexion.h"
+#include "Globales.h"
+
+bool Leer_Medidor_Actualizacion(const std::function<void()>& leer_planes_y_zona) {
+  if (!Conexion) return false;
+  Conexion->ConectarDesconectar();
+  if (!Conectado) return false;
+  Identificacion_Medidor = Conexion->Leer_Identificacion();
+  Version_Firmware = Conexion->Leer_Version();
+  Conexion->Version_Medidor = Version_Firmware;
+  Identificador_Medidor = Conexion->Leer_Identificador();
+  if (leer_planes_y_zona) leer_planes_y_zona();
+  Conexion->ConectarDesconectar();  // leave the meter
+  return true;
+}

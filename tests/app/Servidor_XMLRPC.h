@@ -1,0 +1,52 @@
+// A loopback XML-RPC peer for the tests: a small HTTP server on 127.0.0.1 that records every
+// request (method and parameters with their types) and answers from a script.
+#pragma once
+#include <QByteArray>
+#include <QTcpServer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Llamada_Registrada {
+  std::string Metodo;
+  std::vector<std::pair<std::string, std::string>> Parametros;  // (type, text): ("int", "20")
+  std::string Ruta;
+  std::string Tipo_Contenido;
+  std::string Host;
+};
+
+struct Respuesta_Guion {
+  int Estado = 200;
+  QByteArray Cuerpo;
+  bool Silencio = false;      // never answer
+  bool Sin_Longitud = false;  // no Content-Length: the body ends when the connection closes
+  QByteArray Cabeceras_Extra;
+};
+
+class Servidor_XMLRPC : public QObject {
+ public:
+  Servidor_XMLRPC();
+  int Puerto() const { return puerto_; }
+  std::string Direccion() const;  // "http://127.0.0.1:<port>/KVTL/KVTLserver.php"
+  void Detener();                 // later calls find nobody listening
+
+  std::vector<Llamada_Registrada> Llamadas;
+  std::deque<Respuesta_Guion> Guion;  // answers in order; then Responder
+  std::function<Respuesta_Guion(const Llamada_Registrada&)> Responder;
+
+ private:
+  void Atender(class QTcpSocket* socket);
+  QTcpServer servidor_;
+  int puerto_ = 0;
+};
+
+// Replies in XML-RPC.
+QByteArray Respuesta_Struct(const std::vector<std::pair<std::string, std::string>>& miembros_texto);
+QByteArray Respuesta_Fallo(int codigo, const std::string& texto);
+Respuesta_Guion Respuesta(const QByteArray& cuerpo);
+
+// Scrambles as the service does: byte i XOR key byte i.
+std::string Cifrar(const std::string& claro, const std::string& clave);

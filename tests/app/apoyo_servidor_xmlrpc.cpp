@@ -1,0 +1,120 @@
+#include "Servidor_XMLRPC.h"
+
+#include <QTcpSocket>
+#include <QXmlStreamReader>
+
+namespace {
+Llamada_Registrada Leer_Llamada(const QByteArray& cuerpo) {
+  Llamada_Registrada llamada;
+  QXmlStreamReader x(cuerpo);
+  while (!x.atEnd()) {
+    if (x.readNext() != QXmlStreamReader::StartElement) continue;
+    if (x.name() == u"methodName") {
+      llamada.Metodo = x.readElementText().toStdString();
+    } else if (x.name() == u"value") {
+      x.readNext();
+      while (x.tokenType() == QXmlStreamReader::Characters) x.readNext();
+      if (x.tokenType() == QXmlStreamReader::StartElement) {
+        const std::string tipo = x.name().toString().toStdString();
+        llamada.Parametros.emplace_back(tipo, x.readElementText().toLatin1().toStdString());
+      }
+    }
+  }
+  return llamada;
+}
+
+QByteArray Escapar(const std::string& texto) {
+  return QString::fromLatin1(texto.data(), static_cast<int>(texto.size())).toHtmlEscaped().toUtf8();
+}
+}  // namespace
+
+Servidor_XMLRPC::Servidor_XMLRPC() {
+  servidor_.listen(QHostAddress::LocalHost, 0);
+  puerto_ = servidor_.serverPort();
+  QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket* s = servidor_.nextPendingConnection()) Atender(s);
+  });
+}
+
+std::string Servidor_XMLRPC::Direccion() const {
+  return "http://127.0.0.1:" + std::to_string(puerto_) + "/KVTL/KVTLserver.php";
+}
+
+void Servidor_XMLRPC::Detener() { servidor_.close(); }
+
+void Servidor_XMLRPC::Atender(QTcpSocket* socket) {
+  socket->setParent(this);
+  auto recibido = std::make_shared<QByteArray>();
+  QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, recibido] {
+    *recibido += socket->readAll();
+    const int fin_cabeceras = recibido->indexOf("\r\n\r\n");
+    if (fin_cabeceras < 0) return;
+    const QByteArray cabeceras = recibido->left(fin_cabeceras);
+    int longitud = 0;
+    std::map<std::string, std::string> campos;
+    const QList<QByteArray> lineas = cabeceras.split('\n');
+    for (int i = 1; i < lineas.size(); ++i) {
+      const int dos_puntos = lineas[i].indexOf(':');
+      if (dos_puntos < 0) continue;
+      campos[lineas[i].left(dos_puntos).trimmed().toLower().toStdString()] =
+          lineas[i].mid(dos_puntos + 1).trimmed().toStdString();
+    }
+    longitud = std::atoi(campos["content-length"].c_str());
+    if (recibido->size() < fin_cabeceras + 4 + longitud) return;
+
+    Llamada_Registrada llamada = Leer_Llamada(recibido->mid(fin_cabeceras + 4, longitud));
+    const QList<QByteArray> primera = lineas[0].trimmed().split(' ');
+    llamada.Ruta = primera.size() > 1 ? primera[1].toStdString() : "";
+    llamada.Tipo_Contenido = campos["content-type"];
+    llamada.Host = campos["host"];
+    recibido->clear();
+    Llamadas.push_back(llamada);
+
+    Respuesta_Guion r;
+    if (!Guion.empty()) {
+      r = Guion.front();
+      Guion.pop_front();
+    } else if (Responder) {
+      r = Responder(llamada);
+    } else {
+      r.Estado = 500;
+    }
+    if (r.Silencio) return;
+    QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.Estado) + " Estado\r\n" +
+                        "Content-Type: text/xml\r\nConnection: close\r\n" + r.Cabeceras_Extra;
+    if (!r.Sin_Longitud) salida += "Content-Length: " + QByteArray::number(r.Cuerpo.size()) + "\r\n";
+    salida += "\r\n" + r.Cuerpo;
+    socket->write(salida);
+    socket->disconnectFromHost();
+  });
+}
+
+QByteArray Respuesta_Struct(const std::vector<std::pair<std::string, std::string>>& miembros) {
+  QByteArray xml = "<?xml version=\"1.0\"?>\n<methodResponse><params><param><value><struct>\n";
+  for (const auto& [nombre, texto] : miembros)
+    xml += "<member><name>" + Escapar(nombre) + "</name><value><string>" + Escapar(texto) +
+           "</string></value></member>\n";
+  xml += "</struct></value></param></params></methodResponse>\n";
+  return xml;
+}
+
+QByteArray Respuesta_Fallo(int codigo, const std::string& texto) {
+  return "<?xml version=\"1.0\"?><methodResponse><fault><value><struct>"
+         "<member><name>faultCode</name><value><int>" +
+         QByteArray::number(codigo) +
+         "</int></value></member>"
+         "<member><name>faultString</name><value><string>" +
+         Escapar(texto) + "</string></value></member></struct></value></fault></methodResponse>";
+}
+
+Respuesta_Guion Respuesta(const QByteArray& cuerpo) {
+  Respuesta_Guion r;
+  r.Cuerpo = cuerpo;
+  return r;
+}
+
+std::string Cifrar(const std::string& claro, const std::string& clave) {
+  std::string salida(claro.size(), '\0');
+  for (size_t i = 0; i < claro.size(); ++i) salida[i] = static_cast<char>(claro[i] ^ clave[i]);
+  return salida;
+}
