@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 SEGUNDOS="${1:-60}"
 shift || true
 OBJETIVOS=("$@")
-[ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes)
+[ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes m7x)
 
 BUILD=build-fuzz
 SANITIZADORES="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"

@@ -12,6 +12,7 @@
 #include "Conversion_glogs.h"
 #include "Datalogs_glogs.h"
 #include "Datalogs_logs.h"
+#include "Datalogs_memos.h"
 #include "Datalogs_planes.h"
 #include "Memoria_Medidor.h"
 
@@ -347,6 +348,39 @@ Resultado_Lector Leer_Cabecera_MemosMacros(const uint8_t* datos, size_t tam) {
   return r;
 }
 
+Resultado_Lector Leer_M7X(const uint8_t* datos, size_t tam) {
+  Fichero_Memoria fichero(datos, tam);
+  FILE_Unico f(std::fopen(fichero.Ruta().c_str(), "rb"));
+  Resultado_Lector r;
+  Informe e;
+  if (!f) {
+    r.incoherencia = "the bytes could not be opened";
+    return r;
+  }
+  auto planes = std::make_unique<TDatalogs_planes>();
+  // The memories store looks up its texts when made: one store, emptied for every run.
+  static TDatalogs_memos* memos = new TDatalogs_memos;
+  std::memset(memos->Imagen_Memorias, 0xFF, sizeof memos->Imagen_Memorias);
+  std::memset(memos->Imagen_Macros, 0xFF, sizeof memos->Imagen_Macros);
+  std::memset(memos->Tabla_Memorias, 0xFF, sizeof memos->Tabla_Memorias);
+  std::memset(memos->Tabla_Macros, 0xFF, sizeof memos->Tabla_Macros);
+  memos->Memorias_Usadas = memos->Macros_Usadas = 0;
+  r.resultado = planes->Abrir_Fichero_MemosMacros(f.get(), 1);
+  if (r.resultado >= 0) r.resultado = memos->Leer_Tablas_Fichero(f.get());
+  if (r.resultado >= 0) r.resultado = memos->Leer_Memorias_Fichero(f.get());
+  if (r.resultado >= 0) r.resultado = memos->Leer_Macros_Fichero(f.get());
+  r.aceptado = r.resultado == 1;
+  Coherencia_Planes(*planes, e);
+  if (memos->Memorias_Usadas < 0 || memos->Memorias_Usadas > int{TDatalogs_memos::Tam_Tabla} ||
+      memos->Macros_Usadas < 0 ||
+      memos->Macros_Usadas > int{TDatalogs_memos::Entradas_Macros_Fichero})
+    e << "slot counts beyond the tables; ";
+  for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Memorias; ++i) (void)memos->Memoria(i);
+  for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Macros; ++i) (void)memos->Macro(i);
+  r.incoherencia = e.Texto();
+  return r;
+}
+
 Resultado_Lector Leer_Area_Planes(const uint8_t* datos, size_t tam) {
   Memoria_Bytes memoria(datos, tam);
   memoria.Anhadir(0x1E0000, 0, std::min<size_t>(tam, 0x20000));
@@ -389,6 +423,7 @@ std::string Nombre_Lector(Lector lector) {
     case Lector::Imagen_Logs: return "imagen_logs";
     case Lector::Slots_GLogs: return "slots_glogs";
     case Lector::Area_Planes: return "area_planes";
+    case Lector::M7X: return "m7x";
   }
   return "?";
 }
@@ -404,6 +439,7 @@ Resultado_Lector Leer_Hostil(Lector lector, const uint8_t* datos, size_t tam) {
     case Lector::Imagen_Logs: return Leer_Imagen_Logs(datos, tam);
     case Lector::Slots_GLogs: return Leer_Slots_GLogs(datos, tam);
     case Lector::Area_Planes: return Leer_Area_Planes(datos, tam);
+    case Lector::M7X: return Leer_M7X(datos, tam);
   }
   return {};
 }

@@ -18,12 +18,13 @@ enum class Lector {
   Imagen_Logs,           // downloaded data-log image
   Slots_GLogs,           // graph-log memory: the two occupancy bitmaps and the slots
   Area_Planes,           // the meter's plan area, banks 0x1E and 0x1F
+  M7X,                   // memories-and-macros file: the plan head, then tables, memories, macros
 };
 
 constexpr Lector Todos_Los_Lectores[] = {Lector::Q7X,         Lector::G7X,
                                          Lector::C7X,         Lector::Cabecera_MemosMacros,
                                          Lector::Imagen_Logs, Lector::Slots_GLogs,
-                                         Lector::Area_Planes};
+                                         Lector::Area_Planes, Lector::M7X};
 
 // Short name: the fuzz target's and the corpus folder's.
 std::string Nombre_Lector(Lector lector);
@@ -52,5 +53,7 @@ std::string Revisar_Planes(TDatalogs_planes& store, bool leido);
 
 // Slots_GLogs: the graph-log bitmap (32 bytes), the graph bitmap (40 bytes), the used graph-log
 // slots (262 bytes each) and the used graph slots (832 bytes each), as the download reads them.
+// M7X: read as it is read: read in full when the head and the tables and memories parts are
+// complete (the macros part may be short).
 // Area_Planes: the bytes from 0x1E0000 on, as the meter keeps them.
 // Imagen_Logs: the data-log image from bank 0x24 offset 0x400; its length is the bytes in use.

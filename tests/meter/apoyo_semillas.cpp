@@ -176,6 +176,21 @@ std::vector<Semilla> Semillas_MemosMacros() {
           {"planes", Texto_Bytes("Q7X PLANESCANALES1") + Identidad_Planes() + cuerpo, cortes}};
 }
 
+// A memories-and-macros file: the head, then the tables (1024 + 128 bytes, a cleared bit 0 is a
+// slot in use), the memories image (65536 bytes) and the macros image without its last 3 bytes.
+Semilla Semilla_M7X() {
+  Bytes b = Semillas_MemosMacros().front().bytes;
+  const size_t cabeza = b.size();
+  Bytes tablas(1024 + 128, 0xFF);
+  for (size_t i = 0; i < 40; ++i) tablas[i * 3] = 0xFE;
+  for (size_t i = 0; i < 5; ++i) tablas[1024 + i * 7] = 0xFE;
+  Bytes memorias(65536), macros(65533);
+  for (size_t i = 0; i < memorias.size(); ++i) memorias[i] = static_cast<uint8_t>(i * 7 + i / 64);
+  for (size_t i = 0; i < macros.size(); ++i) macros[i] = static_cast<uint8_t>(i * 13 + i / 512);
+  b = b + tablas + memorias + macros;
+  return {"tres_planes", b, {{cabeza + tablas.size() + memorias.size(), b.size()}}};
+}
+
 // The plan area from 0x1E0000: header, 64 plan places, channel blocks at the plans' addresses.
 Bytes Area_Planes(const Conjunto_Prueba& c) {
   Bytes area = c.Cabecera() + c.Registros_Planes();
@@ -208,6 +223,7 @@ std::vector<Semilla> Semillas(Lector lector) {
     case Lector::Imagen_Logs: v = {Imagen_Logs()}; break;
     case Lector::Slots_GLogs: v = {Slots_GLogs()}; break;
     case Lector::Area_Planes: v = Semillas_Area_Planes(); break;
+    case Lector::M7X: v = {Semilla_M7X()}; break;
   }
   // The whole seed always reads.
   for (Semilla& s : v) s.cortes_legibles.push_back({s.bytes.size(), s.bytes.size()});
