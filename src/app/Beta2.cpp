@@ -26,6 +26,7 @@
 
 #include "About.h"
 #include "Aspecto.h"
+#include "Cambio_Zona.h"
 #include "Carpetas.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
@@ -36,6 +37,7 @@
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Planes_Online.h"
 #include "Reloj.h"
 #include "Splashsource.h"
 #include "Textos_Pantalla.h"
@@ -734,9 +736,9 @@ void TVentanaPrincipal::Cargar_BackupExecute() {}
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
 void TVentanaPrincipal::ActualizarExecute() {}
 void TVentanaPrincipal::Conectar_BDExecute() {}
-void TVentanaPrincipal::ActualizarPlanesCanalesExecute() {}
-void TVentanaPrincipal::RestaurarPlanesExecute() {}
-void TVentanaPrincipal::CambiarZonaExecute() {}
+void TVentanaPrincipal::ActualizarPlanesCanalesExecute() { Actualizar_Planes_Canales(*this); }
+void TVentanaPrincipal::RestaurarPlanesExecute() { Restaurar_Planes(*this); }
+void TVentanaPrincipal::CambiarZonaExecute() { Cambiar_Zona(*this); }
 void TVentanaPrincipal::Configurarpuerto1Click() {
   if (!Ventana_ConfigPuerto) new TVentana_ConfigPuerto(this);
   Ventana_ConfigPuerto->show();

@@ -372,7 +372,16 @@ void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga
 
 void Medidor_Simulado::Atender_Escritura(const std::vector<uint8_t>& t) {
   if (!despierto_ || t.size() < 7) return;
-  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
+  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08 &&
+      (uint16_t(t[5] << 8) | t[6]) == Direccion_Bloque_Configuracion) {
+    const uint8_t* bloque = t.data() + 7;
+    const size_t n = t.size() - 7;
+    if (n >= 3 && size_t(bloque[1] | (bloque[2] << 8)) == n && Xor(bloque, n - 1) == bloque[n - 1]) {
+      Escribir_Memoria((uint32_t(Banco_Configuracion) << 16) | Direccion_Bloque_Configuracion,
+                       bloque, n);
+      Responder_Ack(Confirmacion_Configuracion);
+    }
+  } else if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
     // Configuration record: address in bank 0x42, high byte first. The meter keeps the record
     // two bytes past the address it names (a profile's length byte lands at area offset 3).
     uint32_t direccion = ((0x42u << 16) | (uint32_t(t[5]) << 8) | t[6]) + 2;
