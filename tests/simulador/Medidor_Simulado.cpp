@@ -169,6 +169,11 @@ void Medidor_Simulado::Poner_Lecturas_Tension(const std::vector<uint8_t>& lectur
   }
 }
 
+void Medidor_Simulado::Silenciar_Banco(int banco) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  banco_mudo_ = banco;
+}
+
 int Medidor_Simulado::Reinicios() const {
   std::lock_guard<std::recursive_mutex> g(m_);
   return reinicios_;
@@ -352,7 +357,7 @@ void Medidor_Simulado::Atender_Despertar() {
 }
 
 void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga) {
-  if (!despierto_) return;
+  if (!despierto_ || t[1] == banco_mudo_) return;
   uint32_t direccion = (uint32_t(t[1]) << 16) | t[2] | (uint32_t(t[3]) << 8);
   size_t n = larga ? (size_t(t[4]) << 8 | t[5]) : t[4];
   // Header bytes: the request kind and the bank (and the count's low byte for a long read).

@@ -68,6 +68,8 @@ class Medidor_Simulado {
   // The supply reading; a list gives one value to each read of it in turn, the last one staying.
   void Poner_Tension(uint8_t lectura) { Poner_Lecturas_Tension({lectura}); }
   void Poner_Lecturas_Tension(const std::vector<uint8_t>& lecturas);
+  // Reads of this bank go unanswered (-1: none), as when that area cannot be read.
+  void Silenciar_Banco(int banco);
   // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up.
   int Reinicios() const;
 
@@ -158,4 +160,5 @@ class Medidor_Simulado {
   size_t enviados_ = 0;
   std::deque<uint8_t> lecturas_tension_;
   int reinicios_ = 0;
+  int banco_mudo_ = -1;
 };
