@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Actualizaciones.h"
 #include "Beta2.h"
 #include "Busqueda_Puerto.h"
 #include "Conexion.h"
@@ -61,7 +62,9 @@ void Desenganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
 }
 
 int Comprobar_Actualizaciones_Al_Conectar(TVentanaPrincipal& ventana, bool comparar) {
-  // The update service's comparison and meter report are not built yet: only the query runs.
+  // The one call site of the update check at connect. The main window does not own its
+  // TActualizaciones yet, so only its (still empty) query action runs; once it does, this becomes
+  // `return Actualizaciones.Comprobar_Al_Conectar(comparar);`.
   ventana.Conectar_BDExecute();
   (void)comparar;
   return 0;
@@ -88,9 +91,8 @@ void Conectar_Medidor(TVentanaPrincipal& ventana) {
     }
     operacion.Terminar();
   }
-  if (pendiente == 1)
-    Dialogos_Programa().Caja_Mensaje(Texto_Actualizaciones_Pendientes, "Info",
-                                     Botones_Dialogo::Aceptar, Icono_Dialogo::Informacion);
+  // After the interface is on again.
+  if (pendiente == 1) Avisar_Actualizaciones_Pendientes();
 }
 
 void Configurar_Limites(TVentanaPrincipal& ventana) {
