@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "About.h"
+#include "Log_rename.h"
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
@@ -63,6 +64,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     if (auto* qt = dynamic_cast<Dialogos_Qt*>(&Dialogos_Programa())) qt->Poner_Ventana(principal);
     Splash = new TSplash;
     AboutBox = new TAboutBox(principal);
+    Form_logrename = new TForm_logrename(principal);
     Form2 = new TForm2;
     principal->FormCreate();
     principal->showMaximized();

@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 
 #include "About.h"
+#include "Abrir_Documentos.h"
 #include "Aspecto.h"
 #include "Cambio_Zona.h"
 #include "Carpetas.h"
@@ -36,6 +37,7 @@
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
+#include "Guardar_Documentos.h"
 #include "Idioma.h"
 #include "Planes_Online.h"
 #include "Reloj.h"
@@ -526,6 +528,8 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
   if (dwData != 700) return;
   Fichero_a_Abrir = lpData;
   if (Fichero_a_Abrir.empty() || Pregunta_Fichero_Abierto) return;
+  // A meter operation owns the interface: the file opens when it ends.
+  if (Operacion_En_Curso) return Guardar_Fichero_Pendiente(*this, lpData);
   if (isMinimized()) showMaximized();
   raise();
   activateWindow();
@@ -678,6 +682,7 @@ void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
   for (QMdiSubWindow* s : Area_Documentos->subWindowList()) s->setEnabled(habilitado);
   // The updates window and the European limit editor, when visible.
   Cambiar_Estado_Ventanas_Seguidas(habilitado);
+  if (habilitado) Abrir_Fichero_Pendiente(*this);
 }
 
 // ---- Opening documents ----
@@ -722,15 +727,23 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
 }
 
 // Operations of the meter, the document windows and the update service.
-void TVentanaPrincipal::AbrirExecute() {}
-void TVentanaPrincipal::Abrir_DataLogs(const std::string&) {}
-void TVentanaPrincipal::Abrir_GraphLogs(const std::string&) {}
-void TVentanaPrincipal::Abrir_PlanesCanales(const std::string&) {}
-void TVentanaPrincipal::Abrir_MemosMacros(const std::string&) {}
+void TVentanaPrincipal::AbrirExecute() {
+  OpenDialog.filtro = Filtro_Abrir;
+  const std::string fichero = Dialogos_Programa().Abrir_Fichero(OpenDialog);
+  if (!fichero.empty()) AbrirVentana(fichero);
+}
+void TVentanaPrincipal::Abrir_DataLogs(const std::string& nombre) { ::Abrir_DataLogs(*this, nombre); }
+void TVentanaPrincipal::Abrir_GraphLogs(const std::string& nombre) { ::Abrir_GraphLogs(*this, nombre); }
+void TVentanaPrincipal::Abrir_PlanesCanales(const std::string& nombre) {
+  ::Abrir_PlanesCanales(*this, nombre);
+}
+void TVentanaPrincipal::Abrir_MemosMacros(const std::string& nombre) {
+  ::Abrir_MemosMacros(*this, nombre);
+}
 void TVentanaPrincipal::ConectarExecute() { Conectar_Medidor(*this); }
-void TVentanaPrincipal::GuardarExecute() {}
-void TVentanaPrincipal::GuardarcomoExecute() {}
-void TVentanaPrincipal::CerrarArchivoExecute() {}
+void TVentanaPrincipal::GuardarExecute() { ::Guardar(*this, Documento_Activo(*this)); }
+void TVentanaPrincipal::GuardarcomoExecute() { Guardar_Como(*this, Documento_Activo(*this)); }
+void TVentanaPrincipal::CerrarArchivoExecute() { Cerrar_Archivo(Documento_Activo(*this)); }
 void TVentanaPrincipal::Hacer_BackupExecute() {}
 void TVentanaPrincipal::Cargar_BackupExecute() {}
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
