@@ -30,6 +30,7 @@
 #include "Lectura_Actualizacion.h"
 #include "Unit_configpersonal.h"
 #include "Aspecto.h"
+#include "Cambio_Zona.h"
 #include "Carpetas.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
@@ -41,6 +42,7 @@
 #include "Globales.h"
 #include "Guardar_Documentos.h"
 #include "Idioma.h"
+#include "Planes_Online.h"
 #include "Reloj.h"
 #include "Splashsource.h"
 #include "Textos_Pantalla.h"
@@ -759,9 +761,9 @@ void TVentanaPrincipal::Cargar_BackupExecute() {}
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
 void TVentanaPrincipal::ActualizarExecute() { Actualizaciones->ActualizarExecute(); }
 void TVentanaPrincipal::Conectar_BDExecute() { Actualizaciones->Conectar_BDExecute(); }
-void TVentanaPrincipal::ActualizarPlanesCanalesExecute() {}
-void TVentanaPrincipal::RestaurarPlanesExecute() {}
-void TVentanaPrincipal::CambiarZonaExecute() {}
+void TVentanaPrincipal::ActualizarPlanesCanalesExecute() { Actualizar_Planes_Canales(*this); }
+void TVentanaPrincipal::RestaurarPlanesExecute() { Restaurar_Planes(*this); }
+void TVentanaPrincipal::CambiarZonaExecute() { Cambiar_Zona(*this); }
 void TVentanaPrincipal::Configurarpuerto1Click() {
   if (!Ventana_ConfigPuerto) new TVentana_ConfigPuerto(this);
   Ventana_ConfigPuerto->show();
