@@ -28,8 +28,10 @@
 #include "Aspecto.h"
 #include "Carpetas.h"
 #include "Conexion.h"
+#include "Conectar_Medidor.h"
 #include "Configuracion_Inicial.h"
 #include "Fichero_Ini.h"
+#include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
@@ -38,6 +40,7 @@
 #include "Splashsource.h"
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
+#include "Unit_configpuerto.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
 std::string Primer_Argumento;
@@ -243,9 +246,13 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
 
   setMouseTracking(true);
   centro->setMouseTracking(true);
+
+  // The meter operations drive this window's cursor and interface; the frame opens documents.
+  Enganchar_Ventana_Principal(*this);
 }
 
 TVentanaPrincipal::~TVentanaPrincipal() {
+  Desenganchar_Ventana_Principal(*this);
   if (VentanaPrincipal == this) VentanaPrincipal = nullptr;
 }
 
@@ -667,6 +674,8 @@ void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
   Panel1->setEnabled(habilitado);
   DatosMedidor->setEnabled(habilitado);
   for (QMdiSubWindow* s : Area_Documentos->subWindowList()) s->setEnabled(habilitado);
+  // The updates window and the European limit editor, when visible.
+  Cambiar_Estado_Ventanas_Seguidas(habilitado);
 }
 
 // ---- Opening documents ----
@@ -716,18 +725,22 @@ void TVentanaPrincipal::Abrir_DataLogs(const std::string&) {}
 void TVentanaPrincipal::Abrir_GraphLogs(const std::string&) {}
 void TVentanaPrincipal::Abrir_PlanesCanales(const std::string&) {}
 void TVentanaPrincipal::Abrir_MemosMacros(const std::string&) {}
-void TVentanaPrincipal::ConectarExecute() {}
+void TVentanaPrincipal::ConectarExecute() { Conectar_Medidor(*this); }
 void TVentanaPrincipal::GuardarExecute() {}
 void TVentanaPrincipal::GuardarcomoExecute() {}
 void TVentanaPrincipal::CerrarArchivoExecute() {}
 void TVentanaPrincipal::Hacer_BackupExecute() {}
 void TVentanaPrincipal::Cargar_BackupExecute() {}
-void TVentanaPrincipal::ConfigLimitesExecute() {}
+void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
 void TVentanaPrincipal::ActualizarExecute() {}
 void TVentanaPrincipal::Conectar_BDExecute() {}
 void TVentanaPrincipal::ActualizarPlanesCanalesExecute() {}
 void TVentanaPrincipal::RestaurarPlanesExecute() {}
 void TVentanaPrincipal::CambiarZonaExecute() {}
-void TVentanaPrincipal::Configurarpuerto1Click() {}
+void TVentanaPrincipal::Configurarpuerto1Click() {
+  if (!Ventana_ConfigPuerto) new TVentana_ConfigPuerto(this);
+  Ventana_ConfigPuerto->show();
+  Ventana_ConfigPuerto->raise();
+}
 void TVentanaPrincipal::ConfigPersonalExecute() {}
 void TVentanaPrincipal::ConfigurarAntenaExecute() {}

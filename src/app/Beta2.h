@@ -3,6 +3,7 @@
 #pragma once
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class QRadioButton;
 class QToolBar;
 class QToolButton;
 class TDatosMedidor;
+class TDatalogs_interfaz;
+struct Tipo_GLog;
 
 class TVentanaPrincipal : public QMainWindow {
   Q_OBJECT
@@ -68,6 +71,9 @@ class TVentanaPrincipal : public QMainWindow {
 
   // Operations that talk to the meter or to the update service
   void ConectarExecute();
+  // Reads the connected meter into a fresh download facade and fills the meter-files frame;
+  // false after its own notice (Lectura_Medidor.cpp).
+  bool CargarDatosMedidor();
   void GuardarExecute();
   void GuardarcomoExecute();
   void CerrarArchivoExecute();
@@ -81,6 +87,10 @@ class TVentanaPrincipal : public QMainWindow {
   void CambiarZonaExecute();
 
   // Data members
+  // The facade of the last meter reading, and its graph logs (for the graph-log opener).
+  std::unique_ptr<TDatalogs_interfaz> Interfaz;
+  const Tipo_GLog* GLogs_Medidor = nullptr;
+  int Num_GLogs_Medidor = 0;
   std::string Fichero_a_Abrir;
   uint8_t Configuracion_Medidor[255] = {};
   std::vector<std::string> Extensiones_Documento;

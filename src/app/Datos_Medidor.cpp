@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -19,6 +20,15 @@ template <typename T>
 T* Nombrado(T* w, const char* nombre) {
   w->setObjectName(QString::fromLatin1(nombre));
   return w;
+}
+
+bool Con_Seleccion(const QTreeWidget* t) { return !t->selectedItems().isEmpty(); }
+
+void Seleccionar_Todo(QTreeWidget* t, bool si) {
+  if (si)
+    t->selectAll();
+  else
+    t->clearSelection();
 }
 
 QTreeWidget* Lista(QWidget* padre, const char* nombre, const QString& c0, const QString& c1) {
@@ -79,6 +89,93 @@ TDatosMedidor::TDatosMedidor(QWidget* Owner) : QFrame(Owner) {
   PopupMenu1 = Nombrado(new QMenu(this), "PopupMenu1");
   Descargar1 = Nombrado(PopupMenu1->addAction(QStringLiteral("Descargar")), "Descargar1");
 
+  // Ticking or unticking a box runs its handler, also when the program changes it.
+  connect(CheckBox1, &QCheckBox::toggled, this, &TDatosMedidor::CheckBox1Click);
+  connect(CheckBox2, &QCheckBox::toggled, this, &TDatosMedidor::CheckBox2Click);
+  connect(CheckBox3, &QCheckBox::toggled, this, &TDatosMedidor::CheckBox3Click);
+  connect(CheckBox4, &QCheckBox::toggled, this, &TDatosMedidor::CheckBox4Click);
+  connect(TablaDataLogs_Medidor, &QTreeWidget::itemSelectionChanged, this,
+          &TDatosMedidor::TablaDataLogs_MedidorSelectItem);
+  connect(TablaPlanes_Medidor, &QTreeWidget::itemSelectionChanged, this,
+          &TDatosMedidor::TablaPlanes_MedidorSelectItem);
+  connect(TablaGraphLogs_Medidor, &QTreeWidget::itemSelectionChanged, this,
+          &TDatosMedidor::ListView1SelectItem);
+  connect(SpeedButton8, &QToolButton::clicked, this, &TDatosMedidor::SpeedButton8Click);
+  connect(Descargar1, &QAction::triggered, this, &TDatosMedidor::Descargar1Click);
+  connect(PopupMenu1, &QMenu::aboutToShow, this, &TDatosMedidor::PopupMenu1Popup);
+  for (QTreeWidget* t : {TablaDataLogs_Medidor, TablaGraphLogs_Medidor, TablaPlanes_Medidor})
+    connect(t, &QTreeWidget::customContextMenuRequested, this,
+            [this, t](const QPoint& p) { PopupMenu1->popup(t->viewport()->mapToGlobal(p)); });
+  TablaPlanes_Medidor->viewport()->installEventFilter(this);
+
   // The frame reads the language itself: it is built before the main window reads its settings.
   Poner_Fuentes_Idioma(this, Fichero_Ini(Fichero_Configuracion).Leer_Texto("Idioma", "Idioma", "es"));
 }
+
+bool TDatosMedidor::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == TablaPlanes_Medidor->viewport() && evento->type() == QEvent::MouseButtonPress)
+    TablaPlanes_MedidorMouseDown(static_cast<QMouseEvent*>(evento)->button());
+  return QFrame::eventFilter(objeto, evento);
+}
+
+void TDatosMedidor::Vaciar() {
+  TablaDataLogs_Medidor->clear();
+  TablaGraphLogs_Medidor->clear();
+  TablaPlanes_Medidor->clear();
+  CheckBox1->setChecked(false);
+  CheckBox2->setChecked(false);
+  CheckBox4->setChecked(false);
+}
+
+void TDatosMedidor::Abrir_Seleccion() {
+  if (!Abrir_Documento) return;
+  // Read first: a window that opens may change the selection.
+  const bool logs = Con_Seleccion(TablaDataLogs_Medidor);
+  const bool planes = Con_Seleccion(TablaPlanes_Medidor);
+  const bool glogs = Con_Seleccion(TablaGraphLogs_Medidor);
+  const bool memos = CheckBox4->isChecked();
+  if (logs) Abrir_Documento(1);
+  if (planes) Abrir_Documento(3);
+  if (glogs) Abrir_Documento(2);
+  if (memos) Abrir_Documento(4);
+}
+
+void TDatosMedidor::SpeedButton8Click() {
+  Abrir_Seleccion();
+  for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) c->setChecked(false);
+  CheckBox1Click();
+  CheckBox2Click();
+  CheckBox3Click();
+  CheckBox4Click();
+  if (QWidget* w = window()) w->unsetCursor();
+}
+
+void TDatosMedidor::Descargar1Click() {
+  Abrir_Seleccion();
+  for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox4}) c->setChecked(false);
+}
+
+void TDatosMedidor::CheckBox1Click() { Seleccionar_Todo(TablaDataLogs_Medidor, CheckBox1->isChecked()); }
+void TDatosMedidor::CheckBox2Click() { Seleccionar_Todo(TablaPlanes_Medidor, CheckBox2->isChecked()); }
+void TDatosMedidor::CheckBox3Click() { Seleccionar_Todo(TablaGraphLogs_Medidor, CheckBox3->isChecked()); }
+
+void TDatosMedidor::CheckBox4Click() {
+  if (CheckBox4->isChecked()) SpeedButton8->setEnabled(true);
+}
+
+void TDatosMedidor::TablaDataLogs_MedidorSelectItem() {
+  SpeedButton8->setEnabled(Con_Seleccion(TablaDataLogs_Medidor) || Con_Seleccion(TablaPlanes_Medidor));
+}
+
+void TDatosMedidor::TablaPlanes_MedidorSelectItem() { TablaDataLogs_MedidorSelectItem(); }
+
+void TDatosMedidor::ListView1SelectItem() {
+  SpeedButton8->setEnabled(Con_Seleccion(TablaDataLogs_Medidor) || Con_Seleccion(TablaPlanes_Medidor) ||
+                           Con_Seleccion(TablaGraphLogs_Medidor));
+}
+
+void TDatosMedidor::TablaPlanes_MedidorMouseDown(Qt::MouseButton boton) {
+  if (boton == Qt::RightButton) TablaPlanes_Medidor->selectAll();
+}
+
+void TDatosMedidor::PopupMenu1Popup() {}

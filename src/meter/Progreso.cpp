@@ -31,6 +31,7 @@ void Progreso_Sin_Ventana::Iniciar(const Inicio_Progreso& inicio) {
   Maximo[0] = inicio.Maximo;
   Posicion[0] = 0;
   Abierto = true;
+  Textos.clear();
   ++Veces_Iniciado;
 }
 

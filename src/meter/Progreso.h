@@ -16,6 +16,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 // The window an operation attaches to. The meter layer knows no windows, so it names the role;
 // the progress window maps the role to whichever window of that role is visible.
@@ -53,6 +54,8 @@ class Progreso_Transferencia {
   virtual bool Cancelado() const = 0;
   // Hides the display; an operation calls it on every way out.
   virtual void Cerrar() = 0;
+  // A new label while the operation runs (the port search names each port it tries).
+  virtual void Poner_Texto(const std::string& texto) { (void)texto; }
 };
 
 // The three progress displays, by the work they show.
@@ -76,6 +79,7 @@ class Progreso_Sin_Ventana : public Progreso_Transferencia {
   void Avanzar(int posicion, int barra = 0) override;
   bool Cancelado() const override { return Cancelado_; }
   void Cerrar() override { Abierto = false; }
+  void Poner_Texto(const std::string& texto) override { Textos.push_back(texto); }
 
   void Cancelar() { Cancelado_ = true; }
 
@@ -84,6 +88,7 @@ class Progreso_Sin_Ventana : public Progreso_Transferencia {
   int Maximo[2] = {0, 0};
   int Posicion[2] = {0, 0};
   int Veces_Iniciado = 0;
+  std::vector<std::string> Textos;  // every label given by Poner_Texto, in order
   std::function<void(int posicion, int barra)> Al_Avanzar;
 
  private:

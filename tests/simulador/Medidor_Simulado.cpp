@@ -151,6 +151,29 @@ void Medidor_Simulado::Poner_Version(const std::string& version) {
   Poner_Memoria(0x18, 0x10, campo);
 }
 
+void Medidor_Simulado::Poner_Palabra(uint8_t banco, uint16_t offset, uint16_t palabra) {
+  Poner_Memoria(banco, offset, {uint8_t(palabra & 0xFF), uint8_t(palabra >> 8)});
+}
+
+uint16_t Medidor_Simulado::Palabra(uint8_t banco, uint16_t offset) const {
+  std::vector<uint8_t> b = Memoria(banco, offset, 2);
+  return uint16_t(b[0] | (b[1] << 8));
+}
+
+void Medidor_Simulado::Poner_Lecturas_Tension(const std::vector<uint8_t>& lecturas) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  lecturas_tension_.assign(lecturas.begin(), lecturas.end());
+  if (!lecturas_tension_.empty()) {
+    uint8_t v = lecturas_tension_.front();
+    Escribir_Memoria(Direccion_Tension, &v, 1);
+  }
+}
+
+int Medidor_Simulado::Reinicios() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return reinicios_;
+}
+
 // ---- behaviour ----
 
 void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro, int acks_buenos) {
@@ -260,6 +283,13 @@ void Medidor_Simulado::Registrar_Tramas_Basicas() {
                   [this](const std::vector<uint8_t>& t) { Atender_Escritura(t); }};
   tipos_[0x5A] = {fijo(133), [this](const std::vector<uint8_t>& t) { Atender_Bloque(t); }};
   tipos_[0x5B] = {fijo(12), [this](const std::vector<uint8_t>& t) { Atender_Fin(t); }};
+  tipos_[0x0F] = {uno, [this](const std::vector<uint8_t>&) { Atender_Reinicio(); }};
+}
+
+void Medidor_Simulado::Atender_Reinicio() {
+  if (!despierto_) return;
+  despierto_ = false;
+  ++reinicios_;
 }
 
 namespace {
@@ -326,6 +356,13 @@ void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga
   uint32_t direccion = (uint32_t(t[1]) << 16) | t[2] | (uint32_t(t[3]) << 8);
   size_t n = larga ? (size_t(t[4]) << 8 | t[5]) : t[4];
   // Header bytes: the request kind and the bank (and the count's low byte for a long read).
+  // The supply reading moves on at every read that covers it.
+  if (t[1] == 0 && !lecturas_tension_.empty() && direccion <= Direccion_Tension &&
+      Direccion_Tension < direccion + n) {
+    uint8_t v = lecturas_tension_.front();
+    if (lecturas_tension_.size() > 1) lecturas_tension_.pop_front();
+    Escribir_Memoria(Direccion_Tension, &v, 1);
+  }
   std::vector<uint8_t> r = {uint8_t(larga ? 0x91 : 0x81), t[1]};
   if (larga) r.push_back(t[5]);
   // The meter sends whole words.

@@ -51,6 +51,20 @@ class Medidor_Simulado {
   // Writes the two 6-byte firmware texts at 0x18:0x10 and 0x18:0x16 (split at the last '.').
   void Poner_Version(const std::string& version);
 
+  // The words the program's meter checks read (bank 0, low byte first):
+  static constexpr uint16_t Direccion_Opcion = 0x6028;    // bit 0x400: no return option
+  static constexpr uint16_t Direccion_Tension = 0xFEA0;   // supply reading, low byte
+  static constexpr uint16_t Direccion_Control = 0xFFCC;   // bit 5 cleared by the reset
+  void Poner_Palabra(uint8_t banco, uint16_t offset, uint16_t palabra);
+  uint16_t Palabra(uint8_t banco, uint16_t offset) const;
+  void Poner_Opcion(uint16_t palabra) { Poner_Palabra(0, Direccion_Opcion, palabra); }
+  void Poner_Control(uint16_t palabra) { Poner_Palabra(0, Direccion_Control, palabra); }
+  // The supply reading; a list gives one value to each read of it in turn, the last one staying.
+  void Poner_Tension(uint8_t lectura) { Poner_Lecturas_Tension({lectura}); }
+  void Poner_Lecturas_Tension(const std::vector<uint8_t>& lecturas);
+  // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up.
+  int Reinicios() const;
+
   // The acknowledgement failures start after `acks_buenos` good acknowledgements.
   void Poner_Fallo(Fallo f, int parametro = 0, int acks_buenos = 0);
   // Paces sent bytes at 115200 baud 8N2 (11 bits, 95.5 us a byte), and answers a frame only
@@ -109,6 +123,7 @@ class Medidor_Simulado {
   void Atender_Escritura(const std::vector<uint8_t>& t);
   void Atender_Bloque(const std::vector<uint8_t>& t);
   void Atender_Fin(const std::vector<uint8_t>& t);
+  void Atender_Reinicio();
 
   int maestro_ = -1, esclavo_ = -1, tubo_[2] = {-1, -1};
   std::string ruta_;
@@ -135,4 +150,6 @@ class Medidor_Simulado {
   bool ritmo_ = false;
   bool despierto_ = false;
   size_t enviados_ = 0;
+  std::deque<uint8_t> lecturas_tension_;
+  int reinicios_ = 0;
 };

@@ -37,7 +37,7 @@ class TVentana_Progreso : public QDialog, public Progreso_Transferencia {
 
   void Poner_Cancelado(bool cancelado) { Cancelado_ = cancelado; }
   // The label during an operation (the port search names each port it tries).
-  void Poner_Texto(const std::string& texto);
+  void Poner_Texto(const std::string& texto) override;
 
   void Button_lectura_logs_cancelClick();
 

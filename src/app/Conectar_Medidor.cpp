@@ -1,0 +1,118 @@
+#include "Conectar_Medidor.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "Beta2.h"
+#include "Busqueda_Puerto.h"
+#include "Conexion.h"
+#include "Datos_Medidor.h"
+#include "Dialogos.h"
+#include "Globales.h"
+#include "Operacion_Medidor.h"
+#include "Progreso.h"
+#include "Textos_Principal.h"
+
+namespace {
+std::vector<QPointer<QWidget>>& Seguidas() {
+  static std::vector<QPointer<QWidget>> ventanas;
+  return ventanas;
+}
+}  // namespace
+
+void Seguir_Estado_Menu(QWidget* ventana) {
+  auto& v = Seguidas();
+  v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+  if (ventana && std::find(v.begin(), v.end(), ventana) == v.end()) v.emplace_back(ventana);
+}
+
+void Cambiar_Estado_Ventanas_Seguidas(bool habilitado) {
+  for (const QPointer<QWidget>& w : Seguidas())
+    if (w && w->isVisible()) w->setEnabled(habilitado);
+}
+
+void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
+  TVentanaPrincipal* v = &ventana;
+  Interfaz_Operaciones interfaz;
+  interfaz.Cambiar_Estado_Menu = [v](bool habilitada) { v->Cambiar_Estado_Menu(habilitada); };
+  interfaz.Cursor_Espera = [v](bool espera) {
+    if (espera)
+      v->setCursor(Qt::WaitCursor);
+    else
+      v->unsetCursor();
+  };
+  Poner_Interfaz_Operaciones(std::move(interfaz));
+  ventana.DatosMedidor->Abrir_Documento = [v](int tipo) {
+    switch (tipo) {
+      case 1: v->Abrir_DataLogs("0"); break;
+      case 2: v->Abrir_GraphLogs("0"); break;
+      case 3: v->Abrir_PlanesCanales("0"); break;
+      case 4: v->Abrir_MemosMacros("0"); break;
+      default: break;
+    }
+  };
+}
+
+void Desenganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
+  Poner_Interfaz_Operaciones({});
+  ventana.DatosMedidor->Abrir_Documento = nullptr;
+}
+
+int Comprobar_Actualizaciones_Al_Conectar(TVentanaPrincipal& ventana, bool comparar) {
+  // The update service's comparison and meter report are not built yet: only the query runs.
+  ventana.Conectar_BDExecute();
+  (void)comparar;
+  return 0;
+}
+
+void Conectar_Medidor(TVentanaPrincipal& ventana) {
+  int pendiente = 0;
+  {
+    Operacion_Medidor operacion;
+    if (!operacion.Obtenida()) return;
+    switch (BuscarPuerto()) {
+      case Resultado_Busqueda::Puerto_Guardado:
+        Cursor_Espera(false);
+        ventana.CargarDatosMedidor();
+        // On the stored port the comparison runs whether or not the reading succeeded.
+        pendiente = Comprobar_Actualizaciones_Al_Conectar(ventana, true);
+        break;
+      case Resultado_Busqueda::Encontrado: {
+        const bool ok = ventana.CargarDatosMedidor();
+        pendiente = Comprobar_Actualizaciones_Al_Conectar(ventana, ok);
+        break;
+      }
+      default: break;
+    }
+    operacion.Terminar();
+  }
+  if (pendiente == 1)
+    Dialogos_Programa().Caja_Mensaje(Texto_Actualizaciones_Pendientes, "Info",
+                                     Botones_Dialogo::Aceptar, Icono_Dialogo::Informacion);
+}
+
+void Configurar_Limites(TVentanaPrincipal& ventana) {
+  (void)ventana;
+  if (!Modelo_Identificado) {
+    Operacion_Medidor operacion(Operacion_Medidor::Preambulo::Ninguno);
+    if (!operacion.Obtenida()) return;
+    Variante_Busqueda variante;
+    variante.Aviso = Aviso_Busqueda::Ninguno;
+    variante.Primera_Identificacion = true;
+    BuscarPuerto(variante);
+    std::string identificacion;
+    if (Conectado) {
+      identificacion = Conexion->Leer_Identificacion();
+      // A meter that answered but whose identity could not be read is not identified: the
+      // next use asks again instead of fixing the editor for good.
+      if (!identificacion.empty()) Modelo_Identificado = true;
+      Conexion->ConectarDesconectar();
+    }
+    Progreso(Ventana_Transferencia::Progreso).Cerrar();
+    Zona_USA = identificacion.find("USA") != std::string::npos;
+  }
+  // The limit editors (Ventana_Limites_USA when Zona_USA, else Ventana_Limites) come with their
+  // own windows; until they exist the action ends after the identification.
+}

@@ -1,0 +1,56 @@
+// The port search: finds the COM port on which the meter answers. First the stored port
+// NumPuerto, then the serial ports the system lists, then COM1 to COM16 not yet tried. The
+// meter is left connected on NumPuerto when found; the caller leaves it after its work.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Resultado_Busqueda {
+  Puerto_Guardado,      // connected on the stored port; no progress window was shown
+  Encontrado,           // connected on a port of the list or of COM1-COM16
+  No_Encontrado,        // no meter on any port
+  Ocupado_O_Cancelado,  // the stored port's attempt said busy, or the program is closing
+};
+
+// What a failed search shows: each operation has its own way.
+enum class Aviso_Busqueda {
+  Mensaje,     // plain notice (connecting, making a backup)
+  Caja_Aviso,  // the application's box, warning icon, no caption of its own (uploads, restores)
+  Ninguno,     // nothing (profile downloads)
+};
+
+struct Variante_Busqueda {
+  Aviso_Busqueda Aviso = Aviso_Busqueda::Mensaje;
+  // The failure notice; empty gives the program's "Connection cannot be made. ..." text.
+  std::string Texto_Aviso{};
+  // The limit-profile action's first identification: the stored port may be tried again in the
+  // numbered step, the bar jumps to the end of the list instead of moving name by name, nothing
+  // is shown on failure and NumPuerto keeps the last port tried.
+  bool Primera_Identificacion = false;
+};
+
+// How the search reaches the system and the meter; tests replace them.
+struct Medios_Busqueda {
+  // Value names of the system's serial ports ("COM3"), in the system's order; nullopt when the
+  // list cannot be read. Empty function: Lista_Puertos_Sistema.
+  std::function<std::optional<std::vector<std::string>>()> Lista_Puertos;
+  // One connection attempt on NumPuerto: true when the meter said busy or the program is
+  // closing; success is the global Conectado. Empty function: Conexion->ConectarDesconectar.
+  std::function<bool()> Intento;
+};
+Medios_Busqueda& Medios_Busqueda_Programa();
+
+// The list the search walks: the installed Lista_Puertos, else the system's; nullopt when it
+// cannot be read. The port dialog shows the same list.
+std::optional<std::vector<std::string>> Leer_Lista_Puertos();
+// "COM<n>" for every port the system has (Puertos_COM_Existentes), in increasing order.
+std::optional<std::vector<std::string>> Lista_Puertos_Sistema();
+// The decimal number that starts at a port name's fourth character ("COM3:" gives 3); 0 when
+// none. Only meaningful for names that begin with "COM".
+int Numero_Puerto_De_Nombre(const std::string& nombre);
+
+// The search. Runs inside an operation (Operacion_Medidor.h), which owns the preamble and the
+// ending; a failed search shows the variant's notice and sets NumPuerto to 4.
+Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& variante = {});

@@ -1,0 +1,264 @@
+#include <QCheckBox>
+#include <QTreeWidget>
+#include <QToolButton>
+
+#include "Comprobaciones_Medidor.h"
+#include "Constructor_Logs.h"
+#include "Datalogs_glogs.h"
+#include "Datalogs_logs.h"
+#include "Datos_Medidor.h"
+#include "Entorno_Conexion.h"
+#include "Imagenes_Identidad.h"
+#include "Operacion_Medidor.h"
+#include "Textos_Principal.h"
+#include "apoyo_glogs.h"
+#include "apoyo_planes.h"
+
+namespace {
+
+// What a meter holds: two data logs (2 and 1 outlets), the three plans of Conjunto_Dos_Bancos
+// (two terrestrial, one satellite) and one graph log of three graphs.
+void Servir_Contenido(Medidor_Simulado& m) {
+  const Conjunto_Prueba planes = Conjunto_Dos_Bancos();
+  m.Poner_Memoria(0x1E, 0, planes.Cabecera() + planes.Registros_Planes());
+  for (const Plan_Prueba& p : planes.planes) {
+    Bytes canales;
+    for (const Canal_Prueba& c : p.canales) canales = canales + Bytes_Canal(c);
+    m.Poner_Memoria(uint8_t(p.direccion >> 16), uint16_t(p.direccion), canales);
+  }
+
+  auto segmento = [](const std::string& nombre, int tomas) {
+    Segmento_Log_Prueba s;
+    s.nombre1 = nombre;
+    s.nombre2 = "";
+    s.dia = 3, s.mes = 4, s.anho = 24, s.hora = 10, s.minuto = 5;
+    Canal_Log_Prueba c;
+    c.indicadores = 0x01;
+    c.tipo = 0x00;
+    c.frecuencia = 474000;
+    s.canales = {c};
+    const uint32_t palabras = Palabras_Canal_Descarga(c.tipo, c.indicadores, true);
+    for (int k = 0; k < tomas; ++k)
+      s.tomas.push_back({"000" + std::to_string(k + 1), Palabras_Serie(palabras, uint16_t(k + 1))});
+    return s;
+  };
+  const std::vector<uint8_t> imagen = Imagen_Medidor({segmento("PORTAL1", 2), segmento("AZOTEA", 1)});
+  m.Poner_Memoria(0x24, 4, Mapa_Ocupacion(uint32_t(imagen.size() / 32)));
+  m.Poner_Memoria(0x24, 0x400, imagen);
+
+  std::vector<uint8_t> area(Inicio_Slots_GLogs, 0xFF);
+  area[0] = 0x7F;  // one graph log in use
+  glogs_prueba::GLog g;
+  g.nombre = "ANTENA";
+  g.claves = {1, 2, 3};
+  const std::vector<uint8_t> slot = glogs_prueba::Slot_GLog(g);
+  area.insert(area.end(), slot.begin(), slot.end());
+  m.Poner_Memoria(Banco_GLogs, 0, area);
+  m.Poner_Memoria(Banco_Graficas, 0, std::vector<uint8_t>(Inicio_Slots_Graficas, 0xFF));
+}
+
+std::vector<std::pair<std::string, std::string>> Filas(const QTreeWidget* lista) {
+  std::vector<std::pair<std::string, std::string>> f;
+  for (int i = 0; i < lista->topLevelItemCount(); ++i)
+    f.emplace_back(lista->topLevelItem(i)->text(0).toStdString(),
+                   lista->topLevelItem(i)->text(1).toStdString());
+  return f;
+}
+
+using Filas_Esperadas = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace
+
+TEST_F(Entorno_Conexion, ConectarEncuentraElMedidorEnCOM3YLlenaElMarco) {
+  Poner_Identidad_Actual(*Medidor);
+  Servir_Contenido(*Medidor);
+  TVentanaPrincipal& v = Crear_Ventana();
+  ASSERT_EQ(NumPuerto, 4);
+
+  v.ConectarExecute();
+
+  EXPECT_TRUE(Mensajes().empty()) << Mensajes().front();
+  EXPECT_EQ(NumPuerto, Puerto_Medidor);
+  // The stored port failed, so the window showed the search; the list named only COM3.
+  EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Titulo, "Searching port");
+  EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Texto, "Searching port...");
+  EXPECT_EQ(Progreso_Busqueda().Textos,
+            (std::vector<std::string>{"Trying to connect port COM3", "Conectado"}));
+  EXPECT_FALSE(Progreso_Busqueda().Abierto);
+
+  EXPECT_FALSE(v.DatosMedidor->isHidden());
+  EXPECT_EQ(Filas(v.DatosMedidor->TablaDataLogs_Medidor),
+            (Filas_Esperadas{{"AZOTEA", "1"}, {"PORTAL1", "2"}}));  // the store sorts them
+  EXPECT_EQ(Filas(v.DatosMedidor->TablaPlanes_Medidor),
+            (Filas_Esperadas{{"EUROPA", "Terrestrial"}, {"MIO", "Terrestrial"}, {"ASTRA", "Satellite"}}));
+  EXPECT_EQ(Filas(v.DatosMedidor->TablaGraphLogs_Medidor), (Filas_Esperadas{{"ANTENA", "3"}}));
+  EXPECT_FALSE(v.DatosMedidor->CheckBox4->isHidden());
+  EXPECT_EQ(Identificador_Medidor, "123456789ABCDE");
+  EXPECT_EQ(Version_Firmware, "1.30.00002");
+  EXPECT_EQ(Zona_Medidor, 4);
+  EXPECT_TRUE(Modelo_Identificado);
+
+  // Left, interface on again.
+  EXPECT_FALSE(Conectado);
+  EXPECT_FALSE(Operacion_En_Curso);
+  EXPECT_FALSE(Operacion_Medidor::En_Curso());
+  EXPECT_TRUE(v.Panel1->isEnabled());
+  EXPECT_TRUE(v.DatosMedidor->isEnabled());
+
+  v.close();
+  EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "3");
+}
+
+TEST_F(Entorno_Conexion, SinMedidorAvisaYElPuertoQuedaEn4) {
+  Medidor.reset();  // COM3 names a device that is gone
+  TVentanaPrincipal& v = Crear_Ventana();
+
+  v.ConectarExecute();
+
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Sin_Conexion});
+  EXPECT_EQ(Texto_Sin_Conexion,
+            "Connection cannot be made.  Please ensure the meter is ON and correctly connected to "
+            "your PC");
+  EXPECT_EQ(NumPuerto, 4);
+  EXPECT_TRUE(v.DatosMedidor->isHidden());
+  EXPECT_TRUE(v.Panel1->isEnabled());
+  EXPECT_FALSE(Operacion_En_Curso);
+  v.close();
+  EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "4");
+}
+
+// Identities of the older family, whose model and edition texts come from the meter's memory.
+struct Caso_Identidad {
+  const char* nombre;
+  std::string modelo, edicion;
+  bool lee;                   // the reading succeeds
+  std::string mensaje;        // the one notice, or empty
+  bool memorias_visibles;
+  int unidades;
+};
+
+class Identidades : public Entorno_Conexion, public ::testing::WithParamInterface<Caso_Identidad> {};
+
+TEST_P(Identidades, LecturaSegunElModelo) {
+  const Caso_Identidad& c = GetParam();
+  Identidad_Antigua id;
+  id.modelo = c.modelo;
+  id.edicion = c.edicion;
+  id.serie = "A12";
+  Poner_Identidad_Antigua(*Medidor, id);
+  Medidor->Poner_Version("1.30.00002");
+  Servir_Contenido(*Medidor);
+  NumPuerto = Puerto_Medidor;
+  TVentanaPrincipal& v = Crear_Ventana();
+  NumPuerto = Puerto_Medidor;
+  v.DatosMedidor->CheckBox4->show();
+
+  Conexion->ConectarDesconectar();
+  ASSERT_TRUE(Conectado);
+  EXPECT_EQ(v.CargarDatosMedidor(), c.lee);
+  Conexion->ConectarDesconectar();
+
+  if (c.mensaje.empty())
+    EXPECT_TRUE(Mensajes().empty());
+  else
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{c.mensaje});
+  EXPECT_EQ(!v.DatosMedidor->CheckBox4->isHidden(), c.memorias_visibles);
+  EXPECT_EQ(Indice_Unidades, c.unidades);
+  EXPECT_EQ(Zona_USA, c.edicion == "USA" && c.lee);
+  EXPECT_EQ(v.DatosMedidor->TablaDataLogs_Medidor->topLevelItemCount(), c.lee ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conectar, Identidades,
+    ::testing::Values(
+        Caso_Identidad{"Europeo", "Q9X", "TOPVIEW", true, "", true, 0},
+        // North-American meters: no memories box, levels in dBmV.
+        Caso_Identidad{"Norteamericano", "Q9X", "USA", true, "", false, 1},
+        Caso_Identidad{"OtroModelo", "Q8X", "TOPVIEW", false, "Wrong model", true, 0},
+        Caso_Identidad{"Minusculas", "q9x", "USA", false, "Wrong model", true, 0}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+TEST_F(Entorno_Conexion, ResetBorraElBit5DelControlYReiniciaElMedidor) {
+  Poner_Identidad_Actual(*Medidor);
+  Medidor->Poner_Control(0x00FF);
+  Crear_Ventana();
+  NumPuerto = Puerto_Medidor;
+  Conexion->ConectarDesconectar();
+  ASSERT_TRUE(Conectado);
+  Medidor->Borrar_Tramas();
+
+  EXPECT_TRUE(ResetEquipo());
+  Conexion->ConectarDesconectar();
+
+  ASSERT_TRUE(Medidor->Esperar_Tramas(3));
+  const auto tramas = Medidor->Tramas();
+  ASSERT_GE(tramas.size(), 3u);
+  EXPECT_EQ(tramas[0], (std::vector<uint8_t>{0x01, 0x00, 0xCC, 0xFF, 0x02}));  // the word's read
+  EXPECT_EQ(tramas[1], (std::vector<uint8_t>{0x02, 0x05, 0x00, 0xCC, 0xFF, 0xDF, 0x00}));
+  EXPECT_EQ(tramas[2], std::vector<uint8_t>{0x0F});
+  EXPECT_EQ(Medidor->Palabra(0, Medidor_Simulado::Direccion_Control), 0x00DF);
+  EXPECT_EQ(Medidor->Reinicios(), 1);
+  EXPECT_FALSE(Conectado);
+}
+
+TEST_F(Entorno_Conexion, ResetSinRespuestaNoEnviaNada) {
+  Poner_Identidad_Actual(*Medidor);
+  Crear_Ventana();
+  NumPuerto = Puerto_Medidor;
+  Conexion->ConectarDesconectar();
+  ASSERT_TRUE(Conectado);
+  Medidor->Poner_Fallo(Fallo::Silencio);
+  Medidor->Borrar_Tramas();
+  EXPECT_FALSE(ResetEquipo());
+  Medidor->Esperar_Tramas(2, 200);
+  EXPECT_EQ(Medidor->Tramas().size(), 1u);  // only the read
+}
+
+TEST_F(Entorno_Conexion, LecturasDeTensionYOpcion) {
+  Poner_Identidad_Actual(*Medidor);
+  Crear_Ventana();
+  NumPuerto = Puerto_Medidor;
+  Conexion->ConectarDesconectar();
+  ASSERT_TRUE(Conectado);
+  Conexion->Version_Medidor = "1.30.00002";
+
+  Medidor->Poner_Lecturas_Tension({49, 50, 51, 50});
+  EXPECT_EQ(Leer_valor_tension(), 50);
+  Medidor->Poner_Lecturas_Tension({49, 49, 50, 50});
+  EXPECT_EQ(Leer_valor_tension(), 49);
+
+  Medidor->Poner_Opcion(0x0400);
+  EXPECT_FALSE(Leer_Opcion_Retorno());
+  Medidor->Poner_Opcion(0xFBFF);
+  EXPECT_TRUE(Leer_Opcion_Retorno());
+
+  EXPECT_TRUE(GamaCorrecta("Q9X TOPVIEW HD A12"));
+  EXPECT_TRUE(GamaCorrecta("Q7X SMPL  "));
+  EXPECT_FALSE(GamaCorrecta("q7x SMPL"));
+  EXPECT_FALSE(GamaCorrecta("Q7"));
+  EXPECT_FALSE(GamaCorrecta(""));
+}
+
+// An upload as every write runs it: operation, search, supply check, transfer.
+TEST_F(Entorno_Conexion, AlimentacionBajaRechazaLaSubida) {
+  Poner_Identidad_Actual(*Medidor);
+  Medidor->Poner_Lecturas_Tension({49, 49, 50, 50});
+  TVentanaPrincipal& v = Crear_Ventana();
+  bool escrito = false;
+  {
+    Operacion_Medidor operacion;
+    ASSERT_TRUE(operacion.Obtenida());
+    EXPECT_FALSE(v.Panel1->isEnabled());
+    EXPECT_TRUE(Operacion_En_Curso);
+    BuscarPuerto();
+    ASSERT_TRUE(Conectado);
+    if (operacion.Alimentacion_Externa(Texto_Alimentacion_Externa)) escrito = true;
+    EXPECT_FALSE(Conectado);  // left before the interface comes back
+  }
+  EXPECT_FALSE(escrito);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{
+                            "It is imperative that the meter is connected to an external AC source"});
+  for (const auto& t : Medidor->Tramas()) EXPECT_NE(t[0], 0x5A) << "a block was sent";
+  EXPECT_TRUE(v.Panel1->isEnabled());
+  EXPECT_FALSE(Operacion_En_Curso);
+}
