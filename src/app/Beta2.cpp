@@ -26,6 +26,7 @@
 
 #include "About.h"
 #include "Aspecto.h"
+#include "Backup.h"
 #include "Carpetas.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
@@ -729,8 +730,8 @@ void TVentanaPrincipal::ConectarExecute() { Conectar_Medidor(*this); }
 void TVentanaPrincipal::GuardarExecute() {}
 void TVentanaPrincipal::GuardarcomoExecute() {}
 void TVentanaPrincipal::CerrarArchivoExecute() {}
-void TVentanaPrincipal::Hacer_BackupExecute() {}
-void TVentanaPrincipal::Cargar_BackupExecute() {}
+void TVentanaPrincipal::Hacer_BackupExecute() { Hacer_Backup_Medidor(*this); }
+void TVentanaPrincipal::Cargar_BackupExecute() { Cargar_Backup_Medidor(*this); }
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
 void TVentanaPrincipal::ActualizarExecute() {}
 void TVentanaPrincipal::Conectar_BDExecute() {}
