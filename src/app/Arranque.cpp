@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "About.h"
+#include "Log_rename.h"
+#include "Progreso_lectura_logs.h"
+#include "Progreso_lectura_planes.h"
+#include "Unit_configpersonal.h"
+#include "Unit_progreso.h"
+#include "Ventana_Actualizaciones.h"
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
@@ -61,8 +67,18 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     QObject::connect(principal, &TVentanaPrincipal::Cerrada, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     if (auto* qt = dynamic_cast<Dialogos_Qt*>(&Dialogos_Programa())) qt->Poner_Ventana(principal);
+    // The windows that live for the whole run, in the order the rest of the program expects.
+    Form_progreso_lectura_planes = new TForm_progreso_lectura_planes(principal);
+    Poner_Progreso(Ventana_Transferencia::Lectura_Planes, Form_progreso_lectura_planes);
+    Form_progreso_lectura_logs = new TForm_progreso_lectura_logs(principal);
+    Poner_Progreso(Ventana_Transferencia::Lectura_Logs, Form_progreso_lectura_logs);
+    Ventana_Configuracion = new TVentana_Configuracion(principal);
     Splash = new TSplash;
+    Ventana_Progreso = new TVentana_Progreso(principal);
+    Poner_Progreso(Ventana_Transferencia::Progreso, Ventana_Progreso);
+    Ventana_Actualizaciones = new TVentana_Actualizaciones(principal->Actualizaciones.get(), principal);
     AboutBox = new TAboutBox(principal);
+    Form_logrename = new TForm_logrename(principal);
     Form2 = new TForm2;
     principal->FormCreate();
     principal->showMaximized();

@@ -216,12 +216,6 @@ bool Leer_Numero(const std::string& s, size_t desde, size_t hasta, int& n) {
 
 }  // namespace
 
-TDatalogs_interfaz& Interfaz_Auxiliar() {
-  static std::unique_ptr<TDatalogs_interfaz> auxiliar;
-  if (!auxiliar) auxiliar = std::make_unique<TDatalogs_interfaz>();
-  return *auxiliar;
-}
-
 bool Firmware_Rechazado(const std::string& identificacion, const std::string& version, int zona) {
   if (identificacion.find("Q7X") == std::string::npos) return false;
   // major "." two-digit minor "." build
@@ -282,7 +276,9 @@ void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   const std::string ruta = Dialogos_Programa().Abrir_Fichero(ventana.OpenDialog1);
   if (ruta.empty()) return;
 
-  TDatalogs_interfaz& datos = Interfaz_Auxiliar();
+  // The auxiliary facade keeps the backup after the load.
+  if (!ventana.Interfaz_Auxiliar) ventana.Interfaz_Auxiliar = std::make_unique<TDatalogs_interfaz>();
+  TDatalogs_interfaz& datos = *ventana.Interfaz_Auxiliar;
   switch (Leer_Fichero_Backup(datos, ruta)) {
     case Backup_Otro_Modelo: ShowMessage(Texto_Modelo_Incorrecto); return;
     case Backup_Ilegible: ShowMessage(Texto_Fichero_Corrupto); return;

@@ -4,7 +4,6 @@
 #pragma once
 #include <string>
 
-class TDatalogs_interfaz;
 class TVentanaPrincipal;
 
 // Hacer_BackupExecute: search, read the meter, leave it, ask for the file and write it.
@@ -12,9 +11,6 @@ void Hacer_Backup_Medidor(TVentanaPrincipal& ventana);
 // Cargar_BackupExecute: search, ask for the file, read it, confirm, check region, firmware and
 // supply, upload the four parts, reset.
 void Cargar_Backup_Medidor(TVentanaPrincipal& ventana);
-
-// The facade the backup loader reads files into; it keeps the last loaded backup.
-TDatalogs_interfaz& Interfaz_Auxiliar();
 
 // The firmware rules of loading a backup into a Q7X (an identity text without "Q7X" is never
 // refused). For a version major.minor.build ("1.52.00000"), refused when the major number is at

@@ -25,6 +25,10 @@
 #include <sys/stat.h>
 
 #include "About.h"
+#include "Abrir_Documentos.h"
+#include "Actualizaciones.h"
+#include "Lectura_Actualizacion.h"
+#include "Unit_configpersonal.h"
 #include "Aspecto.h"
 #include "Backup.h"
 #include "Carpetas.h"
@@ -36,6 +40,7 @@
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
+#include "Guardar_Documentos.h"
 #include "Idioma.h"
 #include "Reloj.h"
 #include "Splashsource.h"
@@ -219,8 +224,17 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   // 24.
   Conectado = false;
 
-  // 25. The meter connection, owned for the whole run.
+  // 25. The meter connection, owned for the whole run, the auxiliary facade and the update
+  // service.
   if (!Conexion) Conexion = new TConexion;
+  Interfaz_Auxiliar = std::make_unique<TDatalogs_interfaz>();
+  Actualizaciones = std::make_unique<TActualizaciones>();
+  Actualizaciones->Leer_Medidor = [this] {
+    return Leer_Medidor_Actualizacion([this] {
+      Version_Planes = Interfaz_Auxiliar->Leer_Version_Planes();
+      Zona_Medidor = Interfaz_Auxiliar->Leer_Zona_Planes();
+    });
+  };
 
   // 26. Real numbers are written and read with a point whatever the locale: the program's own
   // conversions never use the locale's separator.
@@ -525,6 +539,8 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
   if (dwData != 700) return;
   Fichero_a_Abrir = lpData;
   if (Fichero_a_Abrir.empty() || Pregunta_Fichero_Abierto) return;
+  // A meter operation owns the interface: the file opens when it ends.
+  if (Operacion_En_Curso) return Guardar_Fichero_Pendiente(*this, lpData);
   if (isMinimized()) showMaximized();
   raise();
   activateWindow();
@@ -677,6 +693,7 @@ void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
   for (QMdiSubWindow* s : Area_Documentos->subWindowList()) s->setEnabled(habilitado);
   // The updates window and the European limit editor, when visible.
   Cambiar_Estado_Ventanas_Seguidas(habilitado);
+  if (habilitado) Abrir_Fichero_Pendiente(*this);
 }
 
 // ---- Opening documents ----
@@ -721,20 +738,28 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
 }
 
 // Operations of the meter, the document windows and the update service.
-void TVentanaPrincipal::AbrirExecute() {}
-void TVentanaPrincipal::Abrir_DataLogs(const std::string&) {}
-void TVentanaPrincipal::Abrir_GraphLogs(const std::string&) {}
-void TVentanaPrincipal::Abrir_PlanesCanales(const std::string&) {}
-void TVentanaPrincipal::Abrir_MemosMacros(const std::string&) {}
+void TVentanaPrincipal::AbrirExecute() {
+  OpenDialog.filtro = Filtro_Abrir;
+  const std::string fichero = Dialogos_Programa().Abrir_Fichero(OpenDialog);
+  if (!fichero.empty()) AbrirVentana(fichero);
+}
+void TVentanaPrincipal::Abrir_DataLogs(const std::string& nombre) { ::Abrir_DataLogs(*this, nombre); }
+void TVentanaPrincipal::Abrir_GraphLogs(const std::string& nombre) { ::Abrir_GraphLogs(*this, nombre); }
+void TVentanaPrincipal::Abrir_PlanesCanales(const std::string& nombre) {
+  ::Abrir_PlanesCanales(*this, nombre);
+}
+void TVentanaPrincipal::Abrir_MemosMacros(const std::string& nombre) {
+  ::Abrir_MemosMacros(*this, nombre);
+}
 void TVentanaPrincipal::ConectarExecute() { Conectar_Medidor(*this); }
-void TVentanaPrincipal::GuardarExecute() {}
-void TVentanaPrincipal::GuardarcomoExecute() {}
-void TVentanaPrincipal::CerrarArchivoExecute() {}
+void TVentanaPrincipal::GuardarExecute() { ::Guardar(*this, Documento_Activo(*this)); }
+void TVentanaPrincipal::GuardarcomoExecute() { Guardar_Como(*this, Documento_Activo(*this)); }
+void TVentanaPrincipal::CerrarArchivoExecute() { Cerrar_Archivo(Documento_Activo(*this)); }
 void TVentanaPrincipal::Hacer_BackupExecute() { Hacer_Backup_Medidor(*this); }
 void TVentanaPrincipal::Cargar_BackupExecute() { Cargar_Backup_Medidor(*this); }
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
-void TVentanaPrincipal::ActualizarExecute() {}
-void TVentanaPrincipal::Conectar_BDExecute() {}
+void TVentanaPrincipal::ActualizarExecute() { Actualizaciones->ActualizarExecute(); }
+void TVentanaPrincipal::Conectar_BDExecute() { Actualizaciones->Conectar_BDExecute(); }
 void TVentanaPrincipal::ActualizarPlanesCanalesExecute() {}
 void TVentanaPrincipal::RestaurarPlanesExecute() {}
 void TVentanaPrincipal::CambiarZonaExecute() {}
@@ -743,5 +768,10 @@ void TVentanaPrincipal::Configurarpuerto1Click() {
   Ventana_ConfigPuerto->show();
   Ventana_ConfigPuerto->raise();
 }
-void TVentanaPrincipal::ConfigPersonalExecute() {}
+void TVentanaPrincipal::ConfigPersonalExecute() {
+  if (!Ventana_Configuracion) return;
+  Ventana_Configuracion->show();
+  Ventana_Configuracion->raise();
+  Ventana_Configuracion->activateWindow();
+}
 void TVentanaPrincipal::ConfigurarAntenaExecute() {}

@@ -21,6 +21,7 @@ class QToolBar;
 class QToolButton;
 class TDatosMedidor;
 class TDatalogs_interfaz;
+class TActualizaciones;
 struct Tipo_GLog;
 
 class TVentanaPrincipal : public QMainWindow {
@@ -89,6 +90,10 @@ class TVentanaPrincipal : public QMainWindow {
   // Data members
   // The facade of the last meter reading, and its graph logs (for the graph-log opener).
   std::unique_ptr<TDatalogs_interfaz> Interfaz;
+  // The facade that the backup loader and the update action read into.
+  std::unique_ptr<TDatalogs_interfaz> Interfaz_Auxiliar;
+  // The update service: version queries, comparison and the update action.
+  std::unique_ptr<TActualizaciones> Actualizaciones;
   const Tipo_GLog* GLogs_Medidor = nullptr;
   int Num_GLogs_Medidor = 0;
   std::string Fichero_a_Abrir;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Actualizaciones.h"
 #include "Beta2.h"
 #include "Busqueda_Puerto.h"
 #include "Conexion.h"
@@ -61,10 +62,7 @@ void Desenganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
 }
 
 int Comprobar_Actualizaciones_Al_Conectar(TVentanaPrincipal& ventana, bool comparar) {
-  // The update service's comparison and meter report are not built yet: only the query runs.
-  ventana.Conectar_BDExecute();
-  (void)comparar;
-  return 0;
+  return ventana.Actualizaciones ? ventana.Actualizaciones->Comprobar_Al_Conectar(comparar) : 0;
 }
 
 void Conectar_Medidor(TVentanaPrincipal& ventana) {
@@ -88,9 +86,8 @@ void Conectar_Medidor(TVentanaPrincipal& ventana) {
     }
     operacion.Terminar();
   }
-  if (pendiente == 1)
-    Dialogos_Programa().Caja_Mensaje(Texto_Actualizaciones_Pendientes, "Info",
-                                     Botones_Dialogo::Aceptar, Icono_Dialogo::Informacion);
+  // After the interface is on again.
+  if (pendiente == 1) Avisar_Actualizaciones_Pendientes();
 }
 
 void Configurar_Limites(TVentanaPrincipal& ventana) {

@@ -10,6 +10,8 @@
 
 #include "Identidad.h"
 
+class Memoria_Medidor;
+
 constexpr int Max_GLogs = 250;
 constexpr int Max_Graficas = 315;
 constexpr int Max_Claves = 250;
@@ -174,6 +176,8 @@ class TDatalogs_glogs {
   // Download from the connected meter (Conexion), shown on the reading-progress display with
   // Tag 1. False on a failed read or a cancel; what was read stays.
   bool Descargar();
+  // The same from any memory (tests and the fuzz targets serve an image directly).
+  bool Descargar(Memoria_Medidor& memoria);
   bool Leer_Ocupacion_GLogs();
   bool Leer_Ocupacion_Graficas();
   bool Descargar_GLogs();
@@ -201,6 +205,12 @@ class TDatalogs_glogs {
   int Leer_Cabecera(const uint8_t* datos, size_t tam);
 
  private:
+  bool Descargar_De_Memoria();
+  bool Leer_Medidor(uint16_t offset, uint8_t* destino, uint8_t banco, uint16_t num_bytes);
+  bool Firmware_Antiguo();
+  // The memory the download reads: the one given to Descargar, else the connection's.
+  Memoria_Medidor& Memoria();
+  Memoria_Medidor* memoria_ = nullptr;
   bool Leer_Bloques(uint8_t banco, uint16_t offset, size_t destino, size_t total,
                     uint16_t tam_peticion);
   bool mostrando_ = false;  // the progress display is open for this download

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Carpetas.h"
-#include "Conexion.h"
 #include "Formato_Planes.h"
+#include "Memoria_Medidor.h"
 #include "Progreso.h"
 
 namespace {
@@ -17,15 +17,13 @@ constexpr uint32_t Registros_Por_Lectura = 8;
 
 // Reads n bytes at a meter address; a read that would pass the end of a bank goes on at the
 // start of the next one.
-bool Leer_Direccion(uint32_t direccion, uint8_t* destino, size_t n) {
-  if (!Conexion) return false;
+bool Leer_Direccion(Memoria_Medidor& memoria, uint32_t direccion, uint8_t* destino, size_t n) {
   while (n > 0) {
     uint32_t offset = direccion & 0xFFFF;
     size_t trozo = std::min<size_t>(n, 0x10000 - offset);
     trozo = std::min<size_t>(trozo, 0xFFFE);
-    if (!Conexion->Leer_Memoria(static_cast<uint16_t>(offset), destino,
-                                static_cast<uint8_t>(direccion >> 16),
-                                static_cast<uint16_t>(trozo)))
+    if (!memoria.Leer_Memoria(static_cast<uint16_t>(offset), destino,
+                              static_cast<uint8_t>(direccion >> 16), static_cast<uint16_t>(trozo)))
       return false;
     direccion += static_cast<uint32_t>(trozo);
     destino += trozo;
@@ -74,17 +72,23 @@ void TDatalogs_planes::Contar_Bandas() {
 
 // ---- Download -------------------------------------------------------------------------------
 
-bool TDatalogs_planes::Descargar() {
+bool TDatalogs_planes::Descargar(Memoria_Medidor& memoria) {
+  memoria_ = &memoria;
   Num_Canales = 0;
   Progreso_Planes().Iniciar({.Maximo = 0});
   bool correcto = Leer_Cabecera() && Leer_Planes() && Leer_Canales();
   Progreso_Planes().Cerrar();
+  memoria_ = nullptr;
   return correcto;
+}
+
+Memoria_Medidor& TDatalogs_planes::Memoria() const {
+  return memoria_ ? *memoria_ : Memoria_Conexion();
 }
 
 bool TDatalogs_planes::Leer_Cabecera() {
   uint8_t bytes[Tam_Cabecera_Planes];
-  if (!Leer_Direccion(uint32_t{Banco_Planes} << 16, bytes, sizeof bytes)) return false;
+  if (!Leer_Direccion(Memoria(), uint32_t{Banco_Planes} << 16, bytes, sizeof bytes)) return false;
   Cabecera_Planes cabecera = Cabecera_De_Bytes(bytes);
   Poner_Version(cabecera.Valor_Version);
   Zona = cabecera.Zona;
@@ -105,9 +109,14 @@ bool TDatalogs_planes::Leer_Planes() {
   for (uint32_t i = 0; i < total; ++i) {
     uint8_t bytes[Tam_Plan];
     uint32_t direccion = (uint32_t{Banco_Planes} << 16) + Tam_Cabecera_Planes + Tam_Plan * i;
-    if (!Leer_Direccion(direccion, bytes, sizeof bytes) || Progreso_Planes().Cancelado()) {
-      Num_Planes = i;  // the plans read so far stay
+    if (!Leer_Direccion(Memoria(), direccion, bytes, sizeof bytes) ||
+        Progreso_Planes().Cancelado()) {
+      Num_Planes = i;  // the plans read so far stay, unless they count more channels than fit
       Contar_Bandas();
+      if (Num_Canales > Max_Canales) {
+        Num_Planes = 0;
+        Contar_Bandas();
+      }
       return false;
     }
     Tabla_Planes[i] = Plan_De_Bytes(bytes);
@@ -139,7 +148,7 @@ bool TDatalogs_planes::Leer_Canales() {
     while (quedan > 0) {
       uint32_t k = std::min(quedan, Registros_Por_Lectura);
       uint8_t bytes[Registros_Por_Lectura * Tam_Canal];
-      if (!Leer_Direccion(direccion, bytes, k * Tam_Canal) || Progreso_Planes().Cancelado())
+      if (!Leer_Direccion(Memoria(), direccion, bytes, k * Tam_Canal) || Progreso_Planes().Cancelado())
         return false;
       for (uint32_t r = 0; r < k; ++r) {
         Tabla_Canales[j++] = Canal_De_Bytes(bytes + r * Tam_Canal);

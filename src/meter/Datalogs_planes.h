@@ -8,6 +8,8 @@
 
 #include "Identidad.h"
 
+class Memoria_Medidor;
+
 #pragma pack(push, 1)
 // A plan record, 22 bytes; the fields hold the meter record's bytes one for one.
 struct Tipo_Plan {
@@ -70,6 +72,8 @@ class TDatalogs_planes {
 
   // Download from the connected meter (global Conexion).
   bool Descargar();
+  // The same from any memory (tests and the fuzz targets serve an image directly).
+  bool Descargar(Memoria_Medidor& memoria);
   bool Leer_Cabecera();
   bool Leer_Planes();
   bool Leer_Canales();
@@ -112,4 +116,7 @@ class TDatalogs_planes {
 
  private:
   void Contar_Bandas();
+  // The memory the download reads: the one given to Descargar, else the connection's.
+  Memoria_Medidor& Memoria() const;
+  Memoria_Medidor* memoria_ = nullptr;
 };

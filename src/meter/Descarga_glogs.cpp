@@ -2,9 +2,9 @@
 // the meter allows, then the records interpreted from the copy in memory.
 #include <algorithm>
 
-#include "Conexion.h"
 #include "Datalogs_glogs.h"
 #include "Eventos.h"
+#include "Memoria_Medidor.h"
 #include "Progreso.h"
 
 namespace {
@@ -13,16 +13,19 @@ constexpr uint16_t Peticion_Larga = 1024;
 constexpr int Tag_GLogs = 1;
 
 Progreso_Transferencia& Progreso_GLogs() { return Progreso(Ventana_Transferencia::Lectura_Logs); }
+}  // namespace
 
-bool Leer_Medidor(uint16_t offset, uint8_t* destino, uint8_t banco, uint16_t num_bytes) {
-  return Conexion != nullptr && Conexion->Leer_Memoria(offset, destino, banco, num_bytes);
+bool TDatalogs_glogs::Leer_Medidor(uint16_t offset, uint8_t* destino, uint8_t banco,
+                                   uint16_t num_bytes) {
+  return Memoria().Leer_Memoria(offset, destino, banco, num_bytes);
 }
 
 // Firmware that sorts below the threshold text answers only short requests.
-bool Firmware_Antiguo() {
-  return Conexion == nullptr || Conexion->Version_Medidor < Conexion->Version_Limite;
+bool TDatalogs_glogs::Firmware_Antiguo() {
+  return Memoria().Version_Medidor() < Memoria().Version_Limite();
 }
-}  // namespace
+
+Memoria_Medidor& TDatalogs_glogs::Memoria() { return memoria_ ? *memoria_ : Memoria_Conexion(); }
 
 bool TDatalogs_glogs::Leer_Ocupacion_GLogs() {
   uint8_t mapa[Tam_Mapa_GLogs];
@@ -67,7 +70,14 @@ bool TDatalogs_glogs::Descargar_Graficas() {
                       Firmware_Antiguo() ? Peticion_Corta : Peticion_Larga);
 }
 
-bool TDatalogs_glogs::Descargar() {
+bool TDatalogs_glogs::Descargar(Memoria_Medidor& memoria) {
+  memoria_ = &memoria;
+  const bool bien = Descargar_De_Memoria();
+  memoria_ = nullptr;
+  return bien;
+}
+
+bool TDatalogs_glogs::Descargar_De_Memoria() {
   Num_GLogs = 0;
   Indice_GLog = 0;
   if (!Leer_Ocupacion_GLogs()) return false;

@@ -131,24 +131,26 @@ int TDatalogs_planes::Leer_Cabecera_Fichero(std::FILE* fichero) {
 
 int TDatalogs_planes::Leer_Planes_Fichero(std::FILE* fichero) {
   uint32_t total = Num_Planes;
+  int resultado = 0;
   for (uint32_t i = 0; i < total; ++i) {
     uint8_t bytes[Tam_Plan];
     if (!Leer(fichero, bytes, sizeof bytes)) {
-      Num_Planes = i;
-      Contar_Bandas();
-      return -1;
+      Num_Planes = i;  // the plans read so far stay
+      resultado = -1;
+      break;
     }
     Tabla_Planes[i] = Plan_De_Bytes(bytes);
     Bytes_Leidos += Tam_Plan;
   }
   Contar_Bandas();
+  // Channel counts beyond what the store can hold, also in the plans of a file cut short: the
+  // file is not one this program wrote, and the count must never pass the channel table.
   if (Num_Canales > Max_Canales) {
-    // Channel counts beyond what the store can hold: the file is not one this program wrote.
     Num_Planes = 0;
     Contar_Bandas();
     return -1;
   }
-  return 0;
+  return resultado;
 }
 
 int TDatalogs_planes::Leer_Canales_Fichero(std::FILE* fichero) {

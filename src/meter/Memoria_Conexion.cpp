@@ -1,7 +1,9 @@
 // The connection as the downloads' memory, and the downloads that use it. Kept apart from the
 // stores so that their parsing and their download logic link and test without the serial link.
 #include "Conexion.h"
+#include "Datalogs_glogs.h"
 #include "Datalogs_logs.h"
+#include "Datalogs_planes.h"
 #include "Memoria_Medidor.h"
 
 namespace {
@@ -21,3 +23,5 @@ Memoria_Medidor& Memoria_Conexion() {
 }
 
 bool TDatalogs_logs::Descargar() { return Descargar(Memoria_Conexion()); }
+bool TDatalogs_planes::Descargar() { return Descargar(Memoria_Conexion()); }
+bool TDatalogs_glogs::Descargar() { return Descargar(Memoria_Conexion()); }

@@ -137,6 +137,8 @@ struct Caso_Identidad {
   int unidades;
 };
 
+void PrintTo(const Caso_Identidad& c, std::ostream* os) { *os << c.nombre; }
+
 class Identidades : public Entorno_Conexion, public ::testing::WithParamInterface<Caso_Identidad> {};
 
 TEST_P(Identidades, LecturaSegunElModelo) {

@@ -184,6 +184,7 @@ void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro, int acks_buenos) {
     acks_buenos_ = acks_buenos;
     bytes_desde_fallo_ = 0;
     despertares_desde_fallo_ = 0;
+    ruido_ = 12345u + static_cast<uint32_t>(parametro);
   }
   Despertar_Hilo();
 }
@@ -245,6 +246,13 @@ void Medidor_Simulado::Responder(const std::vector<uint8_t>& bytes, int retraso_
   for (uint8_t b : bytes) {
     if (fallo_ == Fallo::Corte_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) return;
     ++bytes_desde_fallo_;
+    if (fallo_ == Fallo::Ruido && parametro_ > 0) {
+      ruido_ = ruido_ * 1103515245u + 12345u;
+      const uint32_t azar = ruido_ >> 8;
+      const uint32_t caso = azar % static_cast<uint32_t>(parametro_);
+      if (caso == 0) b = static_cast<uint8_t>(azar >> 12);
+      if (caso == 1) salida_.push_back({static_cast<uint8_t>(azar >> 12), ahora + retraso});
+    }
     int64_t hora = ahora + retraso;
     if (ritmo_) {
       // Each byte leaves one byte-time after the previous one, and not before the frame it

@@ -27,6 +27,8 @@ enum class Fallo {
   Ack_Tardio,        // acknowledgements come `parametro` ms (program clock) late
   Sin_Lectura,       // stops reading the line, so the program's writes back up
   Sin_Ack,           // acknowledgements are not sent
+  Ruido,             // line noise: about one sent byte in `parametro` garbled, as many more
+                     // stray bytes added (a fixed pseudo-random sequence from Poner_Fallo on)
 };
 
 class Medidor_Simulado {
@@ -144,6 +146,7 @@ class Medidor_Simulado {
   Fallo fallo_ = Fallo::Ninguno;
   int parametro_ = 0;
   size_t bytes_desde_fallo_ = 0;
+  uint32_t ruido_ = 0;  // state of the noise sequence
   int despertares_desde_fallo_ = 0;
   int acks_buenos_ = 0;
   std::vector<uint8_t> bloques_;  // image carried by the block frames, until a commit stores it

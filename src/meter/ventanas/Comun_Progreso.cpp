@@ -8,10 +8,7 @@
 
 #include "Globales.h"
 #include "Idioma.h"
-
-QColor Color_Windows(uint32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+#include "Textos_Pantalla.h"
 
 void Pintar_Barra(QProgressBar* barra) {
   const QColor color = Color_Windows(Color_Barra_Progreso);
@@ -39,16 +36,11 @@ QString Texto_Porcentaje(int64_t posicion, int64_t maximo) {
 
 void Poner_Fuente_Idioma(QWidget* ventana) {
   QFont fuente = ventana->font();
-  fuente.setFamily(Codigo_Idioma == "ru" ? QStringLiteral("Arial")
-                                         : QStringLiteral("MS Sans Serif"));
+  fuente.setFamily(QString::fromLatin1(Codigo_Idioma == "ru" ? Familia_Cirilica : Familia_Occidental));
   fuente.setStyleHint(QFont::SansSerif);  // for systems without the named family
   ventana->setFont(fuente);
 }
 
 QString Texto_Ventana(const std::string& espanol, const std::string& ingles) {
-  return A_Pantalla_Provisional(Texto_Idioma(espanol, ingles));
-}
-
-QString A_Pantalla_Provisional(const std::string& texto) {
-  return QString::fromLatin1(texto.data(), static_cast<qsizetype>(texto.size()));
+  return A_Pantalla(Texto_Idioma(espanol, ingles));
 }

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "Aspecto.h"
+
 class QWidget;
 class QProgressBar;
 
-// A Windows colour value (0x00BBGGRR) as a Qt colour.
-QColor Color_Windows(uint32_t bgr);
 // Gives the bar the program's bar colour (Color_Barra_Progreso).
 void Pintar_Barra(QProgressBar* barra);
 // Range 0..maximo, position 0. An empty range is shown as an empty bar, not as Qt's busy bar.
@@ -20,10 +20,7 @@ void Preparar_Rango(QProgressBar* barra, int maximo);
 void Poner_Posicion(QProgressBar* barra, int posicion);
 // "37%": the whole percentage of posicion over maximo; "0%" for an empty range.
 QString Texto_Porcentaje(int64_t posicion, int64_t maximo);
-// Arial for Russian, else the program's usual sans-serif; children inherit it.
+// The language's font family (Cyrillic-capable for Russian); children inherit it.
 void Poner_Fuente_Idioma(QWidget* ventana);
 // A localised text of the language file, ready for a widget.
 QString Texto_Ventana(const std::string& espanol, const std::string& ingles);
-// An 8-bit program text for a widget.
-// TODO: replace by the program's display conversion (A_Pantalla in Textos.h) once it lands.
-QString A_Pantalla_Provisional(const std::string& texto);

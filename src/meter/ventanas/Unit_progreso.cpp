@@ -1,5 +1,7 @@
 #include "Unit_progreso.h"
 
+#include "Textos_Pantalla.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -77,8 +79,8 @@ void TVentana_Progreso::Iniciar(const Inicio_Progreso& inicio) {
   if (inicio.Cancelable) Cancelado_ = false;
   Button_lectura_logs_cancel->setVisible(inicio.Cancelable);
   resize(Ancho_Ventana, sizeHint().height());
-  setWindowTitle(A_Pantalla_Provisional(inicio.Titulo));
-  Label_Texto->setText(A_Pantalla_Provisional(inicio.Texto));
+  setWindowTitle(A_Pantalla(inicio.Titulo));
+  Label_Texto->setText(A_Pantalla(inicio.Texto));
   Label_Texto->show();
   Pintar_Barra(BarraProgreso);
   Preparar_Rango(BarraProgreso, inicio.Maximo);
@@ -102,7 +104,7 @@ void TVentana_Progreso::Cerrar() {
 }
 
 void TVentana_Progreso::Poner_Texto(const std::string& texto) {
-  Label_Texto->setText(A_Pantalla_Provisional(texto));
+  Label_Texto->setText(A_Pantalla(texto));
 }
 
 // Only remembers the cancel: the operation's loop, which runs the events, reads it.

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "Aspecto.h"
+
 #include "Globales.h"
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
@@ -215,7 +217,7 @@ TEST_F(VentanasProgreso, FuenteSegunIdioma) {
     TVentana_Progreso compartida;
     TForm_progreso_lectura_logs logs;
     TForm_progreso_lectura_planes planes;
-    const QString esperada = Codigo_Idioma == "ru" ? "Arial" : "MS Sans Serif";
+    const QString esperada = QString::fromLatin1(Codigo_Idioma == "ru" ? Familia_Cirilica : Familia_Occidental);
     EXPECT_EQ(compartida.Label_Texto->font().family(), esperada) << idioma;
     EXPECT_EQ(logs.Button_lectura_logs_cancel->font().family(), esperada) << idioma;
     EXPECT_EQ(planes.Label_ncanal->font().family(), esperada) << idioma;

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer (the
+# whole tree, in build-fuzz/), writes the seed corpora from the test fixtures, and runs each
+# target for a bounded time. Fails on any crash, hang, leak, undefined behaviour or incoherent
+# store; the failing input is left in build-fuzz/fuzz/hallazgos/.
+#   fuzz/correr.sh [seconds per target, default 60] [target ...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+SEGUNDOS="${1:-60}"
+shift || true
+OBJETIVOS=("$@")
+[ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes m7x)
+
+BUILD=build-fuzz
+SANITIZADORES="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUELTO_FUZZ=ON -DQUELTO_TESTS=ON \
+  -DCMAKE_C_FLAGS="$SANITIZADORES -fsanitize=fuzzer-no-link" \
+  -DCMAKE_CXX_FLAGS="$SANITIZADORES -fsanitize=fuzzer-no-link" \
+  -DCMAKE_EXE_LINKER_FLAGS="$SANITIZADORES" >/dev/null
+cmake --build "$BUILD" -j 4 --target quelto_fuzz quelto-semillas
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+SEMILLAS="$BUILD/fuzz/semillas"
+rm -rf "$SEMILLAS"
+# The generator shares the test fixtures, which keep a few objects alive to the end.
+ASAN_OPTIONS="detect_leaks=0" "$BUILD/quelto-semillas" "$SEMILLAS"
+
+fallos=0
+for o in "${OBJETIVOS[@]}"; do
+  corpus="$BUILD/fuzz/corpus/$o"
+  hallazgos="$BUILD/fuzz/hallazgos/$o"
+  mkdir -p "$corpus" "$hallazgos"
+  echo "== fuzz_$o: $SEGUNDOS s"
+  # The seeds are read first; new inputs go to the corpus folder, a fault to hallazgos/.
+  if ! "$BUILD/fuzz/fuzz_$o" "$corpus" "$SEMILLAS/$o" -max_total_time="$SEGUNDOS" \
+      -timeout=10 -rss_limit_mb=2048 -max_len=131072 -print_final_stats=1 \
+      -artifact_prefix="$hallazgos/" >"$BUILD/fuzz/$o.log" 2>&1; then
+    echo "FAILED: fuzz_$o (see $BUILD/fuzz/$o.log)"
+    tail -40 "$BUILD/fuzz/$o.log"
+    fallos=$((fallos + 1))
+  else
+    grep -E "stat::number_of_executed_units|cov:" "$BUILD/fuzz/$o.log" | tail -2
+  fi
+done
+[ "$fallos" -eq 0 ] && echo "all ${#OBJETIVOS[@]} targets ran clean" || { echo "$fallos target(s) failed"; exit 1; }

@@ -1,0 +1,34 @@
+// Opening documents: the four openers that fill a new document window from a file or from the
+// last download ("0"), and the frame services the document windows use.
+#pragma once
+#include <string>
+
+class TVentanaPrincipal;
+class TVentana_Documento;
+class TDatalogs_interfaz;
+class QMdiSubWindow;
+
+// The facade that holds the last meter download; null before any.
+TDatalogs_interfaz* Interfaz_Descarga(TVentanaPrincipal& principal);
+// The main window's current document window (null when none).
+TVentana_Documento* Documento_Activo(TVentanaPrincipal& principal);
+// Every document window of the main window, in the MDI area's order.
+QMdiSubWindow* Marco_De(TVentana_Documento* ventana);
+
+// The frame services for the document windows (save-as on close, the save and close actions).
+void Instalar_Marco_Documentos(TVentanaPrincipal& principal);
+
+// The caption of a window filled from a download: "List downloaded" and the date and time.
+std::string Caption_Descarga();
+// Date "dd/mm/yyyy", time "hh:nn", model, firmware and unique id of the last meter reading.
+void Textos_Descarga(std::string textos[5]);
+
+void Abrir_DataLogs(TVentanaPrincipal& principal, const std::string& nombre);
+void Abrir_GraphLogs(TVentanaPrincipal& principal, const std::string& nombre);
+void Abrir_PlanesCanales(TVentanaPrincipal& principal, const std::string& nombre);
+void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre);
+
+// A file handed over by a second start while a meter operation runs waits for its end.
+void Guardar_Fichero_Pendiente(TVentanaPrincipal& principal, const std::string& fichero);
+// Called when the interface is turned on again: opens a waiting file once no operation runs.
+void Abrir_Fichero_Pendiente(TVentanaPrincipal& principal);

@@ -1,0 +1,407 @@
+// Opening, saving and closing document windows through the main window, and the rename dialog.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "Abrir_Documentos.h"
+#include "Beta2.h"
+#include "Carpeta_Prueba.h"
+#include "Constructor_Logs.h"
+#include "Datalogs_interfaz.h"
+#include "Datos_Medidor.h"
+#include "Eventos.h"
+#include "Globales.h"
+#include "Guardar_Documentos.h"
+#include "Log_rename.h"
+#include "Textos_Principal.h"
+#include "Ventana_DataLogs.h"
+#include "Ventana_GraphLogs.h"
+#include "Ventana_MemosMacros.h"
+#include "Ventana_PlanesCanales.h"
+#include "apoyo_glogs.h"
+
+namespace {
+
+// A version-2 data-log file of `n` one-outlet logs named "LOG1", "LOG2", ...
+std::vector<uint8_t> Fichero_Logs(int n) {
+  Fichero_Logs_Prueba cab;
+  cab.fecha = "05/03/2024";
+  cab.hora = "10:31";
+  cab.modelo = "WKZ 710";
+  cab.firmware = "4.10.00002";
+  cab.identificador = "0123456789ABCD";
+  std::vector<uint8_t> v = cab.Cabecera();
+  for (int i = 1; i <= n; ++i) {
+    Anhadir_Cabecera_Log(v, "LOG" + std::to_string(i), "", 0x01, 1, 1);
+    Anhadir_Canal_Fichero(v, 0x01, 16, 11000000, "", "", {1, 2, 3, 4, 0, 0, 5, 6, 7, 8});
+    std::vector<uint16_t> nombre(15, 0);
+    nombre[0] = '0' | ('0' << 8);
+    nombre[1] = '0' | ('1' << 8);
+    for (uint16_t w : nombre) Anhadir_U16(v, w);
+    for (uint16_t w : Palabras_Serie(5, static_cast<uint16_t>(i))) Anhadir_U16(v, w);
+    Anhadir_U32(v, 41500000);
+    Anhadir_U32(v, static_cast<uint32_t>(-3700000));
+  }
+  return v;
+}
+
+class Documentos : public Carpeta_Prueba {
+ protected:
+  void SetUp() override {
+    Carpeta_Prueba::SetUp();
+    principal = std::make_unique<TVentanaPrincipal>();
+  }
+  void TearDown() override {
+    // Unsaved downloads would ask: the test's windows go without questions.
+    for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList()) delete s;
+    principal.reset();
+    Carpeta_Prueba::TearDown();
+  }
+  std::string Fichero(const std::string& nombre, const std::vector<uint8_t>& bytes) {
+    const std::string ruta = Carpeta + nombre;
+    Escribir_Bytes_Fichero(ruta, bytes);
+    return ruta;
+  }
+  std::vector<TVentana_Documento*> Ventanas() {
+    Procesar_Eventos();
+    std::vector<TVentana_Documento*> v;
+    for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList())
+      if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) v.push_back(d);
+    return v;
+  }
+  std::vector<std::string> Mensajes() const {
+    std::vector<std::string> m;
+    for (const Llamada_Dialogo& l : Guion.Llamadas())
+      if (l.tipo == Tipo_Dialogo::Mensaje || l.tipo == Tipo_Dialogo::Caja_Mensaje)
+        m.push_back(l.texto);
+    return m;
+  }
+  // The main window's download facade, filled from a data-log file of `n` logs.
+  TDatalogs_interfaz& Descarga_Logs(int n) {
+    principal->Interfaz.reset(descarga_ = new TDatalogs_interfaz);
+    EXPECT_EQ(descarga_->Abrir_Logs(Fichero("descarga.Q7X", Fichero_Logs(n))), 2);
+    return *descarga_;
+  }
+  std::unique_ptr<TVentanaPrincipal> principal;
+  TDatalogs_interfaz* descarga_ = nullptr;
+
+};
+
+std::string Memos_Fichero(const std::string& ruta, const std::vector<int>& usados) {
+  TVentana_MemosMacros fuente;
+  for (int s : usados) {
+    Tipo_Memoria m{};
+    std::snprintf(m.Nombre, sizeof m.Nombre, "M%03d", s);
+    m.Parametros[42] = static_cast<uint8_t>(s);
+    fuente.Anhadir_Memoria(m);
+  }
+  EXPECT_EQ(Escribir_MemosMacros(fuente, ruta), 1);
+  return ruta;
+}
+}  // namespace
+
+TEST_F(Documentos, CadaClaseDeFicheroAbreSuVentanaConSuRuta) {
+  const std::string logs = Fichero("a.Q7X", Fichero_Logs(2));
+  const std::string glogs = Fichero(
+      "b.g7x", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
+                                         glogs_prueba::Graficas_Prueba()));
+  TDatalogs_planes planes;
+  planes.Anhadir_Plan(0, "EUROPA");
+  const std::string c7x = Carpeta + "c.C7X";
+  ASSERT_EQ(planes.Guardar_Fichero(c7x), 1);
+  const std::string m7x = Memos_Fichero(Carpeta + "d.m7x", {0, 3});
+
+  for (const std::string& f : {logs, glogs, c7x, m7x}) principal->AbrirVentana(f);
+  const auto v = Ventanas();
+  ASSERT_EQ(v.size(), 4u) << ::testing::PrintToString(Mensajes());
+  EXPECT_EQ(v[0]->Tag, Documento_DataLogs);
+  EXPECT_EQ(v[1]->Tag, Documento_GraphLogs);
+  EXPECT_EQ(v[2]->Tag, Documento_PlanesCanales);
+  EXPECT_EQ(v[3]->Tag, Documento_MemosMacros);
+  const std::string rutas[] = {logs, glogs, c7x, m7x};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(v[i]->Caption(), rutas[i]);
+    EXPECT_FALSE(Marco_De(v[i])->isHidden());
+    EXPECT_EQ(v[i]->Es_Descarga, 0);
+  }
+  auto* d = static_cast<TVentana_DataLogs*>(v[0]);
+  ASSERT_EQ(d->Tree_DataLogs->topLevelItem(0)->childCount(), 2);
+  EXPECT_EQ(d->Tree_DataLogs->topLevelItem(0)->child(1)->text(0), "LOG2");
+  EXPECT_EQ(d->Edit2->text(), QString::fromUtf8("D&V\u00AEWKZ 710"));
+  EXPECT_EQ(static_cast<TVentana_MemosMacros*>(v[3])->Num_Memorias, 2);
+  EXPECT_TRUE(principal->Guardarcomo->isEnabled());
+  EXPECT_TRUE(Mensajes().empty());
+}
+
+TEST_F(Documentos, ElDialogoAbrirUsaSuFiltroYAbreLoElegido) {
+  const std::string logs = Fichero("a.q7x", Fichero_Logs(1));
+  Guion.Responder_Fichero(logs);
+  principal->AbrirExecute();
+  EXPECT_EQ(Guion.Llamadas().at(0).fichero.filtro, Filtro_Abrir);
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(Ventanas()[0]->Caption(), logs);
+}
+
+TEST_F(Documentos, ExtensionEnMayusculasYMinusculasNoAbreNada) {
+  principal->AbrirVentana(Fichero("a.Q7x", Fichero_Logs(1)));
+  EXPECT_TRUE(Ventanas().empty());
+  EXPECT_TRUE(Guion.Llamadas().empty());
+}
+
+TEST_F(Documentos, FicheroIlegibleAvisaYNoDejaVentana) {
+  principal->AbrirVentana(Fichero("roto.Q7X", {'X', 'Y'}));
+  principal->AbrirVentana(Fichero("vacio.Q7X", {}));
+  principal->AbrirVentana(Fichero("roto.G7X", {1, 2, 3}));
+  principal->AbrirVentana(Fichero("roto.M7X", {1, 2, 3}));
+  EXPECT_TRUE(Ventanas().empty());
+  EXPECT_EQ(Mensajes(), std::vector<std::string>(4, Texto_Fichero_Corrupto));
+}
+
+TEST_F(Documentos, FicheroYaAbiertoPreguntaYSiLoVuelveACargar) {
+  const std::string logs = Fichero("a.Q7X", Fichero_Logs(1));
+  principal->AbrirVentana(logs);
+  TVentana_Documento* primera = Ventanas().at(0);
+  Guion.Responder(Respuesta_Dialogo::No);
+  principal->AbrirVentana(logs);
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(Ventanas()[0], primera);
+  EXPECT_EQ(Guion.Ultima().titulo, "Confirmacion");
+  EXPECT_EQ(Guion.Ultima().texto, Texto_Volver_Version);
+
+  Guion.Responder(Respuesta_Dialogo::Si);
+  principal->AbrirVentana(logs);
+  const auto v = Ventanas();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_NE(v[0], primera);
+  EXPECT_EQ(v[0]->Caption(), logs);
+  EXPECT_FALSE(Pregunta_Fichero_Abierto);
+}
+
+TEST_F(Documentos, DescargaDeLogsMuestraLasFilasElegidas) {
+  Descarga_Logs(5);
+  QTreeWidget* lista = principal->DatosMedidor->TablaDataLogs_Medidor;
+  lista->setSelectionMode(QAbstractItemView::MultiSelection);
+  for (int i = 1; i <= 5; ++i) new QTreeWidgetItem(lista, {QString("LOG%1").arg(i)});
+  lista->topLevelItem(1)->setSelected(true);
+  lista->topLevelItem(4)->setSelected(true);
+  principal->Abrir_DataLogs("0");
+  ASSERT_EQ(Ventanas().size(), 1u);
+  auto* d = static_cast<TVentana_DataLogs*>(Ventanas()[0]);
+  EXPECT_EQ(d->Logs_Mostrados, (std::vector<int>{2, 5}));
+  EXPECT_EQ(d->Num_Logs_Mostrados, 2);
+  EXPECT_EQ(d->Es_Descarga, 1);
+  EXPECT_EQ(d->Caption().rfind(Texto_Lista_Descargada + " ", 0), 0u);
+  EXPECT_TRUE(principal->Guardar->isEnabled());
+}
+
+TEST_F(Documentos, DescargaDeGraphLogsPoneLasElegidasDelante) {
+  principal->Interfaz.reset(descarga_ = new TDatalogs_interfaz);
+  descarga_->GLogs->Num_GLogs = 4;
+  for (int i = 0; i < 4; ++i) {
+    std::snprintf(descarga_->GLogs->Tabla_GLogs[i].Nombre, 30, "G%d", i);
+    std::memset(descarga_->GLogs->Tabla_GLogs[i].Claves, 0xFF, Max_Claves);
+  }
+  QTreeWidget* lista = principal->DatosMedidor->TablaGraphLogs_Medidor;
+  for (int i = 0; i < 4; ++i) new QTreeWidgetItem(lista, {QString("G%1").arg(i)});
+  lista->topLevelItem(1)->setSelected(true);
+  lista->topLevelItem(3)->setSelected(true);
+  principal->Abrir_GraphLogs("0");
+  ASSERT_EQ(Ventanas().size(), 1u);
+  auto* g = static_cast<TVentana_GraphLogs*>(Ventanas()[0]);
+  EXPECT_EQ(std::vector<int>(g->GLogs_Mostrados, g->GLogs_Mostrados + 5),
+            (std::vector<int>{1, 3, 0, 2, -1}));
+  EXPECT_EQ(g->Num_GLogs_Mostrados, 2);
+  EXPECT_EQ(g->Total_GLogs, 4);
+}
+
+TEST_F(Documentos, GuardarComoDeUnaDescargaEscribeLoQueElLectorDevuelve) {
+  Descarga_Logs(3);
+  QTreeWidget* lista = principal->DatosMedidor->TablaDataLogs_Medidor;
+  for (int i = 1; i <= 3; ++i) (new QTreeWidgetItem(lista, {QString("LOG%1").arg(i)}))->setSelected(true);
+  principal->Abrir_DataLogs("0");
+  TVentana_Documento* d = Ventanas().at(0);
+  const std::string ruta = Carpeta + "guardado.Q7X";
+  Guion.Responder_Fichero(ruta);
+  principal->GuardarcomoExecute();
+  EXPECT_EQ(d->Caption(), ruta);
+  EXPECT_EQ(d->Es_Descarga, 0);
+  EXPECT_EQ(d->Guardado_Como, 1);
+  EXPECT_EQ(Guion.Llamadas().at(0).fichero.extension_defecto, "DAT");
+  EXPECT_EQ(Guion.Llamadas().at(0).fichero.filtro, Filtro_DataLogs);
+
+  TDatalogs_interfaz leido;
+  ASSERT_EQ(leido.Abrir_Logs(ruta), 2);
+  EXPECT_EQ(leido.Numero_Logs(), 3);
+  const std::string otra = Carpeta + "releido.Q7X";
+  ASSERT_TRUE(leido.Guardar_Logs(otra));
+  EXPECT_EQ(Leer_Bytes_Fichero(otra), Leer_Bytes_Fichero(ruta));
+}
+
+TEST_F(Documentos, DestinoNoEscribibleAvisaYLaVentanaSigueSinGuardar) {
+  Descarga_Logs(1);
+  new QTreeWidgetItem(principal->DatosMedidor->TablaDataLogs_Medidor, {"LOG1"});
+  principal->DatosMedidor->TablaDataLogs_Medidor->topLevelItem(0)->setSelected(true);
+  principal->Abrir_DataLogs("0");
+  TVentana_Documento* d = Ventanas().at(0);
+  const std::string caption = d->Caption();
+  // A folder that is a regular file: refused also to root.
+  Escribir("no_carpeta", "x");
+  Guion.Responder_Fichero(Carpeta + "no_carpeta/a.Q7X");  // then the repeated dialog is cancelled
+  principal->GuardarcomoExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Acceso_Denegado});
+  EXPECT_EQ(d->Caption(), caption);
+  EXPECT_EQ(d->Es_Descarga, 1);
+  EXPECT_EQ(d->Guardado_Como, 0);
+  int dialogos = 0;
+  for (const auto& l : Guion.Llamadas()) dialogos += l.tipo == Tipo_Dialogo::Guardar_Fichero;
+  EXPECT_EQ(dialogos, 2);
+}
+
+TEST_F(Documentos, NombreDeOtraVentanaAbiertaSeRechaza) {
+  const std::string a = Fichero("a.Q7X", Fichero_Logs(1));
+  const std::string b = Fichero("b.Q7X", Fichero_Logs(2));
+  principal->AbrirVentana(a);
+  principal->AbrirVentana(b);
+  TVentana_Documento* vb = Ventanas().at(1);
+  Guion.Responder_Fichero(a);
+  Guion.Responder(Respuesta_Dialogo::Si);
+  Guardar_Como(*principal, vb);
+  EXPECT_EQ(Guion.Llamadas().at(1).texto, Texto_Sobrescribir);
+  EXPECT_EQ(Guion.Llamadas().at(2).texto, Texto_Nombre_En_Uso);
+  EXPECT_EQ(vb->Caption(), b);
+}
+
+TEST_F(Documentos, MemoriasMasAllaDelSlot255SeMuestranYSeGuardanEnteras) {
+  const std::string m7x = Memos_Fichero(Carpeta + "m.M7X", {});
+  // Slots 2 and 300 used, written straight into the store's parts.
+  TVentana_MemosMacros fuente;
+  TDatalogs_memos& memos = *fuente.Interfaz->Memos;
+  std::memset(memos.Tabla_Memorias, 0xFF, sizeof memos.Tabla_Memorias);
+  std::memset(memos.Tabla_Macros, 0xFF, sizeof memos.Tabla_Macros);
+  for (uint32_t s : {2u, 300u}) {
+    Tipo_Memoria m{};
+    std::snprintf(m.Nombre, sizeof m.Nombre, "S%u", s);
+    m.Parametros[42] = 0x5A;
+    memos.Poner_Memoria(s, m);
+    memos.Tabla_Memorias[s] = 0xFE;
+  }
+  ASSERT_EQ(memos.Guardar_Tablas_Fichero(m7x), 1);
+  ASSERT_EQ(memos.Guardar_Memorias_Fichero(m7x), 1);
+  principal->AbrirVentana(m7x);
+  ASSERT_EQ(Ventanas().size(), 1u);
+  auto* v = static_cast<TVentana_MemosMacros*>(Ventanas()[0]);
+  ASSERT_EQ(v->Num_Memorias, 2);
+  EXPECT_STREQ(v->Memorias[1].Nombre, "S300");
+
+  // Packing writes the whole record: the last parameter byte reaches slot 0 and 1.
+  v->Interfaz->Memos->Poner_Memoria(0, Tipo_Memoria{});
+  Empaquetar_MemosMacros(*v);
+  EXPECT_EQ(v->Interfaz->Memos->Memoria(0).Parametros[42], 0x5A);
+  EXPECT_EQ(v->Interfaz->Memos->Tabla_Memorias[1], 0xFE);
+  EXPECT_EQ(v->Interfaz->Memos->Tabla_Memorias[2], 0xFF);
+}
+
+TEST_F(Documentos, CerrarArchivoNoCierraLasMemorias) {
+  principal->AbrirVentana(Memos_Fichero(Carpeta + "m.M7X", {1}));
+  principal->CerrarArchivoExecute();
+  EXPECT_EQ(Ventanas().size(), 1u);
+  principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs(1)));
+  principal->Area_Documentos->setActiveSubWindow(Marco_De(Ventanas().at(1)));
+  principal->CerrarArchivoExecute();
+  EXPECT_EQ(Ventanas().size(), 1u);
+}
+
+// ---- The rename dialog ----
+
+class Renombrar : public Documentos {
+ protected:
+  void SetUp() override {
+    Documentos::SetUp();
+    principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs(2)));
+    ventana = static_cast<TVentana_DataLogs*>(Ventanas().at(0));
+    principal->Area_Documentos->setActiveSubWindow(Marco_De(ventana));
+    dialogo = std::make_unique<TForm_logrename>();
+  }
+  void Elegir(int log, int toma = -1) {
+    QTreeWidgetItem* n = ventana->Tree_DataLogs->topLevelItem(0)->child(log);
+    ventana->Tree_DataLogs->setCurrentItem(toma < 0 ? n : n->child(toma));
+  }
+  TVentana_DataLogs* ventana = nullptr;
+  std::unique_ptr<TForm_logrename> dialogo;
+};
+
+TEST_F(Renombrar, SoloEntranLosCaracteresPermitidosEnMayusculas) {
+  QTest::keyClicks(dialogo->nombrelog, "ab-c.d");
+  EXPECT_EQ(dialogo->nombrelog->text(), "ABCD");
+  dialogo->nombrelog->clear();
+  for (const QChar c : QString::fromUtf8("ñé/:z9 _")) {
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(dialogo->nombrelog, &tecla);
+  }
+  EXPECT_EQ(dialogo->nombrelog->text(), QString::fromUtf8("ÑZ9 _"));
+  dialogo->nombrelog->setText(QString(25, 'A'));
+  QTest::keyClicks(dialogo->nombrelog, "B");
+  EXPECT_EQ(dialogo->nombrelog->text().size(), 25);
+  QTest::keyClick(dialogo->nombrelog, Qt::Key_Backspace);
+  QTest::keyClicks(dialogo->nombrelog, "B");
+  EXPECT_EQ(dialogo->nombrelog->text(), QString(24, 'A') + "B");
+}
+
+TEST_F(Renombrar, PegarNoHaceNada) {
+  QApplication::clipboard()->setText("PEGADO");
+  dialogo->nombrelog->setText("X");
+  QTest::keyClick(dialogo->nombrelog, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(dialogo->nombrelog, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::mouseClick(dialogo->nombrelog, Qt::MiddleButton);
+  EXPECT_EQ(dialogo->nombrelog->text(), "X");
+  EXPECT_FALSE(dialogo->nombrelog->acceptDrops());
+}
+
+TEST_F(Renombrar, NombresVaciosYEnUsoSeRechazan) {
+  Elegir(0);
+  dialogo->Nombre_Nuevo = "ANTES";
+  dialogo->nombrelog->setText("   ");
+  dialogo->But_OkClick();
+  dialogo->nombrelog->setText(" LOG2 ");
+  dialogo->But_OkClick();
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{dialogo->Texto_Log_Vacio, dialogo->Texto_Log_En_Uso}));
+  EXPECT_EQ(dialogo->Nombre_Nuevo, "ANTES");
+  Elegir(0, 0);
+  dialogo->nombrelog->setText("0001");
+  dialogo->But_OkClick();
+  EXPECT_EQ(Mensajes().back(), dialogo->Texto_Toma_En_Uso);
+
+  Elegir(0);
+  dialogo->nombrelog->setText(" NUEVO ");
+  dialogo->But_OkClick();
+  EXPECT_EQ(dialogo->Nombre_Nuevo, " NUEVO ");
+  EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+}
+
+TEST_F(Renombrar, CerrarPorElMarcoEsCancelar) {
+  dialogo->Nombre_Nuevo = "ANTES";
+  dialogo->show();
+  dialogo->close();
+  EXPECT_TRUE(dialogo->Nombre_Nuevo.empty());
+}
+
+TEST_F(Documentos, FicheroEntregadoDuranteUnaOperacionSeAbreAlTerminar) {
+  const std::string logs = Fichero("a.Q7X", Fichero_Logs(1));
+  Operacion_En_Curso = true;
+  principal->Cambiar_Estado_Menu(false);
+  principal->WMCopyData(700, logs);
+  EXPECT_TRUE(Ventanas().empty());
+  principal->Cambiar_Estado_Menu(true);
+  Operacion_En_Curso = false;
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(Ventanas()[0]->Caption(), logs);
+  EXPECT_TRUE(principal->Panel1->isEnabled());
+}
