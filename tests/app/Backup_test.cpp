@@ -294,6 +294,25 @@ TEST_F(Backup, NoASobrescribirLeeElMedidorOtraVez) {
   Interfaz_Encendida(v);
 }
 
+TEST_F(Backup, FicheroSinEscribirAvisaYEmpiezaDeNuevo) {
+  Preparar_Medidor(*Medidor);
+  Poner_Contenido(*Medidor, Conjunto_Un_Banco());
+  TVentanaPrincipal& v = Crear_Ventana();
+  Guion.Responder_Fichero(Carpeta + "no/existe/copia.B7X");
+  Guion.Responder_Fichero("");
+
+  v.Hacer_BackupExecute();
+
+  EXPECT_EQ(Llamadas(Tipo_Dialogo::Guardar_Fichero).size(), 2u);
+  const auto avisos = Llamadas(Tipo_Dialogo::Caja_Mensaje);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0].texto, "The list of measurements could not be saved.  Access denied.");
+  EXPECT_EQ(avisos[0].titulo, "");
+  EXPECT_EQ(avisos[0].icono, Icono_Dialogo::Aviso);
+  EXPECT_TRUE(Mensajes().empty());
+  Interfaz_Encendida(v);
+}
+
 // Loads that are refused before anything is written into the meter.
 struct Caso_Rechazo {
   const char* nombre;
@@ -305,6 +324,8 @@ struct Caso_Rechazo {
   bool con_icono = false;  // the application's box with the warning icon, else a plain notice
   bool pregunta = true;    // the load question was asked
 };
+
+void PrintTo(const Caso_Rechazo& c, std::ostream* o) { *o << c.nombre; }
 
 class Rechazos : public Backup, public ::testing::WithParamInterface<Caso_Rechazo> {};
 
