@@ -77,6 +77,9 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Ventana_Progreso = new TVentana_Progreso(principal);
     Poner_Progreso(Ventana_Transferencia::Progreso, Ventana_Progreso);
     Ventana_Actualizaciones = new TVentana_Actualizaciones(principal->Actualizaciones.get(), principal);
+    Ventana_Actualizaciones->ActualizarPlanesCanales = [principal] {
+      principal->ActualizarPlanesCanalesExecute();
+    };
     AboutBox = new TAboutBox(principal);
     Form_logrename = new TForm_logrename(principal);
     Form2 = new TForm2;

@@ -31,6 +31,7 @@
 #include "Unit_configpersonal.h"
 #include "Aspecto.h"
 #include "Backup.h"
+#include "Cambio_Zona.h"
 #include "Carpetas.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
@@ -42,6 +43,7 @@
 #include "Globales.h"
 #include "Guardar_Documentos.h"
 #include "Idioma.h"
+#include "Planes_Online.h"
 #include "Reloj.h"
 #include "Splashsource.h"
 #include "Textos_Pantalla.h"
@@ -760,9 +762,9 @@ void TVentanaPrincipal::Cargar_BackupExecute() { Cargar_Backup_Medidor(*this); }
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
 void TVentanaPrincipal::ActualizarExecute() { Actualizaciones->ActualizarExecute(); }
 void TVentanaPrincipal::Conectar_BDExecute() { Actualizaciones->Conectar_BDExecute(); }
-void TVentanaPrincipal::ActualizarPlanesCanalesExecute() {}
-void TVentanaPrincipal::RestaurarPlanesExecute() {}
-void TVentanaPrincipal::CambiarZonaExecute() {}
+void TVentanaPrincipal::ActualizarPlanesCanalesExecute() { Actualizar_Planes_Canales(*this); }
+void TVentanaPrincipal::RestaurarPlanesExecute() { Restaurar_Planes(*this); }
+void TVentanaPrincipal::CambiarZonaExecute() { Cambiar_Zona(*this); }
 void TVentanaPrincipal::Configurarpuerto1Click() {
   if (!Ventana_ConfigPuerto) new TVentana_ConfigPuerto(this);
   Ventana_ConfigPuerto->show();

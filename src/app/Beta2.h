@@ -86,6 +86,11 @@ class TVentanaPrincipal : public QMainWindow {
   void ActualizarPlanesCanalesExecute();
   void RestaurarPlanesExecute();
   void CambiarZonaExecute();
+  // The configuration block of the region change (Cambio_Zona.cpp). LeerConfiguracion is false
+  // when a read failed or the block is not one that may be written back; CambiarConfiguracion
+  // is false when the block was not valid or the meter never acknowledged it.
+  bool LeerConfiguracion();
+  bool CambiarConfiguracion(int codigo);
 
   // Data members
   // The facade of the last meter reading, and its graph logs (for the graph-log opener).

@@ -3,6 +3,13 @@
 std::string Dialogos::Abrir_Fichero(Dialogo_Fichero&) { return {}; }
 std::string Dialogos::Guardar_Fichero(Dialogo_Fichero&) { return {}; }
 void Dialogos::Abrir_URL(const std::string&) {}
+Respuesta_Dialogo Dialogos::Pregunta_Dos_Botones(const std::string& texto, const std::string&,
+                                                 const std::string&) {
+  return Caja_Mensaje(texto, "", Botones_Dialogo::Aceptar_Cancelar, Icono_Dialogo::Pregunta) ==
+                 Respuesta_Dialogo::Aceptar
+             ? Respuesta_Dialogo::Aceptar
+             : Respuesta_Dialogo::Cancelar;
+}
 
 Respuesta_Dialogo Primer_Boton(Botones_Dialogo botones) {
   return botones == Botones_Dialogo::Aceptar || botones == Botones_Dialogo::Aceptar_Cancelar

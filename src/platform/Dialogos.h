@@ -35,6 +35,11 @@ class Dialogos {
   virtual std::string Guardar_Fichero(Dialogo_Fichero& dialogo);
   // Opens a web page or a local page in the user's browser.
   virtual void Abrir_URL(const std::string& url);
+  // A confirmation whose two buttons carry the caller's captions: Aceptar for the first, Cancelar
+  // for the second or when the box is closed otherwise. By default an OK/Cancel question box.
+  virtual Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto,
+                                                 const std::string& primero,
+                                                 const std::string& segundo);
 };
 
 // The dialogs in use. Until a window installs its own, a silent stand-in answers every question

@@ -40,6 +40,14 @@ Respuesta_Dialogo Dialogos_Guion::Caja_Mensaje(const std::string& texto, const s
   return l.respuesta;
 }
 
+Respuesta_Dialogo Dialogos_Guion::Pregunta_Dos_Botones(const std::string& texto,
+                                                      const std::string& primero,
+                                                      const std::string& segundo) {
+  const Respuesta_Dialogo r = Dialogos::Pregunta_Dos_Botones(texto, primero, segundo);
+  llamadas_.back().textos_botones = {primero, segundo};
+  return r;
+}
+
 std::string Dialogos_Guion::Fichero(Tipo_Dialogo tipo, Dialogo_Fichero& dialogo) {
   Llamada_Dialogo l = Llamada(tipo, dialogo.titulo, "");
   l.fichero = dialogo;

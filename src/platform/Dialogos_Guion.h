@@ -20,6 +20,7 @@ struct Llamada_Dialogo {
   Dialogo_Fichero fichero;  // what a file dialog was given
   Respuesta_Dialogo respuesta = Respuesta_Dialogo::Aceptar;
   std::string ruta;  // what a file dialog answered
+  std::vector<std::string> textos_botones;  // captions given by Pregunta_Dos_Botones
 };
 
 class Dialogos_Guion : public Dialogos {
@@ -39,6 +40,8 @@ class Dialogos_Guion : public Dialogos {
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;
   std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override;
   void Abrir_URL(const std::string& url) override;
+  Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto, const std::string& primero,
+                                         const std::string& segundo) override;
 
  private:
   std::string Fichero(Tipo_Dialogo tipo, Dialogo_Fichero& dialogo);

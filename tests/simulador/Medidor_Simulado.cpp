@@ -169,6 +169,11 @@ void Medidor_Simulado::Poner_Lecturas_Tension(const std::vector<uint8_t>& lectur
   }
 }
 
+void Medidor_Simulado::Silenciar_Banco(int banco) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  banco_mudo_ = banco;
+}
+
 int Medidor_Simulado::Reinicios() const {
   std::lock_guard<std::recursive_mutex> g(m_);
   return reinicios_;
@@ -360,7 +365,7 @@ void Medidor_Simulado::Atender_Despertar() {
 }
 
 void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga) {
-  if (!despierto_) return;
+  if (!despierto_ || t[1] == banco_mudo_) return;
   uint32_t direccion = (uint32_t(t[1]) << 16) | t[2] | (uint32_t(t[3]) << 8);
   size_t n = larga ? (size_t(t[4]) << 8 | t[5]) : t[4];
   // Header bytes: the request kind and the bank (and the count's low byte for a long read).
@@ -380,7 +385,16 @@ void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga
 
 void Medidor_Simulado::Atender_Escritura(const std::vector<uint8_t>& t) {
   if (!despierto_ || t.size() < 7) return;
-  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
+  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08 &&
+      (uint16_t(t[5] << 8) | t[6]) == Direccion_Bloque_Configuracion) {
+    const uint8_t* bloque = t.data() + 7;
+    const size_t n = t.size() - 7;
+    if (n >= 3 && size_t(bloque[1] | (bloque[2] << 8)) == n && Xor(bloque, n - 1) == bloque[n - 1]) {
+      Escribir_Memoria((uint32_t(Banco_Configuracion) << 16) | Direccion_Bloque_Configuracion,
+                       bloque, n);
+      Responder_Ack(Confirmacion_Configuracion);
+    }
+  } else if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
     // Configuration record: address in bank 0x42, high byte first. The meter keeps the record
     // two bytes past the address it names (a profile's length byte lands at area offset 3).
     uint32_t direccion = ((0x42u << 16) | (uint32_t(t[5]) << 8) | t[6]) + 2;

@@ -57,6 +57,12 @@ class Medidor_Simulado {
   static constexpr uint16_t Direccion_Opcion = 0x6028;    // bit 0x400: no return option
   static constexpr uint16_t Direccion_Tension = 0xFEA0;   // supply reading, low byte
   static constexpr uint16_t Direccion_Control = 0xFFCC;   // bit 5 cleared by the reset
+  // The configuration block in bank 0x42: its length in bytes 1 and 2 (low first), an XOR check
+  // byte last. A configuration-record frame addressed here is kept at the address itself and
+  // acknowledged with 0x20 when its length and check byte agree; otherwise ignored.
+  static constexpr uint8_t Banco_Configuracion = 0x42;
+  static constexpr uint16_t Direccion_Bloque_Configuracion = 0x0200;
+  static constexpr uint8_t Confirmacion_Configuracion = 0x20;
   void Poner_Palabra(uint8_t banco, uint16_t offset, uint16_t palabra);
   uint16_t Palabra(uint8_t banco, uint16_t offset) const;
   void Poner_Opcion(uint16_t palabra) { Poner_Palabra(0, Direccion_Opcion, palabra); }
@@ -64,6 +70,8 @@ class Medidor_Simulado {
   // The supply reading; a list gives one value to each read of it in turn, the last one staying.
   void Poner_Tension(uint8_t lectura) { Poner_Lecturas_Tension({lectura}); }
   void Poner_Lecturas_Tension(const std::vector<uint8_t>& lecturas);
+  // Reads of this bank go unanswered (-1: none), as when that area cannot be read.
+  void Silenciar_Banco(int banco);
   // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up.
   int Reinicios() const;
 
@@ -155,4 +163,5 @@ class Medidor_Simulado {
   size_t enviados_ = 0;
   std::deque<uint8_t> lecturas_tension_;
   int reinicios_ = 0;
+  int banco_mudo_ = -1;
 };

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -76,6 +77,22 @@ Respuesta_Dialogo Dialogos_Qt::Caja_Mensaje(const std::string& texto, const std:
   return botones == Botones_Dialogo::Si_No ? Respuesta_Dialogo::No
          : botones == Botones_Dialogo::Aceptar ? Respuesta_Dialogo::Aceptar
                                                : Respuesta_Dialogo::Cancelar;
+}
+
+Respuesta_Dialogo Dialogos_Qt::Pregunta_Dos_Botones(const std::string& texto,
+                                                   const std::string& primero,
+                                                   const std::string& segundo) {
+  QMessageBox caja(QMessageBox::Question, Titulo_Aplicacion(), A_Pantalla(texto),
+                   QMessageBox::NoButton, ventana_);
+  QPushButton* uno = caja.addButton(A_Pantalla(primero), QMessageBox::AcceptRole);
+  QPushButton* dos = caja.addButton(A_Pantalla(segundo), QMessageBox::RejectRole);
+  // Two wide buttons side by side, as long captions need.
+  uno->setMinimumWidth(200);
+  dos->setMinimumWidth(200);
+  caja.setDefaultButton(uno);
+  caja.setEscapeButton(dos);
+  caja.exec();
+  return caja.clickedButton() == uno ? Respuesta_Dialogo::Aceptar : Respuesta_Dialogo::Cancelar;
 }
 
 std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {

@@ -17,6 +17,8 @@ class Dialogos_Qt : public Dialogos {
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;
   std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override;
   void Abrir_URL(const std::string& url) override;
+  Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto, const std::string& primero,
+                                         const std::string& segundo) override;
 
  private:
   std::string Fichero(Dialogo_Fichero& dialogo, bool guardar);

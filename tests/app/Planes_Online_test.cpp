@@ -1,0 +1,310 @@
+#include "Planes_Online.h"
+
+#include <cstring>
+
+#include "Datalogs_memos.h"
+#include "Entorno_Planes.h"
+#include "Textos_Principal.h"
+
+namespace {
+
+std::string Texto(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+// ---- the firmware gate and the plan-set check, without a meter ----
+
+struct Caso_Firmware {
+  const char* version;
+  std::optional<bool> antiguo;
+};
+
+TEST(Puerta_Firmware, AntiguoSoloPorDebajoDe1_11YSinNumeroNoEsVersion) {
+  const Caso_Firmware casos[] = {
+      {"1.10.00000", true}, {"1.05.00009", true}, {"1.09", true},     {"1.11.00000", false},
+      {"2.00.00000", false}, {"2.05.00000", false}, {"1.50", false},  {"", std::nullopt},
+      {"1", std::nullopt},   {"1.1.00000", std::nullopt}, {"1.A0.00000", std::nullopt},
+      {"x.10.00000", std::nullopt}, {"1.10.", std::nullopt}, {"1.10.0000 ", std::nullopt}};
+  for (const Caso_Firmware& c : casos)
+    EXPECT_EQ(Firmware_Antiguo_Para_Planes(c.version), c.antiguo) << '"' << c.version << '"';
+}
+
+TEST(Imagen_Planes, SoloUnaCabeceraPlausibleDeLaZonaPedida) {
+  const Bytes buena = Imagen_Planes_Zona(0);
+  EXPECT_TRUE(Imagen_Planes_Valida(Texto(buena), 0));
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(buena), 4)) << "another region's set";
+  EXPECT_FALSE(Imagen_Planes_Valida("", 0));
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(Bytes(buena.begin(), buena.begin() + 15)), 0));
+  // The head promises three plan records: cut inside them it is not a plan set.
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(Bytes(buena.begin(), buena.begin() + 16 + 2 * 22)), 0));
+  Bytes sin_planes = buena;
+  sin_planes[0] = sin_planes[1] = 0;
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(sin_planes), 0));
+  Bytes demasiados = buena;
+  demasiados[0] = 0, demasiados[1] = 65;
+  demasiados.resize(16 + 65 * 22, 0);
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(demasiados), 0));
+  // Up to what the plan upload splits over its two areas, and no further.
+  Bytes grande = buena;
+  grande.resize(0x1FFFD, 0);
+  EXPECT_TRUE(Imagen_Planes_Valida(Texto(grande), 0));
+  grande.push_back(0);
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(grande), 0));
+}
+
+// ---- the online plan update ----
+
+TEST_F(Entorno_Planes, ActualizacionEnviaLosBytesDecodificadosYReinicia) {
+  Zona_Medidor = 4;
+  Version_Firmware = "1.30.00002";
+  TVentanaPrincipal& v = Crear_Ventana();
+  std::vector<std::string> textos_progreso;
+  Progreso_Busqueda().Al_Avanzar = [&](int, int) {
+    textos_progreso.push_back(Progreso_Busqueda().Ultimo_Inicio.Texto);
+  };
+
+  v.ActualizarPlanesCanalesExecute();
+
+  EXPECT_EQ(Peticiones(), std::vector<std::string>{"funciones.DescargarVersion int:34"});
+  const Bytes esperado = Planes_Servicio["int:34"];
+  EXPECT_EQ(Leer_Fichero(Carpeta + "PlanesCanales.TMP"), esperado);
+  const Subida_Vista s = Ver_Subidas(Medidor->Tramas(), 0x1E);
+  ASSERT_EQ(s.commits.size(), 1u);
+  EXPECT_EQ(s.commits[0].first, esperado.size() + 1);
+  EXPECT_EQ(s.bloques, (esperado.size() + 1 + 127) / 128);
+  EXPECT_EQ(s.imagen, Con_Fin(esperado));
+  EXPECT_EQ(Medidor->Memoria(0x1E, 0, esperado.size() + 1), Con_Fin(esperado));
+  EXPECT_EQ(Medidor->Reinicios(), 1);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+  // The shared progress window showed the download first, and was closed again.
+  ASSERT_FALSE(textos_progreso.empty());
+  EXPECT_EQ(textos_progreso.front(), "Downloading channel plans");
+  Progreso_Busqueda().Al_Avanzar = nullptr;
+  EXPECT_FALSE(Progreso_Busqueda().Abierto);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Entorno_Planes, ActualizacionRechazaFirmwareAntiguoOIlegibleSinTocarElMedidor) {
+  TVentanaPrincipal& v = Crear_Ventana();
+  for (const char* version : {"1.10.00000", ""}) {
+    Guion.Limpiar();
+    Zona_Medidor = 0;
+    Version_Firmware = version;
+    v.ActualizarPlanesCanalesExecute();
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Actualizar_Firmware}) << version;
+  }
+  EXPECT_TRUE(Medidor->Tramas().empty());
+  EXPECT_TRUE(Peer.Llamadas.empty());
+  // Outside Europe the gate does not apply.
+  Guion.Limpiar();
+  Zona_Medidor = 1;
+  Version_Firmware = "1.10.00000";
+  v.ActualizarPlanesCanalesExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+}
+
+TEST_F(Entorno_Planes, ActualizacionSinServicioAvisaYNoEnviaNada) {
+  Zona_Medidor = 4;
+  Version_Firmware = "1.30.00002";
+  TVentanaPrincipal& v = Crear_Ventana();
+  Peer.Detener();
+
+  v.ActualizarPlanesCanalesExecute();
+
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  EXPECT_EQ(Medidor->Reinicios(), 0);
+  ASSERT_EQ(Guion.Llamadas().size(), 1u);
+  EXPECT_EQ(Guion.Ultima().texto, Texto_Sin_Internet);
+  EXPECT_EQ(Guion.Ultima().titulo, "Info");
+  EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Informacion);
+  EXPECT_FALSE(Progreso_Busqueda().Abierto);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Entorno_Planes, ActualizacionConUnConjuntoInvalidoNoEnviaNada) {
+  Zona_Medidor = 4;
+  Version_Firmware = "1.30.00002";
+  TVentanaPrincipal& v = Crear_Ventana();
+  for (const Bytes& malo : {Bytes{}, Imagen_Planes_Zona(0), Bytes(40, 0xFF)}) {
+    Guion.Limpiar();
+    Planes_Servicio["int:34"] = malo;
+    v.ActualizarPlanesCanalesExecute();
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update"});
+  }
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Fin), 0u);
+  EXPECT_EQ(Medidor->Reinicios(), 0);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Entorno_Planes, ActualizacionSinAlimentacionExternaNoEnviaNada) {
+  Zona_Medidor = 4;
+  Medidor->Poner_Tension(49);
+  TVentanaPrincipal& v = Crear_Ventana();
+  v.ActualizarPlanesCanalesExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Alimentacion_Externa});
+  EXPECT_TRUE(Peer.Llamadas.empty());
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+// ---- the plan restore ----
+
+class Restauracion : public Entorno_Planes {
+ protected:
+  void SetUp() override {
+    Entorno_Planes::SetUp();
+    Servir_Contenido();
+    Guion.Responder(Respuesta_Dialogo::Si);  // the question about saved data logs
+  }
+  void Poner_Planes_Incluidos(const std::string& nombre, const Bytes& imagen) {
+    std::filesystem::create_directories(Carpeta + "Backup_Planes");
+    Escribir_Fichero(Carpeta + "Backup_Planes/Backup_Planes_" + nombre + ".TMP", imagen);
+  }
+};
+
+TEST_F(Restauracion, SinServicioOfreceElConjuntoDeLaCarpetaYLoSubeParaLaZonaDelMedidor) {
+  const Bytes incluido = Imagen_Planes_Zona(4, 0x0101);
+  Poner_Planes_Incluidos("Australia", incluido);
+  Poner_Planes_Incluidos("Europa", Imagen_Planes_Zona(0, 0x0102));
+  TVentanaPrincipal& v = Crear_Ventana();
+  Peer.Detener();
+  Guion.Responder(Respuesta_Dialogo::Si);  // load the included plans
+
+  v.RestaurarPlanesExecute();
+
+  const auto& l = Guion.Llamadas();
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[0].texto, Texto_Guardar_Antes);
+  EXPECT_EQ(l[0].titulo, "Aviso");
+  EXPECT_EQ(l[1].texto, Texto_Cargar_Planes_Incluidos);
+  EXPECT_EQ(l[1].titulo, "Confirmacion");
+  EXPECT_EQ(l[1].botones, Botones_Dialogo::Si_No);
+  EXPECT_EQ(l[1].icono, Icono_Dialogo::Pregunta);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+  EXPECT_EQ(Zona_Medidor, 4);
+  const Subida_Vista s = Ver_Subidas(Medidor->Tramas(), 0x1E);
+  ASSERT_EQ(s.commits.size(), 1u);
+  EXPECT_EQ(s.imagen, Con_Fin(incluido));
+  EXPECT_EQ(Medidor->Memoria(0x1E, 0, incluido.size() + 1), Con_Fin(incluido));
+  EXPECT_EQ(Medidor->Reinicios(), 1);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Restauracion, SinServicioYRespuestaNoNoEscribeNada) {
+  Poner_Planes_Incluidos("Australia", Imagen_Planes_Zona(4));
+  TVentanaPrincipal& v = Crear_Ventana();
+  Peer.Detener();
+  Guion.Responder(Respuesta_Dialogo::No);
+  v.RestaurarPlanesExecute();
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Fin), 0u);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Restauracion, SinServicioYSinFicheroIncluidoAvisaDelFallo) {
+  TVentanaPrincipal& v = Crear_Ventana();
+  Peer.Detener();
+  Guion.Responder(Respuesta_Dialogo::Si);
+  v.RestaurarPlanesExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update"});
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  EXPECT_EQ(Medidor->Reinicios(), 0);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Restauracion, BorrarMemoriasVaciaLasMemoriasYSubeLosPlanesDelServicio) {
+  Poner_Tabla_Memorias({0, 1});
+  TVentanaPrincipal& v = Crear_Ventana();
+  Guion.Responder(Respuesta_Dialogo::Aceptar);  // "Delete memories"
+
+  v.RestaurarPlanesExecute();
+
+  const auto& l = Guion.Llamadas();
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[1].texto, Texto_Memorias_Asociadas);
+  EXPECT_EQ(l[1].textos_botones, (std::vector<std::string>{"Delete memories", "Change to frequency mode"}));
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+  // Every memory free and the count 0, then the region's plan set from the service.
+  EXPECT_EQ(Medidor->Memoria(uint8_t(Medidor_Simulado::Direccion_Tabla_Memorias >> 16),
+                             uint16_t(Medidor_Simulado::Direccion_Tabla_Memorias), 1024),
+            Bytes(1024, 0xFF));
+  EXPECT_EQ(Medidor->Memoria(1, 0x8000, 2), (Bytes{0, 0}));
+  EXPECT_EQ(Peticiones(), std::vector<std::string>{"funciones.DescargarVersion int:34"});
+  EXPECT_EQ(Medidor->Memoria(0x1E, 0, Planes_Servicio["int:34"].size() + 1),
+            Con_Fin(Planes_Servicio["int:34"]));
+  EXPECT_EQ(Medidor->Reinicios(), 1);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Restauracion, ModoFrecuenciaCorrigeLasMemoriasDelMedidorAntesDeLosPlanes) {
+  // Slot 0 tuned to plan 0 (EUROPA, flags 0), slot 1 to plan 1 (MIO, flags 1), channel 1.
+  Bytes memoria0(64, 0), memoria1(64, 0);
+  std::memcpy(memoria0.data(), "UNO", 3);
+  std::memcpy(memoria1.data(), "DOS", 3);
+  memoria0[14] = 2, memoria0[15] = 0, memoria0[18] = 0x02;
+  memoria1[14] = 1, memoria1[15] = 1, memoria1[18] = 0x02;
+  Medidor->Poner_Memoria(0x20, 0, memoria0 + memoria1);
+  Poner_Tabla_Memorias({0, 1});
+  TVentanaPrincipal& v = Crear_Ventana();
+  Guion.Responder(Respuesta_Dialogo::Cancelar);  // "Change to frequency mode"
+
+  v.RestaurarPlanesExecute();
+
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+  EXPECT_EQ(Num_Planes_Terrestres_0, 1);
+  EXPECT_EQ(Num_Planes_Terrestres_1, 1);
+  Bytes corregida = memoria1;
+  corregida[14] = 0, corregida[15] = 1, corregida[18] = 0x03;
+  EXPECT_EQ(Medidor->Memoria(0x20, 0, 64), memoria0);
+  EXPECT_EQ(Medidor->Memoria(0x20, 64, 64), corregida);
+  // Memories, table and macros went before the plans; the staging files are gone.
+  const auto tramas = Medidor->Tramas();
+  std::vector<uint8_t> bancos;
+  for (const auto& t : tramas)
+    if (t[0] == Byte_Fin) bancos.push_back(t[7]);
+  ASSERT_EQ(bancos.size(), 4u);
+  EXPECT_EQ(bancos[0], 0x20);
+  EXPECT_EQ(bancos[3], 0x1E);
+  for (const char* f : {"Memos.TMP", "Tabla.TMP", "Macros.TMP"})
+    EXPECT_FALSE(std::filesystem::exists(Carpeta + f)) << f;
+  EXPECT_EQ(Medidor->Memoria(0x1E, 0, Planes_Servicio["int:34"].size() + 1),
+            Con_Fin(Planes_Servicio["int:34"]));
+  Esperar_Interfaz_Habilitada(v);
+}
+
+TEST_F(Restauracion, ZonaIlegibleEsUnFalloDeConexionNuncaEuropa) {
+  Poner_Planes_Incluidos("Europa", Imagen_Planes_Zona(0));
+  Medidor->Silenciar_Banco(0x1E);
+  TVentanaPrincipal& v = Crear_Ventana();
+  v.RestaurarPlanesExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Connection error"});
+  EXPECT_TRUE(Peer.Llamadas.empty());
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  EXPECT_EQ(Medidor->Reinicios(), 0);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+struct Caso_Puerta {
+  const char* version;
+  const char* aviso;  // empty: the restore goes on
+};
+
+TEST_F(Restauracion, PuertaDeFirmwareDeUnQ7XEuropeo) {
+  const Caso_Puerta casos[] = {{"1.10.00000", nullptr}, {"1.A0.00000", "Connection error"}};
+  Servir_Contenido(0);
+  TVentanaPrincipal& v = Crear_Ventana();
+  for (const Caso_Puerta& c : casos) {
+    Guion.Limpiar();
+    Guion.Responder(Respuesta_Dialogo::Si);
+    Identificacion_Medidor = "Q7X SMPL";
+    Medidor->Poner_Version(c.version);
+    v.RestaurarPlanesExecute();
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{c.aviso ? c.aviso : Texto_Actualizar_Firmware})
+        << c.version;
+  }
+  EXPECT_TRUE(Peer.Llamadas.empty());
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  Esperar_Interfaz_Habilitada(v);
+}
+
+}  // namespace
