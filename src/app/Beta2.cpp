@@ -30,6 +30,7 @@
 #include "Lectura_Actualizacion.h"
 #include "Unit_configpersonal.h"
 #include "Aspecto.h"
+#include "Backup.h"
 #include "Cambio_Zona.h"
 #include "Carpetas.h"
 #include "Conexion.h"
@@ -756,8 +757,8 @@ void TVentanaPrincipal::ConectarExecute() { Conectar_Medidor(*this); }
 void TVentanaPrincipal::GuardarExecute() { ::Guardar(*this, Documento_Activo(*this)); }
 void TVentanaPrincipal::GuardarcomoExecute() { Guardar_Como(*this, Documento_Activo(*this)); }
 void TVentanaPrincipal::CerrarArchivoExecute() { Cerrar_Archivo(Documento_Activo(*this)); }
-void TVentanaPrincipal::Hacer_BackupExecute() {}
-void TVentanaPrincipal::Cargar_BackupExecute() {}
+void TVentanaPrincipal::Hacer_BackupExecute() { Hacer_Backup_Medidor(*this); }
+void TVentanaPrincipal::Cargar_BackupExecute() { Cargar_Backup_Medidor(*this); }
 void TVentanaPrincipal::ConfigLimitesExecute() { Configurar_Limites(*this); }
 void TVentanaPrincipal::ActualizarExecute() { Actualizaciones->ActualizarExecute(); }
 void TVentanaPrincipal::Conectar_BDExecute() { Actualizaciones->Conectar_BDExecute(); }
