@@ -1,10 +1,7 @@
 #include "K.h"
 
-#include "Conexion.h"
-#include "Eventos.h"
 #include "Perfiles.h"
 #include "Progreso.h"
-#include "Reloj.h"
 
 namespace {
 const char* const Texto_Cargando_Antenas = "Loading antennas configurations";
@@ -23,10 +20,7 @@ std::vector<uint8_t> TAntenas::Registro_Antena(const Tantena& antena) {
   // the table holds.
   for (int i = 0; i < w - Bytes_Fijos; ++i)
     r.push_back(i < Tam_Datos_Antena ? antena.Datos[i] : 0);
-  r.push_back(0xCA);
-  uint8_t x = 0;
-  for (uint8_t b : r) x ^= b;
-  r.push_back(x);
+  Cerrar_Registro(r);
   return r;
 }
 
@@ -37,22 +31,9 @@ bool TAntenas::Cargar(const Tantena (&imagen)[Num_Antenas]) {
                     .Maximo = Maximo_Barra,
                     .Cancelable = false,
                     .Anclaje = Anclaje_Progreso::Ventana_Antenas});
-  Procesar_Eventos();
-  for (int n = 0; n < Num_Antenas; ++n) {
-    const std::vector<uint8_t> registro = Registro_Antena(imagen[n]);
-    const uint16_t direccion = uint16_t(Direccion_Antenas + Separacion_Antenas * n);
-    if (registro.empty() || registro.size() + 7 > Max_Trama_Registro || !Conexion ||
-        !Conexion->Enviar_Registro_Configuracion(direccion, registro.data(), registro.size())) {
-      progreso.Cerrar();
-      return false;
-    }
-    progreso.Avanzar(n + 1);
-    // The meter does not answer these records; the pause gives it time to store each one.
-    Pausar(Pausa_Registro_Ms);
-  }
-  progreso.Avanzar(Maximo_Barra);
-  progreso.Cerrar();
-  Procesar_Eventos();
-  Pausar(Pausa_Final_Ms);
-  return true;
+  std::vector<Registro_Configuracion> registros;
+  for (int n = 0; n < Num_Antenas; ++n)
+    registros.push_back({uint16_t(Direccion_Antenas + Separacion_Antenas * n),
+                         Registro_Antena(imagen[n])});
+  return Enviar_Registros_Configuracion(progreso, registros, Maximo_Barra);
 }

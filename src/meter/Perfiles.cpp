@@ -81,30 +81,43 @@ std::vector<uint8_t> TPerfiles::Registro_Perfil(const Tperfil& perfil, uint8_t v
     const uint16_t palabra = perfil.Valores[i / 2];
     r.push_back(uint8_t(i % 2 ? palabra >> 8 : palabra));
   }
-  r.push_back(0xCA);
-  uint8_t x = 0;
-  for (uint8_t b : r) x ^= b;
-  r.push_back(x);
+  Cerrar_Registro(r);
   return r;
 }
 
 bool TPerfiles::Cargar(const Tperfil (&imagen)[Num_Perfiles]) {
-  Progreso_Transferencia& progreso = Progreso(Ventana_Transferencia::Progreso);
   Iniciar_Progreso(Texto_Cargar_Perfiles);
+  std::vector<Registro_Configuracion> registros;
+  for (int n = 0; n < Num_Perfiles; ++n)
+    registros.push_back({uint16_t(Direccion_Perfiles + Tam_Area_Perfil * n),
+                         Registro_Perfil(imagen[n], Perfil[n].Version)});
+  return Enviar_Registros_Configuracion(Progreso(Ventana_Transferencia::Progreso), registros,
+                                        Num_Perfiles);
+}
+
+void Cerrar_Registro(std::vector<uint8_t>& registro) {
+  registro.push_back(0xCA);
+  uint8_t x = 0;
+  for (uint8_t b : registro) x ^= b;
+  registro.push_back(x);
+}
+
+bool Enviar_Registros_Configuracion(Progreso_Transferencia& progreso,
+                                    const std::vector<Registro_Configuracion>& registros,
+                                    int maximo_barra) {
   Procesar_Eventos();
-  for (int n = 0; n < Num_Perfiles; ++n) {
-    const std::vector<uint8_t> registro = Registro_Perfil(imagen[n], Perfil[n].Version);
-    const uint16_t direccion = uint16_t(Direccion_Perfiles + Tam_Area_Perfil * n);
+  for (size_t n = 0; n < registros.size(); ++n) {
+    const std::vector<uint8_t>& registro = registros[n].bytes;
     if (registro.empty() || registro.size() + 7 > Max_Trama_Registro || !Conexion ||
-        !Conexion->Enviar_Registro_Configuracion(direccion, registro.data(), registro.size())) {
+        !Conexion->Enviar_Registro_Configuracion(registros[n].direccion, registro.data(),
+                                                 registro.size())) {
       progreso.Cerrar();
       return false;
     }
-    progreso.Avanzar(n + 1);
-    // The meter does not answer these records; the pause gives it time to store each one.
+    progreso.Avanzar(int(n) + 1);
     Pausar(Pausa_Registro_Ms);
   }
-  progreso.Avanzar(Num_Perfiles);
+  progreso.Avanzar(maximo_barra);
   progreso.Cerrar();
   Procesar_Eventos();
   Pausar(Pausa_Final_Ms);

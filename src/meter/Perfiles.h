@@ -15,6 +15,23 @@ constexpr size_t Max_Trama_Registro = 252;
 constexpr int Pausa_Registro_Ms = 5000;
 constexpr int Pausa_Final_Ms = 1000;
 
+class Progreso_Transferencia;
+
+// One configuration record of a profile or antenna upload, and where it goes in bank 0x42.
+struct Registro_Configuracion {
+  uint16_t direccion;
+  std::vector<uint8_t> bytes;
+};
+// Ends a record with its end mark 0xCA and the XOR of all its bytes.
+void Cerrar_Registro(std::vector<uint8_t>& registro);
+// Sends the records in order, each followed by the pause the meter needs to store it (it does
+// not answer them), moving the started progress window one step a record; closes the window.
+// False, with nothing more sent, at the first record that is empty, too long for a frame, or
+// cannot be written.
+bool Enviar_Registros_Configuracion(Progreso_Transferencia& progreso,
+                                    const std::vector<Registro_Configuracion>& registros,
+                                    int maximo_barra);
+
 // Localised texts, looked up by the TPerfiles constructor.
 extern std::string Texto_Cargar_Perfiles;
 extern std::string Texto_Descargar_Perfiles;
