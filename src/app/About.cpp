@@ -28,11 +28,6 @@ QPixmap Dibujo_Fondo() {
   return p;
 }
 
-template <typename T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* Owner) : QDialog(Owner) {

@@ -54,12 +54,6 @@ TVentanaPrincipal* VentanaPrincipal = nullptr;
 std::string Primer_Argumento;
 
 namespace {
-template <typename T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
-
 QString Texto(const char* espanol, const char* ingles) {
   return A_Pantalla(Texto_Idioma(espanol, ingles));
 }

@@ -16,12 +16,6 @@
 #include "Globales.h"
 
 namespace {
-template <typename T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
-
 bool Con_Seleccion(const QTreeWidget* t) { return !t->selectedItems().isEmpty(); }
 
 void Seleccionar_Todo(QTreeWidget* t, bool si) {

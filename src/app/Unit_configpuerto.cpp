@@ -23,12 +23,6 @@ TVentana_ConfigPuerto* Ventana_ConfigPuerto = nullptr;
 namespace {
 constexpr int Ultimo_Puerto_Sin_Lista = 32;
 
-template <typename T>
-T* Nombrado(T* w, const QString& nombre) {
-  w->setObjectName(nombre);
-  return w;
-}
-
 QFrame* Marco(QWidget* padre, const char* nombre, const QRect& sitio) {
   auto* f = Nombrado(new QFrame(padre), QString::fromLatin1(nombre));
   f->setGeometry(sitio);

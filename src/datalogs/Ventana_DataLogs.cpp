@@ -1,4 +1,5 @@
 #include "Ventana_DataLogs.h"
+#include "Aspecto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,14 +12,6 @@
 #include "Globales.h"
 #include "Idioma.h"
 #include "Textos_Pantalla.h"
-
-namespace {
-template <typename T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
-}  // namespace
 
 TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
     : TVentana_Documento(Documento_DataLogs, QStringLiteral("DataLogs"),

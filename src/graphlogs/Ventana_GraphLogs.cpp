@@ -1,4 +1,5 @@
 #include "Ventana_GraphLogs.h"
+#include "Aspecto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,12 +15,6 @@
 #include "Textos_Pantalla.h"
 
 namespace {
-template <typename T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
-
 std::string Nombre_GLog(const Tipo_GLog& g) { return std::string(g.Nombre, strnlen(g.Nombre, 30)); }
 std::string Nombre_Grafica(const Tipo_Grafica& g) {
   return std::string(g.Nombre, strnlen(g.Nombre, 30));

@@ -1,4 +1,5 @@
 #include "Ventana_PlanesCanales.h"
+#include "Aspecto.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -8,14 +9,6 @@
 #include "Datalogs_interfaz.h"
 #include "Idioma.h"
 #include "Textos_Pantalla.h"
-
-namespace {
-template <typename T>
-T* Nombrado(T* w, const char* nombre) {
-  w->setObjectName(QString::fromLatin1(nombre));
-  return w;
-}
-}  // namespace
 
 TVentana_PlanesCanales::TVentana_PlanesCanales(QWidget* Owner)
     : TVentana_Documento(Documento_PlanesCanales, QStringLiteral("Planes de canales"),

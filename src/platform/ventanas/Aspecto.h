@@ -1,6 +1,7 @@
 // Colours and fonts that the windows set in their constructors.
 #pragma once
 #include <QColor>
+#include <QString>
 #include <cstdint>
 #include <string>
 
@@ -21,3 +22,10 @@ extern const char* const Familia_Occidental;
 // The font of every widget inside `ventana` becomes the family for the language (the point
 // size stays). With "ru" the window's own font changes as well; otherwise it keeps its own.
 void Poner_Fuentes_Idioma(QWidget* ventana, const std::string& idioma);
+
+// Gives a control its name: the name the rest of the program, the tests and screenshots find it by.
+template <typename T>
+T* Nombrado(T* w, const QString& nombre) {
+  w->setObjectName(nombre);
+  return w;
+}
