@@ -1,5 +1,4 @@
 #include "Ventana_DataLogs.h"
-#include "Aspecto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,6 +6,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "Aspecto.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
 #include "Globales.h"

@@ -1,5 +1,4 @@
 #include "Ventana_GraphLogs.h"
-#include "Aspecto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,6 +7,7 @@
 #include <QTreeWidget>
 #include <cstring>
 
+#include "Aspecto.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
 #include "Globales.h"

@@ -1,11 +1,11 @@
 #include "Ventana_PlanesCanales.h"
-#include "Aspecto.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <cstring>
 
+#include "Aspecto.h"
 #include "Datalogs_interfaz.h"
 #include "Idioma.h"
 #include "Textos_Pantalla.h"
