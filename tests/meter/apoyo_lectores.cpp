@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -413,6 +415,65 @@ void Partes_Backup(const TDatalogs_planes& planes, const TDatalogs_memos& memos,
     e << "the macros are not the file's; ";
 }
 
+// A folder of this process for staging files, removed when the process ends; empty when it
+// could not be made.
+std::string* Temporales_Proceso = nullptr;
+const std::string& Carpeta_Temporales() {
+  if (!Temporales_Proceso) {
+    char plantilla[] = "/tmp/quelto-lector-XXXXXX";
+    Temporales_Proceso = new std::string(mkdtemp(plantilla) ? std::string(plantilla) + "/" : "");
+    if (!Temporales_Proceso->empty())
+      std::atexit([] {
+        std::error_code e;
+        std::filesystem::remove_all(*Temporales_Proceso, e);
+      });
+  }
+  return *Temporales_Proceso;
+}
+
+// The data folder while it lives; the earlier one (or none) comes back after.
+class Carpeta_Datos_En {
+ public:
+  explicit Carpeta_Datos_En(const std::string& carpeta) {
+    if (const char* c = std::getenv("QUELTO_CARPETA")) antes_ = c, habia_ = true;
+    setenv("QUELTO_CARPETA", carpeta.c_str(), 1);
+  }
+  ~Carpeta_Datos_En() {
+    if (habia_)
+      setenv("QUELTO_CARPETA", antes_.c_str(), 1);
+    else
+      unsetenv("QUELTO_CARPETA");
+  }
+
+ private:
+  std::string antes_;
+  bool habia_ = false;
+};
+
+// What the loader does next with a backup that read: the plan set goes to the staging files of
+// the plan upload. Refusing them is sound (the loader sends nothing then); written, they hold the
+// plan header, the 64 plan places and every channel, split where bank 0x1F begins.
+void Temporales_Backup(TDatalogs_planes& planes, Informe& e) {
+  const std::string& carpeta = Carpeta_Temporales();
+  if (carpeta.empty()) {
+    e << "no folder for the staging files; ";
+    return;
+  }
+  Carpeta_Datos_En datos(carpeta);
+  std::error_code error;
+  for (const char* nombre : {"Planes.TMP", "Planes2.TMP"}) std::filesystem::remove(carpeta + nombre, error);
+  const int n = planes.Exportar_Planes_TMP();
+  if (n == 0) return;
+  uintmax_t escrito = std::filesystem::file_size(carpeta + "Planes.TMP", error);
+  if (n == 2) escrito += std::filesystem::file_size(carpeta + "Planes2.TMP", error);
+  const uintmax_t esperado = Tam_Cabecera_Planes + TDatalogs_planes::Planes_Imagen * Tam_Plan +
+                             uintmax_t{planes.Num_Canales} * Tam_Canal;
+  if (n != 1 && n != 2)
+    e << "the plan staging gives " << n << "; ";
+  else if (error || escrito != esperado)
+    e << "the plan staging holds " << escrito << " bytes, not " << esperado << "; ";
+}
+
 Resultado_Lector Leer_B7X(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
   Medidor_Identificado medidor(Identidad_Medidor_B7X);
@@ -429,6 +490,7 @@ Resultado_Lector Leer_B7X(const uint8_t* datos, size_t tam) {
   Coherencia_Memos(memos, e);
   if (r.aceptado && e.Texto().empty()) {
     Partes_Backup(*planes, memos, datos, tam, e);
+    if (e.Texto().empty()) Temporales_Backup(*planes, e);
     if (e.Texto().empty()) Usar_Planes(*planes, e);
   }
   r.incoherencia = e.Texto();
