@@ -22,7 +22,7 @@ fi
 SEGUNDOS="${1:-60}"
 shift || true
 OBJETIVOS=("$@")
-[ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes m7x)
+[ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes m7x b7x)
 
 BUILD=build-fuzz
 SANITIZADORES="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -45,10 +45,14 @@ for o in "${OBJETIVOS[@]}"; do
   corpus="$BUILD/fuzz/corpus/$o"
   hallazgos="$BUILD/fuzz/hallazgos/$o"
   mkdir -p "$corpus" "$hallazgos"
+  # The memories-and-macros and backup files carry two 64 KiB images: a shorter limit would cut
+  # every seed and never reach a backup that reads.
+  largo=131072
+  case "$o" in m7x | b7x) largo=196608 ;; esac
   echo "== fuzz_$o: $SEGUNDOS s"
   # The seeds are read first; new inputs go to the corpus folder, a fault to hallazgos/.
   if ! "$BUILD/fuzz/fuzz_$o" "$corpus" "$SEMILLAS/$o" -max_total_time="$SEGUNDOS" \
-      -timeout=10 -rss_limit_mb=2048 -max_len=131072 -print_final_stats=1 \
+      -timeout=10 -rss_limit_mb=2048 -max_len="$largo" -print_final_stats=1 \
       -artifact_prefix="$hallazgos/" >"$BUILD/fuzz/$o.log" 2>&1; then
     echo "FAILED: fuzz_$o (see $BUILD/fuzz/$o.log)"
     tail -40 "$BUILD/fuzz/$o.log"

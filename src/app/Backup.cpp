@@ -15,6 +15,7 @@
 #include "Conexion.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
+#include "Fichero_backup.h"
 #include "Globales.h"
 #include "Operacion_Medidor.h"
 #include "Planes.h"
@@ -110,31 +111,6 @@ bool Escribir_Backup(TDatalogs_interfaz& datos, const std::string& ruta) {
 }
 
 // ---- loading a backup ----
-
-constexpr int Backup_Leido = 1;
-constexpr int Backup_Ilegible = -1;
-constexpr int Backup_Otro_Modelo = -2;
-
-// Reads the whole backup into the facade: the head, checked against the identified meter, then
-// the tables, memories and macros parts. A file cut short anywhere is unreadable, so that no part
-// of an earlier backup or an empty image is ever sent in its place.
-int Leer_Fichero_Backup(TDatalogs_interfaz& datos, const std::string& ruta) {
-  Fichero f(std::fopen(ruta.c_str(), "rb"));
-  if (!f) return Backup_Ilegible;
-  const int cabeza = datos.Planes->Abrir_Fichero_MemosMacros(f.get(), 0);
-  if (cabeza == -2) return Backup_Otro_Modelo;
-  if (cabeza == -1) return Backup_Ilegible;
-  TDatalogs_memos& memos = *datos.Memos;
-  if (memos.Leer_Tablas_Fichero(f.get()) != 1 || memos.Leer_Memorias_Fichero(f.get()) != 1)
-    return Backup_Ilegible;
-  const long inicio_macros = std::ftell(f.get());
-  if (inicio_macros < 0 || std::fseek(f.get(), 0, SEEK_END) != 0 ||
-      std::ftell(f.get()) - inicio_macros < long(TDatalogs_memos::Tam_Parte_Imagen) ||
-      std::fseek(f.get(), inicio_macros, SEEK_SET) != 0)
-    return Backup_Ilegible;
-  memos.Leer_Macros_Fichero(f.get());
-  return Backup_Leido;
-}
 
 // The staging files of the four uploads, as step 8 wrote them.
 struct Temporales {
@@ -279,7 +255,7 @@ void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   // The auxiliary facade keeps the backup after the load.
   if (!ventana.Interfaz_Auxiliar) ventana.Interfaz_Auxiliar = std::make_unique<TDatalogs_interfaz>();
   TDatalogs_interfaz& datos = *ventana.Interfaz_Auxiliar;
-  switch (Leer_Fichero_Backup(datos, ruta)) {
+  switch (Leer_Fichero_Backup(*datos.Planes, *datos.Memos, ruta)) {
     case Backup_Otro_Modelo: ShowMessage(Texto_Modelo_Incorrecto); return;
     case Backup_Ilegible: ShowMessage(Texto_Fichero_Corrupto); return;
     default: break;

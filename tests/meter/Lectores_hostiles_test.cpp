@@ -31,11 +31,19 @@ bool Legible(const Semilla& s, size_t largo) {
   return false;
 }
 
-// Every length of a small seed; of a large one the ends and a sample in between.
-std::vector<size_t> Largos(size_t tam) {
+// Every length of a small seed; of a large one the ends, every length around the places where
+// its parts meet, and a sample in between.
+std::vector<size_t> Largos(const Semilla& s) {
+  const size_t tam = s.bytes.size();
+  auto cerca_de_frontera = [&s](size_t l) {
+    for (size_t f : s.fronteras)
+      if (l + 64 >= f && l <= f + 64) return true;
+    return false;
+  };
   std::vector<size_t> v;
-  for (size_t l = 0; l < tam; l += (tam <= 4096 || l < 1024 || l + 1024 >= tam) ? 1 : 7)
-    v.push_back(l);
+  for (size_t l = 0; l < tam; ++l)
+    if (tam <= 4096 || l < 1024 || l + 1024 >= tam || l % 7 == 0 || cerca_de_frontera(l))
+      v.push_back(l);
   return v;
 }
 
@@ -50,7 +58,7 @@ TEST_P(Lectores_Hostiles, LasSemillasSeLeenEnteras) {
 TEST_P(Lectores_Hostiles, UnaCopiaCortadaSeRechazaSalvoDondeElFormatoAcaba) {
   for (const Semilla& s : Semillas(GetParam())) {
     int fallos = 0;
-    for (size_t largo : Largos(s.bytes.size())) {
+    for (size_t largo : Largos(s)) {
       const Resultado_Lector r = Leer_Hostil(GetParam(), s.bytes.data(), largo);
       const bool esperado = Legible(s, largo);
       if ((r.aceptado != esperado || !r.incoherencia.empty()) && ++fallos <= 5)

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -14,6 +16,9 @@
 #include "Datalogs_logs.h"
 #include "Datalogs_memos.h"
 #include "Datalogs_planes.h"
+#include "Fichero_backup.h"
+#include "Formato_Planes.h"
+#include "Globales.h"
 #include "Memoria_Medidor.h"
 
 namespace {
@@ -349,6 +354,149 @@ Resultado_Lector Leer_Cabecera_MemosMacros(const uint8_t* datos, size_t tam) {
   return r;
 }
 
+// The memories store looks up its texts when made: one store, emptied for every run.
+TDatalogs_memos& Memos_Vacios() {
+  static TDatalogs_memos* memos = new TDatalogs_memos;
+  std::memset(memos->Imagen_Memorias, 0xFF, sizeof memos->Imagen_Memorias);
+  std::memset(memos->Imagen_Macros, 0xFF, sizeof memos->Imagen_Macros);
+  std::memset(memos->Tabla_Memorias, 0xFF, sizeof memos->Tabla_Memorias);
+  std::memset(memos->Tabla_Macros, 0xFF, sizeof memos->Tabla_Macros);
+  memos->Memorias_Usadas = memos->Macros_Usadas = 0;
+  return *memos;
+}
+
+void Coherencia_Memos(const TDatalogs_memos& memos, Informe& e) {
+  if (memos.Memorias_Usadas < 0 || memos.Memorias_Usadas > int{TDatalogs_memos::Tam_Tabla} ||
+      memos.Macros_Usadas < 0 ||
+      memos.Macros_Usadas > int{TDatalogs_memos::Entradas_Macros_Fichero})
+    e << "slot counts beyond the tables; ";
+  for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Memorias; ++i) (void)memos.Memoria(i);
+  for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Macros; ++i) (void)memos.Macro(i);
+}
+
+// Sets the identified meter for one read, and puts the earlier one back.
+class Medidor_Identificado {
+ public:
+  explicit Medidor_Identificado(const std::string& identidad) : antes_(Identificacion_Medidor) {
+    Identificacion_Medidor = identidad;
+  }
+  ~Medidor_Identificado() { Identificacion_Medidor = antes_; }
+
+ private:
+  std::string antes_;
+};
+
+// A backup that reads is all there: the head as its plan part counts it, then the tables,
+// memories and macros parts, each of them exactly the file's bytes at its place. The loader
+// uploads these images, so one taken from the wrong place is as bad as a crash.
+void Partes_Backup(const TDatalogs_planes& planes, const TDatalogs_memos& memos,
+                   const uint8_t* datos, size_t tam, Informe& e) {
+  // The parts follow, so the head always has its plan part, with all 64 plan places.
+  const size_t cabeza = Tam_Cabecera_Fichero + Tam_Cabecera_Planes +
+                        TDatalogs_planes::Planes_Imagen * Tam_Plan + size_t{planes.Num_Canales} * Tam_Canal;
+  const size_t tablas = cabeza, memorias = tablas + TDatalogs_memos::Tam_Parte_Tablas,
+               macros = memorias + TDatalogs_memos::Tam_Imagen_Memorias;
+  if (planes.Num_Planes > TDatalogs_planes::Planes_Imagen) {
+    e << "more plans than the head has places; ";
+    return;
+  }
+  if (tam < macros + TDatalogs_memos::Tam_Parte_Imagen) {
+    e << "read with " << tam << " bytes, the parts need " << macros + TDatalogs_memos::Tam_Parte_Imagen
+      << "; ";
+    return;
+  }
+  if (std::memcmp(memos.Tabla_Memorias, datos + tablas, TDatalogs_memos::Tam_Tabla) != 0 ||
+      std::memcmp(memos.Tabla_Macros, datos + tablas + TDatalogs_memos::Tam_Tabla,
+                  TDatalogs_memos::Entradas_Macros_Fichero) != 0)
+    e << "the tables are not the file's; ";
+  if (std::memcmp(memos.Imagen_Memorias, datos + memorias, TDatalogs_memos::Tam_Imagen_Memorias) != 0)
+    e << "the memories are not the file's; ";
+  if (std::memcmp(memos.Imagen_Macros, datos + macros, TDatalogs_memos::Tam_Parte_Imagen) != 0)
+    e << "the macros are not the file's; ";
+}
+
+// A folder of this process for staging files, removed when the process ends; empty when it
+// could not be made.
+std::string* Temporales_Proceso = nullptr;
+const std::string& Carpeta_Temporales() {
+  if (!Temporales_Proceso) {
+    char plantilla[] = "/tmp/quelto-lector-XXXXXX";
+    Temporales_Proceso = new std::string(mkdtemp(plantilla) ? std::string(plantilla) + "/" : "");
+    if (!Temporales_Proceso->empty())
+      std::atexit([] {
+        std::error_code e;
+        std::filesystem::remove_all(*Temporales_Proceso, e);
+      });
+  }
+  return *Temporales_Proceso;
+}
+
+// The data folder while it lives; the earlier one (or none) comes back after.
+class Carpeta_Datos_En {
+ public:
+  explicit Carpeta_Datos_En(const std::string& carpeta) {
+    if (const char* c = std::getenv("QUELTO_CARPETA")) antes_ = c, habia_ = true;
+    setenv("QUELTO_CARPETA", carpeta.c_str(), 1);
+  }
+  ~Carpeta_Datos_En() {
+    if (habia_)
+      setenv("QUELTO_CARPETA", antes_.c_str(), 1);
+    else
+      unsetenv("QUELTO_CARPETA");
+  }
+
+ private:
+  std::string antes_;
+  bool habia_ = false;
+};
+
+// What the loader does next with a backup that read: the plan set goes to the staging files of
+// the plan upload. Refusing them is sound (the loader sends nothing then); written, they hold the
+// plan header, the 64 plan places and every channel, split where bank 0x1F begins.
+void Temporales_Backup(TDatalogs_planes& planes, Informe& e) {
+  const std::string& carpeta = Carpeta_Temporales();
+  if (carpeta.empty()) {
+    e << "no folder for the staging files; ";
+    return;
+  }
+  Carpeta_Datos_En datos(carpeta);
+  std::error_code error;
+  for (const char* nombre : {"Planes.TMP", "Planes2.TMP"}) std::filesystem::remove(carpeta + nombre, error);
+  const int n = planes.Exportar_Planes_TMP();
+  if (n == 0) return;
+  uintmax_t escrito = std::filesystem::file_size(carpeta + "Planes.TMP", error);
+  if (n == 2) escrito += std::filesystem::file_size(carpeta + "Planes2.TMP", error);
+  const uintmax_t esperado = Tam_Cabecera_Planes + TDatalogs_planes::Planes_Imagen * Tam_Plan +
+                             uintmax_t{planes.Num_Canales} * Tam_Canal;
+  if (n != 1 && n != 2)
+    e << "the plan staging gives " << n << "; ";
+  else if (error || escrito != esperado)
+    e << "the plan staging holds " << escrito << " bytes, not " << esperado << "; ";
+}
+
+Resultado_Lector Leer_B7X(const uint8_t* datos, size_t tam) {
+  Fichero_Memoria fichero(datos, tam);
+  Medidor_Identificado medidor(Identidad_Medidor_B7X);
+  auto planes = std::make_unique<TDatalogs_planes>();
+  TDatalogs_memos& memos = Memos_Vacios();
+  Resultado_Lector r;
+  r.resultado = Leer_Fichero_Backup(*planes, memos, fichero.Ruta());
+  r.aceptado = r.resultado == Backup_Leido;
+  Informe e;
+  if (r.resultado != Backup_Leido && r.resultado != Backup_Ilegible &&
+      r.resultado != Backup_Otro_Modelo)
+    e << "a result the loader does not know; ";
+  Coherencia_Planes(*planes, e);
+  Coherencia_Memos(memos, e);
+  if (r.aceptado && e.Texto().empty()) {
+    Partes_Backup(*planes, memos, datos, tam, e);
+    if (e.Texto().empty()) Temporales_Backup(*planes, e);
+    if (e.Texto().empty()) Usar_Planes(*planes, e);
+  }
+  r.incoherencia = e.Texto();
+  return r;
+}
+
 Resultado_Lector Leer_M7X(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
   FILE_Unico f(std::fopen(fichero.Ruta().c_str(), "rb"));
@@ -359,25 +507,14 @@ Resultado_Lector Leer_M7X(const uint8_t* datos, size_t tam) {
     return r;
   }
   auto planes = std::make_unique<TDatalogs_planes>();
-  // The memories store looks up its texts when made: one store, emptied for every run.
-  static TDatalogs_memos* memos = new TDatalogs_memos;
-  std::memset(memos->Imagen_Memorias, 0xFF, sizeof memos->Imagen_Memorias);
-  std::memset(memos->Imagen_Macros, 0xFF, sizeof memos->Imagen_Macros);
-  std::memset(memos->Tabla_Memorias, 0xFF, sizeof memos->Tabla_Memorias);
-  std::memset(memos->Tabla_Macros, 0xFF, sizeof memos->Tabla_Macros);
-  memos->Memorias_Usadas = memos->Macros_Usadas = 0;
+  TDatalogs_memos* memos = &Memos_Vacios();
   r.resultado = planes->Abrir_Fichero_MemosMacros(f.get(), 1);
   if (r.resultado >= 0) r.resultado = memos->Leer_Tablas_Fichero(f.get());
   if (r.resultado >= 0) r.resultado = memos->Leer_Memorias_Fichero(f.get());
   if (r.resultado >= 0) r.resultado = memos->Leer_Macros_Fichero(f.get());
   r.aceptado = r.resultado == 1;
   Coherencia_Planes(*planes, e);
-  if (memos->Memorias_Usadas < 0 || memos->Memorias_Usadas > int{TDatalogs_memos::Tam_Tabla} ||
-      memos->Macros_Usadas < 0 ||
-      memos->Macros_Usadas > int{TDatalogs_memos::Entradas_Macros_Fichero})
-    e << "slot counts beyond the tables; ";
-  for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Memorias; ++i) (void)memos->Memoria(i);
-  for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Macros; ++i) (void)memos->Macro(i);
+  Coherencia_Memos(*memos, e);
   r.incoherencia = e.Texto();
   return r;
 }
@@ -425,6 +562,7 @@ std::string Nombre_Lector(Lector lector) {
     case Lector::Slots_GLogs: return "slots_glogs";
     case Lector::Area_Planes: return "area_planes";
     case Lector::M7X: return "m7x";
+    case Lector::B7X: return "b7x";
   }
   return "?";
 }
@@ -441,6 +579,7 @@ Resultado_Lector Leer_Hostil(Lector lector, const uint8_t* datos, size_t tam) {
     case Lector::Slots_GLogs: return Leer_Slots_GLogs(datos, tam);
     case Lector::Area_Planes: return Leer_Area_Planes(datos, tam);
     case Lector::M7X: return Leer_M7X(datos, tam);
+    case Lector::B7X: return Leer_B7X(datos, tam);
   }
   return {};
 }

@@ -19,12 +19,17 @@ enum class Lector {
   Slots_GLogs,           // graph-log memory: the two occupancy bitmaps and the slots
   Area_Planes,           // the meter's plan area, banks 0x1E and 0x1F
   M7X,                   // memories-and-macros file: the plan head, then tables, memories, macros
+  B7X,                   // meter backup: the plan-file head, then all of tables, memories, macros
 };
 
 constexpr Lector Todos_Los_Lectores[] = {Lector::Q7X,         Lector::G7X,
                                          Lector::C7X,         Lector::Cabecera_MemosMacros,
                                          Lector::Imagen_Logs, Lector::Slots_GLogs,
-                                         Lector::Area_Planes, Lector::M7X};
+                                         Lector::Area_Planes, Lector::M7X,
+                                         Lector::B7X};
+
+// The meter the .B7X harness loads into: a backup of another model family is refused.
+constexpr const char* Identidad_Medidor_B7X = "Q7X SMPL";
 
 // Short name: the fuzz target's and the corpus folder's.
 std::string Nombre_Lector(Lector lector);
@@ -55,5 +60,7 @@ std::string Revisar_Planes(TDatalogs_planes& store, bool leido);
 // slots (262 bytes each) and the used graph slots (832 bytes each), as the download reads them.
 // M7X: read as it is read: read in full when the head and the tables and memories parts are
 // complete (the macros part may be short).
+// B7X: read by the backup loader's reader for a meter identified as Identidad_Medidor_B7X; read
+// only when all four parts are there in full.
 // Area_Planes: the bytes from 0x1E0000 on, as the meter keeps them.
 // Imagen_Logs: the data-log image from bank 0x24 offset 0x400; its length is the bytes in use.

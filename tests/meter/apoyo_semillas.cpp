@@ -176,19 +176,49 @@ std::vector<Semilla> Semillas_MemosMacros() {
           {"planes", Texto_Bytes("Q7X PLANESCANALES1") + Identidad_Planes() + cuerpo, cortes}};
 }
 
-// A memories-and-macros file: the head, then the tables (1024 + 128 bytes, a cleared bit 0 is a
-// slot in use), the memories image (65536 bytes) and the macros image without its last 3 bytes.
+// The three parts after the head of a memories-and-macros or backup file: the tables (1024 +
+// 128 bytes, a cleared bit 0 is a slot in use), the memories image (65536 bytes) and the macros
+// image without its last 3 bytes.
+struct Partes_Memos {
+  Bytes tablas = Bytes(1024 + 128, 0xFF), memorias = Bytes(65536), macros = Bytes(65533);
+  Partes_Memos() {
+    for (size_t i = 0; i < 40; ++i) tablas[i * 3] = 0xFE;
+    for (size_t i = 0; i < 5; ++i) tablas[1024 + i * 7] = 0xFE;
+    for (size_t i = 0; i < memorias.size(); ++i) memorias[i] = static_cast<uint8_t>(i * 7 + i / 64);
+    for (size_t i = 0; i < macros.size(); ++i) macros[i] = static_cast<uint8_t>(i * 13 + i / 512);
+  }
+};
+
+// A memories-and-macros file: the head, then the three parts; the macros part may be short.
 Semilla Semilla_M7X() {
   Bytes b = Semillas_MemosMacros().front().bytes;
   const size_t cabeza = b.size();
-  Bytes tablas(1024 + 128, 0xFF);
-  for (size_t i = 0; i < 40; ++i) tablas[i * 3] = 0xFE;
-  for (size_t i = 0; i < 5; ++i) tablas[1024 + i * 7] = 0xFE;
-  Bytes memorias(65536), macros(65533);
-  for (size_t i = 0; i < memorias.size(); ++i) memorias[i] = static_cast<uint8_t>(i * 7 + i / 64);
-  for (size_t i = 0; i < macros.size(); ++i) macros[i] = static_cast<uint8_t>(i * 13 + i / 512);
-  b = b + tablas + memorias + macros;
-  return {"tres_planes", b, {{cabeza + tablas.size() + memorias.size(), b.size()}}};
+  const Partes_Memos p;
+  b = b + p.tablas + p.memorias + p.macros;
+  const size_t memorias = cabeza + p.tablas.size(), macros = memorias + p.memorias.size();
+  return {"tres_planes", b, {{macros, b.size()}}, {cabeza, memorias, macros}};
+}
+
+// A backup: the plan-file magic, the identity of the meter it was made from, the plan part with
+// its 64 plan places, then the three parts, all of them whole: any cut is refused.
+Semilla Semilla_B7X(const std::string& nombre, const Conjunto_Prueba& c) {
+  const Partes_Memos p;
+  const Bytes cabeza = Texto_Bytes("Q7X PLANESCANALES1") +
+                       Bytes_Identidad("01/02/2024", "10:30", Identidad_Medidor_B7X, "1.52.00000",
+                                       "123456789ABCDE") +
+                       c.Cabecera() + c.Registros_Planes() +
+                       Bytes((TDatalogs_planes::Planes_Imagen - c.planes.size()) * 22, 0) +
+                       c.Registros_Canales();
+  const size_t tablas = cabeza.size(), memorias = tablas + p.tablas.size(),
+               macros = memorias + p.memorias.size();
+  return {nombre, cabeza + p.tablas + p.memorias + p.macros, {}, {tablas, memorias, macros}};
+}
+
+std::vector<Semilla> Semillas_B7X() {
+  // A meter without plans still gives the plan header and the 64 empty places.
+  Conjunto_Prueba sin_planes;
+  sin_planes.version = Conjunto_Dos_Bancos().version;
+  return {Semilla_B7X("tres_planes", Conjunto_Dos_Bancos()), Semilla_B7X("sin_planes", sin_planes)};
 }
 
 // The plan area from 0x1E0000: header, 64 plan places, channel blocks at the plans' addresses.
@@ -224,6 +254,7 @@ std::vector<Semilla> Semillas(Lector lector) {
     case Lector::Slots_GLogs: v = {Slots_GLogs()}; break;
     case Lector::Area_Planes: v = Semillas_Area_Planes(); break;
     case Lector::M7X: v = {Semilla_M7X()}; break;
+    case Lector::B7X: v = Semillas_B7X(); break;
   }
   // The whole seed always reads.
   for (Semilla& s : v) s.cortes_legibles.push_back({s.bytes.size(), s.bytes.size()});

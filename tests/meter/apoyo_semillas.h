@@ -15,6 +15,8 @@ struct Semilla {
   // The lengths (inclusive ranges) at which a cut copy still reads: where the format may end,
   // or where the reader drops an incomplete last record by design. Every other cut is refused.
   std::vector<std::pair<size_t, size_t>> cortes_legibles;
+  // Where the parts of a large seed meet: the cut test tries every length around them.
+  std::vector<size_t> fronteras = {};
 };
 
 std::vector<Semilla> Semillas(Lector lector);
