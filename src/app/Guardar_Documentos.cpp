@@ -83,12 +83,20 @@ Dialogo_Fichero& Dialogo_De(TVentanaPrincipal& p, int tag) {
 }
 
 // The identity of the last meter reading into the download's plans store, which a memories
-// file's head carries.
-void Identidad_Lectura(TVentanaPrincipal& principal) {
-  TDatalogs_interfaz* descarga = Interfaz_Descarga(principal);
-  if (!descarga || !descarga->Planes) return;
+// file's head carries and a window filled from that download shares. A later reading of the
+// meter replaces the download: a window still holding an older, unsaved one then has a store of
+// its own, which gets the meter it came from, or its file would carry no identity at all.
+void Identidad_Lectura(TVentanaPrincipal& principal, TVentana_MemosMacros& ventana) {
   std::string t[5];
   Textos_Descarga(t);
+  TDatalogs_interfaz* descarga = Interfaz_Descarga(principal);
+  TDatalogs_planes* propio = ventana.Interfaz ? ventana.Interfaz->Planes.get() : nullptr;
+  if (ventana.Es_Descarga && propio && (!descarga || descarga->Planes.get() != propio)) {
+    const auto& c = ventana.Textos_Cabecera;
+    Poner_Identidad(propio->Identidad, t[0], t[1], c[2], c[3], c[4]);
+    return;
+  }
+  if (!descarga || !descarga->Planes) return;
   Poner_Identidad(descarga->Planes->Identidad, t[0], t[1], t[2], t[3], t[4]);
 }
 
@@ -107,7 +115,7 @@ bool Guardar_Como_Una_Vez(TVentanaPrincipal& principal, TVentana_Documento* v) {
   const bool existe = Existe(nombre) && v->Caption() != nombre;
   if (v->Tag == Documento_MemosMacros) {
     auto* m = static_cast<TVentana_MemosMacros*>(v);
-    Identidad_Lectura(principal);
+    Identidad_Lectura(principal, *m);
     if (existe && !Sobrescribir()) return false;
     if (Escribir_MemosMacros(*m, nombre) == 0) {
       Aviso(Texto_Acceso_Denegado);

@@ -309,6 +309,31 @@ TEST_F(Documentos, MemoriasMasAllaDelSlot255SeMuestranYSeGuardanEnteras) {
   EXPECT_EQ(v->Interfaz->Memos->Tabla_Memorias[2], 0xFF);
 }
 
+TEST_F(Documentos, MemoriasDeUnaDescargaAnteriorGuardanElMedidorDelQueVienen) {
+  Identificacion_Medidor = "Q7X SMPL";
+  Version_Firmware = "1.52.00000";
+  Identificador_Medidor = "123456789ABCDE";
+  principal->Interfaz = std::make_unique<TDatalogs_interfaz>();
+  principal->Abrir_MemosMacros("0");
+  ASSERT_EQ(Ventanas().size(), 1u);
+  // The meter is read again (a connect, a backup, a plan restore): a new download replaces the
+  // one the window came from, before the window is saved.
+  principal->Interfaz = std::make_unique<TDatalogs_interfaz>();
+  const std::string ruta = Carpeta + "m.M7X";
+  Guion.Responder_Fichero(ruta);
+  principal->GuardarcomoExecute();
+  ASSERT_EQ(Ventanas().at(0)->Caption(), ruta);
+
+  // Back to the saved version: the file must open again, naming the meter read.
+  Guion.Responder(Respuesta_Dialogo::Si);
+  principal->AbrirVentana(ruta);
+  const std::vector<TVentana_Documento*> v = Ventanas();
+  ASSERT_EQ(v.size(), 1u) << Mensajes().back();
+  EXPECT_EQ(v[0]->Textos_Cabecera[2], "Q7X SMPL");
+  EXPECT_EQ(v[0]->Textos_Cabecera[3], "1.52.00000");
+  EXPECT_EQ(v[0]->Textos_Cabecera[4], "123456789ABCDE");
+}
+
 TEST_F(Documentos, CerrarArchivoNoCierraLasMemorias) {
   principal->AbrirVentana(Memos_Fichero(Carpeta + "m.M7X", {1}));
   principal->CerrarArchivoExecute();
