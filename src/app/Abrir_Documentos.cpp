@@ -155,6 +155,14 @@ void Terminar_MemosMacros(TVentanaPrincipal& principal, TVentana_MemosMacros* v)
 }
 
 QPointer<TVentanaPrincipal> pendiente_de_;
+
+// Whether the open file has a byte left at its position; the position is kept.
+bool Quedan_Bytes(std::FILE* f) {
+  const int c = std::fgetc(f);
+  if (c == EOF) return false;
+  std::ungetc(c, f);
+  return true;
+}
 }  // namespace
 
 // ---- Services ----
@@ -405,8 +413,13 @@ void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre) 
   int fuera = 0;
   if (nombre != "0") {
     std::FILE* f = std::fopen(nombre.c_str(), "rb");
-    const int r = f ? v->Interfaz->Planes->Abrir_Fichero_MemosMacros(f, 1) : -1;
+    int r = f ? v->Interfaz->Planes->Abrir_Fichero_MemosMacros(f, 1) : -1;
     Textos_Identidad(v->Interfaz->Planes->Identidad, v->Textos_Cabecera);
+    // A file saved without memories ends after its head. Once the tables begin, a tables or
+    // memories part cut short is as unreadable as a cut head.
+    if (r != -2 && r != -1 && Quedan_Bytes(f) &&
+        (memos.Leer_Tablas_Fichero(f) != 1 || memos.Leer_Memorias_Fichero(f) != 1))
+      r = -1;
     if (r == -2 || r == -1) {
       if (f) std::fclose(f);
       ShowMessage(r == -2 ? Texto_Modelo_Incorrecto : Texto_Fichero_Corrupto);
@@ -414,8 +427,6 @@ void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre) 
       Operacion_En_Curso = false;
       return Descartar(v);
     }
-    memos.Leer_Tablas_Fichero(f);
-    memos.Leer_Memorias_Fichero(f);
     memos.Leer_Macros_Fichero(f);
     std::fclose(f);
     v->Poner_Caption(nombre);

@@ -31,29 +31,19 @@ void Resolver_Canal(const TDatalogs_planes* planes, Tipo_Grafica& g, uint8_t& fa
   const Tipo_Plan& plan = planes->Tabla_Planes[p];
   const uint32_t num_canales = std::min(planes->Num_Canales, TDatalogs_planes::Max_Canales);
 
-  // The frequency comes from the plan's place among the channels, the name from its address.
-  uint32_t indice_frecuencia = c;
-  for (uint32_t i = 0; i < p; ++i) indice_frecuencia += planes->Tabla_Planes[i].Num_Canales;
-  uint32_t direccion = plan.Direccion, canal_nombre = c;
-  if (direccion < TDatalogs_planes::Direccion_Canales) {
-    direccion = planes->Tabla_Planes[0].Direccion;
-    canal_nombre = 0;
-  }
-  const bool direccion_valida = direccion >= TDatalogs_planes::Direccion_Canales;
-  const uint32_t indice_nombre =
-      direccion_valida ? (direccion - TDatalogs_planes::Direccion_Canales) / 26 + canal_nombre : 0;
-
-  if (c >= plan.Num_Canales || indice_frecuencia >= num_canales || !direccion_valida ||
-      indice_nombre >= num_canales) {
+  // The channel's place among the store's channels gives both its frequency and its name. Its
+  // plan's address cannot: once a plan's block lies in bank 0x1F it says nothing of its place.
+  const uint32_t indice = planes->Indice_Primer_Canal(p) + c;
+  if (c >= plan.Num_Canales || indice >= num_canales) {
     Poner_Texto(g.Nombre_Canal, "?", 1);
     g.Frecuencia = Frecuencia_Sin_Canal(g.Frecuencia);
     falta_plan = 1;
     return;
   }
-  g.Frecuencia = planes->Tabla_Canales[indice_frecuencia].Frecuencia;
+  g.Frecuencia = planes->Tabla_Canales[indice].Frecuencia;
   Poner_Texto(g.Nombre_Plan, plan.Nombre, sizeof plan.Nombre);
-  Poner_Texto(g.Nombre_Canal, planes->Tabla_Canales[indice_nombre].Nombre,
-              sizeof planes->Tabla_Canales[indice_nombre].Nombre);
+  Poner_Texto(g.Nombre_Canal, planes->Tabla_Canales[indice].Nombre,
+              sizeof planes->Tabla_Canales[indice].Nombre);
 }
 
 }  // namespace

@@ -165,6 +165,26 @@ TEST_F(Documentos, FicheroIlegibleAvisaYNoDejaVentana) {
   EXPECT_EQ(Mensajes(), std::vector<std::string>(4, Texto_Fichero_Corrupto));
 }
 
+TEST_F(Documentos, MemosMacrosCortadoEnSusTablasOMemoriasEsIlegible) {
+  // The head of a set without plans is 1492 bytes; the tables (1152) and the memories (65536)
+  // follow it, and no macros part when the window had no macros.
+  const std::vector<uint8_t> entero = Leer_Bytes_Fichero(Memos_Fichero(Carpeta + "m.M7X", {1}));
+  const size_t cabeza = 1492, tablas = 1152, memorias = 65536;
+  ASSERT_EQ(entero.size(), cabeza + tablas + memorias);
+  for (size_t corte : {cabeza + 1, cabeza + tablas / 2, cabeza + tablas + memorias - 1}) {
+    principal->AbrirVentana(
+        Fichero("corto.M7X", std::vector<uint8_t>(entero.begin(), entero.begin() + corte)));
+    EXPECT_TRUE(Ventanas().empty()) << corte;
+  }
+  EXPECT_EQ(Mensajes(), std::vector<std::string>(3, Texto_Fichero_Corrupto));
+  // A file saved without memories ends after its head: it opens, empty.
+  principal->AbrirVentana(
+      Fichero("vacio.M7X", std::vector<uint8_t>(entero.begin(), entero.begin() + cabeza)));
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(static_cast<TVentana_MemosMacros*>(Ventanas()[0])->Num_Memorias, 0);
+  EXPECT_EQ(Mensajes().size(), 3u);
+}
+
 TEST_F(Documentos, FicheroYaAbiertoPreguntaYSiLoVuelveACargar) {
   const std::string logs = Fichero("a.Q7X", Fichero_Logs(1));
   principal->AbrirVentana(logs);

@@ -8,6 +8,7 @@
 #include "Datalogs_glogs.h"
 #include "Datalogs_planes.h"
 #include "apoyo_glogs.h"
+#include "apoyo_planes.h"
 
 using namespace glogs_prueba;
 
@@ -81,33 +82,46 @@ TEST(GLogs_Conversion, NombresDePlanYCanalOInterrogacion) {
   }
 }
 
-TEST(GLogs_Conversion, DireccionDeCanalesFueraDeLaTablaEsUnCanalQueFalta) {
+TEST(GLogs_Conversion, CanalDeUnPlanEnElBanco1FTomaSuPropioNombre) {
+  // Two terrestrial plans in bank 0x1E (3 and 2 channels), then "ASTRA" whose block starts at
+  // 0x1F0000: its channel 1 is the store's channel 6, though its address says (0x1F0000 -
+  // 0x1E0590) / 26 + 1 = 2466.
+  Conjunto_Prueba conjunto = Conjunto_Dos_Bancos();
+  for (Plan_Prueba& plan : conjunto.planes)  // names that tell every channel apart
+    for (size_t i = 0; i < plan.canales.size(); ++i) plan.canales[i].nombre = plan.nombre + std::to_string(i);
+  auto planes = Store_De(conjunto);
+  ASSERT_EQ(planes->Tabla_Planes[2].Direccion, 0x1F0000u);
+  auto s = Store_Con({{2, 1}, {1, 0}});
+  uint8_t falta = 0;
+  Asignar_Canales_GLOGs(*s, planes.get(), falta);
+  EXPECT_EQ(falta, 0);
+  EXPECT_STREQ(s->Graficas[0].Nombre_Plan, "ASTRA");
+  EXPECT_EQ(s->Graficas[0].Nombre_Canal, conjunto.planes[2].canales[1].nombre);
+  EXPECT_EQ(s->Graficas[0].Frecuencia, conjunto.planes[2].canales[1].frecuencia);
+  EXPECT_STREQ(s->Graficas[1].Nombre_Plan, "MIO");
+  EXPECT_EQ(s->Graficas[1].Nombre_Canal, conjunto.planes[1].canales[0].nombre);
+  EXPECT_EQ(s->Graficas[1].Frecuencia, conjunto.planes[1].canales[0].frecuencia);
+}
+
+TEST(GLogs_Conversion, CanalesQueElStoreNoTieneSonCanalesQueFaltan) {
   auto planes = Planes_Prueba();
-  // Below the first channel record: plan 0's first channel gives the name.
-  planes->Tabla_Planes[1].Direccion = 0x1000;
+  // A plan address outside the channel area changes nothing: the place among the channels counts.
+  for (uint32_t direccion : {0x1000u, 0x1F0000u, 0xFFFFFFFFu}) {
+    planes->Tabla_Planes[1].Direccion = direccion;
+    auto s = Store_Con({{1, 1}});
+    uint8_t falta = 0;
+    Asignar_Canales_GLOGs(*s, planes.get(), falta);
+    EXPECT_STREQ(s->Graficas[0].Nombre_Canal, "S2") << std::hex << direccion;
+    EXPECT_EQ(s->Graficas[0].Frecuencia, 10773000u);
+    EXPECT_EQ(falta, 0);
+  }
+  // Plan channel counts that run past the channels the store holds: "?" and Falta_Plan.
+  planes->Num_Canales = 4;
   auto s = Store_Con({{1, 1}});
   uint8_t falta = 0;
   Asignar_Canales_GLOGs(*s, planes.get(), falta);
-  EXPECT_STREQ(s->Graficas[0].Nombre_Canal, "C21");
-  EXPECT_EQ(s->Graficas[0].Frecuencia, 10773000u);
-  EXPECT_EQ(falta, 0);
-
-  // Past the channels the store holds, or with no usable address at all: "?" and Falta_Plan.
-  for (uint32_t direccion : {0x1E0590u + 4 * 26, 0x1F0000u, 0xFFFFFFFFu}) {
-    planes->Tabla_Planes[1].Direccion = direccion;
-    s = Store_Con({{1, 1}});
-    falta = 0;
-    Asignar_Canales_GLOGs(*s, planes.get(), falta);
-    EXPECT_STREQ(s->Graficas[0].Nombre_Canal, "?") << std::hex << direccion;
-    EXPECT_EQ(s->Graficas[0].Frecuencia, 0x30u);
-    EXPECT_EQ(falta, 1);
-  }
-  planes->Tabla_Planes[0].Direccion = 0;
-  planes->Tabla_Planes[1].Direccion = 0;
-  s = Store_Con({{1, 0}});
-  falta = 0;
-  Asignar_Canales_GLOGs(*s, planes.get(), falta);
   EXPECT_STREQ(s->Graficas[0].Nombre_Canal, "?");
+  EXPECT_EQ(s->Graficas[0].Frecuencia, 0x30u);
   EXPECT_EQ(falta, 1);
 
   // No plans store at all.
