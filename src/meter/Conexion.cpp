@@ -27,7 +27,9 @@ constexpr int Ventana_Lectura_Ms = 3000;
 constexpr uint32_t Max_Peticion_Corta = 240;
 // How long a wait pass that found no byte sleeps on the port (real milliseconds).
 constexpr int Espera_Pasada_Ms = 2;
-constexpr int Espera_Drenaje_Ms = 5;
+// A USB-serial adapter hands over what it received in bursts (16 ms apart by default), so a
+// meter that keeps talking can look quiet for longer than a byte time between two bursts.
+constexpr int Espera_Drenaje_Ms = 40;
 
 std::string Texto_Hasta_Nul(const uint8_t* bytes, size_t n) {
   size_t largo = 0;
@@ -107,7 +109,7 @@ bool TConexion::ConectarDesconectar() {
       Pausar(100);
 
       // Throw away what the meter sent before; a meter that never stops talking gets 5 s and
-      // this attempt becomes the last. A byte counts as readable when it comes within a few ms,
+      // this attempt becomes the last. A byte counts as readable when it comes within a short wait,
       // so a meter talking at the line rate is not taken for a quiet one between two bytes.
       uint8_t b;
       while (i < 4 && (Puerto->Leer(&b, 1) == 1 ||

@@ -479,6 +479,12 @@ void Medidor_Simulado::Hilo() {
       espera.tv_nsec = 5000000;  // not reading: look at the flags now and then
       limite = &espera;
     }
+    if (parloteo) {
+      // A pty master is not always woken when the other side frees room, so a meter that
+      // never stops talking tries again every millisecond rather than waiting for POLLOUT.
+      espera = timespec{0, 1000000};
+      limite = &espera;
+    }
     int r = ppoll(f, 2, limite, nullptr);
     if (r < 0 && errno != EINTR) return;
     if (f[1].revents & POLLIN)
