@@ -2,8 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 
 #include "Fichero_Ini.h"
@@ -17,17 +15,6 @@ TAboutBox* AboutBox = nullptr;
 namespace {
 constexpr int Ancho_Panel = 380;
 constexpr int Alto_Panel = 300;
-
-QPixmap Dibujo_Fondo() {
-  QPixmap p(Ancho_Panel, Alto_Panel);
-  QPainter g(&p);
-  QLinearGradient degradado(0, 0, 0, Alto_Panel);
-  degradado.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
-  degradado.setColorAt(1, QColor(0x0B, 0x16, 0x26));
-  g.fillRect(p.rect(), degradado);
-  return p;
-}
-
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* Owner) : QDialog(Owner) {
@@ -42,7 +29,7 @@ TAboutBox::TAboutBox(QWidget* Owner) : QDialog(Owner) {
   Image1 = Nombrado(new QLabel(Panel1), "Image1");
   ProgramIcon = Nombrado(new QLabel(Panel1), "ProgramIcon");
   ProgramIcon->setGeometry(0, 0, Ancho_Panel, Alto_Panel);
-  ProgramIcon->setPixmap(Dibujo_Fondo());
+  ProgramIcon->setPixmap(Fondo_Degradado(Ancho_Panel, Alto_Panel));
   auto etiqueta = [this](const char* nombre, const QString& texto, int y, int puntos) {
     auto* l = Nombrado(new QLabel(texto, Panel1), nombre);
     l->setGeometry(20, y, Ancho_Panel - 40, puntos * 2 + 6);

@@ -1,7 +1,6 @@
 #include "Splashsource.h"
 
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "Aspecto.h"
@@ -16,12 +15,8 @@ constexpr int Ancho = 520;
 constexpr int Alto = 400;
 
 QPixmap Dibujo_Splash() {
-  QPixmap p(Ancho, Alto);
+  QPixmap p = Fondo_Degradado(Ancho, Alto);
   QPainter g(&p);
-  QLinearGradient degradado(0, 0, 0, Alto);
-  degradado.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
-  degradado.setColorAt(1, QColor(0x0B, 0x16, 0x26));
-  g.fillRect(p.rect(), degradado);
   g.fillRect(QRect(0, Alto - 60, Ancho, 60), Color_Windows(Color_Barras));
   g.setPen(Qt::white);
   QFont f = g.font();

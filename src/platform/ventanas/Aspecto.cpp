@@ -1,5 +1,7 @@
 #include "Aspecto.h"
 
+#include <QLinearGradient>
+#include <QPainter>
 #include <QWidget>
 
 const char* const Familia_Cirilica = "DejaVu Sans";
@@ -32,4 +34,14 @@ void Poner_Fuentes_Idioma(QWidget* ventana, const std::string& idioma) {
   const char* familia = ruso ? Familia_Cirilica : Familia_Occidental;
   if (ruso) Cambiar_Familia(ventana, familia);
   for (QWidget* w : ventana->findChildren<QWidget*>()) Cambiar_Familia(w, familia);
+}
+
+QPixmap Fondo_Degradado(int ancho, int alto) {
+  QPixmap p(ancho, alto);
+  QPainter g(&p);
+  QLinearGradient degradado(0, 0, 0, alto);
+  degradado.setColorAt(0, QColor(0x1F, 0x3A, 0x5F));
+  degradado.setColorAt(1, QColor(0x0B, 0x16, 0x26));
+  g.fillRect(p.rect(), degradado);
+  return p;
 }

@@ -1,6 +1,7 @@
 // Colours and fonts that the windows set in their constructors.
 #pragma once
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,8 @@ constexpr uint32_t Color_Barras = 0xA3D9F3;  // toolbars, panels, frame outlines
 QColor Color_Windows(uint32_t bgr);
 // Fills the widget's background with the colour (and keeps its text colour black when asked).
 void Poner_Color(QWidget* w, uint32_t bgr, bool texto_negro = false);
+// The program's dark blue picture background (splash and about box), top to bottom.
+QPixmap Fondo_Degradado(int ancho, int alto);
 
 // Russian needs a family with Cyrillic glyphs; the other languages use the desktop's sans serif.
 extern const char* const Familia_Cirilica;
