@@ -97,17 +97,10 @@ bool Sobrescribir_Aceptado(TVentanaPrincipal& ventana, const std::string& ruta) 
                                           Icono_Dialogo::Informacion) == Respuesta_Dialogo::Si;
 }
 
-// The head with the plan-file magic, then the tables, memories and macros parts. A part that
-// could not be written leaves no half-written backup behind.
+// The head with the plan-file magic, then the tables, memories and macros parts, written whole:
+// a backup that fails leaves the file that was there before.
 bool Escribir_Backup(TDatalogs_interfaz& datos, const std::string& ruta) {
-  if (datos.Guardar_Planes_MemosMacros(ruta, 0) == 0) return false;
-  TDatalogs_memos& memos = *datos.Memos;
-  if (memos.Guardar_Tablas_Fichero(ruta) == 1 && memos.Guardar_Memorias_Fichero(ruta) == 1 &&
-      memos.Guardar_Macros_Fichero(ruta) == 1)
-    return true;
-  std::error_code e;
-  std::filesystem::remove(ruta, e);
-  return false;
+  return datos.Guardar_MemosMacros(ruta, 0, TDatalogs_interfaz::Partes_MemosMacros::Memorias_Y_Macros) == 1;
 }
 
 // ---- loading a backup ----

@@ -127,9 +127,7 @@ Resultado_Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona) {
     progreso.Cerrar();
     return Resultado_Descarga_Planes::Imagen_Invalida;
   }
-  const int fd = Abrir_Temporal(Ruta_Datos(Fichero_Planes_Servicio));
-  const bool escrito = fd >= 0 && Escribir_Todo(fd, datos);
-  if (fd >= 0) close(fd);
+  const bool escrito = Reemplazar_Fichero(Ruta_Datos(Fichero_Planes_Servicio), datos, Modo_Fichero::Privado);
   progreso.Avanzar(int(datos.size()));
   progreso.Cerrar();
   return escrito ? Resultado_Descarga_Planes::Correcta : Resultado_Descarga_Planes::Sin_Servicio;

@@ -14,6 +14,7 @@
 #include "Abrir_Documentos.h"
 #include "Beta2.h"
 #include "Carpeta_Prueba.h"
+#include "Carpetas.h"
 #include "Constructor_Logs.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
@@ -313,8 +314,9 @@ TEST_F(Documentos, MemoriasMasAllaDelSlot255SeMuestranYSeGuardanEnteras) {
     memos.Poner_Memoria(s, m);
     memos.Tabla_Memorias[s] = 0xFE;
   }
-  ASSERT_EQ(memos.Guardar_Tablas_Fichero(m7x), 1);
-  ASSERT_EQ(memos.Guardar_Memorias_Fichero(m7x), 1);
+  std::string contenido;
+  ASSERT_TRUE(Leer_Fichero_Entero(m7x, contenido));
+  ASSERT_TRUE(Reemplazar_Fichero(m7x, contenido + memos.Parte_Tablas() + memos.Parte_Memorias()));
   principal->AbrirVentana(m7x);
   ASSERT_EQ(Ventanas().size(), 1u);
   auto* v = static_cast<TVentana_MemosMacros*>(Ventanas()[0]);
