@@ -65,7 +65,8 @@ std::vector<Linea> Analizar(std::string_view texto) {
     size_t hasta = contenido.size();
     while (hasta > desde && Es_Blanco(contenido[hasta - 1])) --hasta;
     std::string_view util = contenido.substr(desde, hasta - desde);
-    size_t cierre = util.rfind(']');
+    size_t cierre = util.find(']');  // a section's name ends at its first ']'
+
     if (util.empty()) {
       l.tipo = Linea::Vacia;
     } else if (util[0] == ';') {
@@ -156,7 +157,9 @@ int Fichero_Ini::Leer_Entero(const std::string& seccion, const std::string& clav
 bool Fichero_Ini::Escribir_Texto(const std::string& seccion, const std::string& clave,
                                  const std::string& valor) const {
   std::string_view nombre_clave = Recortar(clave);
+  // A section name holding ']' would be read back as another section.
   if (Tiene_Salto_O_Nulo(valor) || Tiene_Salto_O_Nulo(seccion) || Tiene_Salto_O_Nulo(clave) ||
+      seccion.find(']') != std::string::npos ||
       nombre_clave.empty() || nombre_clave.find('=') != nombre_clave.npos ||
       nombre_clave[0] == '[' || nombre_clave[0] == ';')
     return false;
