@@ -3,10 +3,20 @@
 #pragma once
 #include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstddef>
+
+// The process number of a writer that is gone (killed in the middle of a save, say): no process
+// has it any longer.
+inline pid_t Proceso_Terminado() {
+  pid_t hijo = fork();
+  if (hijo == 0) _exit(0);
+  waitpid(hijo, nullptr, 0);
+  return hijo;
+}
 
 // A full disk: while it lives, no regular file of this process grows past `bytes` (the file-size
 // limit; its signal is ignored, so the write fails with EFBIG as it would with ENOSPC).

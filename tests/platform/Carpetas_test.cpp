@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,14 +38,6 @@ std::set<std::string> Ficheros(const Carpeta_Prueba& carpeta) {
   std::set<std::string> nombres;
   for (auto& e : std::filesystem::directory_iterator(carpeta.Ruta())) nombres.insert(e.path().filename());
   return nombres;
-}
-
-// A process number that no process has any longer.
-pid_t Proceso_Terminado() {
-  pid_t hijo = fork();
-  if (hijo == 0) _exit(0);
-  waitpid(hijo, nullptr, 0);
-  return hijo;
 }
 
 TEST(Carpetas, TemporalPrivadoYNuncaPorEnlace) {
