@@ -1,6 +1,9 @@
 #include "Reloj.h"
 
+#include <poll.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -32,6 +35,14 @@ void Reloj_Acelerado::Pausa(int ms) {
   std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms) * 1000 / factor_));
   const int64_t exceso = Microsegundos() - fin;
   if (exceso > 0) ajuste_us_ += exceso;
+}
+
+bool Reloj::Esperar_Descriptor(int fd, short eventos, int ms) {
+  pollfd p{fd, eventos, 0};
+  int r;
+  while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) {
+  }
+  return r > 0 && (p.revents & eventos);
 }
 
 Reloj& Reloj_Programa() { return *reloj_actual; }

@@ -212,7 +212,6 @@ TEST_F(Entorno_Conexion, ResetSinRespuestaNoEnviaNada) {
   Medidor->Poner_Fallo(Fallo::Silencio);
   Medidor->Borrar_Tramas();
   EXPECT_FALSE(ResetEquipo());
-  Medidor->Esperar_Tramas(2, 200);
   EXPECT_EQ(Medidor->Tramas().size(), 1u);  // only the read
 }
 

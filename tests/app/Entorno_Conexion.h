@@ -22,6 +22,7 @@
 #include "Medidor_Simulado.h"
 #include "Progreso.h"
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 
 class Entorno_Conexion : public ::testing::Test {
  protected:
@@ -89,5 +90,5 @@ class Entorno_Conexion : public ::testing::Test {
 
  private:
   QTemporaryDir carpeta_;
-  Reloj_Acelerado reloj_{10};
+  Reloj_Prueba reloj_;
 };

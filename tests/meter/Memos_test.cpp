@@ -400,13 +400,7 @@ class Contenedor : public ::testing::Test {
  protected:
   Carpeta_Temporal Carpeta;
   std::string Ruta = Carpeta.Ruta("prueba.M7X");
-  Reloj_Acelerado Reloj_Rapido{50};  // the head writer's pauses
-
-  void SetUp() override {
-    Reiniciar_Globales();
-    Poner_Reloj(&Reloj_Rapido);
-  }
-  void TearDown() override { Poner_Reloj(nullptr); }
+  void SetUp() override { Reiniciar_Globales(); }
 
   // Head (3 plans, 7 channels) and the three parts, written as save-as does: one whole file.
   void Escribir(std::unique_ptr<TDatalogs_memos>& s) {

@@ -16,21 +16,14 @@
 #include <stdexcept>
 
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 
 namespace {
 constexpr uint8_t Byte_Parloteo = 0x55;
 
-int64_t Ahora_Us() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
-// Program-clock milliseconds as real microseconds, so "late" means late to the program.
-int64_t Real_Us_De_Programa(int ms) {
-  int factor = 1;
-  if (auto* a = dynamic_cast<Reloj_Acelerado*>(&Reloj_Programa())) factor = a->Factor();
-  return int64_t(ms) * 1000 / factor;
-}
+// Longest real wait for the meter's thread: only a broken test ever reaches it.
+constexpr auto Limite_Real = std::chrono::seconds(20);
 
 std::string Hex(const std::vector<uint8_t>& t) {
   std::string s;
@@ -63,17 +56,21 @@ Medidor_Simulado::Medidor_Simulado() : bancos_(256), relleno_(256, 0) {
   // The program may run as another user (tests of the exclusive open).
   chmod(ruta_.c_str(), 0666);
   if (pipe2(tubo_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
+  reloj_ = dynamic_cast<Reloj_Prueba*>(&Reloj_Programa());
+  if (reloj_) reloj_->Seguir(this);
   Registrar_Tramas_Basicas();
   hilo_ = std::thread([this] { Hilo(); });
 }
 
 Medidor_Simulado::~Medidor_Simulado() {
+  if (reloj_) reloj_->Dejar(this);
   {
     std::lock_guard<std::recursive_mutex> g(m_);
     parar_ = true;
   }
   Despertar_Hilo();
   if (hilo_.joinable()) hilo_.join();
+  cambio_.notify_all();
   for (const std::string& enlace : publicados_) {
     std::error_code e;
     if (std::filesystem::read_symlink(enlace, e) == ruta_) std::filesystem::remove(enlace, e);
@@ -128,6 +125,7 @@ void Medidor_Simulado::Poner_Memoria(uint8_t banco, uint16_t offset,
 }
 
 std::vector<uint8_t> Medidor_Simulado::Memoria(uint8_t banco, uint16_t offset, size_t n) const {
+  Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
   std::vector<uint8_t> r(n);
   uint32_t base = (uint32_t(banco) << 16) | offset;
@@ -175,8 +173,70 @@ void Medidor_Simulado::Silenciar_Banco(int banco) {
 }
 
 int Medidor_Simulado::Reinicios() const {
+  Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
   return reinicios_;
+}
+
+int Medidor_Simulado::Despertares() const {
+  Sincronizar();
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return despertares_;
+}
+
+int64_t Medidor_Simulado::Hora_Us() const {
+  if (reloj_) return reloj_->Microsegundos();
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Program-clock milliseconds in the meter's time, so "late" means late to the program.
+int64_t Medidor_Simulado::Us_De_Programa(int ms) const {
+  if (reloj_) return int64_t(ms) * 1000;
+  int factor = 1;
+  if (auto* a = dynamic_cast<Reloj_Acelerado*>(&Reloj_Programa())) factor = a->Factor();
+  return int64_t(ms) * 1000 / factor;
+}
+
+size_t Medidor_Simulado::Parloteo_Debido(int64_t ahora_us) const {
+  if (ahora_us <= parloteo_us_) return 0;
+  return size_t(double(ahora_us - parloteo_us_) / Microsegundos_Por_Byte);
+}
+
+bool Medidor_Simulado::Tranquilo(bool con_salida) const {
+  if (parar_) return true;
+  if (fallo_ != Fallo::Sin_Lectura) {
+    pollfd p{maestro_, POLLIN, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) return false;
+  }
+  if (!con_salida || lleno_) return true;
+  const int64_t ahora = Hora_Us();
+  if (!salida_.empty()) {
+    const size_t k = ritmo_ ? std::min<size_t>(8, salida_.size()) : 1;
+    if (salida_[k - 1].hora_us <= ahora) return false;
+  }
+  return !(fallo_ == Fallo::Parloteo && reloj_ && Parloteo_Debido(ahora) > 0);
+}
+
+bool Medidor_Simulado::Esperar_Cambio(const std::function<bool()>& condicion) const {
+  // The meter's own thread never waits for itself.
+  if (std::this_thread::get_id() == hilo_.get_id()) return condicion();
+  std::unique_lock<std::recursive_mutex> g(m_);
+  return cambio_.wait_for(g, Limite_Real, condicion);
+}
+
+bool Medidor_Simulado::Sincronizar(bool con_salida) const {
+  return Esperar_Cambio([&] { return Tranquilo(con_salida); });
+}
+
+void Medidor_Simulado::Hora_Avanzada() { Despertar_Hilo(); }
+
+bool Medidor_Simulado::Esperar_Reinicios(int n) const {
+  return Esperar_Cambio([&] { return reinicios_ >= n; });
+}
+
+bool Medidor_Simulado::Esperar_Despertares(int n) const {
+  return Esperar_Cambio([&] { return despertares_ >= n; });
 }
 
 // ---- behaviour ----
@@ -190,6 +250,7 @@ void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro, int acks_buenos) {
     bytes_desde_fallo_ = 0;
     despertares_desde_fallo_ = 0;
     ruido_ = 12345u + static_cast<uint32_t>(parametro);
+    parloteo_us_ = Hora_Us();
   }
   Despertar_Hilo();
 }
@@ -200,6 +261,7 @@ void Medidor_Simulado::Poner_Ritmo_Linea(bool ritmo) {
 }
 
 std::vector<std::vector<uint8_t>> Medidor_Simulado::Tramas() const {
+  Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
   return tramas_;
 }
@@ -209,16 +271,8 @@ void Medidor_Simulado::Borrar_Tramas() {
   tramas_.clear();
 }
 
-bool Medidor_Simulado::Esperar_Tramas(size_t n, int ms_real) const {
-  int64_t fin = Ahora_Us() + int64_t(ms_real) * 1000;
-  for (;;) {
-    {
-      std::lock_guard<std::recursive_mutex> g(m_);
-      if (tramas_.size() >= n) return true;
-    }
-    if (Ahora_Us() >= fin) return false;
-    usleep(500);
-  }
+bool Medidor_Simulado::Esperar_Tramas(size_t n) const {
+  return Esperar_Cambio([&] { return tramas_.size() >= n; });
 }
 
 void Medidor_Simulado::Poner_Registro(const std::string& fichero) {
@@ -228,6 +282,7 @@ void Medidor_Simulado::Poner_Registro(const std::string& fichero) {
 }
 
 bool Medidor_Simulado::Despierto() const {
+  Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
   return despierto_;
 }
@@ -246,8 +301,8 @@ void Medidor_Simulado::Registrar_Trama(uint8_t primer_byte, Longitud_Trama longi
 void Medidor_Simulado::Responder(const std::vector<uint8_t>& bytes, int retraso_ms_programa) {
   std::lock_guard<std::recursive_mutex> g(m_);
   if (fallo_ == Fallo::Silencio || fallo_ == Fallo::Parloteo) return;
-  int64_t ahora = Ahora_Us();
-  int64_t retraso = Real_Us_De_Programa(retraso_ms_programa);
+  int64_t ahora = Hora_Us();
+  int64_t retraso = Us_De_Programa(retraso_ms_programa);
   for (uint8_t b : bytes) {
     if (fallo_ == Fallo::Corte_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) return;
     ++bytes_desde_fallo_;
@@ -346,6 +401,7 @@ void Medidor_Simulado::Atender_Fin(const std::vector<uint8_t>& t) {
 }
 
 void Medidor_Simulado::Atender_Despertar() {
+  ++despertares_;
   int n = despertares_desde_fallo_++;
   switch (fallo_) {
     case Fallo::Silencio:
@@ -431,10 +487,26 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
   uint8_t buf[4096];
   if (fallo_ == Fallo::Parloteo) {
     std::memset(buf, Byte_Parloteo, sizeof buf);
-    while (write(maestro_, buf, sizeof buf) > 0) {
+    if (!reloj_) {
+      while (write(maestro_, buf, sizeof buf) > 0) {
+      }
+      return -1;
     }
-    return -1;
+    // On the test clock the chatter comes at the line rate of that clock; what does not fit the
+    // terminal is lost, as on a line nobody reads.
+    const size_t debidos = std::min(Parloteo_Debido(ahora_us), sizeof buf);
+    if (debidos > 0) {
+      const ssize_t n = write(maestro_, buf, debidos);
+      if (n > 0) {
+        parloteo_us_ += int64_t(double(n) * Microsegundos_Por_Byte);
+        enviados_ += size_t(n);
+      } else {
+        parloteo_us_ = ahora_us;
+      }
+    }
+    return parloteo_us_ + int64_t(Microsegundos_Por_Byte) + 1;
   }
+  lleno_ = false;
   while (!salida_.empty()) {
     size_t k = 0;
     if (ritmo_) {
@@ -448,7 +520,8 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
     }
     for (size_t i = 0; i < k; ++i) buf[i] = salida_[i].valor;
     ssize_t n = write(maestro_, buf, k);
-    if (n <= 0) return ahora_us + 1000;  // terminal full: try again shortly
+    lleno_ = n <= 0;
+    if (lleno_) return ahora_us + 1000;  // terminal full: try again shortly
     salida_.erase(salida_.begin(), salida_.begin() + n);
     enviados_ += size_t(n);
   }
@@ -459,30 +532,34 @@ void Medidor_Simulado::Hilo() {
   uint8_t buf[4096];
   for (;;) {
     int64_t proximo;
-    bool leer, parloteo;
+    bool leer, parloteo_real, lleno;
     {
       std::lock_guard<std::recursive_mutex> g(m_);
       if (parar_) return;
-      proximo = Emitir(Ahora_Us());
+      proximo = Emitir(Hora_Us());
       leer = fallo_ != Fallo::Sin_Lectura;
-      parloteo = fallo_ == Fallo::Parloteo;
+      parloteo_real = fallo_ == Fallo::Parloteo && !reloj_;
+      lleno = lleno_;
     }
-    pollfd f[2] = {{maestro_, short((leer ? POLLIN : 0) | (parloteo ? POLLOUT : 0)), 0},
+    cambio_.notify_all();
+    pollfd f[2] = {{maestro_, short((leer ? POLLIN : 0) | (parloteo_real ? POLLOUT : 0)), 0},
                    {tubo_[0], POLLIN, 0}};
     timespec espera{}, *limite = nullptr;
-    if (proximo >= 0) {
-      int64_t us = std::max<int64_t>(0, proximo - Ahora_Us());
-      espera.tv_sec = us / 1000000;
-      espera.tv_nsec = (us % 1000000) * 1000;
+    if (lleno || parloteo_real) {
+      // A pty master is not always woken when the other side frees room, so a full terminal is
+      // tried again every millisecond rather than waiting for POLLOUT.
+      espera = timespec{0, 1000000};
       limite = &espera;
+    } else if (proximo >= 0) {
+      // On the test clock, bytes due later wait for the clock to move (it wakes the thread).
+      int64_t us = std::max<int64_t>(0, proximo - Hora_Us());
+      if (!reloj_ || us == 0) {
+        espera.tv_sec = us / 1000000;
+        espera.tv_nsec = (us % 1000000) * 1000;
+        limite = &espera;
+      }
     } else if (!leer) {
       espera.tv_nsec = 5000000;  // not reading: look at the flags now and then
-      limite = &espera;
-    }
-    if (parloteo) {
-      // A pty master is not always woken when the other side frees room, so a meter that
-      // never stops talking tries again every millisecond rather than waiting for POLLOUT.
-      espera = timespec{0, 1000000};
       limite = &espera;
     }
     int r = ppoll(f, 2, limite, nullptr);
@@ -491,11 +568,13 @@ void Medidor_Simulado::Hilo() {
       while (read(tubo_[0], buf, sizeof buf) > 0) {
       }
     if (leer && (f[0].revents & POLLIN)) {
+      // Read and handled under the lock: whoever waits for a quiet meter sees the bytes either
+      // still on the line or already handled.
+      std::lock_guard<std::recursive_mutex> g(m_);
       ssize_t n = read(maestro_, buf, sizeof buf);
       if (n > 0) {
-        std::lock_guard<std::recursive_mutex> g(m_);
         entrada_.insert(entrada_.end(), buf, buf + n);
-        Analizar(Ahora_Us());
+        Analizar(Hora_Us());
       }
     }
     if ((f[0].revents & (POLLHUP | POLLERR)) && !(f[0].revents & POLLIN)) usleep(1000);

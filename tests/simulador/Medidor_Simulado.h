@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -74,6 +75,8 @@ class Medidor_Simulado {
   void Silenciar_Banco(int banco);
   // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up.
   int Reinicios() const;
+  // Wake-up bytes received.
+  int Despertares() const;
 
   // The acknowledgement failures start after `acks_buenos` good acknowledgements.
   void Poner_Fallo(Fallo f, int parametro = 0, int acks_buenos = 0);
@@ -82,10 +85,23 @@ class Medidor_Simulado {
   void Poner_Ritmo_Linea(bool);
   static constexpr double Microsegundos_Por_Byte = 11.0 * 1e6 / 115200.0;
 
+  // What the meter has received and done. Each of these first waits until the meter has handled
+  // every byte the program wrote before the call (Sincronizar), so a test reads what the program
+  // sent, never what the meter's thread happened to have reached.
   std::vector<std::vector<uint8_t>> Tramas() const;  // every frame received, in order
   void Borrar_Tramas();
-  // Waits (real time) until at least n frames have been received; true when they have.
-  bool Esperar_Tramas(size_t n, int ms_real = 2000) const;
+  // Waits until at least n frames, resets or wake-ups have been received, as they are received
+  // (for a program that runs on while the test waits); false only when they never come (a limit
+  // of real seconds, there only so that a broken test ends).
+  bool Esperar_Tramas(size_t n) const;
+  bool Esperar_Reinicios(int n) const;
+  bool Esperar_Despertares(int n) const;
+  // Returns once the meter has read and handled every byte the program wrote so far (unless it
+  // does not read), and, with `con_salida`, has also sent every byte due by now on its clock
+  // (unless the line is full). False only when that never happens (see above).
+  bool Sincronizar(bool con_salida = false) const;
+  // The test clock has moved on: bytes may have fallen due.
+  void Hora_Avanzada();
   // Every frame received is also written to this file as a line of hex bytes.
   void Poner_Registro(const std::string& fichero);
   bool Despierto() const;
@@ -123,6 +139,11 @@ class Medidor_Simulado {
     Atender_Trama atender;
   };
 
+  int64_t Hora_Us() const;  // the meter's time: the test clock's when it follows one
+  int64_t Us_De_Programa(int ms) const;
+  bool Tranquilo(bool con_salida) const;
+  size_t Parloteo_Debido(int64_t ahora_us) const;
+  bool Esperar_Cambio(const std::function<bool()>& condicion) const;
   void Registrar_Tramas_Basicas();
   void Hilo();
   void Analizar(int64_t ahora_us);
@@ -140,6 +161,8 @@ class Medidor_Simulado {
   std::vector<std::string> publicados_;
 
   mutable std::recursive_mutex m_;
+  mutable std::condition_variable_any cambio_;  // after every pass of the meter's thread
+  class Reloj_Prueba* reloj_ = nullptr;
   std::thread hilo_;
   bool parar_ = false;
   std::vector<std::unique_ptr<std::vector<uint8_t>>> bancos_;
@@ -163,5 +186,8 @@ class Medidor_Simulado {
   size_t enviados_ = 0;
   std::deque<uint8_t> lecturas_tension_;
   int reinicios_ = 0;
+  int despertares_ = 0;
+  bool lleno_ = false;          // the last write found the terminal full
+  int64_t parloteo_us_ = 0;     // chatter on the test clock: sent up to this time
   int banco_mudo_ = -1;
 };
