@@ -22,23 +22,6 @@ class Reloj_Sistema : public Reloj {
   void Pausa(int ms) override;
 };
 
-// Runs `factor` times faster than real time: a pause of 1000 ms sleeps 1000/factor real ms.
-// A pause lasts exactly what it asks on this clock: what a sleep overshoots (a busy machine wakes
-// the thread late) is taken off, or a factor of 10 would turn every late wake-up into ten times
-// as much lost time and sums of many short pauses would drift past the time-outs they feed.
-class Reloj_Acelerado : public Reloj {
- public:
-  explicit Reloj_Acelerado(int factor);
-  int64_t Milisegundos() override;
-  void Pausa(int ms) override;
-  int Factor() const { return factor_; }
-
- private:
-  int64_t Microsegundos();
-  int factor_;
-  std::atomic<int64_t> ajuste_us_{0};  // overshoot taken off, in microseconds of this clock
-};
-
 Reloj& Reloj_Programa();
 // Installs another clock (nullptr goes back to the real one). The caller keeps ownership.
 void Poner_Reloj(Reloj* reloj);

@@ -191,12 +191,7 @@ int64_t Medidor_Simulado::Hora_Us() const {
 }
 
 // Program-clock milliseconds in the meter's time, so "late" means late to the program.
-int64_t Medidor_Simulado::Us_De_Programa(int ms) const {
-  if (reloj_) return int64_t(ms) * 1000;
-  int factor = 1;
-  if (auto* a = dynamic_cast<Reloj_Acelerado*>(&Reloj_Programa())) factor = a->Factor();
-  return int64_t(ms) * 1000 / factor;
-}
+int64_t Medidor_Simulado::Us_De_Programa(int ms) const { return int64_t(ms) * 1000; }
 
 size_t Medidor_Simulado::Parloteo_Debido(int64_t ahora_us) const {
   if (ahora_us <= parloteo_us_) return 0;
