@@ -42,6 +42,36 @@ void Operacion_Medidor::Salir() {
   if (obtenida_ && Conectado && Conexion) Conexion->ConectarDesconectar();
 }
 
+bool Operacion_Medidor::Conectar(const Acceso_Medidor& acceso) {
+  if (!obtenida_ || !Conexion) return false;
+  if (acceso.Busqueda) {
+    busqueda_ = BuscarPuerto(*acceso.Busqueda);
+  } else {
+    Conexion->ConectarDesconectar();
+    busqueda_ = Resultado_Busqueda::Puerto_Guardado;
+  }
+  if (!Conectado) return false;
+  Conexion->Version_Medidor = acceso.Version;
+  if (acceso.Leer_Version) {
+    version_ = Conexion->Leer_Version();
+    Conexion->Version_Medidor = version_;
+    if (version_.empty()) return Fallo_Comprobacion(acceso.Aviso);
+  }
+  if (acceso.Comprobar != Acceso_Medidor::Comprobacion::Ninguna) {
+    identificacion_ = Conexion->Leer_Identificacion();
+    if (identificacion_.empty() ||
+        (acceso.Comprobar == Acceso_Medidor::Comprobacion::Gama && !GamaCorrecta(identificacion_)))
+      return Fallo_Comprobacion(acceso.Aviso);
+  }
+  return true;
+}
+
+bool Operacion_Medidor::Fallo_Comprobacion(const std::string& aviso) {
+  Terminar();
+  ShowMessage(aviso);
+  return false;
+}
+
 bool Operacion_Medidor::Alimentacion_Externa(const std::string& aviso, Icono_Dialogo icono) {
   if (Leer_valor_tension() >= Tension_Minima) return true;
   if (icono == Icono_Dialogo::Ninguno)
