@@ -63,7 +63,8 @@ void Final_Operacion() {
 bool Leer_Medidor_Para_Backup(TVentanaPrincipal& ventana, Lectura_Backup& lectura) {
   Operacion_Medidor operacion;
   if (!operacion.Obtenida()) return false;
-  if (!operacion.Conectar({.Busqueda = Variante_Busqueda{}, .Version = Version_Firmware}))
+  if (!operacion.Conectar(NumPuerto,
+                          {.Busqueda = Variante_Busqueda{}, .Version = Version_Firmware}))
     return false;
   const Resultado_Busqueda busqueda = operacion.Busqueda();
   if (busqueda == Resultado_Busqueda::Puerto_Guardado) Cursor_Espera(false);
@@ -234,10 +235,11 @@ void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   Operacion_Medidor operacion;
   if (!operacion.Obtenida()) return;
   // Without the meter's identity the file's model cannot be checked: nothing is loaded.
-  if (!operacion.Conectar({.Busqueda = Variante_Busqueda{.Aviso = Aviso_Busqueda::Caja_Aviso},
-                           .Version = Version_Firmware,
-                           .Comprobar = Acceso_Medidor::Comprobacion::Identidad,
-                           .Aviso = Texto_Error_Conexion}))
+  if (!operacion.Conectar(
+          NumPuerto, {.Busqueda = Variante_Busqueda{.Aviso = Aviso_Busqueda::Caja_Aviso},
+                      .Version = Version_Firmware,
+                      .Comprobar = Acceso_Medidor::Comprobacion::Identidad,
+                      .Aviso = Texto_Error_Conexion}))
     return;
   Identificacion_Medidor = operacion.Identificacion();
   // The meter stays connected with the interface on while the file is chosen and read.
@@ -251,7 +253,7 @@ void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   // The auxiliary facade keeps the backup after the load.
   if (!ventana.Interfaz_Auxiliar) ventana.Interfaz_Auxiliar = std::make_unique<TDatalogs_interfaz>();
   TDatalogs_interfaz& datos = *ventana.Interfaz_Auxiliar;
-  switch (Leer_Fichero_Backup(*datos.Planes, *datos.Memos, ruta)) {
+  switch (Leer_Fichero_Backup(*datos.Planes, *datos.Memos, ruta, Identificacion_Medidor)) {
     case Backup_Otro_Modelo: ShowMessage(Texto_Modelo_Incorrecto); return;
     case Backup_Ilegible: ShowMessage(Texto_Fichero_Corrupto); return;
     default: break;

@@ -36,9 +36,9 @@ void Cambiar_Zona(TVentanaPrincipal& ventana) {
   {
     Operacion_Medidor operacion;
     if (!operacion.Obtenida() ||
-        !operacion.Conectar({.Version = Version_Firmware,
-                             .Comprobar = Acceso_Medidor::Comprobacion::Gama,
-                             .Aviso = Texto_Modelo_Incorrecto}))
+        !operacion.Conectar(NumPuerto, {.Version = Version_Firmware,
+                                        .Comprobar = Acceso_Medidor::Comprobacion::Gama,
+                                        .Aviso = Texto_Modelo_Incorrecto}))
       return;
     if (Zona_Medidor == Zona_Norteamerica) {
       operacion.Terminar();

@@ -206,7 +206,8 @@ void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
   std::string aviso;
   {
     Operacion_Medidor operacion;
-    if (!operacion.Obtenida() || !operacion.Conectar({.Version = Version_Firmware})) return;
+    if (!operacion.Obtenida() || !operacion.Conectar(NumPuerto, {.Version = Version_Firmware}))
+      return;
     if (!operacion.Alimentacion_Externa(Texto_Alimentacion_Externa)) return;
     switch (Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona)) {
       case Resultado_Descarga_Planes::Sin_Servicio:
@@ -238,10 +239,11 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
   if (!operacion.Obtenida()) return;
   // A region or version that could not be read says nothing about the meter: no plan set of
   // some other region goes in on its account.
-  if (!operacion.Conectar({.Busqueda = Variante_Busqueda{.Aviso = Aviso_Busqueda::Caja_Aviso},
-                           .Version = Version_Firmware,
-                           .Leer_Version = true,
-                           .Aviso = Texto_Error_Conexion}))
+  if (!operacion.Conectar(
+          NumPuerto, {.Busqueda = Variante_Busqueda{.Aviso = Aviso_Busqueda::Caja_Aviso},
+                      .Version = Version_Firmware,
+                      .Leer_Version = true,
+                      .Aviso = Texto_Error_Conexion}))
     return;
   Version_Firmware = operacion.Version();
   if (!ventana.Interfaz) ventana.Interfaz = std::make_unique<TDatalogs_interfaz>();

@@ -72,7 +72,8 @@ TVentana_MemosMacros::TVentana_MemosMacros(QWidget* Owner)
 TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Documento& origen) {
   TDatalogs_memos& memos = *Interfaz->Memos;
   std::unique_ptr<std::FILE, Cerrar_Fichero> f(std::fopen(origen.Fichero.c_str(), "rb"));
-  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f.get(), 1) : -1;
+  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f.get(), 1, origen.Identificacion_Medidor)
+            : -1;
   const Tipo_Identidad& i = Interfaz->Planes->Identidad;
   Textos_Cabecera = {std::string(i.Fecha, strnlen(i.Fecha, sizeof i.Fecha)),
                      std::string(i.Hora, strnlen(i.Hora, sizeof i.Hora)),

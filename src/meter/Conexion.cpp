@@ -84,22 +84,27 @@ void TConexion::Pulsos_RTS(bool on) {
   }
 }
 
-bool TConexion::ConectarDesconectar() {
-  const int64_t t0 = Milisegundos_Ahora();
+void TConexion::Desconectar() {
   Bootloader = false;
+  if (!Conectado) return;
+  Enviar_Byte(Byte_Salir);
+  Pausar(100);
+  Puerto->Cerrar();
+  Conectado = false;
+  Procesar_Eventos();
+}
 
+bool TConexion::ConectarDesconectar(int puerto) {
+  const int64_t t0 = Milisegundos_Ahora();
   if (Conectado) {
-    Enviar_Byte(Byte_Salir);
-    Pausar(100);
-    Puerto->Cerrar();
-    Conectado = false;
-    Procesar_Eventos();
+    Desconectar();
     return false;
   }
+  Bootloader = false;
 
   Puerto->Cerrar();
   bool conectado = false, ocupado = false;
-  if (Puerto->Abrir(NumPuerto, Configuracion_Puerto)) {
+  if (Puerto->Abrir(puerto, Configuracion_Puerto)) {
     int i = 0;
     do {
       Procesar_Eventos();
@@ -159,7 +164,7 @@ bool TConexion::ConectarDesconectar() {
     return true;
   }
   // A port the system does not know is closed; a known one stays open until the next call.
-  if (!Puerto_COM_Existe(NumPuerto)) Puerto->Cerrar();
+  if (!Puerto_COM_Existe(puerto)) Puerto->Cerrar();
   return false;
 }
 

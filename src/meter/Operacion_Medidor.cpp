@@ -39,15 +39,15 @@ Operacion_Medidor::~Operacion_Medidor() { Terminar(); }
 bool Operacion_Medidor::En_Curso() { return guardia; }
 
 void Operacion_Medidor::Salir() {
-  if (obtenida_ && Conectado && Conexion) Conexion->ConectarDesconectar();
+  if (obtenida_ && Conectado && Conexion) Conexion->Desconectar();
 }
 
-bool Operacion_Medidor::Conectar(const Acceso_Medidor& acceso) {
+bool Operacion_Medidor::Conectar(int& puerto, const Acceso_Medidor& acceso) {
   if (!obtenida_ || !Conexion) return false;
   if (acceso.Busqueda) {
-    busqueda_ = BuscarPuerto(*acceso.Busqueda);
+    busqueda_ = BuscarPuerto(puerto, *acceso.Busqueda);
   } else {
-    Conexion->ConectarDesconectar();
+    Conexion->ConectarDesconectar(puerto);
     busqueda_ = Resultado_Busqueda::Puerto_Guardado;
   }
   if (!Conectado) return false;

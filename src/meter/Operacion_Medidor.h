@@ -7,7 +7,7 @@
 //
 //   Operacion_Medidor operacion;               // wait 1 s, busy flag, hourglass, interface off
 //   if (!operacion.Obtenida()) return;         // another meter operation runs: do nothing
-//   if (!operacion.Conectar(acceso)) return;   // connect, firmware version, check the meter;
+//   if (!operacion.Conectar(NumPuerto, acceso)) return;  // connect, firmware version, check;
 //                                              // the ending runs in the destructor
 //   if (!operacion.Alimentacion_Externa(texto)) return;   // writes only: supply check
 //   ... transfer ...; ResetEquipo();           // writes only (Comprobaciones_Medidor.h)
@@ -67,11 +67,12 @@ class Operacion_Medidor {
   // Whether any meter operation runs now.
   static bool En_Curso();
 
-  // The preamble of the work: connects as `acceso` says, gives the connection its firmware
-  // version and checks the meter. False when no meter answered (the search has shown its
-  // notice) or a check failed (the meter is left, the ending has run and the notice is shown);
-  // the caller then stops.
-  bool Conectar(const Acceso_Medidor& acceso);
+  // The preamble of the work: connects as `acceso` says on the stored port `puerto` (which the
+  // search leaves holding the port it found, Busqueda_Puerto.h), gives the connection its
+  // firmware version and checks the meter. False when no meter answered (the search has shown
+  // its notice) or a check failed (the meter is left, the ending has run and the notice is
+  // shown); the caller then stops.
+  bool Conectar(int& puerto, const Acceso_Medidor& acceso);
   // How the search went (Puerto_Guardado when the stored port was the only one tried).
   Resultado_Busqueda Busqueda() const { return busqueda_; }
   // The identity and the version that Conectar read (empty when it read none).

@@ -20,7 +20,8 @@ TVentana_PlanesCanales::TVentana_PlanesCanales(QWidget* Owner)
 }
 
 TVentana_Documento::Lectura TVentana_PlanesCanales::Leer_Fichero(const Origen_Documento& origen) {
-  if (!Interfaz->Abrir_Planes(origen.Fichero)) return Lectura::Ilegible;
+  if (!Interfaz->Abrir_Planes(origen.Fichero, origen.Identificacion_Medidor))
+    return Lectura::Ilegible;
   auto& t = Textos_Cabecera;
   Interfaz->Cabecera_Planes(t[0], t[1], t[2], t[3], t[4]);
   const TDatalogs_planes& p = *Interfaz->Planes;

@@ -191,3 +191,38 @@ TEST_F(Abridor, CabeceraDeUnFicheroDeGraphLogsConYSinMarca) {
   EXPECT_FALSE(Marco.guardar);
   EXPECT_TRUE(Guion.Llamadas().empty());
 }
+
+TEST_F(Abridor, MemoriasDeOtroMedidorSeRechazanSegunElMedidorQueDaElLlamador) {
+  // A memories file saved for a SMPL edition: its head names the edition.
+  TDatalogs_planes planes;
+  Poner_Identidad(planes.Identidad, "01/02/2024", "10:30", "Q7X SMPL", "1.52.00000",
+                  "0123456789ABCD");
+  const std::string ruta = Carpeta + "m.M7X";
+  ASSERT_EQ(planes.Guardar_Planes_MemosMacros(ruta, 1), 1);
+
+  struct Caso {
+    const char* medidor;
+    bool abre;
+  };
+  const Caso casos[] = {{"Q9X TOPVIEW HD A123456", false}, {"Q7X SMPL  ", true}, {"", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.medidor);
+    const size_t antes = Guion.Llamadas().size();
+    Origen_Documento origen;
+    origen.Fichero = ruta;
+    origen.Identificacion_Medidor = c.medidor;
+    TVentana_Documento* v = Abrir_Documento<TVentana_MemosMacros>(Area, origen);
+    EXPECT_EQ(v != nullptr, c.abre);
+    if (c.abre) {
+      EXPECT_EQ(v->Textos_Cabecera[2], "Q7X SMPL");
+      EXPECT_EQ(Guion.Llamadas().size(), antes);
+      // A memories file turns the save actions on when it opens.
+      EXPECT_TRUE(Marco.guardar && Marco.guardarcomo && Marco.cerrar);
+      delete Marco_De(v);
+    } else {
+      ASSERT_EQ(Guion.Llamadas().size(), antes + 1);
+      EXPECT_EQ(Guion.Ultima().texto, Texto_Otro_Modelo());
+    }
+    EXPECT_TRUE(Area.subWindowList().empty());
+  }
+}
