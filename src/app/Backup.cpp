@@ -24,10 +24,6 @@
 
 namespace {
 
-struct Cerrar_Fichero {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichero = std::unique_ptr<std::FILE, Cerrar_Fichero>;
 
 // ---- making a backup ----
 
@@ -133,8 +129,8 @@ void Borrar_Temporales() {
 // One upload from its staging file, opened for reading and closed after it.
 bool Subir_Temporal(const char* nombre, bool (TDatalogs_interfaz::*cargar)(std::FILE*),
                     TDatalogs_interfaz& datos) {
-  Fichero f(std::fopen((Carpeta_Datos() + nombre).c_str(), "rb"));
-  return f && (datos.*cargar)(f.get());
+  Fichero_Leido f(Carpeta_Datos() + nombre);
+  return f && (datos.*cargar)(f.Flujo());
 }
 
 // The four uploads in order; the first that fails shows its notice and stops the rest. A staging

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Abridor_Documentos.h"
+#include "Carpetas.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
 #include "Idioma.h"
@@ -25,10 +26,6 @@ Tipo_Memoria Desempaquetar_Memoria(const TDatalogs_memos& memos, uint32_t slot) 
 }
 
 bool Usado(uint8_t entrada) { return (entrada & 1) == 0 && (entrada & 2) != 0; }
-
-struct Cerrar_Fichero {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // Whether the open file has a byte left at its position; the position is kept.
 bool Quedan_Bytes(std::FILE* f) {
@@ -71,9 +68,9 @@ TVentana_MemosMacros::TVentana_MemosMacros(QWidget* Owner)
 
 TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Documento& origen) {
   TDatalogs_memos& memos = *Interfaz->Memos;
-  std::unique_ptr<std::FILE, Cerrar_Fichero> f(std::fopen(origen.Fichero.c_str(), "rb"));
-  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f.get(), 1, origen.Identificacion_Medidor)
-            : -1;
+  Fichero_Leido fichero(origen.Fichero);
+  std::FILE* f = fichero.Flujo();
+  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f, 1, origen.Identificacion_Medidor) : -1;
   const Tipo_Identidad& i = Interfaz->Planes->Identidad;
   Textos_Cabecera = {std::string(i.Fecha, strnlen(i.Fecha, sizeof i.Fecha)),
                      std::string(i.Hora, strnlen(i.Hora, sizeof i.Hora)),
@@ -82,13 +79,12 @@ TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Docu
                      std::string(i.Identificador, strnlen(i.Identificador, sizeof i.Identificador))};
   // A file saved without memories ends after its head. Once the tables begin, a tables or
   // memories part cut short is as unreadable as a cut head.
-  if (r != -2 && r != -1 && Quedan_Bytes(f.get()) &&
-      (memos.Leer_Tablas_Fichero(f.get()) != 1 || memos.Leer_Memorias_Fichero(f.get()) != 1))
+  if (r != -2 && r != -1 && Quedan_Bytes(f) &&
+      (memos.Leer_Tablas_Fichero(f) != 1 || memos.Leer_Memorias_Fichero(f) != 1))
     r = -1;
   if (r == -2) return Lectura::Otro_Modelo;
   if (r == -1) return Lectura::Ilegible;
-  memos.Leer_Macros_Fichero(f.get());
-  f.reset();
+  memos.Leer_Macros_Fichero(f);
   Memorias_Usadas = memos.Memorias_Usadas;
   Macros_Usadas = memos.Macros_Usadas;
   Num_Memorias = 0;

@@ -77,19 +77,16 @@ int TDatalogs_planes::Abrir_Fichero(const std::string& nombre, const std::string
   Bytes_Leidos = 0;
   Num_Canales = 0;
   Planes_Terrestres = Canales_Terrestres = Planes_Satelite = Canales_Satelite = 0;
-  std::FILE* f = std::fopen(nombre.c_str(), "rb");
-  if (!f) return 0;
+  Fichero_Leido fichero(nombre);
+  if (!fichero) return 0;
+  std::FILE* f = fichero.Flujo();
   int resultado = Comprobar_Cabecera(f, medidor);
-  if (resultado == 254 || resultado == -1) {
-    std::fclose(f);
-    return resultado;
-  }
+  if (resultado == 254 || resultado == -1) return resultado;
   resultado = 1;
   while (resultado == 1 && Quedan_Bytes(f)) {
     if (Leer_Cabecera_Fichero(f) < 0 || Leer_Planes_Fichero(f) < 0 || Leer_Canales_Fichero(f) < 0)
       resultado = -1;
   }
-  std::fclose(f);
   return resultado;
 }
 

@@ -92,6 +92,17 @@ bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t max
   return true;
 }
 
+Fichero_Leido::Fichero_Leido(const std::string& ruta, size_t maximo) {
+  if (!Leer_Fichero_Entero(ruta, datos_, maximo)) return;
+  // A stream over no bytes at all reads as an empty file.
+  static char vacio[1];
+  flujo_ = datos_.empty() ? fmemopen(vacio, 0, "rb") : fmemopen(datos_.data(), datos_.size(), "rb");
+}
+
+Fichero_Leido::~Fichero_Leido() {
+  if (flujo_) std::fclose(flujo_);
+}
+
 namespace {
 
 // The permissions a new file of the user's gets: what open(2) with 0666 would give.

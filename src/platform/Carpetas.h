@@ -5,6 +5,7 @@
 // with "/", so a file name is simply appended.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 std::string Carpeta_Programa();
@@ -25,6 +26,25 @@ bool Escribir_Todo(int fd, const std::string& datos);
 // False, with errno set, when it cannot be read or is no regular file (a FIFO or a device named
 // as a document must not hang or feed the program).
 bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t maximo = SIZE_MAX);
+
+// A file read whole by Leer_Fichero_Entero, offered to the readers that take a C stream as a
+// read-only stream over those bytes: the reader sees one state of the file, and the stream is
+// closed with this object on every way out.
+class Fichero_Leido {
+ public:
+  explicit Fichero_Leido(const std::string& ruta, size_t maximo = SIZE_MAX);
+  ~Fichero_Leido();
+  Fichero_Leido(const Fichero_Leido&) = delete;
+  Fichero_Leido& operator=(const Fichero_Leido&) = delete;
+  // False when the file could not be read.
+  explicit operator bool() const { return flujo_ != nullptr; }
+  std::FILE* Flujo() const { return flujo_; }
+  const std::string& Bytes() const { return datos_; }
+
+ private:
+  std::string datos_;
+  std::FILE* flujo_ = nullptr;
+};
 
 // Who may read a replaced file, and what a symbolic link in its place means.
 enum class Modo_Fichero {

@@ -162,4 +162,23 @@ TEST(Carpetas, TemporalesHuerfanosSeBorranYNadaMas) {
   EXPECT_EQ(Ficheros(carpeta), esperado);
 }
 
+// The readers that take a C stream get the file as it was when it was read, whole.
+TEST(Carpetas, FicheroLeidoComoFlujo) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.M7X", std::string("ab\0c", 4));
+  carpeta.Escribir("vacio.M7X", "");
+  mkfifo(carpeta.Fichero("fifo.M7X").c_str(), 0600);
+  Fichero_Leido a(carpeta.Fichero("a.M7X"));
+  ASSERT_TRUE(a);
+  carpeta.Escribir("a.M7X", "otro");
+  char buf[8] = {};
+  EXPECT_EQ(std::fread(buf, 1, sizeof buf, a.Flujo()), 4u);
+  EXPECT_EQ(std::string(buf, 4), std::string("ab\0c", 4));
+  Fichero_Leido vacio(carpeta.Fichero("vacio.M7X"));
+  ASSERT_TRUE(vacio);
+  EXPECT_EQ(std::fgetc(vacio.Flujo()), EOF);
+  EXPECT_FALSE(Fichero_Leido(carpeta.Fichero("fifo.M7X")));
+  EXPECT_FALSE(Fichero_Leido(carpeta.Fichero("no.M7X")));
+}
+
 }  // namespace
