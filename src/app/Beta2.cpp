@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -30,6 +31,8 @@
 #include "Lectura_Actualizacion.h"
 #include "Unit_configpersonal.h"
 #include "Aspecto.h"
+#include "Operacion_Medidor.h"
+#include "Ventana_Documento.h"
 #include "Backup.h"
 #include "Cambio_Zona.h"
 #include "Carpetas.h"
@@ -548,14 +551,32 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
 // ---- Closing ----
 
 void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
-  // Every document window is asked first; one that refuses keeps the program open.
-  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    if (!s->close()) {
+  // A meter operation ends first: the cancel flag cuts its connection attempts short, and the
+  // window closes when it has ended, so the settings keep what the operation ended with (a port
+  // search cut short is a failed one, and leaves port 4, not the port it was trying).
+  if (Operacion_Medidor::En_Curso()) {
+    Cancelar = true;
+    Cierre_Pendiente = true;
+    e->ignore();
+    return;
+  }
+  Cierre_Pendiente = false;
+  // Every document window is asked before any of them closes: one that refuses keeps them all,
+  // and the program, open.
+  std::vector<QPointer<TVentana_Documento>> documentos;
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
+    if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) documentos.emplace_back(d);
+  for (const auto& d : documentos) {
+    if (d && !d->FormCloseQuery()) {
+      Cancelar = false;
       e->ignore();
       return;
     }
   }
+  for (const auto& d : documentos)
+    if (d) d->Cerrar_Ya_Preguntada();
   if (!FormCloseQuery()) {
+    Cancelar = false;
     e->ignore();
     return;
   }

@@ -172,6 +172,10 @@ class TVentanaPrincipal : public QMainWindow {
   void Poner_Textos();
   void Colocar_Panel_Backup();
   bool mostrada_ = false;
+
+ public:
+  // The window was asked to close while a meter operation ran: it closes when that ends.
+  bool Cierre_Pendiente = false;
 };
 
 // The main window while it exists.

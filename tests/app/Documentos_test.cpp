@@ -570,3 +570,31 @@ TEST_F(Documentos, GuardarComoComparaElNombreConLaVentanaQueSeGuarda) {
   ASSERT_EQ(leido.Abrir_Logs(b), 2);
   EXPECT_EQ(leido.Numero_Logs(), 2);
 }
+
+// Closing the program asks every document window before any closes: when one refuses, all stay
+// open, also those whose question was already answered.
+TEST_F(Documentos, CerrarElProgramaPreguntaATodasAntesDeCerrarNinguna) {
+  Descarga_Logs(1);
+  new QTreeWidgetItem(principal->DatosMedidor->TablaDataLogs_Medidor, {"LOG1"});
+  principal->DatosMedidor->TablaDataLogs_Medidor->topLevelItem(0)->setSelected(true);
+  principal->Abrir_DataLogs("0");
+  principal->Abrir_DataLogs("0");
+  ASSERT_EQ(Ventanas().size(), 2u);
+  principal->show();
+
+  Guion.Responder(Respuesta_Dialogo::No);        // the first may go unsaved
+  Guion.Responder(Respuesta_Dialogo::Cancelar);  // the second refuses
+  EXPECT_FALSE(principal->close());
+  EXPECT_EQ(Ventanas().size(), 2u);
+  EXPECT_EQ(Mensajes().size(), 2u);
+  EXPECT_TRUE(principal->isVisible());
+  EXPECT_FALSE(Cancelar);
+
+  // Asked again, both may go: each is asked once, and the program closes.
+  Guion.Limpiar();
+  Guion.Responder(Respuesta_Dialogo::No);
+  Guion.Responder(Respuesta_Dialogo::No);
+  EXPECT_TRUE(principal->close());
+  EXPECT_EQ(Mensajes().size(), 2u);
+  EXPECT_TRUE(Ventanas().empty());
+}
