@@ -573,8 +573,16 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
       return;
     }
   }
-  for (const auto& d : documentos)
-    if (d) d->Cerrar_Ya_Preguntada();
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+    auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    if (d) {
+      d->Cerrar_Ya_Preguntada();
+    } else if (!s->close()) {  // a window of another kind, which asks as it closes
+      Cancelar = false;
+      e->ignore();
+      return;
+    }
+  }
   if (!FormCloseQuery()) {
     Cancelar = false;
     e->ignore();
