@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PAQUETES=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev)
+PAQUETES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev)
 
 instalar() {
   local faltan=()
