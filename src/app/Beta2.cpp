@@ -723,10 +723,16 @@ void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
 
 // ---- Opening documents ----
 
+// An opening ends with the interface on, unless a meter operation runs (File > Open stays in the
+// menu, and a file can be handed over): that operation's ending turns it on, and its flag stays.
+void TVentanaPrincipal::Interfaz_Tras_Abrir() {
+  if (!Operacion_Medidor::En_Curso()) Cambiar_Estado_Menu(true);
+}
+
 void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
   if (!Existe_Fichero(fichero)) {
     ShowMessage(Texto_No_Existe);
-    Cambiar_Estado_Menu(true);
+    Interfaz_Tras_Abrir();
     return;
   }
   const QString titulo = Ruta_A_Pantalla(fichero);
@@ -741,7 +747,7 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
     Pregunta_Fichero_Abierto = false;
     // A window that refuses to close keeps its file: a second copy of it is not opened.
     if (r != Respuesta_Dialogo::Si || !abierta->close()) {
-      Cambiar_Estado_Menu(true);
+      Interfaz_Tras_Abrir();
       return;
     }
   }
@@ -759,7 +765,7 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
     case 6: case 7: Abrir_MemosMacros(fichero); break;
     default: break;
   }
-  Cambiar_Estado_Menu(true);
+  Interfaz_Tras_Abrir();
 }
 
 // Operations of the meter, the document windows and the update service.

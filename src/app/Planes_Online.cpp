@@ -184,6 +184,8 @@ bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
 
 void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
   (void)ventana;
+  // Started during another meter operation it does nothing, not even its notices.
+  if (Operacion_Medidor::En_Curso()) return;
   const int zona = Zona_Medidor;
   if (zona == 0) {
     // A version that does not read as one cannot pass the gate either.
@@ -222,6 +224,8 @@ void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
 }
 
 void Restaurar_Planes(TVentanaPrincipal& ventana) {
+  // Started during another meter operation it does nothing, not even its question.
+  if (Operacion_Medidor::En_Curso()) return;
   if (Dialogos_Programa().Caja_Mensaje(Texto_Guardar_Antes, "Aviso", Botones_Dialogo::Si_No,
                                        Icono_Dialogo::Aviso) != Respuesta_Dialogo::Si)
     return;

@@ -438,20 +438,20 @@ void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga
 
 void Medidor_Simulado::Atender_Escritura(const std::vector<uint8_t>& t) {
   if (!despierto_ || t.size() < 7) return;
-  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08 &&
-      (uint16_t(t[5] << 8) | t[6]) == Direccion_Bloque_Configuracion) {
-    const uint8_t* bloque = t.data() + 7;
+  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
+    // Configuration record: address in bank 0x42, high byte first.
+    const uint16_t a = uint16_t(t[5] << 8 | t[6]);
+    const uint32_t direccion =
+        ((uint32_t(Banco_Configuracion) << 16) | a) + Desfase_Registro_Configuracion;
+    const uint8_t* registro = t.data() + 7;
     const size_t n = t.size() - 7;
-    if (n >= 3 && size_t(bloque[1] | (bloque[2] << 8)) == n && Xor(bloque, n - 1) == bloque[n - 1]) {
-      Escribir_Memoria((uint32_t(Banco_Configuracion) << 16) | Direccion_Bloque_Configuracion,
-                       bloque, n);
+    if (a != Direccion_Bloque_Configuracion) {
+      Escribir_Memoria(direccion, registro, n);
+    } else if (n >= 3 && size_t(registro[1] | (registro[2] << 8)) == n &&
+               Xor(registro, n - 1) == registro[n - 1]) {
+      Escribir_Memoria(direccion, registro, n);
       Responder_Ack(Confirmacion_Configuracion);
     }
-  } else if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
-    // Configuration record: address in bank 0x42, high byte first. The meter keeps the record
-    // two bytes past the address it names (a profile's length byte lands at area offset 3).
-    uint32_t direccion = ((0x42u << 16) | (uint32_t(t[5]) << 8) | t[6]) + 2;
-    Escribir_Memoria(direccion, t.data() + 7, t.size() - 7);
   } else if (t[1] == 5) {
     uint32_t direccion = (uint32_t(t[2]) << 16) | t[3] | (uint32_t(t[4]) << 8);
     Escribir_Memoria(direccion, t.data() + 5, 2);

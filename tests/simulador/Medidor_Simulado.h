@@ -61,11 +61,14 @@ class Medidor_Simulado {
   static constexpr uint16_t Direccion_Opcion = Mapa_Medidor::Opcion_Retorno;  // no return option
   static constexpr uint16_t Direccion_Tension = Mapa_Medidor::Tension;  // supply reading, low byte
   static constexpr uint16_t Direccion_Control = Mapa_Medidor::Control;  // bit 5 cleared by reset
-  // The configuration block in bank 0x42: its length in bytes 1 and 2 (low first), an XOR check
-  // byte last. A configuration-record frame addressed here is kept at the address itself and
-  // acknowledged with 0x20 when its length and check byte agree; otherwise ignored.
+  // Configuration records (bank 0x42): a record written for address A is kept from A + 2 on,
+  // every one alike, and reads give it back there (a profile's length byte lands at area offset
+  // 3, the configuration block's first byte at 0x202). The configuration block, addressed 0x200,
+  // has its length in bytes 1 and 2 (low first) and an XOR check byte last; it is kept and
+  // acknowledged with 0x20 only when its length and check byte agree.
   static constexpr uint8_t Banco_Configuracion = 0x42;
   static constexpr uint16_t Direccion_Bloque_Configuracion = 0x0200;
+  static constexpr uint16_t Desfase_Registro_Configuracion = 2;
   static constexpr uint8_t Confirmacion_Configuracion = 0x20;
   void Poner_Palabra(uint8_t banco, uint16_t offset, uint16_t palabra);
   uint16_t Palabra(uint8_t banco, uint16_t offset) const;
