@@ -23,7 +23,7 @@ inline constexpr std::array<int, Num_Tipos_Medida> Medidas_Por_Tipo{
 // type table says; the store knows the true size of each channel, which is what the word walk
 // uses.
 inline constexpr std::array<int, Num_Tipos_Medida> Palabras_Por_Tipo{
-    3, 4, 4, 4, 0, 2, 1, 4, 0, 2, 2, 4, 4, 4, 4, 5, 5, 0, 6, 6, 6, 16, 0, 20, 3, 3, 180, 7, 7};
+    3, 4, 4, 4, 0, 2, 1, 4, 0, 2, 2, 4, 4, 4, 4, 4, 5, 0, 6, 6, 6, 16, 0, 20, 3, 3, 180, 7, 7};
 // Configuration rows the parameter list shows; one more (the wavelength) with bit 7.
 inline constexpr std::array<int, Num_Tipos_Medida> Parametros_Por_Tipo{
     2, 5, 4, 3, 0, 1, 0, 2, 0, 1, 1, 2, 4, 1, 3, 5, 2, 0, 5, 5, 5, 2, 0, 4, 2, 2, 4, 5, 5};
