@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <span>
 
 #include "Datalogs_interfaz.h"
 #include "Estructurasdatos.h"
