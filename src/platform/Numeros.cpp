@@ -65,7 +65,12 @@ std::optional<double> Texto_A_Real(std::string_view texto) {
   return v;
 }
 
-std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
+namespace {
+
+enum class Digitos_Sobrantes { Redondear, Truncar };
+
+std::optional<int64_t> Leer_Escalado(std::string_view texto, int decimales,
+                                     Digitos_Sobrantes sobrantes) {
   texto = Sin_Blancos(texto);
   bool negativo = false;
   if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) {
@@ -86,7 +91,7 @@ std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
     ++cifras;
     if (fraccion >= 0 && fraccion >= decimales) {
       // Only the first digit past the scale decides the rounding (half away from zero).
-      if (!resto_visto) redondear = c >= '5';
+      if (!resto_visto) redondear = sobrantes == Digitos_Sobrantes::Redondear && c >= '5';
       resto_visto = true;
       continue;
     }
@@ -101,6 +106,16 @@ std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
   }
   if (redondear) ++v;
   return negativo ? -v : v;
+}
+
+}  // namespace
+
+std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
+  return Leer_Escalado(texto, decimales, Digitos_Sobrantes::Redondear);
+}
+
+std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int decimales) {
+  return Leer_Escalado(texto, decimales, Digitos_Sobrantes::Truncar);
 }
 
 std::string Formatear_Real(double valor, int decimales) {

@@ -17,6 +17,9 @@ std::optional<double> Texto_A_Real(std::string_view texto);
 // point in between: Texto_A_Escalado("8.2", 3) is 8200. Digits beyond `decimales` round half away
 // from zero. Gives no value for anything but [sign]digits[.digits] or on overflow.
 std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales);
+// The same exact reading, but digits beyond `decimales` are cut toward zero, as a typed value that
+// is "multiplied and cut" must be: Texto_A_Escalado_Truncado("100.19", 1) is 1001, "-0.19" is -1.
+std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int decimales);
 
 // The value with exactly `decimales` digits after the point, like the format "0.0" for 1:
 // rounded first to 15 significant digits (which absorbs the binary error of values such as
