@@ -300,7 +300,7 @@ void TVentanaPrincipal::Construir_Acciones() {
       {&ActualizarPlanesCanales, "ActualizarPlanesCanales", "ActualizarPlanesCanales",
        &TVentanaPrincipal::ActualizarPlanesCanalesExecute},
       {&CambiarZona, "CambiarZona", "Cambiar zona planes", &TVentanaPrincipal::CambiarZonaExecute},
-      {&ConfigurarAntena, "ConfigurarAntena", "Configurar antena",
+      {&ConfigurarAntena, "ConfigurarAntena", "Config. antenna",
        &TVentanaPrincipal::ConfigurarAntenaExecute},
       {&VerManual, "VerManual", "Ver manual", &TVentanaPrincipal::VerManualExecute},
   };

@@ -260,14 +260,15 @@ void TVentana_Antenas::Construir_Pagina(QWidget* pagina, int antena) {
   puntos->setObjectName(antena == 0 ? "Series1" : "LineSeries1");
   puntos->setMarkerShape(QScatterSeries::MarkerShapeCircle);
   puntos->setMarkerSize(8);
-  puntos->setColor(Qt::black);
-  puntos->setBorderColor(Qt::black);
   auto* linea = new QLineSeries;
   linea->setObjectName(antena == 0 ? "Series2" : "LineSeries2");
-  linea->setColor(Qt::black);
   linea->setPointsVisible(false);
   grafico->addSeries(puntos);
   grafico->addSeries(linea);
+  // Colours after adding: the chart's theme colours every series it takes.
+  puntos->setColor(Qt::black);
+  puntos->setBorderColor(Qt::black);
+  linea->setColor(Qt::black);
   auto* eje_x = new QValueAxis;
   eje_x->setTitleText(QStringLiteral("Frequency (MHz)"));
   eje_x->setLabelFormat(QStringLiteral("%d"));
@@ -362,8 +363,9 @@ void TVentana_Antenas::Abrir_Tabla(bool abierta) {
     Panel_Tabla->raise();
   }
   Panel_Tabla->setVisible(abierta);
-  // The tabs name the antenna being edited: no other page while its table is open.
-  PageControl1->setEnabled(!abierta);
+  // The tab names the antenna being edited: no other page while its table is open.
+  for (int i = 0; i < PageControl1->count(); ++i)
+    PageControl1->setTabEnabled(i, !abierta || i == Antena_Tabla);
 }
 
 void TVentana_Antenas::BitBtn1Click() {
@@ -467,9 +469,8 @@ void TVentana_Antenas::PageControl1Change() {
 
 void TVentana_Antenas::PageControl1DrawTab(QPainter& pintor, int pagina, const QRect& rectangulo) {
   pintor.fillRect(rectangulo, Color_Windows(Color_Ventana));
-  pintor.setPen(palette().color(isEnabled() && PageControl1->isEnabled() ? QPalette::Active
-                                                                         : QPalette::Disabled,
-                                QPalette::WindowText));
+  const bool activa = PageControl1->isEnabled() && PageControl1->isTabEnabled(pagina);
+  pintor.setPen(palette().color(activa ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   pintor.drawText(rectangulo, Qt::AlignCenter | Qt::TextSingleLine, PageControl1->tabText(pagina));
 }
 
@@ -533,3 +534,13 @@ void TVentana_Antenas::BitBtn6Click() {
 }
 
 void TVentana_Antenas::BitBtn7Click() { hide(); }
+
+void TVentana_Antenas::showEvent(QShowEvent* e) {
+  // The first showing comes up over the middle of the main window; later ones where it was left.
+  if (!Colocada && parentWidget()) {
+    const QRect marco = parentWidget()->frameGeometry();
+    move(marco.center() - rect().center());
+  }
+  Colocada = true;
+  QWidget::showEvent(e);
+}

@@ -20,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QPainter;
-class QPointF;
 class QPushButton;
 class QScatterSeries;
 class QTabWidget;
@@ -95,6 +94,7 @@ class TVentana_Antenas : public QWidget {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void Construir_Pagina(QWidget* pagina, int antena);
@@ -107,6 +107,7 @@ class TVentana_Antenas : public QWidget {
   // The antenna whose table is open: its OK writes there whatever page shows meanwhile.
   int Antena_Tabla = 0;
   std::vector<int> Orden_Puntos_[Num_Antenas];
+  bool Colocada = false;
 };
 
 // The number key filter of the point edits: what a typed character becomes given the edit's

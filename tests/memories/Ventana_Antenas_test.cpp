@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -172,6 +173,12 @@ TEST_F(Antenas_Prueba, EstadoInicialYTeclasEnLosEdits) {
   EXPECT_EQ(V->PageControl1->tabText(0), "USER1");
   EXPECT_EQ(V->PageControl1->tabText(1), "USER2");
   EXPECT_EQ(V->TablaFrecuencias->headerItem()->text(1), "Frequency (MHz)");
+  // The tabs are filled with the window's own colour.
+  V->show();
+  QApplication::processEvents();
+  const QImage pestanhas = V->PageControl1->tabBar()->grab().toImage();
+  const QRect r = V->PageControl1->tabBar()->tabRect(1);
+  EXPECT_EQ(pestanhas.pixelColor(r.left() + 4, r.center().y()), QColor(0xD9, 0xD6, 0xDB));
   for (const QXYSeries* s : {static_cast<QXYSeries*>(V->Series1), static_cast<QXYSeries*>(V->Series2),
                              static_cast<QXYSeries*>(V->LineSeries1),
                              static_cast<QXYSeries*>(V->LineSeries2)})
