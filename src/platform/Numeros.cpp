@@ -67,20 +67,25 @@ std::optional<double> Texto_A_Real(std::string_view texto) {
 
 namespace {
 
-enum class Digitos_Sobrantes { Redondear, Truncar };
-
-std::optional<int64_t> Leer_Escalado(std::string_view texto, int decimales,
-                                     Digitos_Sobrantes sobrantes) {
-  texto = Sin_Blancos(texto);
+// A decimal text read exactly at a scale: |value| × 10^decimales = magnitud + the dropped digits.
+struct Lectura_Escalada {
+  int64_t magnitud = 0;
   bool negativo = false;
+  char primera_cortada = '0';  // the first digit beyond the scale
+  bool resto = false;          // some digit beyond the scale is not 0
+};
+
+std::optional<Lectura_Escalada> Leer_Escalado(std::string_view texto, int decimales) {
+  texto = Sin_Blancos(texto);
+  Lectura_Escalada r;
   if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) {
-    negativo = texto.front() == '-';
+    r.negativo = texto.front() == '-';
     texto.remove_prefix(1);
   }
   const int64_t limite = std::numeric_limits<int64_t>::max() / 10 - 9;
-  int64_t v = 0;
+  int64_t& v = r.magnitud;
   int cifras = 0, fraccion = -1;  // fraccion: digits read after the point, -1 before it
-  bool redondear = false, resto_visto = false;
+  bool cortada_vista = false;
   for (char c : texto) {
     if (c == '.') {
       if (fraccion >= 0) return std::nullopt;
@@ -90,9 +95,9 @@ std::optional<int64_t> Leer_Escalado(std::string_view texto, int decimales,
     if (!Es_Digito(c)) return std::nullopt;
     ++cifras;
     if (fraccion >= 0 && fraccion >= decimales) {
-      // Only the first digit past the scale decides the rounding (half away from zero).
-      if (!resto_visto) redondear = sobrantes == Digitos_Sobrantes::Redondear && c >= '5';
-      resto_visto = true;
+      if (!cortada_vista) r.primera_cortada = c;
+      cortada_vista = true;
+      r.resto = r.resto || c != '0';
       continue;
     }
     if (v > limite) return std::nullopt;
@@ -104,18 +109,41 @@ std::optional<int64_t> Leer_Escalado(std::string_view texto, int decimales,
     if (v > limite) return std::nullopt;
     v *= 10;
   }
-  if (redondear) ++v;
-  return negativo ? -v : v;
+  return r;
+}
+
+int64_t Potencia_10(int n) {
+  int64_t p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
 }
 
 }  // namespace
 
 std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
-  return Leer_Escalado(texto, decimales, Digitos_Sobrantes::Redondear);
+  auto r = Leer_Escalado(texto, decimales);
+  if (!r) return std::nullopt;
+  // Only the first digit past the scale decides the rounding (half away from zero).
+  int64_t v = r->magnitud + (r->primera_cortada >= '5' ? 1 : 0);
+  return r->negativo ? -v : v;
 }
 
-std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int decimales) {
-  return Leer_Escalado(texto, decimales, Digitos_Sobrantes::Truncar);
+std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int decimales,
+                                                 int64_t sumando, int escala_sumando) {
+  // Worked at the finer of the two scales, where the sum of the kept digits is exact; the cut
+  // digits only move it by less than one unit there, toward the text's sign.
+  int escala = decimales > escala_sumando ? decimales : escala_sumando;
+  auto r = Leer_Escalado(texto, escala);
+  if (!r) return std::nullopt;
+  int64_t n = (r->negativo ? -r->magnitud : r->magnitud) + sumando * Potencia_10(escala - escala_sumando);
+  int64_t q = Potencia_10(escala - decimales);
+  if (!r->resto) return n / q;
+  // The exact value is n + e with 0 < |e| < 1 and e of the text's sign.
+  bool positivo = n > 0 || (n == 0 && !r->negativo);
+  int64_t m = n < 0 ? -n : n;
+  bool se_aleja = n == 0 || (n > 0) != r->negativo;  // |n + e| = m + |e|, else m - |e|
+  int64_t cortado = se_aleja ? m / q : (m - 1) / q;
+  return positivo ? cortado : -cortado;
 }
 
 std::string Formatear_Real(double valor, int decimales) {

@@ -17,9 +17,13 @@ std::optional<double> Texto_A_Real(std::string_view texto);
 // point in between: Texto_A_Escalado("8.2", 3) is 8200. Digits beyond `decimales` round half away
 // from zero. Gives no value for anything but [sign]digits[.digits] or on overflow.
 std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales);
-// The same exact reading, but digits beyond `decimales` are cut toward zero, as a typed value that
-// is "multiplied and cut" must be: Texto_A_Escalado_Truncado("100.19", 1) is 1001, "-0.19" is -1.
-std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int decimales);
+
+// The same reading with the digits beyond `decimales` cut toward zero, after adding exactly
+// sumando / 10^escala_sumando (a unit offset such as 108.75 is 10875 at scale 2):
+// ("2.19", 1) is 21, ("-79.79", 1) is -797, ("-50.0", 1, 10875, 2) is 587 (587.5 cut) and
+// ("-108.66", 1, 10875, 2) is 0. Gives no value where Texto_A_Escalado gives none.
+std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int decimales,
+                                                 int64_t sumando = 0, int escala_sumando = 0);
 
 // The value with exactly `decimales` digits after the point, like the format "0.0" for 1:
 // rounded first to 15 significant digits (which absorbs the binary error of values such as

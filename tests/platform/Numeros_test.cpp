@@ -65,6 +65,33 @@ TEST(Numeros, EscaladoTruncadoCortaHaciaCero) {
   }
 }
 
+// Typed limits are stored cut toward zero, after the unit offset has been added exactly: a
+// rounding or a binary sum in between changes the stored value.
+TEST(Numeros, EscaladoTruncadoConSumandoExacto) {
+  struct {
+    const char* texto;
+    int decimales;
+    int64_t sumando;
+    int escala;
+    std::optional<int64_t> esperado;
+  } casos[] = {
+      {"2.1", 2, 0, 0, 210},          {"-79.7", 1, 600, 1, -197},    {"2.19", 1, 0, 0, 21},
+      {"-2.19", 1, 0, 0, -21},        {"-50.0", 1, 10875, 2, 587},   {"-110.0", 1, 10875, 2, -12},
+      {"45.0", 1, 0, 0, 450},         {"-13.0", 1, 600, 1, 470},     {"31.0", 1, -120, 1, 190},
+      {"11.95", 1, -120, 1, 0},       {"12.05", 1, -120, 1, 0},      {"28.0", 1, -90, 1, 190},
+      {"-108.66", 1, 10875, 2, 0},    {"-108.76", 1, 10875, 2, 0},   {"-108.86", 1, 10875, 2, -1},
+      // Digits cut below the offset's scale still count where they cross a tenth.
+      {"-108.6500005", 1, 10875, 2, 0}, {"-108.8500005", 1, 10875, 2, -1},
+      {"0.05", 1, 0, 0, 0},           {"-0.05", 1, 0, 0, 0},         {"5", 1, 0, 0, 50},
+      {"", 1, 0, 0, {}},              {"-", 1, 0, 0, {}},            {"12,5", 1, 0, 0, {}},
+      {"1e3", 1, 0, 0, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(Texto_A_Escalado_Truncado(c.texto, c.decimales, c.sumando, c.escala), c.esperado);
+  }
+}
+
 TEST(Numeros, LecturaConPuntoSiempre) {
   EXPECT_EQ(Texto_A_Real("8.2"), 8.2);
   EXPECT_EQ(Texto_A_Real(" 1E-5 "), 1e-5);
