@@ -102,6 +102,10 @@ extern bool Perfiles_Descargados_En_Sesion;
 // Back to the start of a run (every table 0, names empty, nothing downloaded); tests use it.
 void Reiniciar_Limites();
 
+// The two sets of standards, each with its editor, loader and savers: the European one and the
+// North-American one (QAM, ATSC, DVB-S/DSS, DVB-S2 and 8PSK in place of the European digital pages).
+enum class Juego_Limites { Europeo, USA };
+
 // The section both the settings file and the profile files keep the profiles in.
 inline constexpr std::string_view Seccion_Limites = "Limites";
 inline constexpr std::string_view Clave_Zona = "Zona";
