@@ -134,6 +134,10 @@ QRadioButton* Opcion(QWidget* padre, const char* nombre, const char* texto, cons
   return r;
 }
 
+void Ensanchar_A_Su_Texto(QWidget* control) {
+  control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+}
+
 QToolButton* Boton_Rapido(QWidget* padre, const char* nombre, const char* texto, const QRect& sitio) {
   auto* b = Nombrado(new QToolButton(padre), QString::fromLatin1(nombre));
   b->setText(QString::fromLatin1(texto));

@@ -43,6 +43,9 @@ TImagen* Imagen_Pulsable(QWidget* padre, const QString& nombre, const QRect& sit
 // A radio button with its design caption (8-bit), and a flat button as the choosers' Aceptar
 // and Cancelar.
 QRadioButton* Opcion(QWidget* padre, const char* nombre, const char* texto, const QRect& sitio);
+// A control whose text is wider than its design width (the desktop's font is wider than the
+// design's) grows to show it whole.
+void Ensanchar_A_Su_Texto(QWidget* control);
 QToolButton* Boton_Rapido(QWidget* padre, const char* nombre, const char* texto, const QRect& sitio);
 
 // A frame drawn as an outline of the given width in a Windows colour (0x00BBGGRR); rounded or

@@ -122,7 +122,8 @@ TForm1::TForm1(QWidget* Owner) : QDialog(Owner, Qt::Dialog | Qt::WindowStaysOnTo
                   Dibujo_Boton_Informe(49, QStringLiteral("XML"), QColor(0xC0, 0x50, 0x20)));
 
   CheckBox1 = Nombrado(new QCheckBox(QStringLiteral("No volver a mostrar esta ventana"), this), QStringLiteral("CheckBox1"));
-  CheckBox1->setGeometry(32, 736, std::max(185, CheckBox1->sizeHint().width()), 17);
+  CheckBox1->setGeometry(32, 736, 185, 17);
+  Ensanchar_A_Su_Texto(CheckBox1);
   CheckBox1->setChecked(false);
   SpeedButton1 = Boton_Rapido(this, "SpeedButton1", "Cerrar", QRect(232, 744, 129, 41));
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);

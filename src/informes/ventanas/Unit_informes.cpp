@@ -112,6 +112,8 @@ TVentana_Informes::TVentana_Informes(QWidget* Owner)
   RadioButton2->setText(Texto_Ventana("Informe Excel\xAE completo", "Report Excel\xAE complete"));
   RadioButton3->setText(Texto_Ventana("Informe XML", "XML report"));
   RadioButton4->setText(Texto_Ventana("Informe por tomas", "Outlet report"));
+  for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+    Ensanchar_A_Su_Texto(w);
 
   const QString separador = QStringLiteral(" ");
   Anadir_Lineas(

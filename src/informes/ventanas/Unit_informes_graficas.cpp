@@ -73,6 +73,7 @@ TVentana_InformesGraficas::TVentana_InformesGraficas(QWidget* Owner)
   for (QPushButton* b : {BitBtn1, BitBtn2}) b->setText(Texto_Ventana("Cerrar", "Close"));
   RadioButton1->setText(Texto_Ventana("Informe Excel\xAE", "Report Excel\xAE"));
   RadioButton3->setText(Texto_Ventana("Informe XML", "XML report"));
+  for (QWidget* w : std::initializer_list<QWidget*>{RadioButton1, RadioButton3}) Ensanchar_A_Su_Texto(w);
 
   const QString separador = QStringLiteral(" ");
   Anadir_Lineas(
