@@ -9,6 +9,7 @@
 
 #include "Aspecto.h"
 #include "Comun_Informes.h"
+#include "Dibujos_Informes.h"
 #include "Dialogos.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"

@@ -10,6 +10,7 @@
 
 #include "Aspecto.h"
 #include "Comun_Informes.h"
+#include "Dibujos_Informes.h"
 
 TVentana_ICT* Ventana_ICT = nullptr;
 

@@ -7,6 +7,7 @@
 
 #include "Aspecto.h"
 #include "Comun_Informes.h"
+#include "Dibujos_Informes.h"
 #include "Comun_Progreso.h"
 #include "Globales.h"
 #include "Textos_Pantalla.h"
