@@ -9,6 +9,7 @@
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Salida_Grabada.h"
+#include "apoyo_planes.h"
 
 void PrintTo(const Textos_Grafica& t, std::ostream* os) {
   *os << "{\"" << t.Texto1 << "\", \"" << t.Texto2 << "\", \"" << t.Texto3 << "\", \""
@@ -864,4 +865,29 @@ TEST(ColocarTextos, SinImagenesLosTextosSiguen) {
   EXPECT_EQ(Estado_Final(e.salida).at("Visible Image_Medida1"), "0");
   e.Colocar(2, 0, Analogico_Terrestre, at, 1);
   EXPECT_TRUE(e.salida.Con("Dibujar ").empty());
+}
+
+// The captions of the level rows and the echo rows come from the interface language.
+TEST(ColocarTextos, PalabrasDelIdioma) {
+  Carpeta_Temporal carpeta;
+  const std::string idioma_antes = Codigo_Idioma;
+  Fichero_Idioma = carpeta.Ruta("Idioma.ini");
+  Escribir_Fichero(Fichero_Idioma,
+                   Texto_Bytes("[Niv.]\r\nes=Niv.\r\n[Nivel]\r\nes=Nivel\r\n[Posici\xF3n]\r\nes=Posici\xF3n\r\n"
+                               "[N. ecos]\r\nes=N. ecos\r\n"));
+  Codigo_Idioma = "es";
+  Entorno_Textos e;
+  e.d.Contexto.Palabras = Buscar_Palabras_GraphLogs();
+  const Textos_Grafica eco = e.Colocar(1, 6, 0, Eco());
+  EXPECT_EQ(eco.Texto1, "Posici\xF3n");
+  EXPECT_EQ(eco.Texto2, "Nivel");
+  EXPECT_EQ(eco.Texto3, "N. ecos");
+  EXPECT_EQ(e.Colocar(1, 0, Analogico_Satelite, Bloque().Span(600).Entrada(0, 0, 600)).Texto1, "Niv.");
+  Codigo_Idioma = "en";
+  const Palabras_GraphLogs ingles = Buscar_Palabras_GraphLogs();
+  EXPECT_EQ(ingles.Niv, "Lev.");
+  EXPECT_EQ(ingles.Posicion, "Position");
+  EXPECT_EQ(ingles.Num_Ecos, "Num. Echoes");
+  Codigo_Idioma = idioma_antes;
+  Fichero_Idioma.clear();
 }
