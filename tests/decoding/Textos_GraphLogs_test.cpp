@@ -177,6 +177,8 @@ TEST(ColocarTextos, DigitalDosValores) {
        {"Pwr", "C/N", "", "Pwr", "60.0 dBuV", "30.0 dB", "", "60.0 dBuV"}},
       {"satellite C/N", 0, Digital_Satelite, dos(1, 600),
        {"Pwr", "C/N", "", "C/N", "60.0 dBuV", "30.0 dB", "", "30.0 dB"}},
+      {"satellite, no main row", 0, Digital_Satelite, dos(2, 600),
+       {"Pwr", "C/N", "", "", "60.0 dBuV", "30.0 dB", "", ""}},
       {"satellite C/N on a 40 MHz span", 0, Digital_Satelite, dos(1, 400),
        {"Pwr", "C/N", "", "C/N", "60.0 dBuV", "- - -", "", "- - -"}},
       {"satellite on a 4 MHz span", 0, Digital_Satelite, dos(3, 40),
