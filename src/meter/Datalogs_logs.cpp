@@ -232,11 +232,15 @@ bool TDatalogs_logs::Interpretar_Imagen() {
     Vaciar_Tablas();
     return false;
   }
+  Cerrar_Tablas();
+  return true;
+}
+
+void TDatalogs_logs::Cerrar_Tablas() {
   Num_Segmentos = Segmento_Actual;
   Segmentos.resize(Num_Segmentos);
   Canales.resize(Canal_Actual);
   Medidas.resize(Palabra_Actual);
-  return true;
 }
 
 bool TDatalogs_logs::Interpretar_Log() {
