@@ -152,11 +152,8 @@ class Editor_Prueba : public Editor_Limites {
   }
   void Cargar_Edit() override {
     ++Llenados;
-    for (int p = 0; p < Num_Perfiles; ++p)
-      for (const Fila_Edits& f : Edits_Limites(juego_))
-        for (std::string_view limite : Limites_Del_Grupo(f.grupo))
-          Edits[Nombre_Edit(Nombre_Limite(f.edit, limite), p)] =
-              Texto_Limite(f.conversion, Limites_Configuracion.Tabla(*Numero_Tabla(Nombre_Limite(f.tabla, limite)))[p]);
+    Textos_De_Los_Edits(juego_, Limites_Configuracion,
+                        [this](const std::string& edit, const std::string& texto) { Edits[edit] = texto; });
     Nombres = Nombres_Perfiles;
   }
   void Cargar_Barras(int perfil) override { Barras.push_back(perfil); }
