@@ -47,6 +47,24 @@ TEST(Numeros, EscaladoExactoDesdeElTexto) {
   for (const auto& c : casos) EXPECT_EQ(Texto_A_Escalado(c.texto, c.decimales), c.esperado) << c.texto;
 }
 
+TEST(Numeros, EscaladoTruncadoCortaHaciaCero) {
+  struct {
+    const char* texto;
+    int decimales;
+    std::optional<int64_t> esperado;
+  } casos[] = {
+      {"12.5", 1, 125},   {"100.19", 1, 1001}, {"1.25", 1, 12},     {"-1.29", 1, -12},
+      {"-0.19", 1, -1},   {"0.99", 0, 0},      {"99.999", 2, 9999}, {"5.", 1, 50},
+      {".9", 0, 0},       {" 7 ", 1, 70},      {"100", 1, 1000},    {"100.1", 1, 1001},
+      {"", 1, {}},        {"1,5", 1, {}},      {"1e2", 1, {}},      {"1.2.3", 1, {}},
+      {"99999999999999999999", 1, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(Texto_A_Escalado_Truncado(c.texto, c.decimales), c.esperado);
+  }
+}
+
 // Typed limits are stored cut toward zero, after the unit offset has been added exactly: a
 // rounding or a binary sum in between changes the stored value.
 TEST(Numeros, EscaladoTruncadoConSumandoExacto) {
