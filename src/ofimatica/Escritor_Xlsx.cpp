@@ -120,11 +120,21 @@ void Escribir_Hoja(lxw_worksheet* ws, const Hoja& h, Formatos& formatos) {
   }
 }
 
-void Escribir_Grafico(lxw_workbook* wb, lxw_chartsheet* cs, const Hoja& h) {
+bool Sin_Datos(const Hoja& h) { return h.es_grafico && (!h.grafico.fuente || !h.grafico.hoja_fuente.lock()); }
+
+void Escribir_Grafico(lxw_workbook* wb, lxw_chartsheet* cs, const Hoja& h, const Libro& libro) {
   const Grafico& g = h.grafico;
   lxw_chart* chart = workbook_add_chart(wb, LXW_CHART_LINE);
   auto fuente = g.hoja_fuente.lock();
-  if (fuente && g.fuente) {
+  if (Sin_Datos(h)) {
+    // The library writes no chart without a series: it gets a stand-in, which the finishing
+    // pass takes out again.
+    for (const auto& otra : libro.hojas)
+      if (!otra->es_grafico) {
+        chart_series_set_values(chart_add_series(chart, nullptr, nullptr), otra->nombre.c_str(), 0, 0, 0, 0);
+        break;
+      }
+  } else {
     const Rango_Celdas& r = *g.fuente;
     const char* nombre = fuente->nombre.c_str();
     bool columnas = g.series_en == 2;
@@ -154,7 +164,7 @@ void Escribir_Grafico(lxw_workbook* wb, lxw_chartsheet* cs, const Hoja& h) {
 }
 
 bool Necesita_Acabado(const Hoja& h) {
-  return h.es_grafico && (!h.formas.empty() || !Xml_Disposicion_Area(h.grafico).empty());
+  return h.es_grafico && (!h.formas.empty() || !Xml_Disposicion_Area(h.grafico).empty() || Sin_Datos(h));
 }
 
 std::string Reemplazar_Una(std::string texto, const std::string& que, const std::string& por, const std::string& parte) {
@@ -211,6 +221,11 @@ std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
           if (Es_Relacion(r2, "chart")) grafico_parte = r2.destino;
     if (!partes.count(grafico_parte)) Fallo(Clase_Error::Formato, "the chart of " + h->nombre + " was not written");
     std::string& grafico = partes[grafico_parte];
+    if (Sin_Datos(*h)) {
+      size_t desde = grafico.find("<c:ser>"), hasta = grafico.find("</c:ser>");
+      if (desde == std::string::npos || hasta == std::string::npos) Fallo(Clase_Error::Formato, "the chart of " + h->nombre + " has no series");
+      grafico.erase(desde, hasta + 8 - desde);
+    }
     std::string disposicion = Xml_Disposicion_Area(h->grafico);
     if (!disposicion.empty()) grafico = Reemplazar_Una(grafico, "<c:plotArea><c:layout/>", "<c:plotArea>" + disposicion, grafico_parte);
     if (h->formas.empty()) continue;
@@ -284,7 +299,7 @@ std::string Escribir_Xlsx(const Libro& libro) {
       if (h->es_grafico) {
         lxw_chartsheet* cs = workbook_add_chartsheet(wb, h->nombre.c_str());
         if (!cs) Fallo(Clase_Error::Argumento, "the chart sheet \"" + h->nombre + "\" cannot be written");
-        Escribir_Grafico(wb, cs, *h);
+        Escribir_Grafico(wb, cs, *h, libro);
         if (h == libro.activa) chartsheet_activate(cs);
       } else {
         lxw_worksheet* ws = workbook_add_worksheet(wb, h->nombre.c_str());
