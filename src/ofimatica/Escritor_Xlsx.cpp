@@ -1,7 +1,6 @@
 // The .xlsx writer: libxlsxwriter writes cells, formats, merges, worksheet pictures and the chart
 // sheets with their line charts; a finishing pass over the package adds what the library does
 // not draw on charts (Dibujo_Grafico.h).
-#include <QDir>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -282,7 +281,7 @@ std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
 
 std::string Escribir_Xlsx(const Libro& libro) {
   std::string ruta;
-  int fd = Crear_Temporal_Unico((QDir::tempPath() + "/quelto-libro-").toStdString(), ruta);
+  int fd = Crear_Temporal_Unico(Carpeta_Datos() + ".libro-", ruta);
   if (fd < 0) Fallo(Clase_Error::Fichero, "no temporary file for the workbook: " + std::string(std::strerror(errno)));
   close(fd);
   struct Borrar {

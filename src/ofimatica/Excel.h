@@ -24,8 +24,9 @@
 // Quit, every open workbook is saved as .xlsx in the workbooks folder (named from its first
 // sheet and the time, never over an existing file) and opened with the desktop's program through
 // Dialogos::Abrir_URL; a failed save is told in a warning box with the path and the reason.
-// Visible(true) fails (class Presentacion) when that folder cannot be made or written; creating
-// the application and reading a workbook never touch it.
+// Visible(true) fails (class Presentacion) when that folder cannot be made or written: the
+// program cannot show the workbook, which an export tells as it tells a spreadsheet program that
+// cannot be found. Creating the application and reading a workbook never touch the folder.
 #pragma once
 #include <QDateTime>
 #include <functional>
