@@ -180,11 +180,9 @@ std::string Nombre_Libre(const std::map<std::string, std::string>& partes, const
   }
 }
 
-std::string Relativa(const std::string& desde, const std::string& parte) {
-  // Parts here live under xl/: from xl/charts/ or xl/drawings/ a sibling folder is one level up.
-  (void)desde;
-  return "../" + parte.substr(parte.find('/') + 1);
-}
+// The target of a relationship from a part in a folder of xl/ (charts, drawings) to a part in
+// another folder of xl/: one level up, then down.
+std::string Relativa(const std::string& parte) { return "../" + parte.substr(parte.find('/') + 1); }
 
 // Adds to the charts of the chart sheets their plot area layout and their shapes.
 std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
@@ -245,7 +243,7 @@ std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
       orden.push_back(media);
       relaciones_dibujo += "<Relationship Id=\"rIdImagen" + std::to_string(++imagen) +
                            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"" +
-                           Relativa(dibujo, media) + "\"/>";
+                           Relativa(media) + "\"/>";
     }
     if (imagen > 0) {
       std::string rels = Parte_Relaciones(dibujo);
@@ -259,7 +257,7 @@ std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
       }
     }
     std::string relacion = "<Relationship Id=\"rIdFormas\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartUserShapes\" Target=\"" +
-                           Relativa(grafico_parte, dibujo) + "\"/>";
+                           Relativa(dibujo) + "\"/>";
     std::string rels_grafico = Parte_Relaciones(grafico_parte);
     if (partes.count(rels_grafico)) {
       partes[rels_grafico] = Reemplazar_Una(partes[rels_grafico], "</Relationships>", relacion + "</Relationships>", rels_grafico);
