@@ -554,6 +554,8 @@ int Range::Row() const {
 
 void Range::Poner(int fila, int col, const std::string& texto) const {
   if (h_->Oculta_Por_Combinacion(fila, col)) return;
+  if (texto.size() > 32767 && A_Pantalla(texto).size() > 32767)
+    Fallo(Clase_Error::Argumento, "a cell holds at most 32767 characters (" + Letras_Columna(col) + std::to_string(fila) + ")");
   Celda& celda = h_->celdas[Clave_Celda(fila, col)];
   celda.texto.clear();
   if (texto.empty()) {

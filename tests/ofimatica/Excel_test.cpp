@@ -245,6 +245,11 @@ TEST(Excel, ValoresEscalaresYMatricesYCeldasCombinadas) {
   ASSERT_EQ(l.libro.Modelo().hojas.front()->combinadas.size(), 2u);
   EXPECT_EQ(l.libro.Modelo().hojas.front()->combinadas.back(), (Rango_Celdas{1, 4, 3, 7}));
   EXPECT_EQ(l.hoja.Cells().SpecialCells(11).Row(), 12);
+  // A cell holds at most 32767 characters, as in the file.
+  l.hoja.Range("A21").Value(std::string(32767, 'x'));
+  EXPECT_EQ(l.hoja.Range("A21").Value().size(), 32767u);
+  EXPECT_EQ(Error_De([&] { l.hoja.Range("A20").Value(std::string(32768, 'x')); }), Clase_Error::Argumento);
+  EXPECT_EQ(l.En("A20"), nullptr);
 }
 
 TEST(Excel, UnTextoQueSeLeeComoNumeroEsNumeroSalvoConFormatoTexto) {
