@@ -15,6 +15,7 @@
 #include "Unit_configpersonal.h"
 #include "Unit_progreso.h"
 #include "Ventana_Actualizaciones.h"
+#include "Ventana_Antenas.h"
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
@@ -83,6 +84,8 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     AboutBox = new TAboutBox(principal);
     Form_logrename = new TForm_logrename(principal);
     Form2 = new TForm2;
+    Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
+    Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
     principal->FormCreate();
     principal->showMaximized();
     if (Senal_De_Cierre_Recibida()) principal->close();
