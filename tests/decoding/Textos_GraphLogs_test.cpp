@@ -323,6 +323,8 @@ TEST(ColocarTextos, Ecos) {
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "20", "-2.5", "3", "MER 30.0 dB"}},
       {"a negative position in kilometres", 6, 1, 0, Eco(1, 3, -100),
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "-3.0", "-2.5", "3", "MER 30.0 dB"}},
+      {"a tiny negative position in kilometres", 6, 1, 0, Eco(1, 3, -1),
+       {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "0.0", "-2.5", "3", "MER 30.0 dB"}},
       {"a negative position in microseconds", 6, 1, 0, Eco(0, 3, -100),
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "-10.0", "-2.5", "3", "MER 30.0 dB"}},
       {"no echo", 6, 1, 0, Eco(0, 0),
