@@ -6,10 +6,18 @@
 #include <QColor>
 #include <QImage>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Decodificador_GraphLogs.h"
+
+// The eight texts in a failure message.
+inline void PrintTo(const Textos_Grafica& t, std::ostream* os) {
+  *os << "{\"" << t.Texto1 << "\", \"" << t.Texto2 << "\", \"" << t.Texto3 << "\", \""
+      << t.Texto_Principal << "\" | \"" << t.Medida1 << "\", \"" << t.Medida2 << "\", \""
+      << t.Medida3 << "\", \"" << t.Medida_Principal << "\"}";
+}
 
 // Three 1 x 1 pictures, green, red and yellow, for verdicts 0, 1 and 2.
 inline Imagenes_Veredicto Imagenes_Prueba() {

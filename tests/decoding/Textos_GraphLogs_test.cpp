@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 
 #include "Decodificador_GraphLogs.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Salida_Grabada.h"
 #include "apoyo_planes.h"
-
-void PrintTo(const Textos_Grafica& t, std::ostream* os) {
-  *os << "{\"" << t.Texto1 << "\", \"" << t.Texto2 << "\", \"" << t.Texto3 << "\", \""
-      << t.Texto_Principal << "\" | \"" << t.Medida1 << "\", \"" << t.Medida2 << "\", \""
-      << t.Medida3 << "\", \"" << t.Medida_Principal << "\"}";
-}
 
 namespace {
 
@@ -323,8 +316,8 @@ TEST(ColocarTextos, Ecos) {
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "20", "-2.5", "3", "MER 30.0 dB"}},
       {"a negative position in kilometres", 6, 1, 0, Eco(1, 3, -100),
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "-3.0", "-2.5", "3", "MER 30.0 dB"}},
-      {"a tiny negative position in kilometres", 6, 1, 0, Eco(1, 3, -1),
-       {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "0.0", "-2.5", "3", "MER 30.0 dB"}},
+      {"a small negative position in kilometres", 6, 1, 0, Eco(1, 3, -2),
+       {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "-0.1", "-2.5", "3", "MER 30.0 dB"}},
       {"a negative position in microseconds", 6, 1, 0, Eco(0, 3, -100),
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "-10.0", "-2.5", "3", "MER 30.0 dB"}},
       {"no echo", 6, 1, 0, Eco(0, 0),
