@@ -20,7 +20,7 @@ function(quelto_tests name)
     return()
   endif()
   add_executable(${name} ${_fuentes})
-  target_link_libraries(${name} PRIVATE ${Q_LINKS} GTest::gtest quelto_prueba_main)
+  target_link_libraries(${name} PRIVATE ${Q_LINKS} GTest::gtest GTest::gmock quelto_prueba_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PAQUETES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libjpeg-dev libgtest-dev)
+PAQUETES=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+          libjpeg-dev libgtest-dev libgmock-dev libxlsxwriter-dev libzip-dev libfreexl-dev
+          libxml2-utils)
 
 instalar() {
   local faltan=()

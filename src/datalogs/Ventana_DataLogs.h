@@ -33,8 +33,9 @@ class TVentana_DataLogs : public TVentana_Documento {
   void Tomar_Descarga(const Origen_Documento& origen) override;
   bool Cargar_Lista() override { return CargarLogs() != 0; }
 
-  QTreeWidget* Tree_DataLogs;
-
   // The log nodes (level 1) in display order.
   std::vector<QTreeWidgetItem*> Nodos_Logs() const { return Nodos_Nivel_1(); }
+
+ private:
+  QTreeWidget* Tree_DataLogs;
 };

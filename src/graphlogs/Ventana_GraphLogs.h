@@ -38,8 +38,9 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Mostrar_Cabecera(const Origen_Documento& origen) override;
   bool Cargar_Lista() override { return CargarLogs("0") == 1; }
 
+  std::vector<QTreeWidgetItem*> Nodos_GLogs() const { return Nodos_Nivel_1(); }
+
+ private:
   QTreeWidget* Tree_GraphLogs;
   QLabel* Label15;
-
-  std::vector<QTreeWidgetItem*> Nodos_GLogs() const { return Nodos_Nivel_1(); }
 };

@@ -45,13 +45,12 @@ class TVentana_MemosMacros : public TVentana_Documento {
   // Tells how many used memories the window has no room for.
   void Tras_Mostrar() override;
 
+ private:
   QAction* CargarMemos;
   QAction* CargarMacros;
   QTabWidget* MemosMacros;
   QListWidget* Lista_Memorias;
   QListWidget* Lista_Macros;
-
- private:
   int fuera_ = 0;  // used memories of the file or download beyond Max_Memorias
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Progreso.h"
+
 enum class Resultado_Busqueda {
   Puerto_Guardado,      // connected on the stored port; no progress window was shown
   Encontrado,           // connected on a port of the list or of COM1-COM16
@@ -29,6 +31,11 @@ struct Variante_Busqueda {
   // numbered step, the bar jumps to the end of the list instead of moving name by name, nothing
   // is shown on failure and the port keeps the last one tried.
   bool Primera_Identificacion = false;
+  // The window the progress window centres on while the search runs.
+  Anclaje_Progreso Anclaje = Anclaje_Progreso::Principal;
+  // The search's own texts in English whatever the language (the antenna window's upload, all
+  // of whose texts are fixed).
+  bool Textos_Ingleses = false;
 };
 
 // How the search reaches the system and the meter; tests replace them.

@@ -79,14 +79,8 @@ void Poner_Configuracion(Tipo_CanalLog& canal, const uint8_t* config) {
 bool Es_Version_Nueva(const std::string& modelo, const std::string& firmware) {
   if (modelo.find("610") == std::string::npos && modelo.find("710") == std::string::npos)
     return false;
-  if (firmware.size() < 10) return false;
-  uint32_t numero = 0;
-  for (size_t i : {0, 2, 3, 5, 6, 7, 8, 9}) {
-    const char c = firmware[i];
-    if (c < '0' || c > '9') return false;  // not a version text
-    numero = numero * 10 + static_cast<uint32_t>(c - '0');
-  }
-  return numero > 41000001;
+  const std::optional<uint32_t> numero = Numero_Version_Firmware(firmware);
+  return numero && *numero > 41000001;  // no version text: the older layout
 }
 
 std::string Tipo_Toma::Nombre(size_t caracteres) const {
@@ -232,11 +226,15 @@ bool TDatalogs_logs::Interpretar_Imagen() {
     Vaciar_Tablas();
     return false;
   }
+  Cerrar_Tablas();
+  return true;
+}
+
+void TDatalogs_logs::Cerrar_Tablas() {
   Num_Segmentos = Segmento_Actual;
   Segmentos.resize(Num_Segmentos);
   Canales.resize(Canal_Actual);
   Medidas.resize(Palabra_Actual);
-  return true;
 }
 
 bool TDatalogs_logs::Interpretar_Log() {

@@ -161,10 +161,7 @@ int8_t TDatalogs_logs::Abrir_Fichero(const std::string& fichero) {
     Identidad = Tipo_Identidad{};
     return 0;
   }
-  Num_Segmentos = Segmento_Actual;
-  Segmentos.resize(Num_Segmentos);
-  Canales.resize(Canal_Actual);
-  Medidas.resize(Palabra_Actual);
+  Cerrar_Tablas();
   return version;
 }
 

@@ -26,5 +26,6 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   void Mostrar_Cabecera(const Origen_Documento& origen) override;
   bool Cargar_Lista() override;
 
+ private:
   QTreeWidget* Tree_Planes;  // two roots: terrestrial and satellite plans
 };

@@ -146,7 +146,8 @@ class TVentana_Documento : public QWidget {
   // the save-as went through.
   bool Preguntar_Si_Descarga();
 
- public:
+  // The shared pieces, once built (null otherwise). Outside the window they are found by their
+  // names with findChild.
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
   QComboBox* ComboBox_Unidades = nullptr;
 

@@ -1,5 +1,5 @@
 // A main window over a fresh program folder, with a simulated meter published as COM3 in a ports
-// folder where every other COM1-COM16 names a device that does not exist, the accelerated clock
+// folder where every other COM1-COM16 names a device that does not exist, the test clock
 // and scripted dialogs. The stored port is 4.
 #pragma once
 #include <QTemporaryDir>
