@@ -53,7 +53,8 @@ class Editor_Medidor {
   // A downloaded name into profile p's tab caption and name edit.
   virtual void Poner_Nombre_Perfil(int perfil, const std::string& nombre) = 0;
   // The check of the active name edit against the other names: true when the name is repeated
-  // (the editor has said so and put the saved name back), and the upload stops.
+  // (the editor has said so and put the saved name back), and the upload stops. An empty name is
+  // left to the upload's own check, which says so once for all four.
   virtual bool Revisar_Nombre_Repetido() = 0;
   virtual const Textos_Transferencia& Textos_Medidor() const = 0;
 };

@@ -247,6 +247,46 @@ TEST_F(Transferencia_Perfiles, LaVersionDelPerfil0EligeLaDisposicionDeLosCuatro)
   EXPECT_EQ(editor->Edits["Edit_HUM_KO_3"], Texto_Limite(Conversion_Limite::Hum, a.HUM_KO[3]));
 }
 
+TEST_F(Transferencia_Perfiles, LasVersionesAntiguasLlevanMenosPalabras) {
+  // Version 8: 72 words, the fixed ones at 68-71; 9: 76 words, zeros at 68-71 and the fixed ones
+  // at 72-75; 10: the optical limits in place of the zeros.
+  const Tipo_Limites a = Limites_Subida();
+  struct Caso {
+    int version, longitud, fijas;
+  } casos[] = {{8, 144, 68}, {9, 152, 72}, {10, 152, 72}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version);
+    Poner_Perfiles_Medidor({c.version, c.version, c.version, c.version});
+    Medidor->Poner_Control(0x00FF);
+    Medidor->Borrar_Tramas();
+    Dialogos_Prueba.Limpiar();
+    auto editor = Editor(Juego_Limites::Europeo, a);
+    Cargar(Juego_Limites::Europeo, *editor);
+    Esperar_Reinicio();
+
+    const std::vector<Bytes> registros = Registros();
+    ASSERT_EQ(registros.size(), 4u);
+    for (int p = 0; p < Num_Perfiles; ++p) {
+      SCOPED_TRACE(testing::Message() << "profile " << p);
+      const Bytes& r = registros[size_t(p)];
+      EXPECT_EQ(r, Trama_Perfil_Esperada(Juego_Limites::Europeo, c.version, a, p, editor->Nombres[p], uint8_t(c.version)));
+      ASSERT_EQ(r.size(), size_t(7 + 12 + c.longitud + 2));
+      EXPECT_EQ(r[8], c.longitud + 14);
+      // The words start 19 bytes into the frame, low byte first.
+      auto palabra = [&](int w) { return uint16_t(r[size_t(19 + 2 * w)] | r[size_t(20 + 2 * w)] << 8); };
+      EXPECT_EQ(palabra(c.fijas), 670);
+      EXPECT_EQ(palabra(c.fijas + 3), 900);
+      if (c.version == 9) {
+        EXPECT_EQ(palabra(68), 0);
+      }
+      if (c.version == 10) {
+        EXPECT_EQ(palabra(68), a.POTENCIA_OPTICA_OK[p]);
+      }
+    }
+    Esperar_Info("The profiles have been loaded to the meter");
+  }
+}
+
 TEST_F(Transferencia_Perfiles, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
   for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
     SCOPED_TRACE(juego == Juego_Limites::USA ? "North-American" : "European");
@@ -347,6 +387,8 @@ TEST_F(Transferencia_Perfiles, SinMedidorSeGuardaYSeAvisaUnaVez) {
 
       Esperar_Aviso(Sin_Conexion);
       EXPECT_GT(intentos, 1);  // the stored port and the others
+      EXPECT_EQ(Ventana.Ultimo_Inicio.Titulo, "Searching port");
+      EXPECT_EQ(Ventana.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
       EXPECT_EQ(NumPuerto, 4);
       EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
       EXPECT_EQ(std::filesystem::exists(Fichero_Configuracion), !descarga);
