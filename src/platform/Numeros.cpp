@@ -174,6 +174,19 @@ std::string Formatear_Real(double valor, int decimales) {
   return texto;
 }
 
+std::string Formatear_Real_Variable(double valor, int minimos, int maximos) {
+  if (minimos < 0) minimos = 0;
+  if (maximos < minimos) maximos = minimos;
+  std::string texto = Formatear_Real(valor, maximos);
+  const size_t punto = texto.find('.');
+  if (punto == std::string::npos) return texto;
+  size_t fin = texto.size();
+  while (fin > punto + 1 + size_t(minimos) && texto[fin - 1] == '0') --fin;
+  if (fin == punto + 1) --fin;  // no decimals left: no point either
+  texto.resize(fin);
+  return texto;
+}
+
 std::string Real_A_Texto(double valor) {
   if (std::isnan(valor)) return "NAN";
   if (std::isinf(valor)) return valor < 0 ? "-INF" : "INF";

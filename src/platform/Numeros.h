@@ -30,5 +30,10 @@ std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int dec
 // 2.675), then half away from zero; a result that rounds to zero never shows "-0".
 std::string Formatear_Real(double valor, int decimales);
 
+// The same rounding at `maximos` decimals, then trailing zeros dropped down to `minimos`
+// decimals: the format "0.0#" is Formatear_Real_Variable(v, 1, 2) (2.675 gives 2.68, 2.5 gives
+// 2.5, 3 gives 3.0).
+std::string Formatear_Real_Variable(double valor, int minimos, int maximos);
+
 // The shortest text of the value at 15 significant digits ("8.2", "0.0001", "1E-5", "1.5E20").
 std::string Real_A_Texto(double valor);

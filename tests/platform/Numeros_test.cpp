@@ -22,6 +22,18 @@ TEST(Numeros, FormatearRedondeaAlejandoseDeCero) {
   for (const auto& c : casos) EXPECT_EQ(Formatear_Real(c.valor, c.decimales), c.esperado) << c.valor;
 }
 
+// "0.0#": two decimals rounded half away from zero, then one trailing zero dropped.
+TEST(Numeros, FormatoConDecimalOpcional) {
+  struct {
+    double valor;
+    const char* esperado;
+  } casos[] = {{2.675, "2.68"}, {2.5, "2.5"},   {3, "3.0"},     {-0.004, "0.0"}, {-1.995, "-2.0"},
+               {27.18, "27.18"}, {0.105, "0.11"}, {-6.3, "-6.3"}, {9.999, "10.0"}, {100.10, "100.1"}};
+  for (const auto& c : casos) EXPECT_EQ(Formatear_Real_Variable(c.valor, 1, 2), c.esperado) << c.valor;
+  EXPECT_EQ(Formatear_Real_Variable(5.0, 0, 3), "5");
+  EXPECT_EQ(Formatear_Real_Variable(5.25, 0, 3), "5.25");
+}
+
 TEST(Numeros, RealATextoCon15Cifras) {
   struct {
     double valor;
