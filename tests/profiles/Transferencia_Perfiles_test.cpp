@@ -54,7 +54,7 @@ class Editor_Medidor_Prueba : public Editor_Prueba, public Editor_Medidor {
   Textos_Transferencia textos_;
 };
 
-class Transferencia_Perfiles : public Prueba_Medidor {
+class Transferencias_Editor : public Prueba_Medidor {
  protected:
   void SetUp() override {
     Prueba_Medidor::SetUp();
@@ -164,7 +164,7 @@ class Transferencia_Perfiles : public Prueba_Medidor {
 
 }  // namespace
 
-TEST_F(Transferencia_Perfiles, CargaEuropeaEnviaLasTramasExactasYReinicia) {
+TEST_F(Transferencias_Editor, CargaEuropeaEnviaLasTramasExactasYReinicia) {
   const Tipo_Limites a = Limites_Subida();
   auto editor = Editor(Juego_Limites::Europeo, a);
   Cargar(Juego_Limites::Europeo, *editor);
@@ -200,7 +200,7 @@ TEST_F(Transferencia_Perfiles, CargaEuropeaEnviaLasTramasExactasYReinicia) {
   EXPECT_NE(carpeta.Leer("Configuracion.ini").find("QAM_CN_KO_2=-50"), std::string::npos);
 }
 
-TEST_F(Transferencia_Perfiles, CargaNorteamericanaEnvia180BytesDeDatos) {
+TEST_F(Transferencias_Editor, CargaNorteamericanaEnvia180BytesDeDatos) {
   const Tipo_Limites a = Limites_Subida();
   auto editor = Editor(Juego_Limites::USA, a);
   Cargar(Juego_Limites::USA, *editor);
@@ -218,7 +218,7 @@ TEST_F(Transferencia_Perfiles, CargaNorteamericanaEnvia180BytesDeDatos) {
   EXPECT_EQ(carpeta.Leer("Configuracion.ini").find("Zona"), std::string::npos);
 }
 
-TEST_F(Transferencia_Perfiles, LaVersionDelPerfil0EligeLaDisposicionDeLosCuatro) {
+TEST_F(Transferencias_Editor, LaVersionDelPerfil0EligeLaDisposicionDeLosCuatro) {
   // Profile 2's record says 12, profile 0's 11: all four travel without the second block, each
   // with the version byte its own record gave; read back, the second block is the set in force.
   Poner_Perfiles_Medidor({11, 11, 12, 11});
@@ -247,7 +247,7 @@ TEST_F(Transferencia_Perfiles, LaVersionDelPerfil0EligeLaDisposicionDeLosCuatro)
   EXPECT_EQ(editor->Edits["Edit_HUM_KO_3"], Texto_Limite(Conversion_Limite::Hum, a.HUM_KO[3]));
 }
 
-TEST_F(Transferencia_Perfiles, LasVersionesAntiguasLlevanMenosPalabras) {
+TEST_F(Transferencias_Editor, LasVersionesAntiguasLlevanMenosPalabras) {
   // Version 8: 72 words, the fixed ones at 68-71; 9: 76 words, zeros at 68-71 and the fixed ones
   // at 72-75; 10: the optical limits in place of the zeros.
   const Tipo_Limites a = Limites_Subida();
@@ -287,7 +287,7 @@ TEST_F(Transferencia_Perfiles, LasVersionesAntiguasLlevanMenosPalabras) {
   }
 }
 
-TEST_F(Transferencia_Perfiles, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
+TEST_F(Transferencias_Editor, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
   for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
     SCOPED_TRACE(juego == Juego_Limites::USA ? "North-American" : "European");
     Reiniciar_Limites();
@@ -347,7 +347,7 @@ TEST_F(Transferencia_Perfiles, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
   }
 }
 
-TEST_F(Transferencia_Perfiles, SinAlimentacionExternaNoSeEscribeNada) {
+TEST_F(Transferencias_Editor, SinAlimentacionExternaNoSeEscribeNada) {
   // Four readings of 50, 50, 50 and 49 make 49.
   Medidor->Poner_Lecturas_Tension({50, 50, 50, 49});
   auto editor = Editor(Juego_Limites::Europeo, Limites_Subida());
@@ -364,7 +364,7 @@ TEST_F(Transferencia_Perfiles, SinAlimentacionExternaNoSeEscribeNada) {
   EXPECT_NE(carpeta.Leer("Configuracion.ini").find("nombre_perfil_1=TOMA"), std::string::npos);
 }
 
-TEST_F(Transferencia_Perfiles, SinMedidorSeGuardaYSeAvisaUnaVez) {
+TEST_F(Transferencias_Editor, SinMedidorSeGuardaYSeAvisaUnaVez) {
   int intentos = 0;
   Medios_Busqueda_Programa().Intento = [&] {
     ++intentos;
@@ -398,7 +398,7 @@ TEST_F(Transferencia_Perfiles, SinMedidorSeGuardaYSeAvisaUnaVez) {
   EXPECT_TRUE(Medidor->Tramas().empty());
 }
 
-TEST_F(Transferencia_Perfiles, NombreVacioORepetidoNoGuardaNiAbreElPuerto) {
+TEST_F(Transferencias_Editor, NombreVacioORepetidoNoGuardaNiAbreElPuerto) {
   struct Caso {
     const char* nombre;
     std::string edit3;
@@ -435,7 +435,7 @@ TEST_F(Transferencia_Perfiles, NombreVacioORepetidoNoGuardaNiAbreElPuerto) {
   EXPECT_TRUE(Medidor->Tramas().empty());
 }
 
-TEST_F(Transferencia_Perfiles, UnEditQueNoEsNumeroNoLlegaAlMedidor) {
+TEST_F(Transferencias_Editor, UnEditQueNoEsNumeroNoLlegaAlMedidor) {
   int intentos = 0;
   Medios_Busqueda_Programa().Intento = [&] {
     ++intentos;
@@ -452,7 +452,7 @@ TEST_F(Transferencia_Perfiles, UnEditQueNoEsNumeroNoLlegaAlMedidor) {
   EXPECT_FALSE(Operacion_Medidor::En_Curso());
 }
 
-TEST_F(Transferencia_Perfiles, LecturaFallidaOValorQueNoCabeNoEnviaNingunRegistro) {
+TEST_F(Transferencias_Editor, LecturaFallidaOValorQueNoCabeNoEnviaNingunRegistro) {
   struct Caso {
     const char* nombre;
     std::function<void(Tipo_Limites&)> limites;
@@ -482,7 +482,7 @@ TEST_F(Transferencia_Perfiles, LecturaFallidaOValorQueNoCabeNoEnviaNingunRegistr
   }
 }
 
-TEST_F(Transferencia_Perfiles, DescargaFallidaNoCambiaNada) {
+TEST_F(Transferencias_Editor, DescargaFallidaNoCambiaNada) {
   Medidor->Silenciar_Banco(0x42);
   Limites_Descargados = Limites_Marcados(4321);
   Nombres_Perfiles = {"A", "B", "C", "D"};
@@ -500,7 +500,7 @@ TEST_F(Transferencia_Perfiles, DescargaFallidaNoCambiaNada) {
   EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
 }
 
-TEST_F(Transferencia_Perfiles, ModeloIncorrectoSoloEnElEditorEuropeo) {
+TEST_F(Transferencias_Editor, ModeloIncorrectoSoloEnElEditorEuropeo) {
   struct Caso {
     const char* nombre;
     std::function<void()> preparar;
@@ -538,7 +538,7 @@ TEST_F(Transferencia_Perfiles, ModeloIncorrectoSoloEnElEditorEuropeo) {
   }
 }
 
-TEST_F(Transferencia_Perfiles, NombresDescargadosEnRusoYNombreVacio) {
+TEST_F(Transferencias_Editor, NombresDescargadosEnRusoYNombreVacio) {
   // "ТОМА" in the meter's character set, and in Windows-1251 as the Russian interface shows it.
   const std::string medidor = "\xC2\xBE\xBC\xB0", ruso = "\xD2\xCE\xCC\xC0";
   Poner_Perfiles_Medidor({12, 12, 12, 12}, {medidor, "EDIF", "P3", ""});
@@ -573,7 +573,7 @@ TEST_F(Transferencia_Perfiles, NombresDescargadosEnRusoYNombreVacio) {
   }
 }
 
-TEST_F(Transferencia_Perfiles, UnSegundoClicDuranteUnaTransferenciaNoHaceNada) {
+TEST_F(Transferencias_Editor, UnSegundoClicDuranteUnaTransferenciaNoHaceNada) {
   for (bool descarga : {true, false}) {
     SCOPED_TRACE(descarga ? "download" : "upload");
     Medidor->Borrar_Tramas();
