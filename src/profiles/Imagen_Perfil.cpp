@@ -209,7 +209,7 @@ void Leer_Imagen(Juego_Limites juego, const Tperfil& imagen, int perfil, int ver
       continue;
     }
     const uint16_t palabra = imagen.Valores[w++];
-    if (p.bajada == Sin_Tabla || p.codificacion == C::Fija) continue;
+    if (p.bajada == Sin_Tabla) continue;  // the fixed words and the zeros of version 9
     descargados.Tabla(p.bajada)[perfil] =
         p.constante_bajada ? *p.constante_bajada : Decodificar_Palabra(p.codificacion, palabra);
   }
