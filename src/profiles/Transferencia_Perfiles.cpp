@@ -1,8 +1,6 @@
 #include "Transferencia_Perfiles.h"
 
-#include "Busqueda_Puerto.h"
 #include "Comprobaciones_Medidor.h"
-#include "Conexion.h"
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Guardar_Limites.h"
@@ -26,15 +24,14 @@ void Informacion(const std::string& texto) {
   Dialogos_Programa().Caja_Mensaje(texto, "Info", Botones_Dialogo::Aceptar, Icono_Dialogo::Informacion);
 }
 
-// The port search of both actions, centred on the editor; a meter that does not answer gets the
-// editor's own notice. True when connected.
-bool Conectar(const Textos_Transferencia& textos) {
+// How both actions reach the meter: the port search centred on the editor, with the editor's own
+// notice when no meter answers, and the read requests of the last reading's firmware.
+Acceso_Medidor Acceso(const Textos_Transferencia& textos, const std::string& firmware) {
   Variante_Busqueda variante;
   variante.Aviso = Aviso_Busqueda::Caja_Aviso;
   variante.Texto_Aviso = textos.Sin_Conexion;
   variante.Anclaje = Anclaje_Progreso::Editor_Limites;
-  BuscarPuerto(variante);
-  return Conectado;
+  return {.Busqueda = variante, .Version = firmware};
 }
 
 // A name as the editor shows it: the European editor in Russian decodes the meter's Cyrillic.
@@ -86,21 +83,17 @@ Tipo_Limites Limites_A_Mostrar_Descargados(Juego_Limites juego) {
 }
 
 void Descargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_Medidor& editor,
-                                Perfiles_Medidor& perfiles) {
+                                Perfiles_Medidor& perfiles, int& puerto, const std::string& firmware) {
   const Textos_Transferencia& textos = editor.Textos_Medidor();
   Operacion_Medidor operacion;
   if (!operacion.Obtenida()) return;
-  if (!Conectar(textos)) return;
-
   // Only the European editor checks the model; the North-American one takes any meter.
+  Acceso_Medidor acceso = Acceso(textos, firmware);
   if (juego == Juego_Limites::Europeo) {
-    const std::string identificacion = Conexion->Leer_Identificacion();
-    if (identificacion.empty() || !GamaCorrecta(identificacion)) {
-      operacion.Terminar();
-      ShowMessage(textos.Modelo_Incorrecto);
-      return;
-    }
+    acceso.Comprobar = Acceso_Medidor::Comprobacion::Gama;
+    acceso.Aviso = textos.Modelo_Incorrecto;
   }
+  if (!operacion.Conectar(puerto, acceso)) return;
 
   perfiles.Perfiles_Descargados = perfiles.Perfiles.Descargar();
   if (!perfiles.Perfiles_Descargados) {
@@ -129,7 +122,7 @@ void Descargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Edit
 }
 
 void Cargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_Medidor& editor,
-                             Perfiles_Medidor& perfiles) {
+                             Perfiles_Medidor& perfiles, int& puerto, const std::string& firmware) {
   // A second click while a transfer runs does nothing, not even the checks and the save.
   if (Operacion_Medidor::En_Curso()) return;
   const Textos_Transferencia& textos = editor.Textos_Medidor();
@@ -150,7 +143,7 @@ void Cargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_
   {
     Operacion_Medidor operacion;
     if (!operacion.Obtenida()) return;
-    if (!Conectar(textos)) return;
+    if (!operacion.Conectar(puerto, Acceso(textos, firmware))) return;
     if (!operacion.Alimentacion_Externa(textos.Sin_Alimentacion, Icono_Dialogo::Aviso)) return;
 
     // The read gives the format version that chooses the layout, and the version byte of each

@@ -7,8 +7,13 @@
 // Editor_Limites and Editor_Medidor, which the editor windows implement:
 //
 //   void TVentana_Limites::DescargarPerfilesMedidorExecute() {
-//     Descargar_Perfiles_Medidor(Juego_Limites::Europeo, *this, *this, perfiles_del_programa);
+//     Descargar_Perfiles_Medidor(Juego_Limites::Europeo, *this, *this, *VentanaPrincipal->Perfiles,
+//                                NumPuerto, Version_Firmware);
 //   }
+//
+// `puerto` is the stored port, tried first and left holding the port the meter answered on (4
+// when none did); `firmware` the version of the last reading's firmware, which gives the read requests their
+// form.
 //
 // The download puts the names in force at once and leaves set A and the settings alone: the
 // downloaded limits become the program's limits when the user saves or uploads. The upload saves
@@ -65,6 +70,6 @@ class Editor_Medidor {
 Tipo_Limites Limites_A_Mostrar_Descargados(Juego_Limites juego);
 
 void Descargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_Medidor& editor,
-                                Perfiles_Medidor& perfiles);
+                                Perfiles_Medidor& perfiles, int& puerto, const std::string& firmware);
 void Cargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_Medidor& editor,
-                             Perfiles_Medidor& perfiles);
+                             Perfiles_Medidor& perfiles, int& puerto, const std::string& firmware);

@@ -109,10 +109,10 @@ class Transferencias_Editor : public Prueba_Medidor {
     return editor;
   }
   void Cargar(Juego_Limites juego, Editor_Medidor_Prueba& editor) {
-    Cargar_Perfiles_Medidor(juego, editor, editor, *Perfiles);
+    Cargar_Perfiles_Medidor(juego, editor, editor, *Perfiles, Puerto, Version);
   }
   void Descargar(Juego_Limites juego, Editor_Medidor_Prueba& editor) {
-    Descargar_Perfiles_Medidor(juego, editor, editor, *Perfiles);
+    Descargar_Perfiles_Medidor(juego, editor, editor, *Perfiles, Puerto, Version);
   }
 
   std::vector<Bytes> Registros() const {
@@ -156,6 +156,9 @@ class Transferencias_Editor : public Prueba_Medidor {
     Esperar_Dialogo(Tipo_Dialogo::Caja_Mensaje, texto, "Info", Icono_Dialogo::Informacion);
   }
 
+  // The stored port, and the firmware of the last reading (that of the simulated meter).
+  int Puerto = Numero_COM;
+  const std::string Version = "1.30.00002";
   Carpeta_Prueba carpeta;
   Progreso_Sin_Ventana Ventana;
   std::vector<bool> Estados_Menu;
@@ -366,7 +369,7 @@ TEST_F(Transferencias_Editor, SinAlimentacionExternaNoSeEscribeNada) {
 
 TEST_F(Transferencias_Editor, SinMedidorSeGuardaYSeAvisaUnaVez) {
   int intentos = 0;
-  Medios_Busqueda_Programa().Intento = [&] {
+  Medios_Busqueda_Programa().Intento = [&](int) {
     ++intentos;
     return false;
   };
@@ -377,7 +380,7 @@ TEST_F(Transferencias_Editor, SinMedidorSeGuardaYSeAvisaUnaVez) {
       Dialogos_Prueba.Limpiar();
       Estados_Menu.clear();
       intentos = 0;
-      NumPuerto = Numero_COM;
+      Puerto = Numero_COM;
       std::filesystem::remove(Fichero_Configuracion);
       auto editor = Editor(juego, Limites_Subida());
       if (descarga)
@@ -389,7 +392,7 @@ TEST_F(Transferencias_Editor, SinMedidorSeGuardaYSeAvisaUnaVez) {
       EXPECT_GT(intentos, 1);  // the stored port and the others
       EXPECT_EQ(Ventana.Ultimo_Inicio.Titulo, "Searching port");
       EXPECT_EQ(Ventana.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
-      EXPECT_EQ(NumPuerto, 4);
+      EXPECT_EQ(Puerto, 4);
       EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
       EXPECT_EQ(std::filesystem::exists(Fichero_Configuracion), !descarga);
       EXPECT_EQ(editor->Valores_Cargados, 0);
@@ -410,7 +413,7 @@ TEST_F(Transferencias_Editor, NombreVacioORepetidoNoGuardaNiAbreElPuerto) {
       {"repeated", "OTRO", true, 0},  // the editor's own check has said so
   };
   int intentos = 0;
-  Medios_Busqueda_Programa().Intento = [&] {
+  Medios_Busqueda_Programa().Intento = [&](int) {
     ++intentos;
     return false;
   };
@@ -437,7 +440,7 @@ TEST_F(Transferencias_Editor, NombreVacioORepetidoNoGuardaNiAbreElPuerto) {
 
 TEST_F(Transferencias_Editor, UnEditQueNoEsNumeroNoLlegaAlMedidor) {
   int intentos = 0;
-  Medios_Busqueda_Programa().Intento = [&] {
+  Medios_Busqueda_Programa().Intento = [&](int) {
     ++intentos;
     return false;
   };
@@ -587,8 +590,8 @@ TEST_F(Transferencias_Editor, UnSegundoClicDuranteUnaTransferenciaNoHaceNada) {
       // Both actions of both editors, while the first one reads the meter.
       Descargar(Juego_Limites::USA, *segundo);
       Cargar(Juego_Limites::USA, *segundo);
-      Descargar_Perfiles_Medidor(Juego_Limites::Europeo, *segundo, *segundo, *Perfiles);
-      Cargar_Perfiles_Medidor(Juego_Limites::Europeo, *segundo, *segundo, *Perfiles);
+      Descargar_Perfiles_Medidor(Juego_Limites::Europeo, *segundo, *segundo, *Perfiles, Puerto, Version);
+      Cargar_Perfiles_Medidor(Juego_Limites::Europeo, *segundo, *segundo, *Perfiles, Puerto, Version);
     };
     if (descarga)
       Descargar(Juego_Limites::USA, *editor);
