@@ -7,8 +7,8 @@
 // Editor_Limites and Editor_Medidor, which the editor windows implement:
 //
 //   void TVentana_Limites::DescargarPerfilesMedidorExecute() {
-//     Descargar_Perfiles_Medidor(Juego_Limites::Europeo, *this, *this, *VentanaPrincipal->Perfiles,
-//                                NumPuerto, Version_Firmware);
+//     Descargar_Perfiles_Medidor(Juego_Limites::Europeo, *this, *this, Perfiles, NumPuerto,
+//                                Version_Firmware);   // Perfiles: the main window's, given at start
 //   }
 //
 // `puerto` is the stored port, tried first and left holding the port the meter answered on (4
