@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -202,10 +203,11 @@ size_t Medidor_Simulado::Parloteo_Debido(int64_t ahora_us) const {
 
 bool Medidor_Simulado::Tranquilo(bool con_salida) const {
   if (parar_) return true;
-  if (fallo_ != Fallo::Sin_Lectura) {
-    pollfd p{maestro_, POLLIN, 0};
-    if (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) return false;
-  }
+  // Polling the terminal also makes the kernel hand over, now, what the program wrote: a meter
+  // that does not read then has its line as full as it will get before the clock moves.
+  pollfd p{maestro_, POLLIN, 0};
+  const bool entrada = poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+  if (entrada && fallo_ != Fallo::Sin_Lectura) return false;
   if (!con_salida || lleno_) return true;
   const int64_t ahora = Hora_Us();
   if (!salida_.empty()) {
@@ -228,6 +230,18 @@ bool Medidor_Simulado::Sincronizar(bool con_salida) const {
 
 void Medidor_Simulado::Hora_Avanzada() { Despertar_Hilo(); }
 
+bool Medidor_Simulado::Esperar_Sin_Leer(size_t n) const {
+  const auto fin = std::chrono::steady_clock::now() + Limite_Real;
+  for (;;) {
+    pollfd p{maestro_, POLLIN, 0};
+    poll(&p, 1, 0);  // hands over what the kernel still holds for the terminal
+    int retenidos = 0;
+    if (ioctl(maestro_, FIONREAD, &retenidos) == 0 && size_t(retenidos) >= n) return true;
+    if (std::chrono::steady_clock::now() >= fin) return false;
+    usleep(100);
+  }
+}
+
 bool Medidor_Simulado::Esperar_Reinicios(int n) const {
   return Esperar_Cambio([&] { return reinicios_ >= n; });
 }
@@ -249,7 +263,19 @@ void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro, int acks_buenos) {
     ruido_ = 12345u + static_cast<uint32_t>(parametro);
     parloteo_us_ = Hora_Us();
   }
+  Tomar_Efecto();
+}
+
+void Medidor_Simulado::Tomar_Efecto() {
+  size_t pasada;
+  {
+    std::lock_guard<std::recursive_mutex> g(m_);
+    pasada = pasadas_;
+  }
+  // The thread may be in a pass that began under the old behaviour (reading a line it should no
+  // longer read): the program goes on once a pass under the new one has begun.
   Despertar_Hilo();
+  Esperar_Cambio([&] { return pasadas_ > pasada; });
 }
 
 void Medidor_Simulado::Poner_Ritmo_Linea(bool ritmo) {
@@ -533,6 +559,7 @@ void Medidor_Simulado::Hilo() {
     {
       std::lock_guard<std::recursive_mutex> g(m_);
       if (parar_) return;
+      ++pasadas_;
       proximo = Emitir(Hora_Us());
       leer = fallo_ != Fallo::Sin_Lectura;
       parloteo_real = fallo_ == Fallo::Parloteo && !reloj_;

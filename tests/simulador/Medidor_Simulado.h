@@ -106,6 +106,10 @@ class Medidor_Simulado {
   // does not read), and, with `con_salida`, has also sent every byte due by now on its clock
   // (unless the line is full). False only when that never happens (see above).
   bool Sincronizar(bool con_salida = false) const;
+  // Waits until the terminal holds at least n bytes the meter has not read (under Sin_Lectura:
+  // the kernel moves what the program wrote into the terminal on its own time, with nothing to
+  // wait on but the count itself). False only when that never happens (see above).
+  bool Esperar_Sin_Leer(size_t n) const;
   // The test clock has moved on: bytes may have fallen due.
   void Hora_Avanzada();
   // Every frame received is also written to this file as a line of hex bytes.
@@ -150,6 +154,7 @@ class Medidor_Simulado {
   bool Tranquilo(bool con_salida) const;
   size_t Parloteo_Debido(int64_t ahora_us) const;
   bool Esperar_Cambio(const std::function<bool()>& condicion) const;
+  void Tomar_Efecto();  // returns once the thread runs under the behaviour just set
   void Registrar_Tramas_Basicas();
   void Hilo();
   void Analizar(int64_t ahora_us);
@@ -193,6 +198,7 @@ class Medidor_Simulado {
   std::deque<uint8_t> lecturas_tension_;
   int reinicios_ = 0;
   int despertares_ = 0;
+  size_t pasadas_ = 0;          // passes of the meter's thread
   bool lleno_ = false;          // the last write found the terminal full
   int64_t parloteo_us_ = 0;     // chatter on the test clock: sent up to this time
   int banco_mudo_ = -1;
