@@ -134,8 +134,11 @@ void TVentana_PlanesCanales::Mostrar_Pagina(int banda) {
 }
 
 void TVentana_PlanesCanales::Limpiar_Planes() {
-  ListaPlanes_Terrestre->clear();
-  ListaPlanes_Satelite->clear();
+  // Unselected first, so each page's channel list goes with its plan as the user would see it.
+  for (QTreeWidget* l : {ListaPlanes_Terrestre, ListaPlanes_Satelite}) {
+    l->clearSelection();
+    l->clear();
+  }
 }
 
 void TVentana_PlanesCanales::Seleccionar_Plan(int fila, bool desplazar) {
