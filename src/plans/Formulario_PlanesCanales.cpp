@@ -58,13 +58,10 @@ QTreeWidget* Lista(QWidget* padre, const char* nombre, int columnas, std::initia
   l->header()->setStretchLastSection(true);
   int c = 0;
   for (int ancho : anchos) l->setColumnWidth(c++, ancho);
-  QPalette p = l->palette();
-  p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-  p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-             p.color(QPalette::Active, QPalette::HighlightedText));
-  l->setPalette(p);
+  // The selection looks the same with or without the focus.
   l->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                  "border-bottom: 1px solid #d0d0d0; }"));
+                                  "border-bottom: 1px solid #d0d0d0; }"
+                                  "QTreeView::item:selected { background: #0078d7; color: white; }"));
   return l;
 }
 

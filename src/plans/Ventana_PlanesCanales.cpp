@@ -23,7 +23,6 @@ TVentana_PlanesCanales::TVentana_PlanesCanales(QWidget* Owner)
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
   Poner_Textos();
   Conectar_Listas();
-  resize(777, 652);
 
   Planes_Usuario_Terrestres = Planes_Usuario_Satelite = 0;
   AnhadirCanal->setEnabled(false);

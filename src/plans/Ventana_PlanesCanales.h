@@ -78,6 +78,7 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // The header row; the firmware field shows the plan table's version and region instead.
   void Mostrar_Cabecera(const Origen_Documento& origen) override;
   bool Cargar_Lista() override;
+  QSize sizeHint() const override { return {777, 652}; }  // the window's design size
 
   // ---- Lists (Listas_PlanesCanales.cpp) -----------------------------------------------------
 
