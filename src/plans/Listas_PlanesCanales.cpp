@@ -151,26 +151,20 @@ void TVentana_PlanesCanales::Seleccionar_Plan(int fila, bool desplazar) {
 // ---- Selection and page change --------------------------------------------------------------
 
 void TVentana_PlanesCanales::ListaPlanes_TerrestreSelectItem(QTreeWidgetItem* Item, bool Selected) {
-  QTreeWidget* canales = ListaCanales_Terrestre;
-  if (Selected && Item) {
-    Plan_Actual = ListaPlanes_Terrestre->indexOfTopLevelItem(Item) + 1;
-    const int cuenta = Item->text(Columna_Canales).toInt();
-    canales->clear();
-    CargarCanales(0, cuenta);
-    canales->setVisible(!Listas_Ocupadas());
-  } else {
-    canales->hide();
-  }
-  if (!Listas_Ocupadas()) Config_Botones();
+  Plan_Elegido(0, Item, Selected);
 }
 
 void TVentana_PlanesCanales::ListaPlanes_SateliteSelectItem(QTreeWidgetItem* Item, bool Selected) {
-  QTreeWidget* canales = ListaCanales_Satelite;
+  Plan_Elegido(1, Item, Selected);
+}
+
+void TVentana_PlanesCanales::Plan_Elegido(int banda, QTreeWidgetItem* Item, bool Selected) {
+  QTreeWidget* canales = Lista_Canales(banda);
   if (Selected && Item) {
-    Plan_Actual = ListaPlanes_Satelite->indexOfTopLevelItem(Item) + Planes_Terrestres + 1;
+    Plan_Actual = Lista_Planes(banda)->indexOfTopLevelItem(Item) + 1 + (banda ? Planes_Terrestres : 0);
     const int cuenta = Item->text(Columna_Canales).toInt();
     canales->clear();
-    CargarCanales(1, cuenta);
+    CargarCanales(banda, cuenta);
     canales->setVisible(!Listas_Ocupadas());
   } else {
     canales->hide();

@@ -148,43 +148,39 @@ bool TVentana_Canal::eventFilter(QObject* objeto, QEvent* evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
+// Text that is no number (pasted past the key filter) counts as an empty field.
+std::optional<int64_t> TVentana_Canal::Leer_Valor(const QLineEdit* campo, int decimales,
+                                                  const std::string& vacio) const {
+  const std::optional<int64_t> v =
+      campo->text().trimmed().isEmpty() ? std::nullopt : Leer_Campo(Texto_De(campo), decimales);
+  if (!v) Aviso_Dialogo(vacio);
+  return v;
+}
+
+bool TVentana_Canal::Dentro_De_Limites(QLineEdit* campo, int64_t valor, int minimo, int maximo,
+                                       int decimales, const std::string& mayor,
+                                       const std::string& menor, const char* separador) {
+  if (valor >= minimo && valor <= maximo) return true;
+  const int limite = valor > maximo ? maximo : minimo;
+  Aviso_Dialogo((valor > maximo ? mayor : menor) + separador + Texto_Limite(limite, decimales));
+  campo->setText(QString::fromStdString(Campo_Limite(limite, decimales)));
+  return false;
+}
+
 bool TVentana_Canal::Corrige_Frecuencia() {
-  // Text that is no number (pasted past the key filter) counts as no frequency at all.
-  const std::optional<int64_t> f = Edit_Frecuencia->text().trimmed().isEmpty()
-                                       ? std::nullopt
-                                       : Leer_Campo(Texto_De(Edit_Frecuencia), 3);
-  if (!f) {
-    Aviso_Dialogo(textos_.Falta_Frecuencia);
+  const std::optional<int64_t> f = Leer_Valor(Edit_Frecuencia, 3, textos_.Falta_Frecuencia);
+  if (!f || !Dentro_De_Limites(Edit_Frecuencia, *f, Frecuencia_Minima, Frecuencia_Maxima, 3,
+                               textos_.Frecuencia_Mayor, textos_.Frecuencia_Menor, " "))
     return false;
-  }
-  for (auto [cruza, limite, texto] :
-       {std::tuple{*f > Frecuencia_Maxima, Frecuencia_Maxima, &textos_.Frecuencia_Mayor},
-        std::tuple{*f < Frecuencia_Minima, Frecuencia_Minima, &textos_.Frecuencia_Menor}}) {
-    if (!cruza) continue;
-    Aviso_Dialogo(*texto + " " + Texto_Limite(limite, 3));
-    Edit_Frecuencia->setText(QString::fromStdString(Campo_Limite(limite, 3)));
-    return false;
-  }
   if (Banda == 1 && *f >= Inicio_Banda_C && *f <= Fin_Banda_C) Banda_C = true;
   return true;
 }
 
+// The bandwidth's message runs into its limit with no space between them.
 bool TVentana_Canal::Corrige_BW() {
-  const std::optional<int64_t> b =
-      Edit_BW->text().trimmed().isEmpty() ? std::nullopt : Leer_Campo(Texto_De(Edit_BW), 2);
-  if (!b) {
-    Aviso_Dialogo(textos_.Falta_BW);
-    return false;
-  }
-  for (auto [cruza, limite, texto] :
-       {std::tuple{*b > BW_Maximo, BW_Maximo, &textos_.BW_Mayor},
-        std::tuple{*b < BW_Minimo, BW_Minimo, &textos_.BW_Menor}}) {
-    if (!cruza) continue;
-    Aviso_Dialogo(*texto + Texto_Limite(limite, 2));
-    Edit_BW->setText(QString::fromStdString(Campo_Limite(limite, 2)));
-    return false;
-  }
-  return true;
+  const std::optional<int64_t> b = Leer_Valor(Edit_BW, 2, textos_.Falta_BW);
+  return b && Dentro_De_Limites(Edit_BW, *b, BW_Minimo, BW_Maximo, 2, textos_.BW_Mayor,
+                                textos_.BW_Menor, "");
 }
 
 bool TVentana_Canal::Corrige_Nombre() {

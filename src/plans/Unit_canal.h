@@ -8,6 +8,7 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -68,6 +69,13 @@ class TVentana_Canal : public QDialog {
   void showEvent(QShowEvent* evento) override;
 
  private:
+  // A field's value scaled by 10^decimales, or its empty-field message and no value.
+  std::optional<int64_t> Leer_Valor(const QLineEdit* campo, int decimales,
+                                    const std::string& vacio) const;
+  // True inside the limits; otherwise the message with the crossed limit, which the field takes.
+  bool Dentro_De_Limites(QLineEdit* campo, int64_t valor, int minimo, int maximo, int decimales,
+                         const std::string& mayor, const std::string& menor, const char* separador);
+
   struct Textos {
     std::string Falta_Frecuencia, Frecuencia_Mayor, Frecuencia_Menor;
     std::string Falta_BW, BW_Mayor, BW_Menor;

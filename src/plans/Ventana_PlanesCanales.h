@@ -145,6 +145,8 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // List helpers (Listas_PlanesCanales.cpp)
   QTreeWidget* Lista_Planes(int banda) const;
   QTreeWidget* Lista_Canales(int banda) const;
+  // A plan row of the band's list selected (or, with Selected false, left).
+  void Plan_Elegido(int banda, QTreeWidgetItem* Item, bool Selected);
   // Shows the band's page without running the page-change handler.
   void Mostrar_Pagina(int banda);
   // Selects row `fila` of the current plan list (the selection handler refills the channels).
