@@ -49,9 +49,14 @@ bool Tecla_Filtrable(QEvent* evento, char& tecla) {
   auto* e = static_cast<QKeyEvent*>(evento);
   if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
   const QString texto = e->text();
-  if (texto.size() != 1 || e->key() == Qt::Key_Delete || e->key() == Qt::Key_Escape ||
-      e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-    return false;
+  // Enter and Escape belong to the dialog's default and cancel buttons, whatever the field holds.
+  switch (e->key()) {
+    case Qt::Key_Delete: case Qt::Key_Escape: case Qt::Key_Tab: case Qt::Key_Backtab:
+    case Qt::Key_Return: case Qt::Key_Enter:
+      return false;
+    default: break;
+  }
+  if (texto.size() != 1) return false;
   const char16_t u = texto.at(0).unicode();
   tecla = u < 0x80 ? char(u) : 0;
   return true;

@@ -23,7 +23,7 @@ void Preparar_Nombre(QLineEdit* edit, int maximo);
 // Applies a key filter to a key press in a line edit: the filter gets the typed character (0 for
 // one outside ASCII) and gives it back to let it through, another character to type instead, or
 // 0 to drop the key. True when the event was consumed. Keys that type no character (arrows,
-// Delete, shortcuts with Ctrl) are not filtered.
+// Delete, Enter, Escape, shortcuts with Ctrl) are not filtered.
 template <typename F>
 bool Filtrar_Tecla(QLineEdit* edit, QEvent* evento, F filtro);
 // The character a key press types, when it types one (shortcuts with Ctrl do not).

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -333,4 +334,15 @@ TEST_F(Dialogos_Planes, EnRusoElNombreDelPlanDejaPasarCualquierTecla) {
     QApplication::sendEvent(d.Edit_Nombre, &tecla);
   }
   EXPECT_EQ(d.Edit_Nombre->text(), QString::fromUtf8("ПЛ 1"));
+}
+
+TEST_F(Dialogos_Planes, IntroEnUnCampoPulsaElBotonPorDefecto) {
+  TVentana_Plan d;
+  d.Planes_Existentes.fill(" ");
+  d.RadioButton2->setChecked(true);
+  d.show();
+  QSignalSpy aceptado(&d, &QDialog::accepted);
+  QTest::keyClicks(d.Edit_Nombre, "nuevo");
+  QTest::keyClick(d.Edit_Nombre, Qt::Key_Return);
+  EXPECT_TRUE(aceptado.count() == 1 || aceptado.wait());  // the default button's click is animated
 }
