@@ -151,7 +151,7 @@ TEST_F(Busqueda, TextosDelIdiomaOFijosEnInglesYVentanaDeAnclaje) {
     Variante_Busqueda v;
     v.Textos_Ingleses = c.ingleses;
     v.Anclaje = c.anclaje;
-    EXPECT_EQ(BuscarPuerto(v), Resultado_Busqueda::Encontrado);
+    EXPECT_EQ(BuscarPuerto(NumPuerto, v), Resultado_Busqueda::Encontrado);
     EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Titulo, c.titulo);
     EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Texto, std::string(c.titulo) + "...");
     EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Anclaje, c.anclaje);
