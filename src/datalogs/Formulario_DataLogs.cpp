@@ -188,6 +188,7 @@ void TVentana_DataLogs::Crear_Formulario() {
   // The limit-profile chooser.
   PanelPerfiles = Panel(this, "PanelPerfiles", {-40, 184, 241, 201});
   PanelPerfiles->setFrameShape(QFrame::Box);
+  PanelPerfiles->hide();
   Shape3 = Forma(PanelPerfiles, "Shape3", {0, 0, 241, 201}, Color_Barras, 2, true);
   Label10 = Rotulo(PanelPerfiles, "Label10", "Seleccione el perfil", {10, 8, 221, 32});
   Label10->setWordWrap(true);

@@ -45,7 +45,8 @@ TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
   Color_Medida = 0x0080FF;
 
   // Narrowed to the measurement view: the header's margins on both sides, the tree's height.
-  resize(Panel1->x() * 2 + Panel1->width(), Tree_DataLogs->y() + Tree_DataLogs->height() + 50);
+  Tamano_Vista = {Panel1->x() * 2 + Panel1->width(), Tree_DataLogs->y() + Tree_DataLogs->height() + 50};
+  resize(Tamano_Vista);
   Modo = 0;
   CambiarModo(0);
 
@@ -144,8 +145,11 @@ void TVentana_DataLogs::Tomar_Descarga(const Origen_Documento& origen) {
   Num_Logs_Mostrados = static_cast<int>(Logs_Mostrados.size());
 }
 
-// The header is filled by CargarLogs, with the dates in the region's form.
-void TVentana_DataLogs::Mostrar_Cabecera(const Origen_Documento&) {}
+// The header is filled by CargarLogs, with the dates in the region's form. The frame the opener
+// put the window in takes its size now, before it shows.
+void TVentana_DataLogs::Mostrar_Cabecera(const Origen_Documento&) {
+  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint());
+}
 
 // ---- Life cycle ---------------------------------------------------------------------------------
 
@@ -189,8 +193,9 @@ bool TVentana_DataLogs::FormClose() {
 int TVentana_DataLogs::Ancho_Medidas() const { return Panel1->x() * 2 + Panel1->width(); }
 
 void TVentana_DataLogs::Ancho_Ventana(int ancho) {
+  Tamano_Vista.setWidth(ancho);
   // Hosted in the frame, the frame around it grows with it.
-  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->width() - width() + ancho, marco->height());
+  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
   resize(ancho, height());
 }
 

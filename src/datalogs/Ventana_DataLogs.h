@@ -165,10 +165,10 @@ class TVentana_DataLogs : public TVentana_Documento {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The frame that hosts the window takes the size the view wants (the form has no layout).
+  QSize sizeHint() const override { return Tamano_Vista; }
 
  private:
-  friend class Prueba_DataLogs;
-
   // Construction pieces
   void Crear_Formulario();
   void Crear_Acciones();
@@ -184,6 +184,7 @@ class TVentana_DataLogs : public TVentana_Documento {
   void Ocultar_Paneles_Imagen();
   void Cerrar_Mapa();
   void Ancho_Ventana(int ancho);
+  QSize Tamano_Vista;
   int Ancho_Medidas() const;
   void Quitar_Sufijos_Ramal();
   // Runs a change that re-sorts the store or removes records, then finds each node's numbers
