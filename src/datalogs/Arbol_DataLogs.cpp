@@ -215,9 +215,9 @@ void TVentana_DataLogs::Actualizar_Log(int log, int toma) {
     hora = Relleno(sello[1] >> 8, 2) + ":" + Relleno(sello[2] & 0xFF, 2) + ":" +
            Relleno(sello[2] >> 8, 2);
   } else {
-    // The record's date: day, year and month.
+    // The record's date: day, month and year as the store gives them.
     const std::vector<std::string> d = Partes(Interfaz->Fecha_Log(r), '/');
-    if (d.size() == 3) fecha = Relleno(d[0], 2) + "/" + Relleno(d[2], 2) + "/2" + Relleno(d[1], 3);
+    if (d.size() == 3) fecha = Relleno(d[0], 2) + "/" + Relleno(d[1], 2) + "/2" + Relleno(d[2], 3);
     const std::vector<std::string> h = Partes(Interfaz->Hora_Log(r), ':');
     if (h.size() == 2) hora = Relleno(h[0], 2) + ":" + Relleno(h[1], 2);
   }

@@ -4,11 +4,29 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "Aspecto.h"
 #include "Textos_Pantalla.h"
+
+namespace {
+// Grid lines between the cells, as a report view draws them.
+class Rejilla : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* g, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::paint(g, opcion, indice);
+    g->save();
+    g->setPen(QColor(0xD0, 0xD0, 0xD0));
+    g->drawLine(opcion.rect.topRight(), opcion.rect.bottomRight());
+    g->drawLine(opcion.rect.bottomLeft(), opcion.rect.bottomRight());
+    g->restore();
+  }
+};
+}  // namespace
 
 QFrame* Panel(QWidget* padre, const char* nombre, const QRect& sitio) {
   auto* p = Nombrado(new QFrame(padre), QString::fromLatin1(nombre));
@@ -52,9 +70,7 @@ QTreeWidget* Lista_Informe(QWidget* padre, const char* nombre, const QRect& siti
   l->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   l->header()->setStretchLastSection(true);
   l->setIconSize(QSize(14, 14));
-  // Grid lines between the cells, as a report view draws them.
-  l->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; "
-                                  "border-bottom: 1px solid #d0d0d0; }"));
+  l->setItemDelegate(new Rejilla(l));
   return l;
 }
 

@@ -135,26 +135,30 @@ void TVentana_DataLogs::Crear_Formulario() {
   Tree_DataLogs->viewport()->installEventFilter(this);
 
   // Date and time of the outlet's measurement, its position and the level unit.
-  Panel_FechaHora = Panel(this, "Panel_FechaHora", {240, 136, 161, 67});
-  Shape4 = Forma(Panel_FechaHora, "Shape4", {0, 0, 161, 67}, Color_Barras, 2, true);
-  Label_FechaHora = Rotulo(Panel_FechaHora, "Label_FechaHora", "Fecha y hora", {6, 4, 150, 16});
-  Label_FechaHora->setWordWrap(true);
-  Label4 = Rotulo(Panel_FechaHora, "Label4", "Fecha", {6, 22, 50, 18});
-  Label5 = Rotulo(Panel_FechaHora, "Label5", "Hora", {6, 43, 50, 18});
-  Edit_Fecha = Campo(Panel_FechaHora, "Edit_Fecha", {56, 20, 99, 21});
-  Edit_Hora = Campo(Panel_FechaHora, "Edit_Hora", {56, 42, 99, 21});
+  // The fields are shorter than the design's so that the two-line caption fits above them.
+  Panel_FechaHora = Panel(this, "Panel_FechaHora", {240, 136, 161, 70});
+  Shape4 = Forma(Panel_FechaHora, "Shape4", {0, 0, 161, 70}, Color_Barras, 2, true);
+  Label_FechaHora = Rotulo(Panel_FechaHora, "Label_FechaHora", "Fecha y hora", {6, 2, 151, 26});
+  Label4 = Rotulo(Panel_FechaHora, "Label4", "Fecha", {6, 29, 46, 18});
+  Label5 = Rotulo(Panel_FechaHora, "Label5", "Hora", {6, 49, 46, 18});
+  Edit_Fecha = Campo(Panel_FechaHora, "Edit_Fecha", {52, 28, 104, 19});
+  Edit_Hora = Campo(Panel_FechaHora, "Edit_Hora", {52, 48, 104, 19});
 
-  Panel_Posicion = Panel(this, "Panel_Posicion", {400, 136, 209, 67});
-  Forma(Panel_Posicion, "Shape_Posicion", {0, 0, 209, 67}, Color_Barras, 2, true);
-  Label34 = Rotulo(Panel_Posicion, "Label34", "Datos GPS", {6, 4, 150, 16});
-  Label38 = Rotulo(Panel_Posicion, "Label38", "Latitud", {6, 22, 62, 18});
-  Label39 = Rotulo(Panel_Posicion, "Label39", "Longitud", {6, 43, 62, 18});
-  Edit_Latitud = Campo(Panel_Posicion, "Edit_Latitud", {68, 20, 104, 21});
-  Edit_Longitud = Campo(Panel_Posicion, "Edit_Longitud", {68, 42, 104, 21});
-  SpeedButton19 = Boton(Panel_Posicion, "SpeedButton19", {176, 20, 28, 28});
+  Panel_Posicion = Panel(this, "Panel_Posicion", {400, 136, 209, 70});
+  Forma(Panel_Posicion, "Shape_Posicion", {0, 0, 209, 70}, Color_Barras, 2, true);
+  Label34 = Rotulo(Panel_Posicion, "Label34", "Datos GPS", {6, 2, 160, 26});
+  Label38 = Rotulo(Panel_Posicion, "Label38", "Latitud", {6, 29, 62, 18});
+  Label39 = Rotulo(Panel_Posicion, "Label39", "Longitud", {6, 49, 62, 18});
+  Edit_Latitud = Campo(Panel_Posicion, "Edit_Latitud", {68, 28, 104, 19});
+  Edit_Longitud = Campo(Panel_Posicion, "Edit_Longitud", {68, 48, 104, 19});
+  for (QLabel* l : {Label_FechaHora, Label34}) {
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  SpeedButton19 = Boton(Panel_Posicion, "SpeedButton19", {176, 28, 28, 28});
   SpeedButton19->setToolButtonStyle(Qt::ToolButtonIconOnly);
   SpeedButton19->setIcon(Icono_Glifo(Glifo::Mapa));
-  SpeedButton20 = Boton(Panel_Posicion, "SpeedButton20", {176, 20, 28, 28});
+  SpeedButton20 = Boton(Panel_Posicion, "SpeedButton20", {176, 28, 28, 28});
   SpeedButton20->setToolButtonStyle(Qt::ToolButtonIconOnly);
   SpeedButton20->setIcon(Icono_Glifo(Glifo::Atras));
 

@@ -16,6 +16,7 @@
 
 #include "Abridor_Documentos.h"
 #include "Aspecto.h"
+#include "Comun_Informes.h"
 #include "Datalogs_interfaz.h"
 #include "Decodificador_DataLogs.h"
 #include "Fichero_Ini.h"
@@ -36,6 +37,8 @@ TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
   // The form, then the fonts of the language: Cyrillic with Russian, else the western family.
   Crear_Acciones();
   Crear_Formulario();
+  // The form was laid out for an 11-pixel font.
+  Poner_Fuente_Diseno(this);
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
   // The map's show and back buttons share one place.
   SpeedButton19->show();

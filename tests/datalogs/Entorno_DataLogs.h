@@ -84,8 +84,7 @@ inline Segmento_Log_Prueba Segmento(const std::string& nombre1, const std::strin
   s.nombre1 = nombre1;
   s.nombre2 = nombre2;
   s.indicadores = indicadores;
-  // The record's first date byte is the year (2005), the second the month (March).
-  s.dia = 5, s.mes = 5, s.anho = 3, s.hora = 9, s.minuto = 7;
+  s.dia = 5, s.mes = 3, s.anho = 5, s.hora = 9, s.minuto = 7;
   s.canales = std::move(canales);
   s.tomas = std::move(tomas);
   return s;
