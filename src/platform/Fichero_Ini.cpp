@@ -150,7 +150,15 @@ bool Aplicar_Escritura(std::string& texto, const std::string& seccion, const std
 
   if (pos.clave >= 0 && lineas[pos.clave].con_igual) {
     const Linea& l = lineas[pos.clave];
-    texto.replace(l.valor_inicio, l.valor_fin - l.valor_inicio, valor);
+    if (!valor.empty() && (Es_Blanco(valor.front()) || Es_Blanco(valor.back()))) {
+      // A value with blanks of its own takes the whole rest of the line, so that writing it
+      // again leaves the line as it is.
+      size_t desde = l.valor_inicio;
+      while (texto[desde - 1] != '=') --desde;
+      texto.replace(desde, l.fin - desde, valor);
+    } else {
+      texto.replace(l.valor_inicio, l.valor_fin - l.valor_inicio, valor);
+    }
   } else if (pos.clave >= 0) {
     texto.insert(lineas[pos.clave].valor_fin, "=" + valor);
   } else if (pos.seccion >= 0) {

@@ -164,6 +164,15 @@ std::span<const Fila_Edits> Edits_Limites(Juego_Limites juego) {
   return Europeos;
 }
 
+void Textos_De_Los_Edits(Juego_Limites juego, const Tipo_Limites& limites,
+                         const std::function<void(const std::string& edit, const std::string& texto)>& poner) {
+  for (int p = 0; p < Num_Perfiles; ++p)
+    for (const Fila_Edits& f : Edits_Limites(juego))
+      for (std::string_view limite : Limites_Del_Grupo(f.grupo))
+        poner(Nombre_Edit(Nombre_Limite(f.edit, limite), p),
+              Texto_Limite(f.conversion, limites.Tabla(*Numero_Tabla(Nombre_Limite(f.tabla, limite)))[p]));
+}
+
 std::string Texto_Limite(Conversion_Limite conversion, int32_t valor) {
   int64_t v = valor;
   switch (conversion) {

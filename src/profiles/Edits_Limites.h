@@ -6,6 +6,7 @@
 // shows and the way its value is converted; the savers read the same edits back through them.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,6 +48,12 @@ struct Fila_Edits {
 // The edits of each editor, in filling order (36 groups, 90 edits a profile in the European
 // editor; 33 groups, 84 edits in the North-American one).
 std::span<const Fila_Edits> Edits_Limites(Juego_Limites juego);
+
+// Every limit edit of the four profiles (its full name, with the profile suffix) and the text it
+// shows for `limites`, in filling order: profile by profile, row by row, each group's limits in
+// order. The editors' Cargar_Edit sets these texts.
+void Textos_De_Los_Edits(Juego_Limites juego, const Tipo_Limites& limites,
+                         const std::function<void(const std::string& edit, const std::string& texto)>& poner);
 
 // The text an edit shows for a stored value: one decimal, a point, no "-0.0". A level shown in
 // dBm falls halfway between two texts; it shows the upper one for a stored value above 0 and the

@@ -1,5 +1,6 @@
 #include "Guardar_Limites.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "Edits_Limites.h"
@@ -22,7 +23,8 @@ class Lista_Claves {
  public:
   Lista_Claves& Clave(std::string_view raiz, std::string_view fuente = {}) {
     auto tabla = Numero_Tabla(fuente.empty() ? raiz : fuente);
-    claves_.push_back({std::string(raiz), tabla.value_or(-1)});
+    if (!tabla) std::abort();  // a key list naming no table: a fault of the lists below
+    claves_.push_back({std::string(raiz), *tabla});
     return *this;
   }
   // A group in its usual write order, each key from the table of the same limit of `fuente`.

@@ -246,3 +246,13 @@ TEST(Fichero_Ini, LoteComoEscriturasSucesivasOTodoONada) {
   EXPECT_TRUE(Fichero_Ini(carpeta.Fichero("otro.ini")).Escribir_Lote({}));
   EXPECT_FALSE(std::filesystem::exists(carpeta.Fichero("otro.ini")));
 }
+
+// A value with blanks of its own is written as it is, and writing it again changes nothing.
+TEST(Fichero_Ini, ValorConBlancosSeEscribeIgualCadaVez) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", "[Limites]\r\n  nombre_perfil_1 =  A   \r\nx=1\r\n");
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(ini.Escribir_Texto("Limites", "nombre_perfil_1", " B "));
+  EXPECT_EQ(carpeta.Leer("a.ini"), "[Limites]\r\n  nombre_perfil_1 = B \r\nx=1\r\n");
+  EXPECT_EQ(ini.Leer_Texto("Limites", "nombre_perfil_1", ""), "B");
+}

@@ -59,9 +59,11 @@ inline std::vector<std::string> Raices_Por_Gramatica(Juego_Limites juego) {
 }
 
 // A value for every table and profile that survives the editors' texts: BER tables get codes
-// with a two-digit mantissa, the rest distinct numbers of both signs.
+// with a two-digit mantissa, HUM whole tenths (its edits show one decimal of hundredths), the rest
+// distinct numbers of both signs.
 inline int32_t Valor_Muestra(int tabla, int perfil) {
   if (Raices_Limites[tabla].find("BER") != std::string_view::npos) return (perfil + 2) * 100 + 10 + tabla % 90;
+  if (Raices_Limites[tabla].starts_with("HUM")) return 100 + 10 * perfil + 30 * (tabla % 2);
   int32_t v = (tabla + 1) * 10 + perfil;
   return tabla % 3 == 0 ? -v : v;
 }
@@ -150,11 +152,8 @@ class Editor_Prueba : public Editor_Limites {
   }
   void Cargar_Edit() override {
     ++Llenados;
-    for (int p = 0; p < Num_Perfiles; ++p)
-      for (const Fila_Edits& f : Edits_Limites(juego_))
-        for (std::string_view limite : Limites_Del_Grupo(f.grupo))
-          Edits[Nombre_Edit(Nombre_Limite(f.edit, limite), p)] =
-              Texto_Limite(f.conversion, Limites_Configuracion.Tabla(*Numero_Tabla(Nombre_Limite(f.tabla, limite)))[p]);
+    Textos_De_Los_Edits(juego_, Limites_Configuracion,
+                        [this](const std::string& edit, const std::string& texto) { Edits[edit] = texto; });
     Nombres = Nombres_Perfiles;
   }
   void Cargar_Barras(int perfil) override { Barras.push_back(perfil); }
