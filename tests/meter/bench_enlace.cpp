@@ -43,10 +43,9 @@ int main(int argc, char** argv) {
     medidor.Poner_Memoria(Banco, 0, imagen);
     medidor.Poner_Version("1.30.00002");
 
-    NumPuerto = 7;
     TConexion conexion;
     conexion.Version_Medidor = "1.30.00002";
-    conexion.ConectarDesconectar();
+    conexion.ConectarDesconectar(7);
     if (!Conectado) {
       std::printf("the simulated meter did not answer\n");
       return 1;
@@ -63,7 +62,7 @@ int main(int argc, char** argv) {
     double pared = Segundos_Pared() - t0;
     double cpu = Segundos_CPU(CLOCK_THREAD_CPUTIME_ID) - cpu0;
     double cpu_medidor = Segundos_CPU(CLOCK_PROCESS_CPUTIME_ID) - proc0 - cpu;
-    conexion.ConectarDesconectar();
+    conexion.Desconectar();
 
     if (!ok || leido != imagen) {
       std::printf("download failed or corrupted\n");
