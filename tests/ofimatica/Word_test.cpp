@@ -478,6 +478,34 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
   }
 }
 
+TEST_F(Documento_Prueba, UnaPlantillaCortadaOEstropeadaSoloDaErroresConocidos) {
+  const std::string cuerpo = Parrafo_Xml("{Tipo}") + Tabla_Xml({1000, 1000}, {{"{A}", "b"}, {"c", "d"}}) + Parrafo_Xml("");
+  const std::string bytes = Construir_Docx({.cuerpo = cuerpo});
+  const std::string xml = Lector_Zip::De_Memoria(bytes, "plantilla").Leer("word/document.xml");
+  // Whatever comes in, the layer answers with its own error or works; it never crashes or hangs.
+  auto usar = [&](const std::string& paquete) {
+    carpeta.Escribir("plantilla.docx", paquete);
+    try {
+      Word::Documento d = Word::Abrir(plantilla);
+      d.Reemplazar("{a}", "x");
+      if (d.Numero_Tablas() > 0) d.Tabla(1).Anhadir_Fila().Escribir_Celda(1, "y");
+      d.Guardar(destino);
+    } catch (const Error_Ofimatica&) {
+    }
+  };
+  for (size_t corte = 0; corte < bytes.size(); corte += 23) usar(bytes.substr(0, corte));
+  for (size_t i = 0; i < bytes.size(); i += 11) {
+    std::string estropeado = bytes;
+    estropeado[i] = char(estropeado[i] ^ 0x5A);
+    usar(estropeado);
+  }
+  for (size_t corte = 0; corte < xml.size(); corte += 7)
+    usar(Construir_Docx({.cuerpo = cuerpo, .extra = {{"word/document.xml", xml.substr(0, corte)}}}));
+  // The whole document read as it should after all that.
+  usar(bytes);
+  EXPECT_EQ(Word::Abrir(destino).Tabla(1).Fila(3).Texto_Celda(1), "y");
+}
+
 TEST_F(Documento_Prueba, ElDiarioCuentaCadaLlamadaYUnFalloEnCualquieraNoDejaInforme) {
   Plantilla({.cuerpo = Parrafo_Xml("{Tipo}") + Tabla_Xml({1000, 1000}, {{"a", "b"}, {"c", "d"}}) + Parrafo_Xml("")});
   const std::string original = carpeta.Leer("plantilla.docx");
