@@ -2,9 +2,11 @@
 // memories page (toolbar, memory list, rename panel, the settings panel Panel3 with its chooser
 // panels) and the macros page (macro list and buttons, member list, member check list).
 #include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +47,27 @@ class Paginas_Memos : public QTabWidget {
  public:
   explicit Paginas_Memos(QWidget* padre) : QTabWidget(padre) { setTabBar(new Pestanhas_Memos); }
 };
+
+// A picture that shows as it is also while its panel is locked for input (a disabled label
+// would grey it).
+class Imagen_Fija : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QPixmap imagen = pixmap();
+    if (imagen.isNull()) return;
+    QPainter pintor(this);
+    pintor.drawPixmap((width() - imagen.width()) / 2, (height() - imagen.height()) / 2, imagen);
+  }
+};
+
+QLabel* Dibujo(QWidget* padre, const char* nombre, QRect zona) {
+  auto* l = Nombrado(static_cast<QLabel*>(new Imagen_Fija(padre)), QString::fromLatin1(nombre));
+  l->setGeometry(zona);
+  return l;
+}
 
 QFrame* Marco(QWidget* padre, const char* nombre, QRect zona) {
   auto* f = Nombrado(new QFrame(padre), QString::fromLatin1(nombre));
@@ -158,11 +181,21 @@ void TVentana_MemosMacros::Construir_Formulario() {
 void TVentana_MemosMacros::Construir_Pagina_Memos() {
   ToolBar_Medidas = Marco(Memos, "ToolBar_Medidas", {0, 0, 838, 40});
   Poner_Color(ToolBar_Medidas, Color_Barras);
-  SpeedButton3 = Herramienta(ToolBar_Medidas, "SpeedButton3", AnadirMemoria, {5, 5, 130, 30});
-  BitBtn2 = Boton(ToolBar_Medidas, "BitBtn2", {140, 5, 130, 30});
-  BitBtn6 = Boton(ToolBar_Medidas, "BitBtn6", {275, 5, 130, 30});
-  BitBtn9 = Boton(ToolBar_Medidas, "BitBtn9", {410, 5, 110, 30});
-  BotonCargar = Boton(ToolBar_Medidas, "BotonCargar", {548, 5, 285, 30});
+  // Laid out left to right, so that a button out of sight leaves no gap; the upload on the right.
+  SpeedButton3 = Herramienta(ToolBar_Medidas, "SpeedButton3", AnadirMemoria, {});
+  BitBtn2 = Boton(ToolBar_Medidas, "BitBtn2", {});
+  BitBtn6 = Boton(ToolBar_Medidas, "BitBtn6", {});
+  BitBtn9 = Boton(ToolBar_Medidas, "BitBtn9", {});
+  BotonCargar = Boton(ToolBar_Medidas, "BotonCargar", {});
+  auto* fila = new QHBoxLayout(ToolBar_Medidas);
+  fila->setContentsMargins(5, 4, 5, 4);
+  for (QWidget* b : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(BitBtn2),
+                     static_cast<QWidget*>(BitBtn6), static_cast<QWidget*>(BitBtn9)}) {
+    b->setMinimumSize(120, 30);
+    fila->addWidget(b);
+  }
+  fila->addStretch();
+  fila->addWidget(BotonCargar);
   Enlazar(BitBtn2, EditarMemoria);
   Enlazar(BitBtn6, BorrarMemo);
   Enlazar(BitBtn9, EditarNombreMemo);
@@ -189,7 +222,7 @@ void TVentana_MemosMacros::Construir_Panel3() {
 
   // Tuning: band picture, plan, tuning kind, channel or frequency, powering rows.
   Panel_Frec = Marco(Panel3, "Panel_Frec", {5, 5, 610, 200});
-  Image_Banda = Etiqueta(Panel_Frec, "Image_Banda", {10, 10, 72, 56});
+  Image_Banda = Dibujo(Panel_Frec, "Image_Banda", {10, 10, 72, 56});
   Image_Banda->installEventFilter(this);
   Label_Plan = Etiqueta(Panel_Frec, "Label_Plan", {95, 10, 220, 28});
   RadioButton_Channel = Nombrado(new QRadioButton(Panel_Frec), "RadioButton_Channel");
@@ -203,7 +236,7 @@ void TVentana_MemosMacros::Construir_Panel3() {
 
   // Measurement: picture or caption, level unit, parameter rows.
   Panel_Medidas = Marco(Panel3, "Panel_Medidas", {5, 210, 610, 277});
-  Image_ModoActual = Etiqueta(Panel_Medidas, "Image_ModoActual", {10, 10, 88, 40});
+  Image_ModoActual = Dibujo(Panel_Medidas, "Image_ModoActual", {10, 10, 88, 40});
   Label_Analogico = Etiqueta(Panel_Medidas, "Label_Analogico", {10, 10, 150, 40});
   Label_Analogico->setAlignment(Qt::AlignCenter);
   Label2 = Etiqueta(Panel_Medidas, "Label2", {10, 62, 150, 20});

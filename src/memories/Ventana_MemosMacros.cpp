@@ -194,7 +194,8 @@ bool TVentana_MemosMacros::Filtrar_Tecla_Lista(QObject* objeto, QEvent* evento) 
   }
   if (objeto == Edit_NombreMemo || objeto == Edit_NombreMacro) {
     const QString texto = tecla->text();
-    if (texto.size() != 1) return false;  // keys without a character: moving, deleting
+    // Keys without a character (moving, deleting) and the editing shortcuts keep their work.
+    if (texto.size() != 1 || (tecla->modifiers() & Qt::ControlModifier)) return false;
     const char16_t c = texto.at(0).unicode();
     const char f = c < 128 ? Filtrar_Tecla_NombreMemo(static_cast<char>(c)) : 0;
     if (f == 0) return true;
