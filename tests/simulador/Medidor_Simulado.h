@@ -79,7 +79,9 @@ class Medidor_Simulado {
   void Poner_Lecturas_Tension(const std::vector<uint8_t>& lecturas);
   // Reads of this bank go unanswered (-1: none), as when that area cannot be read.
   void Silenciar_Banco(int banco);
-  // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up.
+  // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up. The count
+  // includes every byte the program has already written (the reset is the last thing an
+  // operation sends, after which it closes the port without waiting for the meter).
   int Reinicios() const;
   // Wake-up bytes received.
   int Despertares() const;
