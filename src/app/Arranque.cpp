@@ -88,7 +88,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
       principal->ActualizarPlanesCanalesExecute();
     };
     AboutBox = new TAboutBox(principal);
-    Form_logrename = new TForm_logrename(principal);
+    Crear_Form_logrename(principal);
     Ventana_Informes = new TVentana_Informes(principal);
     Ventana_InformesGraficas = new TVentana_InformesGraficas(principal);
     VentanaInforme = new TVentanaInforme(principal);

@@ -332,8 +332,13 @@ const std::vector<std::string>* TDatalogs_interfaz::Lista_Logs(int& cuenta) {
   for (uint32_t i = 0; i < Logs->Num_Logs && i < Logs->Primer_Segmento.size(); ++i) {
     const uint32_t s = Logs->Primer_Segmento[i];
     if (s >= Logs->Segmentos.size()) break;
-    Logs->Segmentos[s].Nombre1[29] = 0;
-    Logs->Segmentos[s].Nombre2[29] = 0;
+    // The names are cut to 29 characters in every record of the log, not only its first: its
+    // records must keep one name for the save order, a rename and a delete to find them all.
+    for (uint32_t r = s; r < Logs->Segmentos.size() && r < Logs->Num_Segmentos; ++r) {
+      Logs->Segmentos[r].Nombre1[29] = 0;
+      Logs->Segmentos[r].Nombre2[29] = 0;
+      if (Logs->Segmentos[r].Continua == 0) break;
+    }
     Nombres_Logs.push_back(Logs->Nombre_Segmento(s));
   }
   cuenta = static_cast<int>(Nombres_Logs.size());
