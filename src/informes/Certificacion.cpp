@@ -448,7 +448,9 @@ std::optional<int> TCertificacion::Borrar_Canales(const std::vector<int>& selecc
     lista.erase(lista.begin() + fila);
   }
   if (lista.empty()) return -1;
-  if (size_t(recordada) >= lista.size()) recordada = int(lista.size()) - 1;
+  // A group whose first row went keeps its name on its next row; a row of the group above, met
+  // because the deleted rows ended the list, keeps its own.
+  if (size_t(recordada) >= lista.size()) return int(lista.size()) - 1;
   if (Celda(lista, size_t(recordada), 0) == " ") Poner(lista, size_t(recordada), 0, titulo_primera);
   return recordada;
 }
