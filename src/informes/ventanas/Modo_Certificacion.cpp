@@ -190,6 +190,9 @@ void TModo_Certificacion::BotonICTClick() {
   apertura.setStartValue(QSize(1, panel->height()));
   apertura.setEndValue(QSize(std::max(1, destino), panel->height()));
   apertura.setDuration(std::max(1, pasos));
+  // Held paused, it moves only when the loop below sets its time.
+  apertura.start();
+  apertura.pause();
   for (int t = 1; t <= pasos && panel->width() < destino; ++t) {
     apertura.setCurrentTime(t);
     Pausar(1);
