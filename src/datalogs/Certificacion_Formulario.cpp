@@ -176,49 +176,57 @@ void TVentana_DataLogs::Crear_Certificacion() {
                           std::initializer_list<const char*> lineas) {
     QStringList l;
     for (const char* t : lineas) l << A_Pantalla(t);
-    const int alto = 16 * static_cast<int>(l.size()) + 12;
+    // One line each, as written, in a font a little smaller than the form's.
+    QFont letra;
+    letra.setPixelSize(10);
+    const int alto = QFontMetrics(letra).lineSpacing() * static_cast<int>(l.size()) + 12;
     QPlainTextEdit* m = Memo(padre, QString::fromLatin1(nombre), {6, arriba, 349, alto});
+    m->setFont(letra);
     m->setFrameShape(QFrame::NoFrame);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Anadir_Lineas(m, l);
     return arriba + alto;
   };
   const char* derecho = "Seleccione la toma que desee y pulsar el bot\xF3n derecho del rat\xF3n.";
-  const char* deshacer =
-      "Para deshacer una selecci\xF3n, pulse el bot\xF3n derecho del rat\xF3n sobre la toma marcada.";
+  const char* deshacer = "Para deshacer una selecci\xF3n, pulse el bot\xF3n derecho del rat\xF3n ";
+  const char* deshacer_2 = "sobre la toma marcada.";
   Panel_Entradas = Panel(Panel_Paso1, "Panel_Entradas", {0, 30, 361, 190});
-  instrucciones(Panel_Entradas, "Memo_Paso1", 0,
+  const int debajo_1 = 30 + instrucciones(Panel_Entradas, "Memo_Paso1", 0,
                 {"Seleccione la(s) toma(s) correspondiente(s) a la(s) ", "entrada(s) de la cabecera.",
                  derecho, "Puede seleccionar varias tomas como entradas de la cabecera (por ",
                  "ejemplo, para instalaciones con varias antenas).",
-                 "Para ello, repita el paso anterior con todas las tomas que desee.", deshacer});
+                 "Para ello, repita el paso anterior con todas las tomas que desee.", deshacer,
+                 deshacer_2});
   Panel_Salidas = Panel(Panel_Paso2, "Panel_Salidas", {0, 30, 361, 190});
-  instrucciones(Panel_Salidas, "Memo_Paso2", 0,
+  const int debajo_2 = 30 + instrucciones(Panel_Salidas, "Memo_Paso2", 0,
                 {"Seleccione la(s) toma(s) correspondiente(s) a la(s) ", "salida(s) de la cabecera.",
                  derecho, "Puede seleccionar varias tomas como salida de la cabecera ",
-                 "Para ello, repita el paso anterior con todas las tomas que desee.", deshacer});
+                 "Para ello, repita el paso anterior con todas las tomas que desee.", deshacer,
+                 deshacer_2});
   const std::initializer_list<const char*> mejor_peor = {
       "Seleccione las tomas correspondientes a la mejor y peor ", "toma de la instalaci\xF3n.",
       "Seleccione la toma que desee y pulse el bot\xF3n derecho del rat\xF3n."};
   int debajo = instrucciones(Panel_Paso3, "Memo_Paso3", 30, mejor_peor);
-  Panel_AUTO = Panel(Panel_Paso3, "Panel_AUTO", {0, debajo + 4, 361, 110});
+  Panel_AUTO = Panel(Panel_Paso3, "Panel_AUTO", {0, debajo + 4, 361, 100});
   instrucciones(Panel_Paso4B, "Memo_Paso4B", 30, mejor_peor);
-  Panel_AUTOB = Panel(Panel_Paso4B, "Panel_AUTOB", {0, debajo + 4, 361, 110});
+  Panel_AUTOB = Panel(Panel_Paso4B, "Panel_AUTOB", {0, debajo + 4, 361, 100});
   const char* botones_auto[] = {"SpeedButton8", "SpeedButton8B"};
   int k = 0;
   for (QFrame* automatico : {Panel_AUTO, Panel_AUTOB}) {
     const int fin = instrucciones(automatico, k == 0 ? "Memo_AUTO" : "Memo_AUTOB", 0,
                                   {"Si lo desea, la aplicaci\xF3n puede sugerirle cual es la ",
                                    "mejor y la peor toma de la lista.", "Para ello, pulse el bot\xF3n:"});
-    QToolButton* b = Boton(automatico, botones_auto[k++], {60, fin + 2, 240, 30});
+    QToolButton* b = Boton(automatico, botones_auto[k++], {20, fin + 2, 320, 30});
     b->setAutoRaise(false);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setText(QStringLiteral("Deteccion automatica mejor y peor toma"));
     connect(b, &QToolButton::clicked, MejorPeorToma, &QAction::trigger);
   }
-  instrucciones(Panel_Paso3B, "Memo_Paso3B", 30,
+  const int debajo_3B = instrucciones(Panel_Paso3B, "Memo_Paso3B", 30,
                 {"Seleccione la(s) toma(s) correspondiente(s) a la salida ", "del simulador de FI",
                  derecho, "Puede seleccionar varias tomas como salidas del simulador FI"});
-  instrucciones(Panel_FO, "Memo_FO", 30,
+  const int debajo_FO = instrucciones(Panel_FO, "Memo_FO", 30,
                 {"Seleccione la(s) toma(s) correspondientes a las medidas ",
                  "de atenuaci\xF3n de todas las verticales de la edificaci\xF3n", derecho,
                  "Puede seleccionar varias tomas para la misma vertical."});
@@ -265,11 +273,14 @@ void TVentana_DataLogs::Crear_Certificacion() {
   const char* casillas[] = {"CheckBox_Paso1", "CheckBox_Paso2", "CheckBox_Paso3",
                             "CheckBox_Paso3B", "CheckBox_Paso4B", "CheckBox_FO"};
   QWidget* padres[] = {Panel_Paso1, Panel_Paso2, Panel_Paso3, Panel_Paso3B, Panel_Paso4B, Panel_FO};
-  const int alturas[] = {226, 210, debajo + 118, 130, debajo + 118, 130};
+  const int alturas[] = {debajo_1 + 8, debajo_2 + 8, debajo + 108, debajo_3B + 8, debajo + 108,
+                         debajo_FO + 8};
   for (int i = 0; i < 6; ++i) {
     Casillas_Guia[i] = Nombrado(new QCheckBox(padres[i]), QString::fromLatin1(casillas[i]));
     Casillas_Guia[i]->setGeometry(8, alturas[i], 340, 52);
   }
+  Panel_Entradas->resize(361, debajo_1 - 30);
+  Panel_Salidas->resize(361, debajo_2 - 30);
   for (int n = 13; n <= 22; ++n)
     Rotulo(Panel_GuiaICT, QStringLiteral("Label%1").arg(n).toLatin1().constData(), "",
            {0, 0, 0, 0})->hide();
