@@ -14,7 +14,7 @@
 #include "Dialogos.h"
 #include "Listas_Memorias.h"
 #include "Numeros.h"
-#include "Teclas_Numeros.h"
+#include "Teclas.h"
 #include "Textos_Memos.h"
 #include "Textos_Pantalla.h"
 #include "Ventana_MemosMacros.h"

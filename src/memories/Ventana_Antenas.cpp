@@ -32,7 +32,7 @@
 #include "Numeros.h"
 #include "Operacion_Medidor.h"
 #include "Reloj.h"
-#include "Teclas_Numeros.h"
+#include "Teclas.h"
 #include "Textos_Pantalla.h"
 
 TVentana_Antenas* Ventana_Antenas = nullptr;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Teclas_Numeros.h"
+#include "Teclas.h"
 
 TEST(Edicion_Memoria, FiltroDeTeclasDeLasEntradas) {
   struct Caso {
