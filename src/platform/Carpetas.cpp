@@ -95,7 +95,7 @@ bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos) {
   return true;
 }
 
-bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos) {
+bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos, unsigned modo_nuevo) {
   std::error_code error;
   std::filesystem::path destino(ruta);
   if (std::filesystem::is_symlink(destino, error)) {
@@ -103,7 +103,7 @@ bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos) {
     if (error) return false;
     destino = real;
   }
-  mode_t modo = 0644;
+  mode_t modo = static_cast<mode_t>(modo_nuevo & 07777);
   struct stat st;
   if (stat(destino.c_str(), &st) == 0) modo = st.st_mode & 07777;
 

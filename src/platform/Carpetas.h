@@ -28,5 +28,7 @@ bool Escribir_Todo(int fd, const std::string& datos);
 bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos);
 
 // Replaces the file with `datos` atomically: a temporary beside it, synced, then renamed over it.
-// The file keeps its permissions; a symbolic link keeps pointing at the replaced file.
-bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos);
+// The file keeps its permissions (a new one gets `modo_nuevo`); a symbolic link keeps pointing
+// at the replaced file.
+bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos,
+                        unsigned modo_nuevo = 0644);
