@@ -9,7 +9,6 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <sys/stat.h>
 
 #include "Abridor_Documentos.h"
 #include "Captura_Imagen.h"
@@ -34,17 +33,6 @@ class Eventos_Lista : public QObject {
  private:
   std::function<void(QEvent::Type)> Al_Ocurrir;
 };
-
-bool Existe(const std::string& ruta) {
-  struct stat st;
-  return lstat(ruta.c_str(), &st) == 0;
-}
-
-// Whether the name's last part has an extension (a point anywhere in it).
-bool Con_Extension(const std::string& ruta) {
-  const size_t barra = ruta.find_last_of('/');
-  return ruta.find('.', barra == std::string::npos ? 0 : barra + 1) != std::string::npos;
-}
 
 }  // namespace
 
@@ -102,16 +90,14 @@ void TVentana_DataLogs::GuardarImagenExecute() {
     std::string nombre = Dialogos_Programa().Guardar_Fichero(SaveDialog4);
     if (nombre.empty()) return;
     const int indice = SaveDialog4.indice_filtro;
-    if (!Con_Extension(nombre)) nombre += indice == 2 ? ".jpg" : indice == 1 ? ".bmp" : "";
-    if (Existe(nombre) &&
+    nombre = Nombre_Captura(nombre, indice);
+    if (Existe_Nombre(nombre) &&
         Dialogos_Programa().Caja_Mensaje(Textos_DataLogs.Mensaje_Sobrescribir, "Aviso",
                                          Botones_Dialogo::Si_No,
                                          Icono_Dialogo::Aviso) != Respuesta_Dialogo::Si)
       continue;  // a new capture and a new name
     // The format follows the chosen entry, not the name.
-    const bool escrito = indice == 1   ? Guardar_BMP(captura, nombre)
-                         : indice == 2 ? Guardar_JPEG(captura, nombre, 90)
-                                       : true;
+    const bool escrito = indice != 1 && indice != 2 ? true : Guardar_Captura(captura, nombre, indice);
     if (!escrito) ShowMessage("Cannot create file \"" + nombre + "\"");
     return;
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 #include "Carpetas.h"
 
@@ -44,4 +45,21 @@ bool Guardar_JPEG(const QImage& imagen, const std::string& ruta, int calidad) {
   const std::string datos(reinterpret_cast<const char*>(memoria), tamano);
   std::free(memoria);
   return Reemplazar_Fichero(ruta, datos);
+}
+
+std::string Nombre_Captura(const std::string& nombre, int indice_filtro) {
+  const size_t barra = nombre.find_last_of('/');
+  if (nombre.find('.', barra == std::string::npos ? 0 : barra + 1) != std::string::npos) return nombre;
+  return nombre + (indice_filtro == 2 ? ".jpg" : indice_filtro == 1 ? ".bmp" : "");
+}
+
+bool Guardar_Captura(const QImage& imagen, const std::string& ruta, int indice_filtro) {
+  if (indice_filtro == 1) return Guardar_BMP(imagen, ruta);
+  if (indice_filtro == 2) return Guardar_JPEG(imagen, ruta, 90);
+  return false;
+}
+
+bool Existe_Nombre(const std::string& ruta) {
+  struct stat st;
+  return lstat(ruta.c_str(), &st) == 0;
 }

@@ -18,8 +18,8 @@ Ajustes_Mapa Leer_Ajustes_Mapa() {
   return ajustes;
 }
 
-std::string Direccion_Script_Mapa(const Ajustes_Mapa& ajustes) {
-  std::string direccion = "https://" + ajustes.Servidor + "/maps/api/js?v=3.21&sensor=false";
+std::string Direccion_Script_Mapa(const Ajustes_Mapa& ajustes, const std::string& consulta) {
+  std::string direccion = "https://" + ajustes.Servidor + "/maps/api/js?" + consulta;
   if (ajustes.Clave.empty()) return direccion;
   direccion += "&key=";
   static const char Hex[] = "0123456789ABCDEF";
@@ -61,7 +61,8 @@ std::string Cadena_JavaScript(const std::string& texto) {
 }
 
 std::vector<std::string> Lineas_Pagina_Mapa(const std::string& latitud, const std::string& longitud,
-                                            const std::string& titulo, const Ajustes_Mapa& ajustes) {
+                                            const std::string& titulo, const Ajustes_Mapa& ajustes,
+                                            const Forma_Pagina_Mapa& forma) {
   const std::string t = Cadena_JavaScript(titulo);
   return {
       R"~(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">)~",
@@ -70,7 +71,7 @@ std::vector<std::string> Lineas_Pagina_Mapa(const std::string& latitud, const st
       "<title> </title>",
       R"~(<meta http-equiv="content-type" content="text/html; charset=UTF-8">)~",
       R"~(<meta name="viewport" content="initial-scale=1.0, user-scalable=no">)~",
-      R"~(<script type="text/javascript" src=")~" + Direccion_Script_Mapa(ajustes) + R"~("></script>)~",
+      R"~(<script type="text/javascript" src=")~" + Direccion_Script_Mapa(ajustes, forma.Consulta) + R"~("></script>)~",
       R"~(<script type="text/javascript">)~",
       "function LoadGmaps() {",
       "var myLatlng = new google.maps.LatLng(" + latitud + "," + longitud + ");",
@@ -89,7 +90,7 @@ std::vector<std::string> Lineas_Pagina_Mapa(const std::string& latitud, const st
       "</head>",
       R"~(<body onload="LoadGmaps()" onunload="">)~",
       "<!-- Maps DIV : you can move the code below to where you want the maps to be displayed -->",
-      R"~(<div id="MyGmaps" style="width:442px;height:528px;border:0px solid #CECECE;"></div>)~",
+      R"~(<div id="MyGmaps" style=")~" + forma.Estilo_Mapa + R"~("></div>)~",
       "<!-- End of Maps DIV -->",
       "</body>",
       "</html>",

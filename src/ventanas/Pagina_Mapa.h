@@ -20,9 +20,16 @@ struct Ajustes_Mapa {
 // The settings as they are now; a host that is not a plain host name keeps the default.
 Ajustes_Mapa Leer_Ajustes_Mapa();
 
-// The script's address: https, the host, "/maps/api/js?v=3.21&sensor=false", then "&key=" and
-// the key (percent-encoded) when there is one.
-std::string Direccion_Script_Mapa(const Ajustes_Mapa& ajustes);
+// What tells the windows' pages apart: the query of the script's address and the map's size and
+// border. The defaults are the data-log window's page.
+struct Forma_Pagina_Mapa {
+  std::string Consulta = "v=3.21&sensor=false";
+  std::string Estilo_Mapa = "width:442px;height:528px;border:0px solid #CECECE;";
+};
+
+// The script's address: https, the host, "/maps/api/js?" and the query, then "&key=" and the key
+// (percent-encoded) when there is one.
+std::string Direccion_Script_Mapa(const Ajustes_Mapa& ajustes, const std::string& consulta = Forma_Pagina_Mapa{}.Consulta);
 
 // A text made safe inside a JavaScript string literal in a script element: backslash, both
 // quotes, control characters, "<", ">", "&" and the two Unicode line separators become escapes,
@@ -33,4 +40,5 @@ std::string Cadena_JavaScript(const std::string& texto);
 
 // The page's lines (no line ends), with the position's numbers as given and the title escaped.
 std::vector<std::string> Lineas_Pagina_Mapa(const std::string& latitud, const std::string& longitud,
-                                            const std::string& titulo, const Ajustes_Mapa& ajustes);
+                                            const std::string& titulo, const Ajustes_Mapa& ajustes,
+                                            const Forma_Pagina_Mapa& forma = {});
