@@ -64,18 +64,22 @@ int TVentana_GraphLogs::CargarLogs(const std::string& texto) {
     auto* nodo = new QTreeWidgetItem(raiz, {A_Pantalla(Nombre(glog.Nombre))});
     Poner_Marca(nodo, 0);
     Poner(nodo, Indice, k);
-    for (int c = 0; c < Numero_Claves(glog); ++c) {
-      Tipo_Grafica grafica;
-      // A key without a graph gets no node.
-      if (Interfaz->Obtener_Grafica(glog.Claves[c], grafica) != 1) continue;
-      auto* hoja = new QTreeWidgetItem(nodo, {A_Pantalla(Nombre(grafica.Nombre))});
-      Poner_Marca(hoja, 0);
-      Poner(hoja, Indice, c);
-    }
+    Anadir_Graficas(nodo, glog);
   }
   raiz->setExpanded(true);
   Tree_GraphLogsCustomDraw();
   return 1;
+}
+
+void TVentana_GraphLogs::Anadir_Graficas(QTreeWidgetItem* nodo, const Tipo_GLog& glog) {
+  for (int c = 0; c < Numero_Claves(glog); ++c) {
+    Tipo_Grafica grafica;
+    // A key without a graph gets no node.
+    if (Interfaz->Obtener_Grafica(glog.Claves[c], grafica) != 1) continue;
+    auto* hoja = new QTreeWidgetItem(nodo, {A_Pantalla(Nombre(grafica.Nombre))});
+    Poner_Marca(hoja, 0);
+    Poner(hoja, Indice, c);
+  }
 }
 
 void TVentana_GraphLogs::Crear_ListaIndicesReales() {

@@ -153,15 +153,23 @@ void TVentana_GraphLogs::Borrar_GraficaExecute() {
     QTreeWidgetItem* glog = sel->parent();
     TDatalogs_glogs& glogs = *Interfaz->GLogs;
     const int k = Leer(glog, Indice);
-    const int antes = k >= 0 && k < Max_GLogs ? Numero_Claves(glogs.Tabla_GLogs[k]) : 0;
+    if (k < 0 || k >= Max_GLogs) return;
+    Tipo_GLog& registro = glogs.Tabla_GLogs[k];
+    const int antes = Numero_Claves(registro);
+    // The marks by key, for the graphs that stay.
+    std::vector<std::pair<uint8_t, int>> marcas;
+    for (int i = 0; i < glog->childCount(); ++i)
+      marcas.emplace_back(registro.Claves[Leer(glog->child(i), Indice)], Leer(glog->child(i), Marca));
     Interfaz->Borrar_Grafica(De_Pantalla(glog->text(0)), De_Pantalla(sel->text(0)));
-    const int despues = k >= 0 && k < Max_GLogs ? Numero_Claves(glogs.Tabla_GLogs[k]) : 0;
-    if (despues < antes) {
-      // The graphs after it moved up one place in the key list.
-      const int posicion = Leer(sel, Indice);
+    if (Numero_Claves(registro) < antes) {
+      // The store may take more than one key away: the graph log's nodes are made again.
+      Tree_GraphLogs->setCurrentItem(glog);
+      qDeleteAll(glog->takeChildren());
+      Anadir_Graficas(glog, registro);
       for (int i = 0; i < glog->childCount(); ++i)
-        if (const int p = Leer(glog->child(i), Indice); p > posicion) Poner(glog->child(i), Indice, p - 1);
-      delete sel;
+        for (const auto& [clave, m] : marcas)
+          if (clave == registro.Claves[Leer(glog->child(i), Indice)]) Poner_Marca(glog->child(i), m);
+      Tree_GraphLogsCustomDraw();
     } else {
       ShowMessage("Error al borrar la gr\xE1" "fica");
     }

@@ -168,6 +168,8 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Poner_Textos();
 
   int Nivel(const QTreeWidgetItem* nodo) const;
+  // The graph nodes of a graph log, in the order of its key list, unmarked.
+  void Anadir_Graficas(QTreeWidgetItem* nodo, const Tipo_GLog& glog);
   QTreeWidgetItem* Nodo_Seleccionado() const;
   QTreeWidgetItem* Raiz() const;
   void Al_Frente();

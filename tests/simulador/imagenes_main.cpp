@@ -160,15 +160,26 @@ int main(int argc, char** argv) {
   Imagen(0x24, 4, Mapa_Ocupacion(uint32_t(logs.size() / 32)));
   Imagen(0x24, 0x400, logs);
 
-  // Graph logs: "ANTENA" over the first three test graphs.
+  // Graph logs: "ANTENA" over the first three test graphs, "EDIFICIO" over an echo, a MER by
+  // carrier and a constellation graph.
   std::vector<glogs_prueba::Grafica> graficas = glogs_prueba::Graficas_Prueba();
-  graficas.resize(3);
+  glogs_prueba::Grafica constelacion;
+  constelacion.nombre = "CONSTELACION";
+  constelacion.clave = 5;
+  constelacion.clase = 4;
+  constelacion.frecuencia = 474000;
+  graficas.push_back(constelacion);
   glogs_prueba::GLog g;
   g.nombre = "ANTENA";
-  for (const auto& gr : graficas) g.claves.push_back(gr.clave);
-  std::vector<uint8_t> area_glogs = Mapa(Inicio_Slots_GLogs, 1);
-  const std::vector<uint8_t> slot = glogs_prueba::Slot_GLog(g);
-  area_glogs.insert(area_glogs.end(), slot.begin(), slot.end());
+  for (size_t i = 0; i < 3; ++i) g.claves.push_back(graficas[i].clave);
+  glogs_prueba::GLog edificio;
+  edificio.nombre = "EDIFICIO";
+  for (size_t i = 3; i < graficas.size(); ++i) edificio.claves.push_back(graficas[i].clave);
+  std::vector<uint8_t> area_glogs = Mapa(Inicio_Slots_GLogs, 2);
+  for (const glogs_prueba::GLog& gl : {g, edificio}) {
+    const std::vector<uint8_t> slot = glogs_prueba::Slot_GLog(gl);
+    area_glogs.insert(area_glogs.end(), slot.begin(), slot.end());
+  }
   Imagen(Banco_GLogs, 0, area_glogs);
   std::vector<uint8_t> area_graficas = Mapa(Inicio_Slots_Graficas, graficas.size());
   for (const auto& gr : graficas) {
