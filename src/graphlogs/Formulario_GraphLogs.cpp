@@ -374,10 +374,10 @@ void TVentana_GraphLogs::Crear_Panel_Grafica() {
   findChild<QLabel*>("Image_Marca2")->setPixmap(Dibujo_Marca(QColor(255, 255, 0), 9));
   findChild<QLabel*>("Image_Marca3")->setPixmap(Dibujo_Marca(QColor(0, 255, 255), 9));
 
-  // The model text, white and right-aligned on the graph.
+  // The model text, white and right-aligned on the graph; empty until a model without the brand
+  // is shown.
   Label15 = Texto_Grafica(p, "Label15", {395, 20, 126, 16}, blanco, 12, true);
   Label15->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label15->setText(QStringLiteral("Q9X"));
 }
 
 void TVentana_GraphLogs::Crear_Panel_Marcador() {
