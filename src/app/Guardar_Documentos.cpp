@@ -105,6 +105,8 @@ void Guardado_En(TVentana_Documento* v, const std::string& nombre) {
   v->Poner_Caption(nombre);
   v->Es_Descarga = 0;
   if (v->Tag != Documento_PlanesCanales) v->Guardado_Como = 1;
+  // The graph exports name their workbooks after it.
+  if (auto* g = qobject_cast<TVentana_GraphLogs*>(v)) g->Nombre_Fichero = nombre;
 }
 
 // One round of save-as: true when finished (saved, nothing to write, or cancelled), false to
