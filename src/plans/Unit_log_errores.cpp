@@ -14,7 +14,7 @@ TVentana_LogErrores::TVentana_LogErrores(QWidget* Owner) : QDialog(Owner) {
   setObjectName(QStringLiteral("Ventana_LogErrores"));
   setWindowTitle(QStringLiteral("Error log"));
   setModal(false);
-  resize(560, 380);
+  resize(700, 400);  // the longest error text fits
 
   Label3 = Nombrado(new QLabel(this), "Label3");
   Label3->setWordWrap(true);
@@ -27,7 +27,7 @@ TVentana_LogErrores::TVentana_LogErrores(QWidget* Owner) : QDialog(Owner) {
   Log->setSelectionBehavior(QAbstractItemView::SelectRows);
   Log->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Log->setColumnWidth(0, 110);
-  Log->setColumnWidth(1, 120);
+  Log->setColumnWidth(1, 130);
   Log->header()->setStretchLastSection(true);
   BitBtn1 = Nombrado(new QPushButton(QStringLiteral("Close"), this), "BitBtn1");
   connect(BitBtn1, &QPushButton::clicked, this, &TVentana_LogErrores::BitBtn1Click);
