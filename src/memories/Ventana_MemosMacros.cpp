@@ -91,6 +91,7 @@ void TVentana_MemosMacros::Poner_Textos() {
   Lista_Parametros->setHeaderLabels(columnas);
   BotonCargar->setText(Texto("Cargar memorias y macros al medidor", "Load memories and macros to the meter"));
   Label_Configuracion->setText(Texto("Configuraci\xF3n desconocida", "Unknown configuration"));
+  Poner_Textos_Editor();
 }
 
 void TVentana_MemosMacros::Conectar_Acciones() {
@@ -141,16 +142,15 @@ void TVentana_MemosMacros::Conectar_Acciones() {
     });
   }
 
-  // The memory editor, the adding of memories and the upload are not part of this window yet:
-  // their buttons stay out of sight rather than doing nothing.
-  SpeedButton3->hide();
-  BitBtn2->hide();
+  Conectar_Editor();
+  // The upload is not part of this window yet: its button stays out of sight rather than doing
+  // nothing.
   BotonCargar->hide();
 }
 
 bool TVentana_MemosMacros::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
-    case QEvent::KeyPress: return Filtrar_Tecla_Lista(objeto, evento);
+    case QEvent::KeyPress: return Filtrar_Tecla_Lista(objeto, evento) || Filtrar_Tecla_Entrada(objeto, evento);
     case QEvent::Enter:
     case QEvent::Leave:
       for (QLabel* l : {Label_Terrestre, Label_Satelite, Label_FM})
@@ -163,6 +163,9 @@ bool TVentana_MemosMacros::eventFilter(QObject* objeto, QEvent* evento) {
       return false;
     case QEvent::MouseButtonRelease: {
       if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) return false;
+      // A disabled control still passes its clicks through here: the settings panel shows the
+      // memory read only until edit mode unlocks it.
+      if (auto* w = qobject_cast<QWidget*>(objeto); !w || !w->isEnabled()) return false;
       if (objeto == Image_Banda) Ejecutar(Sel_Banda);
       if (objeto == Label_Terrestre) Ejecutar(Escribe_Terrestre);
       if (objeto == Label_Satelite) Ejecutar(Escribe_Satelite);
@@ -170,6 +173,9 @@ bool TVentana_MemosMacros::eventFilter(QObject* objeto, QEvent* evento) {
       if (objeto == Label_Unidades) Label_UnidadesClick();
       if (objeto == Lista_Alimentacion->viewport()) Lista_AlimentacionClick();
       if (objeto == Lista_Parametros->viewport()) Lista_ParametrosClick();
+      if (objeto == Label_Plan) Sel_PlanExecute();
+      if (objeto == Label_Canal) Label_CanalClick();
+      if (objeto == Label_Analogico || objeto == Image_ModoActual) Sel_MedidaExecute();
       return false;
     }
     default: return false;
@@ -303,6 +309,7 @@ bool TVentana_MemosMacros::Cargar_Lista() {
   Ejecutar(CargarMacros);
   MemosMacros->setCurrentIndex(0);
   Habilitar_AnadirMacro(true);
+  Habilitar_AnadirMemoria(true);
   return true;
 }
 
