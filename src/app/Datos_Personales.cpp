@@ -14,11 +14,9 @@
 #include "Globales.h"
 #include "Textos.h"
 
-std::string Fichero_Logo;
 std::string Datos_Empresa[3];
 std::string Datos_Instalador[3];
 std::string Texto_Formato_No_Valido;
-uint8_t Sin_Logo = 0;
 
 namespace {
 

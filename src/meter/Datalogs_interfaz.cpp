@@ -569,7 +569,7 @@ void TDatalogs_interfaz::Datos_Plan(int plan, uint16_t& num_canales, uint16_t& i
   indicadores = p.Indicadores;
   numero = p.Numero;
   if (reservado) std::memcpy(reservado, p.Reservado, 2);
-  const std::string texto = Texto_Campo(p.Nombre, 10);
+  const std::string texto = Texto_Campo(p.Nombre, sizeof p.Nombre);
   if (!texto.empty()) nombre = texto;
   direccion = p.Direccion;
 }
@@ -583,7 +583,7 @@ void TDatalogs_interfaz::Datos_Canal_Plan(int plan, int canal, uint32_t& frecuen
                                       static_cast<uint32_t>(canal - 1));
   if (!c) return;
   frecuencia = c->Frecuencia;
-  const std::string texto = Texto_Campo(c->Nombre, 12);
+  const std::string texto = Texto_Campo(c->Nombre, sizeof c->Nombre);
   if (!texto.empty()) nombre = texto;
   alimentacion = c->Alimentacion;
   ancho_banda = c->Ancho_Banda;

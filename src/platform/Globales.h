@@ -52,6 +52,11 @@ extern std::string Nombre_Edicion_Superior;  // "TOPVIEW"
 extern std::string Nombre_DVBT2;             // "DVBT2"
 extern uint32_t Color_Barra_Progreso;        // Windows BGR 0xA3D9F3
 
+// Personal data: the company logo of reports and exports (the personal-data dialog and the
+// logo search at start set them)
+extern uint8_t Sin_Logo;          // 1: no logo; 0: the picture in Fichero_Logo
+extern std::string Fichero_Logo;  // full path of the stored logo picture
+
 // Localised program-wide texts
 extern std::string Texto_Medidor_Ocupado;
 

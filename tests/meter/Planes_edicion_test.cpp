@@ -25,7 +25,8 @@ TEST(Planes_Edicion, New_Plans_Keep_Terrestrial_First_And_Addresses_Laid_Out) {
   EXPECT_EQ(s->Tabla_Planes[2].Direccion, 0x1F0000u);  // as the meter had it
   ASSERT_EQ(s->Anhadir_Plan(0, "TERRENAL_LARGO"), 1);
   EXPECT_EQ(s->Num_Planes, 4u);
-  EXPECT_STREQ(s->Tabla_Planes[2].Nombre, "TERRENAL_L");
+  // The name fills the record's 11 bytes, as the meter's own names may; the rest is cut.
+  EXPECT_EQ(std::string(s->Tabla_Planes[2].Nombre, sizeof s->Tabla_Planes[2].Nombre), "TERRENAL_LA");
   EXPECT_EQ(s->Tabla_Planes[2].Indicadores, 1);
   EXPECT_EQ(s->Tabla_Planes[2].Num_Canales, 0);
   EXPECT_STREQ(s->Tabla_Planes[3].Nombre, "ASTRA");
@@ -55,7 +56,7 @@ TEST(Planes_Edicion, New_Channels_Land_In_Their_Plan) {
   ASSERT_EQ(s->Anhadir_Canal(0, 0, "NUEVO_NOMBRE_LARGO", 999000, 2, 7000), 1);
   EXPECT_EQ(s->Tabla_Planes[0].Num_Canales, 4);
   EXPECT_EQ(s->Tabla_Canales[3].Frecuencia, 999000u);
-  EXPECT_STREQ(s->Tabla_Canales[3].Nombre, "NUEVO_NOMBRE");
+  EXPECT_EQ(std::string(s->Tabla_Canales[3].Nombre, sizeof s->Tabla_Canales[3].Nombre), "NUEVO_NOMBRE_");
   EXPECT_EQ(s->Tabla_Canales[3].Orden, 3);
   EXPECT_EQ(s->Tabla_Canales[3].Alimentacion, 2);
   EXPECT_EQ(s->Tabla_Canales[3].Ancho_Banda, 7000);
