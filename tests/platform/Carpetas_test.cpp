@@ -62,4 +62,26 @@ TEST(Carpetas, TemporalPrivadoYNuncaPorEnlace) {
   umask(mascara);
 }
 
+// A new file gets the mode asked for; a replaced one keeps its own, and a failure leaves it whole.
+TEST(Carpetas, ReemplazarConservaLosPermisos) {
+  Carpeta_Prueba carpeta;
+  mode_t mascara = umask(0);
+  const std::string nuevo = carpeta.Fichero("pagina.html");
+  ASSERT_TRUE(Reemplazar_Fichero(nuevo, "uno", 0600));
+  struct stat st;
+  ASSERT_EQ(stat(nuevo.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  chmod(nuevo.c_str(), 0640);
+  ASSERT_TRUE(Reemplazar_Fichero(nuevo, "dos", 0600));
+  stat(nuevo.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(carpeta.Leer("pagina.html"), "dos");
+  ASSERT_TRUE(Reemplazar_Fichero(carpeta.Fichero("otro"), "x"));
+  stat(carpeta.Fichero("otro").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_FALSE(Reemplazar_Fichero(carpeta.Fichero("no/hay/carpeta"), "x", 0600));
+  EXPECT_EQ(carpeta.Numero_Ficheros(), 2u);
+  umask(mascara);
+}
+
 }  // namespace
