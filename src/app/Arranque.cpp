@@ -21,6 +21,8 @@
 #include "Unit_progreso.h"
 #include "Ventana_Actualizaciones.h"
 #include "Ventana_Antenas.h"
+#include "Unit_canal.h"
+#include "Unit_plan.h"
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
@@ -94,6 +96,8 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     VentanaInforme = new TVentanaInforme(principal);
     Form1 = new TForm1(principal);
     Form2 = new TForm2;
+    Ventana_Plan = new TVentana_Plan(principal);
+    Ventana_Canal = new TVentana_Canal(principal);
     Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
     Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
     principal->FormCreate();

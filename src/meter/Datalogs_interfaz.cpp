@@ -66,12 +66,7 @@ bool Es_Satelite(uint8_t tipo) {
 
 // Channel `canal` (from 0) of plan `plan` (from 0) in the store; null when either is missing.
 const Tipo_Canal* Canal_De_Plan(const TDatalogs_planes* planes, uint32_t plan, uint32_t canal) {
-  if (!planes) return nullptr;
-  const uint32_t num_planes = std::min(planes->Num_Planes, TDatalogs_planes::Max_Planes);
-  if (plan >= num_planes || canal >= planes->Tabla_Planes[plan].Num_Canales) return nullptr;
-  const uint32_t g = planes->Indice_Primer_Canal(plan) + canal;
-  if (g >= std::min(planes->Num_Canales, TDatalogs_planes::Max_Canales)) return nullptr;
-  return &planes->Tabla_Canales[g];
+  return planes ? planes->Canal_Plan(plan, canal) : nullptr;
 }
 
 }  // namespace
