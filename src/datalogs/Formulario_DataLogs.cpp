@@ -126,7 +126,8 @@ void TVentana_DataLogs::Crear_Formulario() {
   Tree_DataLogs->header()->setSortIndicator(0, Qt::AscendingOrder);
   Tree_DataLogs->setSortingEnabled(true);
   Tree_DataLogs->installEventFilter(this);
-  Instalar_Dibujo_Nodos(Tree_DataLogs, Resaltar_Tomas, Toma_Roja, Toma_Verde);
+  Instalar_Dibujo_Nodos(Tree_DataLogs, Datos_ICT.Sugerencia_Activa, Datos_ICT.Toma_Peor_Sugerida,
+                        Datos_ICT.Toma_Mejor_Sugerida);
   connect(Tree_DataLogs, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* actual) { Tree_DataLogsChange(actual); });
   connect(Tree_DataLogs, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

@@ -12,7 +12,6 @@
 #include "Numeros.h"
 #include "Tablas_DataLogs.h"
 #include "Textos_DataLogs.h"
-#include "Ventana_DataLogs.h"
 
 using namespace Colores_Pantalla;
 namespace E = Escala_Grafica;

@@ -40,13 +40,15 @@ int Posicion_Absoluta(QTreeWidget* arbol, const QTreeWidgetItem* buscado) {
 // the best in green, both on yellow.
 class Dibujo_Nodos : public QStyledItemDelegate {
  public:
-  Dibujo_Nodos(QTreeWidget* arbol, const uint8_t& resaltar, const int& roja, const int& verde)
+  Dibujo_Nodos(QTreeWidget* arbol, const bool& resaltar, const int& roja, const int& verde)
       : QStyledItemDelegate(arbol), arbol_(arbol), resaltar_(resaltar), roja_(roja), verde_(verde) {}
 
  protected:
   void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
     QStyledItemDelegate::initStyleOption(opcion, indice);
-    if (resaltar_ != 1) return;
+    if (!resaltar_) return;
+    // While the suggestion shows, no node is drawn selected.
+    opcion->state &= ~QStyle::State_Selected;
     const int posicion = Posicion_Absoluta(arbol_, arbol_->itemFromIndex(indice));
     if (posicion != verde_ && posicion != roja_) return;
     opcion->backgroundBrush = QColor(255, 255, 0);
@@ -58,13 +60,13 @@ class Dibujo_Nodos : public QStyledItemDelegate {
 
  private:
   QTreeWidget* arbol_;
-  const uint8_t& resaltar_;
+  const bool& resaltar_;
   const int& roja_;
   const int& verde_;
 };
 }  // namespace
 
-void Instalar_Dibujo_Nodos(QTreeWidget* arbol, const uint8_t& resaltar, const int& roja,
+void Instalar_Dibujo_Nodos(QTreeWidget* arbol, const bool& resaltar, const int& roja,
                            const int& verde) {
   arbol->setItemDelegate(new Dibujo_Nodos(arbol, resaltar, roja, verde));
 }
@@ -143,33 +145,34 @@ void TVentana_DataLogs::Configurar_popup(int codigo, int nivel, int modo) {
   auto numerados = [&](const std::string& texto, int cuenta, QAction* accion) {
     for (int n = 1; n <= cuenta; ++n) elemento(texto + std::to_string(n), accion);
   };
+  const Datos_Certificacion& d = Datos_ICT;
   switch (codigo) {
     case 0:
-      if (Paso1_Hecho == 0) {
+      if (!d.Hecho_Entrada) {
         elemento("Se\xF1" "ales a la entrada de la cabecera", Marcar_CabeceraIN);
-      } else if (Paso2_Hecho == 0) {
+      } else if (!d.Hecho_Salida) {
         elemento("Se\xF1" "ales a la salida de la cabecera", Marcar_CabeceraOUT);
-      } else if (Con_Sat == 0 && PasoFI_Hecho == 0 && (Tipo_Informe_ICT == 0 || Tipo_Informe_ICT == 1)) {
+      } else if (!d.Hay_Satelite && !d.Hecho_FI && (d.Tipo_Informe_ICT == 0 || d.Tipo_Informe_ICT == 1)) {
         elemento("Se\xF1" "ales a la salida del simulador de FI", Marcar_SimuladorFI);
-      } else if (Con_Sat == 1 || (Con_Sat == 0 && PasoFI_Hecho == 1) || Tipo_Informe_ICT == 2) {
+      } else if (d.Hay_Satelite || d.Hecho_FI || d.Tipo_Informe_ICT == 2) {
         // Reached only with both head-end steps confirmed.
-        if (MejorToma_Hecha == 1 && PeorToma_Hecha == 1 && Con_Fibra == 1) {
-          numerados("Mejor caso - Vertical ", Num_Verticales, Marcar_MejorCaso);
-          numerados("Peor caso - Vertical ", Num_Verticales, Marcar_PeorCaso);
+        if (d.Hecho_Mejor && d.Hecho_Peor && d.Hay_FibraOptica) {
+          numerados("Mejor caso - Vertical ", d.Num_Verticales, Marcar_MejorCaso);
+          numerados("Peor caso - Vertical ", d.Num_Verticales, Marcar_PeorCaso);
         } else {
-          numerados("Mejor toma - Ramal ", Num_Ramales, Marcar_MejorToma);
-          numerados("Peor toma - Ramal ", Num_Ramales, Marcar_PeorToma);
+          numerados("Mejor toma - Ramal ", d.Num_Ramales, Marcar_MejorToma);
+          numerados("Peor toma - Ramal ", d.Num_Ramales, Marcar_PeorToma);
         }
       }
       break;
     case 4:
-      if (Paso1_Hecho == 0) PopupMenu1->addAction(DeseleccionarIN);
+      if (!d.Hecho_Entrada) PopupMenu1->addAction(DeseleccionarIN);
       break;
     case 5:
-      if (Paso2_Hecho == 0) PopupMenu1->addAction(DeseleccionarOUT);
+      if (!d.Hecho_Salida) PopupMenu1->addAction(DeseleccionarOUT);
       break;
     case 6:
-      if (PasoFI_Hecho == 0) PopupMenu1->addAction(DeseleccionarFI);
+      if (!d.Hecho_FI) PopupMenu1->addAction(DeseleccionarFI);
       break;
     default: break;
   }

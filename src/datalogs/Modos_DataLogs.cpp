@@ -66,16 +66,13 @@ void TVentana_DataLogs::CambiarModo(int modo) {
       Cerrar_Mapa();
     }
     PopupMenu1->clear();
-    Resaltar_Tomas = 0;
+    Datos_ICT.Sugerencia_Activa = false;
     Tree_DataLogs->viewport()->update();
     Ocultar_Paneles_Imagen();
     for (QLabel* imagen : Imagenes_Paso) imagen->hide();
-    Reiniciando_Guia = 1;
-    Paso1_Hecho = Paso2_Hecho = PasoFI_Hecho = MejorToma_Hecha = PeorToma_Hecha = 0;
-    Otros_Pasos.fill(0);
-    Contadores_Certificacion.fill(0);
-    Antenas_Cabecera = 0;
-    Indicador_Certificacion = 0;
+    Cambiando_Modo = 1;
+    // Flags, counters, marked outlets, tables and lists; the settings stay.
+    Datos_ICT.Reiniciar();
     Tree_DataLogs->collapseAll();
     Tree_DataLogs->expandAll();
     Ancho_Ventana(Ancho_Certificacion);
@@ -90,32 +87,29 @@ void TVentana_DataLogs::CambiarModo(int modo) {
     }
     Panel_Paso1->raise();
     Panel_Entradas->show();
-    for (Tabla_Textos& t : Tablas_Certificacion) t.clear();
-    for (std::vector<int>& l : Listas_Certificacion) l.clear();
     Indice_Unidades = 0;
     ComboBox_Unidades->setCurrentIndex(0);
     ComboBox_Unidades->setEnabled(false);
     ToolBar_Medidas->hide();
     ToolBar_ICT->show();
     ToolBar_ICT->move(ToolBar_ICT->x(), 0);
-    Label_NumRamales->setText(QString::number(Num_Ramales));
-    Panel_AUTO->setVisible(Num_Ramales == 1);
-    Panel_AUTOB->setVisible(Num_Ramales == 1);
-    // The kind listed as ICT2 in the settings dialog shows its own name.
-    Label_TipoInforme->setText(Tipo_Informe_ICT == 1   ? QStringLiteral("ICT")
-                               : Tipo_Informe_ICT == 2 ? QStringLiteral("TDT")
-                                                       : QStringLiteral("ICT2"));
-    Edit_NumRamales->setText(QString::number(Num_Ramales));
-    Edit_Parabolas->setText(A_Pantalla(Con_Sat == 1 ? "S\xED" : "No"));
-    if (Ventana_ICT) Tipo_Informe_ICT = Ventana_ICT->ComboBox2->currentIndex();
+    const Datos_Certificacion& d = Datos_ICT;
+    Label_NumRamales->setText(QString::number(d.Num_Ramales));
+    Panel_AUTO->setVisible(d.Num_Ramales == 1);
+    Panel_AUTOB->setVisible(d.Num_Ramales == 1);
+    // ICT2 shows "TDT", as TDT does.
+    Label_TipoInforme->setText(d.Tipo_Informe_ICT == 1 ? QStringLiteral("ICT") : QStringLiteral("TDT"));
+    Edit_NumRamales->setText(QString::number(d.Num_Ramales));
+    Edit_Parabolas->setText(A_Pantalla(d.Hay_Satelite ? "S\xED" : "No"));
+    if (Ventana_ICT) Datos_ICT.Tipo_Informe_ICT = Ventana_ICT->ComboBox2->currentIndex();
     for (QAction* a : {Imprimir, ExportarExcel, AbrirVentanaExcel, ExportarCSV, Generar_imagen,
                        ExportarWord, ExportarFenitel, ExportarFenie})
       a->setEnabled(false);
 
-    const int n = Num_Ramales;
+    const int n = d.Num_Ramales;
     Anadir_Columnas(Lista_NivelTomasTerrestre,
                     Por_Ramal("Mejor toma - R", n) + Por_Ramal("Peor toma - R", n));
-    if (Tipo_Informe_ICT == 1 || Tipo_Informe_ICT == 2) {
+    if (d.Tipo_Informe_ICT == 1 || d.Tipo_Informe_ICT == 2) {
       Anadir_Columnas(Lista_BERTomasTerrestre, Por_Ramal("Ramal", n));
     } else {
       QStringList pares;
@@ -123,7 +117,7 @@ void TVentana_DataLogs::CambiarModo(int modo) {
         pares << QStringLiteral("BER-Ramal%1").arg(r) << QStringLiteral("MER-Ramal%1").arg(r);
       Anadir_Columnas(Lista_BERTomasTerrestre, pares);
     }
-    const bool satelite = Con_Sat == 1 || Tipo_Informe_ICT == 2;
+    const bool satelite = d.Capa_Satelite();
     if (satelite)
       Anadir_Columnas(Lista_NivelSatelite, {QStringLiteral("Nivel a la entrada de la cabecera"),
                                             QStringLiteral("Nivel a la salida de la cabecera")});
@@ -133,19 +127,17 @@ void TVentana_DataLogs::CambiarModo(int modo) {
     Anadir_Columnas(Lista_NivelSatelite,
                     Por_Ramal("Mejor toma - R", n) + Por_Ramal("Peor toma - R", n));
     Anadir_Columnas(Lista_BERSatelite, Por_Ramal("Peor toma - R", n));
-    for (int v = 1; v <= Num_Verticales; ++v)
-      for (const char* onda : {"1310", "1490", "1550"})
-        new QTreeWidgetItem(Lista_AtenuacionFO,
-                            {QString::number(v), QString::fromLatin1(onda), QStringLiteral("---"),
-                             QStringLiteral("---")});
-    Reiniciando_Guia = 0;
+    Datos_ICT.Lista_AtenuacionFO = Datos_Certificacion::Filas_Fibra(d.Num_Verticales);
+    Modo_ICT->Guia_Al_Principio();
+    Modo_ICT->Mostrar_Listas();
+    Cambiando_Modo = 0;
     return;
   }
 
   if (modo == 0) {
     GuardarImagen->setEnabled(false);
     SpeedButton19->setEnabled(true);
-    Resaltar_Tomas = 0;
+    Datos_ICT.Sugerencia_Activa = false;
     Tree_DataLogs->viewport()->update();
     Panel_GuiaICT->hide();
     if (Modo_Anterior != 2) {
@@ -172,6 +164,10 @@ void TVentana_DataLogs::CambiarModo(int modo) {
     ToolBar_Medidas->move(ToolBar_Medidas->x(), 0);
     for (QTreeWidget* l : {Lista_Amplis, Lista_NivelTomasTerrestre, Lista_BERTomasTerrestre,
                            Lista_NivelSatelite, Lista_BERSatelite, Lista_AtenuacionFO})
+      l->clear();
+    for (Tabla_Textos* l : {&Datos_ICT.Lista_Amplis, &Datos_ICT.Lista_NivelTomasTerrestre,
+                            &Datos_ICT.Lista_BERTomasTerrestre, &Datos_ICT.Lista_NivelSatelite,
+                            &Datos_ICT.Lista_BERSatelite, &Datos_ICT.Lista_AtenuacionFO})
       l->clear();
     SpeedButton6Click();
     BotonICT->hide();

@@ -65,7 +65,7 @@ void Registros_De_Log(const TDatalogs_logs& logs, int log, F&& f) {
   }
 }
 
-// The tree's painting of the best-and-worst outlet search's result (Resaltar_Tomas, Toma_Roja,
-// Toma_Verde of the window, read at every paint).
-void Instalar_Dibujo_Nodos(QTreeWidget* arbol, const uint8_t& resaltar, const int& roja,
+// The tree's painting of the best-and-worst outlet search's result (the certification's
+// Sugerencia_Activa, Toma_Peor_Sugerida and Toma_Mejor_Sugerida, read at every paint).
+void Instalar_Dibujo_Nodos(QTreeWidget* arbol, const bool& resaltar, const int& roja,
                            const int& verde);

@@ -26,7 +26,6 @@
 #include "Textos_Pantalla.h"
 #include "Tipo_Limites.h"
 
-uint8_t Reiniciando_Guia = 0;
 uint32_t Color_Medida = 0x0080FF;
 
 TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
@@ -38,6 +37,7 @@ TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
   Crear_Acciones();
   Crear_Formulario();
   Crear_Pantalla_Mapa();
+  Crear_Modo_Certificacion();
   // The form was laid out for an 11-pixel font.
   Poner_Fuente_Diseno(this);
   Poner_Fuentes_Idioma(this, Codigo_Idioma);

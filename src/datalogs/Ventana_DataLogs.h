@@ -7,6 +7,7 @@
 //   Ventana_DataLogs.cpp        construction, settings and the life-cycle handlers
 //   Formulario_DataLogs.cpp     the form: controls, layout, actions, colours
 //   Certificacion_Formulario.cpp  the certification controls (built here, driven elsewhere)
+//   Certificacion_DataLogs.cpp  what the certification mode reaches of the window
 //   Textos_DataLogs.cpp         captions and the window texts in the program's language
 //   Arbol_DataLogs.cpp          the tree and the channel, value and parameter lists
 //   Marcas_DataLogs.cpp         marks, the tree's popup menu and its painting
@@ -27,7 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "Datos_Certificacion.h"
 #include "Dialogos.h"
+#include "Modo_Certificacion.h"
 #include "Navegador_Mapa.h"
 #include "Pantalla_Medidor.h"
 #include "Textos_DataLogs.h"
@@ -49,12 +52,10 @@ class TDecodificador_DataLogs;
 // Tree nodes keep what they stand for in item data (Nodos_DataLogs.h): the mark code, and the log
 // number, outlet number and record index in the window's store.
 
-// Set while the certification view resets its guide: the guide's check-box handlers do nothing.
-extern uint8_t Reiniciando_Guia;
 // Colour of the values on the meter-screen picture (Windows 0x00BBGGRR), set by every window.
 extern uint32_t Color_Medida;
 
-class TVentana_DataLogs : public TVentana_Documento {
+class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacion {
   Q_OBJECT
  public:
   explicit TVentana_DataLogs(QWidget* Owner = nullptr);
@@ -85,23 +86,9 @@ class TVentana_DataLogs : public TVentana_Documento {
   int Modo = 0;           // 0 measurement view, 1 certification view, 2 meter-screen picture
   int Modo_Anterior = 0;  // 1 after leaving the certification view, 2 after leaving the picture
 
-  // Certification settings (from the settings dialog) and state (the guide's progress).
-  int Num_Ramales = 0;
-  uint8_t Con_Sat = 0;
-  int Tipo_Informe_ICT = 0;  // 0 ICT2, 1 ICT, 2 TDT
-  int Num_Verticales = 0;
-  uint8_t Con_Fibra = 0;
-  int Antenas_Cabecera = 0;
-  uint8_t Paso1_Hecho = 0, Paso2_Hecho = 0, PasoFI_Hecho = 0;
-  uint8_t MejorToma_Hecha = 0, PeorToma_Hecha = 0;
-  std::array<uint8_t, 5> Otros_Pasos{};       // the guide's other step flags
-  std::array<int32_t, 5> Contadores_Certificacion{};  // row counts and the like
-  uint8_t Indicador_Certificacion = 0;
-  using Tabla_Textos = std::vector<std::vector<std::string>>;
-  std::array<Tabla_Textos, 9> Tablas_Certificacion;
-  std::array<std::vector<int>, 3> Listas_Certificacion;
-  uint8_t Resaltar_Tomas = 0;
-  int Toma_Roja = 0, Toma_Verde = 0;  // absolute tree positions, 0-based
+  // The certification mode: its data (settings, guide, tables, lists) and its window part.
+  Datos_Certificacion Datos_ICT;
+  std::unique_ptr<TModo_Certificacion> Modo_ICT;
 
   // What fills the meter-screen picture panels; by default nothing.
   std::unique_ptr<Pantalla_Medidor> Pantalla;
@@ -128,7 +115,7 @@ class TVentana_DataLogs : public TVentana_Documento {
 
   // ---- Marks and popup -----------------------------------------------------------------------
 
-  void CambiarImagen_Tree(int codigo, bool todos);
+  void CambiarImagen_Tree(int codigo, bool todos) override;
   void MarcarExcelExecute();
   void MarcarPrintExecute();
   void MarcarExcelPrintExecute();
@@ -144,7 +131,7 @@ class TVentana_DataLogs : public TVentana_Documento {
 
   // ---- View modes ----------------------------------------------------------------------------
 
-  void CambiarModo(int modo);
+  void CambiarModo(int modo) override;
   void Boton_MedidasClick();
   void SpeedButton6Click();
 
@@ -187,6 +174,17 @@ class TVentana_DataLogs : public TVentana_Documento {
   // The map panel's browser, made when the map first shows.
   std::unique_ptr<Navegador_Mapa> Web;
 
+  // ---- What the certification mode reaches (Certificacion_DataLogs.cpp) ----------------------
+
+  TDatalogs_interfaz& Interfaz_Datos() override { return *Interfaz; }
+  TDecodificador_DataLogs& Decodificador_Datos() override { return *Decodificador; }
+  Datos_Certificacion& Datos_Modo() override { return Datos_ICT; }
+  std::optional<Toma_Marcada> Toma_Elegida() const override;
+  void Poner_Modo_Ventana(int modo) override { Modo = modo; }
+  std::vector<Toma_Arbol> Tomas_Arbol() const override;
+  void Anadir_Nota_Ramal(int ramal) override;
+  void Redibujar_Arbol() override;
+
   // The save dialogs of the certification report, the XML files, the CSV files and the picture.
   Dialogo_Fichero SaveDialog1, SaveDialog2, SaveDialog3, SaveDialog4;
 
@@ -203,6 +201,7 @@ class TVentana_DataLogs : public TVentana_Documento {
   void Poner_Colores();
   void Poner_Textos();
   void Poner_Fuentes();
+  void Crear_Modo_Certificacion();
 
   // Tree helpers
   int Nivel(const QTreeWidgetItem* nodo) const;
@@ -260,7 +259,8 @@ class TVentana_DataLogs : public TVentana_Documento {
       *Lista_NivelSatelite, *Lista_BERSatelite, *Lista_AtenuacionFO;
   QToolButton *SpeedButton6, *BotonICT;
   QFrame *Panel_GuiaICT, *Shape7, *Panel_Paso1, *Panel_Paso2, *Panel_Paso3, *Panel_Paso3B,
-      *Panel_Paso4B, *Panel_Entradas, *Panel_AUTO, *Panel_AUTOB;
+      *Panel_Paso4B, *Panel_Entradas, *Panel_Salidas, *Panel_AUTO, *Panel_AUTOB, *Panel_FO,
+      *Panel_FIN, *Panel_FINB;
   QLabel* Label23;
   std::array<QCheckBox*, 6> Casillas_Guia{};  // Paso1, Paso2, Paso3, Paso3B, Paso4B, FO
   std::array<QLabel*, 5> Imagenes_Paso{};     // Image_Paso1, 2, 3, 3B, 4B

@@ -35,5 +35,10 @@ std::string Formatear_Real(double valor, int decimales);
 // 2.5, 3 gives 3.0).
 std::string Formatear_Real_Variable(double valor, int minimos, int maximos);
 
+// The value in scientific notation, like the format "0.0E+0" for 1: one digit, the point and
+// `decimales` decimals, "E", the exponent's sign and its digits (0.0053 gives "5.3E-3", 12 gives
+// "1.2E+1", 0 gives "0.0E+0"); rounded as Formatear_Real rounds.
+std::string Formatear_Exponencial(double valor, int decimales);
+
 // The shortest text of the value at 15 significant digits ("8.2", "0.0001", "1E-5", "1.5E20").
 std::string Real_A_Texto(double valor);

@@ -137,12 +137,12 @@ TEST_F(Marcas, ElClicDerechoMuestraElMenuDelNodoElegido) {
 
 TEST_F(Marcas, MenuDeLaVistaDeCertificacion) {
   V->Modo = 1;
-  V->Num_Ramales = 4;
-  V->Num_Verticales = 2;
+  V->Datos_ICT.Num_Ramales = 4;
+  V->Datos_ICT.Num_Verticales = 2;
   struct Caso {
     const char* nombre;
     int marca, nivel;
-    uint8_t paso1, paso2, sat, fi, mejor_peor, fibra;
+    bool paso1, paso2, sat, fi, mejor_peor, fibra;
     int tipo;
     QStringList items;
   } casos[] = {
@@ -161,20 +161,20 @@ TEST_F(Marcas, MenuDeLaVistaDeCertificacion) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    V->Paso1_Hecho = c.paso1;
-    V->Paso2_Hecho = c.paso2;
-    V->Con_Sat = c.sat;
-    V->PasoFI_Hecho = c.fi;
-    V->MejorToma_Hecha = V->PeorToma_Hecha = c.mejor_peor;
-    V->Con_Fibra = c.fibra;
-    V->Tipo_Informe_ICT = c.tipo;
+    V->Datos_ICT.Hecho_Entrada = c.paso1;
+    V->Datos_ICT.Hecho_Salida = c.paso2;
+    V->Datos_ICT.Hay_Satelite = c.sat;
+    V->Datos_ICT.Hecho_FI = c.fi;
+    V->Datos_ICT.Hecho_Mejor = V->Datos_ICT.Hecho_Peor = c.mejor_peor;
+    V->Datos_ICT.Hay_FibraOptica = c.fibra;
+    V->Datos_ICT.Tipo_Informe_ICT = c.tipo;
     V->Configurar_popup(c.marca, c.nivel, 1);
     EXPECT_EQ(Popup(), c.items);
   }
   // An item runs its action with its caption, whose last character is the branch.
-  V->Con_Fibra = 0;
-  V->Con_Sat = 1;
-  V->Paso1_Hecho = V->Paso2_Hecho = 1;
+  V->Datos_ICT.Hay_FibraOptica = false;
+  V->Datos_ICT.Hay_Satelite = true;
+  V->Datos_ICT.Hecho_Entrada = V->Datos_ICT.Hecho_Salida = true;
   V->Configurar_popup(0, 2, 1);
   ASSERT_EQ(Popup().size(), 8);
   QString recibido;
@@ -206,11 +206,11 @@ TEST_F(Marcas, VistasAnchosYVuelta) {
   // The certification view.
   Elegir(Nodo_Toma(0, 0));
   V->MarcarExcel->trigger();
-  V->Num_Ramales = 1;
+  V->Datos_ICT.Num_Ramales = 1;
   Indice_Unidades = 2;
   std::vector<int> durante_el_reinicio;
   QObject::connect(Control<QCheckBox>("CheckBox_Paso1"), &QCheckBox::toggled, V,
-                   [&] { durante_el_reinicio.push_back(Reiniciando_Guia); });
+                   [&] { durante_el_reinicio.push_back(Cambiando_Modo); });
   Control<QCheckBox>("CheckBox_Paso1")->setChecked(true);
   V->Modo = 1;
   V->CambiarModo(1);
@@ -227,7 +227,7 @@ TEST_F(Marcas, VistasAnchosYVuelta) {
   EXPECT_FALSE(Control<QCheckBox>("CheckBox_Paso1")->isChecked());
   EXPECT_FALSE(Control("CheckBox_Paso1")->isEnabled());
   EXPECT_EQ(durante_el_reinicio, (std::vector<int>{0, 1}));
-  EXPECT_EQ(Reiniciando_Guia, 0);
+  EXPECT_EQ(Cambiando_Modo, 0);
   for (QAction* a : {V->Imprimir, V->ExportarExcel, V->AbrirVentanaExcel, V->ExportarCSV,
                      V->Generar_imagen, V->ExportarWord, V->ExportarFenitel, V->ExportarFenie})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
@@ -252,7 +252,7 @@ TEST_F(Marcas, VistasAnchosYVuelta) {
 TEST_F(Marcas, ColumnasDeLaCertificacion) {
   struct Caso {
     int ramales, tipo, verticales;
-    uint8_t sat;
+    bool sat;
     QStringList nivel_tomas, ber_tomas, nivel_sat, ber_sat;
     bool pestana_ber_sat;
   } casos[] = {
@@ -285,10 +285,10 @@ TEST_F(Marcas, ColumnasDeLaCertificacion) {
   ASSERT_EQ(diseno_tomas.size(), 4);
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.ramales) + " branches, kind " + std::to_string(c.tipo));
-    V->Num_Ramales = c.ramales;
-    V->Tipo_Informe_ICT = c.tipo;
-    V->Num_Verticales = c.verticales;
-    V->Con_Sat = c.sat;
+    V->Datos_ICT.Num_Ramales = c.ramales;
+    V->Datos_ICT.Tipo_Informe_ICT = c.tipo;
+    V->Datos_ICT.Num_Verticales = c.verticales;
+    V->Datos_ICT.Hay_Satelite = c.sat;
     V->Modo = 1;
     V->CambiarModo(1);
     EXPECT_EQ(Cabeceras(nivel_tomas), diseno_tomas + c.nivel_tomas);
