@@ -193,13 +193,10 @@ void Empaquetar_MemosMacros(TVentana_MemosMacros& v) {
 }
 
 int Escribir_MemosMacros(TVentana_MemosMacros& v, const std::string& nombre) {
+  using Partes = TDatalogs_interfaz::Partes_MemosMacros;
   Empaquetar_MemosMacros(v);
-  int r = v.Interfaz->Guardar_Planes_MemosMacros(nombre, 1);
-  if (r == 0 || v.Num_Memorias <= 0) return r;
-  TDatalogs_memos& memos = *v.Interfaz->Memos;
-  // A part that fails stops the file: the later parts would follow a hole.
-  r = memos.Guardar_Tablas_Fichero(nombre);
-  if (r != 0) r = memos.Guardar_Memorias_Fichero(nombre);
-  if (r != 0 && v.Num_Macros > 0) r = memos.Guardar_Macros_Fichero(nombre);
-  return r;
+  const Partes partes = v.Num_Memorias <= 0 ? Partes::Cabecera
+                        : v.Num_Macros > 0  ? Partes::Memorias_Y_Macros
+                                            : Partes::Memorias;
+  return v.Interfaz->Guardar_MemosMacros(nombre, 1, partes);
 }

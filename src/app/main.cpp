@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quelto");
   Iniciar_Carpetas();
+  // A save that was killed leaves its temporary beside the file it was replacing.
+  Borrar_Temporales_Huerfanos(Carpeta_Datos());
   Leer_Configuracion_Inicial();
   std::unique_ptr<Dialogos> dialogos = Crear_Dialogos();
   Poner_Dialogos(dialogos.get());

@@ -34,7 +34,7 @@ bool TVentana_DataLogs::Generar_html(const std::string& latitud, const std::stri
   std::ostringstream pagina;
   for (const std::string& linea : Lineas_Pagina_Mapa(latitud, longitud, titulo, Leer_Ajustes_Mapa()))
     GuardaLinea(linea, pagina, 0);
-  return Reemplazar_Fichero(Fichero_Mapa(), pagina.str(), 0600);
+  return Reemplazar_Fichero(Fichero_Mapa(), pagina.str(), Modo_Fichero::Privado);
 }
 
 void TVentana_DataLogs::SpeedButton19Click() {

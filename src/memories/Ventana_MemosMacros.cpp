@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "Abridor_Documentos.h"
+#include "Carpetas.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
 #include "Idioma.h"
@@ -26,9 +27,6 @@
 #include "Textos_Pantalla.h"
 
 namespace {
-struct Cerrar_Fichero {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // Whether the open file has a byte left at its position; the position is kept.
 bool Quedan_Bytes(std::FILE* f) {
@@ -239,9 +237,9 @@ const TDatalogs_planes* TVentana_MemosMacros::Planes() const {
 
 TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Documento& origen) {
   TDatalogs_memos& memos = *Interfaz->Memos;
-  std::unique_ptr<std::FILE, Cerrar_Fichero> f(std::fopen(origen.Fichero.c_str(), "rb"));
-  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f.get(), 1, origen.Identificacion_Medidor)
-            : -1;
+  Fichero_Leido fichero(origen.Fichero);
+  std::FILE* f = fichero.Flujo();
+  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f, 1, origen.Identificacion_Medidor) : -1;
   const Tipo_Identidad& i = Interfaz->Planes->Identidad;
   Textos_Cabecera = {std::string(i.Fecha, strnlen(i.Fecha, sizeof i.Fecha)),
                      std::string(i.Hora, strnlen(i.Hora, sizeof i.Hora)),
@@ -250,13 +248,12 @@ TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Docu
                      std::string(i.Identificador, strnlen(i.Identificador, sizeof i.Identificador))};
   // A file saved without memories ends after its head. Once the tables begin, a tables or
   // memories part cut short is as unreadable as a cut head.
-  if (r != -2 && r != -1 && Quedan_Bytes(f.get()) &&
-      (memos.Leer_Tablas_Fichero(f.get()) != 1 || memos.Leer_Memorias_Fichero(f.get()) != 1))
+  if (r != -2 && r != -1 && Quedan_Bytes(f) &&
+      (memos.Leer_Tablas_Fichero(f) != 1 || memos.Leer_Memorias_Fichero(f) != 1))
     r = -1;
   if (r == -2) return Lectura::Otro_Modelo;
   if (r == -1) return Lectura::Ilegible;
-  memos.Leer_Macros_Fichero(f.get());
-  f.reset();
+  memos.Leer_Macros_Fichero(f);
   Num_Memorias_Leidas = memos.Memorias_Usadas;
   Num_Macros_Leidas = memos.Macros_Usadas;
   Num_Memorias = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Carpetas.h"
 #include "Conversion_glogs.h"
 #include "Globales.h"
 
@@ -262,6 +263,17 @@ uint8_t TDatalogs_interfaz::Guardar_Planes_MemosMacros(const std::string& ficher
                                                         uint8_t edicion) {
   if (!Planes) return 0;
   return static_cast<uint8_t>(Planes->Guardar_Planes_MemosMacros(fichero, edicion));
+}
+
+uint8_t TDatalogs_interfaz::Guardar_MemosMacros(const std::string& fichero, uint8_t edicion,
+                                                Partes_MemosMacros partes) {
+  if (!Planes || (partes != Partes_MemosMacros::Cabecera && !Memos)) return 0;
+  const std::vector<uint8_t> cabecera = Planes->Bytes_Planes_MemosMacros(edicion);
+  if (cabecera.empty()) return 0;
+  std::string bytes(cabecera.begin(), cabecera.end());
+  if (partes != Partes_MemosMacros::Cabecera) bytes += Memos->Parte_Tablas() + Memos->Parte_Memorias();
+  if (partes == Partes_MemosMacros::Memorias_Y_Macros) bytes += Memos->Parte_Macros();
+  return Reemplazar_Fichero(fichero, bytes) ? 1 : 0;
 }
 
 // ---- Identity header ---------------------------------------------------------------------------

@@ -318,10 +318,8 @@ int TDatalogs_planes::Ordenar_Canales(int plan) {
 namespace {
 // Temporaries go to the data folder, never through a symbolic link, readable by the user only.
 bool Escribir_Temporal(const std::string& nombre, const std::vector<uint8_t>& bytes) {
-  int fd = Abrir_Temporal(Carpeta_Datos() + nombre);
-  if (fd < 0) return false;
-  bool correcto = Escribir_Todo(fd, std::string(bytes.begin(), bytes.end()));
-  return ::close(fd) == 0 && correcto;
+  return Reemplazar_Fichero(Carpeta_Datos() + nombre, std::string(bytes.begin(), bytes.end()),
+                            Modo_Fichero::Privado);
 }
 }  // namespace
 

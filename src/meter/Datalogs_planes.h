@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Identidad.h"
 
@@ -112,6 +113,9 @@ class TDatalogs_planes {
   int Saltar_Planes_Vacios(std::FILE* fichero);
 
   // Memories-and-macros and backup head. Flag 1: magic by the model's edition; 0: plan-file magic.
+  // The bytes are empty when the set has more plans than the head has room for.
+  std::vector<uint8_t> Bytes_Planes_MemosMacros(uint8_t edicion) const;
+  // The head alone as a whole file: 1 written, 0 not.
   int Guardar_Planes_MemosMacros(const std::string& nombre, uint8_t edicion);
   // Kind 0: plan-file head; 1: memories-and-macros head. -2 refused, -1 cut short, else >= 0; the
   // file stays open after the channel records.

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "apoyo_planes.h"
 
 namespace {
@@ -216,9 +218,10 @@ TEST_F(Planes_Imagen, Refusals) {
   EXPECT_EQ(Store_De(muchos)->Exportar_Planes_TMP(), 0);
   EXPECT_NE(access(carpeta.Ruta("Planes.TMP").c_str(), F_OK), 0);
 
-  // Never written through a symbolic link.
+  // Never written through a symbolic link: a link in its place is replaced by the image.
   Escribir_Fichero(carpeta.Ruta("otro"), Bytes{1, 2, 3});
   ASSERT_EQ(symlink(carpeta.Ruta("otro").c_str(), carpeta.Ruta("Planes.TMP").c_str()), 0);
-  EXPECT_EQ(Store_De(Conjunto_Dos_Bancos())->Exportar_Planes_TMP(), 0);
+  EXPECT_EQ(Store_De(Conjunto_Dos_Bancos())->Exportar_Planes_TMP(), 1);
   EXPECT_EQ(Leer_Fichero(carpeta.Ruta("otro")), (Bytes{1, 2, 3}));
+  EXPECT_FALSE(std::filesystem::is_symlink(carpeta.Ruta("Planes.TMP")));
 }

@@ -1,5 +1,6 @@
 // quelto-imagenes-medidor: writes the memory images of a realistic meter (two data logs, a graph
-// log of three graphs, three channel plans, two memories and a macro, erased memory elsewhere)
+// log of three graphs, three channel plans, two named memories and a macro of both, erased memory
+// elsewhere)
 // into a folder, and prints the simulator options that load them:
 //   quelto-medidor-simulado $(quelto-imagenes-medidor DIR) --identidad actual:1 ...
 // It also writes DIR/Backup_Planes/Backup_Planes_Australia.TMP, a newer plan set of the meter's
@@ -8,13 +9,17 @@
 // screen the picture view draws; DIR/Edificio.Q7X holds the same log as a file, where the tilt
 // keeps five pilots (the meter has three).
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Constructor_Logs.h"
 #include "Datalogs_glogs.h"
 #include "Datalogs_logs.h"
+#include "Datalogs_memos.h"
 #include "Mapa_Medidor.h"
 #include "apoyo_glogs.h"
 #include "apoyo_planes.h"
@@ -188,12 +193,31 @@ int main(int argc, char** argv) {
   }
   Imagen(Banco_Graficas, 0, area_graficas);
 
-  // Memories and macros: the table area as the table upload lays it (counts, tables, 0xFF
-  // between), two memories and one macro in use.
-  std::vector<uint8_t> memorias(65536);
-  for (size_t i = 0; i < memorias.size(); ++i) memorias[i] = uint8_t(11 + i * 7 + (i >> 8) * 3);
-  Imagen(0x20, 0, memorias);
-  Imagen(0x21, 0, std::vector<uint8_t>(65536, 0xFF));
+  // Memories and macros, laid out by the memories store itself: two memories and a macro of both
+  // in use, every other slot erased; then the table area as the table upload lays it (counts,
+  // tables, 0xFF between).
+  auto memos = std::make_unique<TDatalogs_memos>();
+  const struct {
+    const char* nombre;
+    uint32_t frecuencia;  // kHz
+  } en_uso[] = {{"CANAL 21", 474000}, {"MUX 48", 690000}};
+  for (uint16_t m = 0; m < 2; ++m) {
+    Tipo_Memoria memoria{};
+    std::strncpy(memoria.Nombre, en_uso[m].nombre, sizeof memoria.Nombre);
+    memoria.Id = uint16_t(m + 1);
+    memoria.Frecuencia = en_uso[m].frecuencia;
+    memoria.Sintonia = 0x03;  // terrestrial, tuned by frequency
+    memos->Poner_Memoria(m, memoria);
+  }
+  Tipo_Macro macro{};
+  std::strncpy(macro.Nombre, "PORTAL", sizeof macro.Nombre);
+  macro.Id = 1;
+  macro.Num_Memorias = 2;
+  macro.Memorias[0] = 1;
+  macro.Memorias[1] = 2;
+  memos->Poner_Macro(0, macro);
+  Imagen(0x20, 0, std::vector<uint8_t>(memos->Imagen_Memorias, std::end(memos->Imagen_Memorias)));
+  Imagen(0x21, 0, std::vector<uint8_t>(memos->Imagen_Macros, std::end(memos->Imagen_Macros)));
   std::vector<uint8_t> tablas(3257, 0xFF);
   tablas[0] = 2, tablas[1] = 0;                              // memory count at 0x8000
   tablas[0x87D2 - 0x8000] = tablas[0x87D3 - 0x8000] = 0xFE;  // memories 0 and 1
