@@ -15,6 +15,7 @@
 #include "Beta2.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
+#include "Datos_Personales.h"
 #include "Globales.h"
 #include "Guardar_Documentos.h"
 #include "Operacion_Medidor.h"
@@ -39,6 +40,9 @@ class Marco_Principal : public Marco_Documentos {
     p_.Minimizar->setEnabled(true);
   }
   void Ocultar_InfoMedidor() override { p_.Ocultar_InfoMedidorExecute(); }
+  std::array<std::string, 3> Datos_Empresa() const override {
+    return {::Datos_Empresa[0], ::Datos_Empresa[1], ::Datos_Empresa[2]};
+  }
   void Documento_Cerrado(int quedan) override {
     if (quedan > 0) return;
     for (QAction* a : {p_.Guardar, p_.Guardarcomo, p_.CerrarArchivo}) a->setEnabled(false);

@@ -15,6 +15,7 @@
 //   Marcadores_GraphLogs.cpp     the marker chooser, modes and dragging
 //   Captura_GraphLogs.cpp        saving the shown graph as a picture
 //   Mapa_GraphLogs.cpp           the map page of the graph's position
+//   Exportar_GraphLogs.cpp       the marked graphs into a workbook and into a SpreadsheetML file
 #pragma once
 #include <QPointer>
 #include <array>
@@ -40,6 +41,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class Navegador_Mapa;
+struct Textos_Hoja_Grafica;
 
 class TVentana_GraphLogs : public TVentana_Documento {
   Q_OBJECT
@@ -146,6 +148,15 @@ class TVentana_GraphLogs : public TVentana_Documento {
   // Writes the map page; false (after a notice) when it cannot be written.
   bool Generar_html(const std::string& latitud, const std::string& longitud, const std::string& titulo);
 
+  // ---- Spreadsheet exports ------------------------------------------------------------------
+
+  // Every graph marked for the spreadsheet (under a graph log so marked) into a new workbook: a
+  // worksheet of its points and a chart sheet each, constellations left out; left to the user.
+  void Exportar_ExcelExecute();
+  // What a graph's chart sheet says: the window's texts and captions, the model text, the
+  // single-cable band texts and the personal data.
+  Textos_Hoja_Grafica Textos_Hoja() const;
+
   // ---- Profile -------------------------------------------------------------------------------
 
   void SpeedButton1Click();
@@ -181,6 +192,8 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Mostrar_Imagenes();
   // The graph logs shown, by store index, after the store changed under them.
   void Reindexar_Mostrados(const std::vector<int>& nuevo_indice);
+  // After an export has worked out other graphs' points: the shown graph's again.
+  void Restaurar_Puntos();
   void Habilitar_Guardado();
   std::string Modelo_Identidad() const { return Textos_Cabecera[2]; }
   QSize Tamano_Vista;

@@ -1,6 +1,6 @@
-// Writing a column of texts into a worksheet in one call of the spreadsheet program, however long
-// the column: the channel-plan export writes each of its four columns with it, the graph-log
-// export its columns of 512, 448 and 192 values.
+// Writing a column of texts, or of numbers, into a worksheet in one call of the spreadsheet program,
+// however long the column: the channel-plan export writes each of its four columns with it, the
+// graph-log export its columns of 512 and 448 values.
 //
 //   std::vector<std::string> frecuencias = {"Frequency", "474.00", "482.00"};
 //   Escribir_Columna_Excel(frecuencias, 3, hoja.Range("B13"));   // B13, B14, B15
@@ -18,3 +18,7 @@
 // valores[0] goes into the first cell, valores[i] i rows below it; n is at least 1 and at most
 // valores.size().
 void Escribir_Columna_Excel(const std::vector<std::string>& valores, int n, Excel::Range rango);
+
+// The same for numbers: valores[i] goes i rows below the first cell, as a number whatever the
+// cell's format.
+void Escribir_Columna_Reales(const std::vector<double>& valores, int n, Excel::Range rango);

@@ -48,6 +48,9 @@ class Marco_Documentos {
   virtual void Documento_Cerrado(int quedan) = 0;
   // Hides the meter-files frame when it shows (a window entering a view that needs the room).
   virtual void Ocultar_InfoMedidor() {}
+  // The three company lines as the personal-data window last loaded or saved them, for the
+  // headers of the exports (empty without a frame).
+  virtual std::array<std::string, 3> Datos_Empresa() const { return {}; }
 };
 void Poner_Marco_Documentos(Marco_Documentos* marco);
 Marco_Documentos* Marco_Documentos_Programa();  // null while no frame is installed

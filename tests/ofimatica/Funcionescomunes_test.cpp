@@ -271,4 +271,21 @@ TEST(Columna_Excel, UnaAsignacionPorColumnaDesdeLaPrimeraCelda) {
   EXPECT_EQ(Error_De([&] { Escribir_Columna_Excel({"a"}, 0, h.hoja.Range("A1")); }), Clase_Error::Argumento);
 }
 
+TEST(Columna_Excel, LosRealesVanComoNumerosAunConFormatoDeTexto) {
+  Hoja_Con_Diario h;
+  h.hoja.Range("B2:B4").NumberFormat("@");
+  h.diario.Limpiar();
+  Escribir_Columna_Reales({-75.03125, 0, 23.09375, 99}, 3, h.hoja.Range("B2:D9"));
+  EXPECT_THAT(h.diario.Lineas(), ElementsAre("Range[Sheet1!B2:D9].Resize(3, 1) -> Range[Sheet1!B2:B4]",
+                                             "Range[Sheet1!B2:B4].Value = {{-75.03125}, {0}, {23.09375}}"));
+  for (const char* celda : {"B2", "B3", "B4"}) {
+    SCOPED_TRACE(celda);
+    ASSERT_NE(h.En(celda), nullptr);
+    EXPECT_EQ(h.En(celda)->tipo, Tipo_Valor::Numero);
+  }
+  EXPECT_EQ(h.En("B4")->numero, 23.09375);
+  EXPECT_EQ(h.En("B5"), nullptr);
+  EXPECT_EQ(Error_De([&] { Escribir_Columna_Reales({1.5}, 2, h.hoja.Range("A1")); }), Clase_Error::Argumento);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Muestras_MER.h"
+
 namespace {
 
 int Truncar(double v) { return static_cast<int>(v); }
@@ -59,18 +61,8 @@ std::vector<QPoint> Traza_Ecos(const int16_t* m, int clase) {
 
 const std::array<int, Ancho_Image2>& Estiramiento_MER() {
   static const std::array<int, Ancho_Image2> indices = [] {
-    std::array<int, Ancho_Image2> r{};
-    int i = 0, k = 0;
-    for (int m = 0; m < Ancho_Image2; ++m) {
-      r[m] = i;
-      if (k == 19) {
-        --i;
-        k = 0;
-      } else {
-        i = std::min(i + 1, 399);
-        ++k;
-      }
-    }
+    static_assert(Ancho_Image2 == Filas_MER);
+    std::array<int, Ancho_Image2> r = Indices_MER();
     r[0] = r[1];
     return r;
   }();

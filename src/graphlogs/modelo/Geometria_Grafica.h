@@ -47,8 +47,8 @@ std::vector<QPoint> Traza_Espectro(const int16_t* muestras, int nivel_referencia
 // An echo trace: kind 6 on the 448 x 250 image (800 is 0 dB, column c from sample c - 1), kind 9
 // on the 512 x 300 image (960 is 0 dB); 10 pixels per dB, 32 sample steps per dB.
 std::vector<QPoint> Traza_Ecos(const int16_t* muestras, int clase);
-// The MER stretch: the sample each of the 448 columns shows of a trace with 400 used samples.
-// Every twentieth column repeats the sample before; column 0 shows what column 1 shows.
+// The MER stretch of the drawing: the sample each of the 448 columns shows (Indices_MER,
+// Muestras_MER.h), but column 0 shows what column 1 shows.
 const std::array<int, Ancho_Image2>& Estiramiento_MER();
 // A MER trace with its scale top at `referencia` dB: 10 pixels per dB, down to row 250.
 std::vector<QPoint> Traza_MER(const int16_t* muestras, int referencia);

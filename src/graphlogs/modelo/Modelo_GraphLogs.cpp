@@ -42,11 +42,6 @@ bool Contiene(const std::string& texto, const std::string& palabra) {
   return !palabra.empty() && texto.find(palabra) != std::string::npos;
 }
 
-// A channel or plan name from the meter, as the interface shows it.
-std::string Nombre_Mostrado(const std::string& texto_medidor) {
-  return Traduce(Codigo_Idioma, Traduce_del_medidor(texto_medidor));
-}
-
 int Offset_Entero() {
   return Indice_Unidades >= 0 && Indice_Unidades < int(Offset_Unidades_Enteros.size())
              ? Offset_Unidades_Enteros[Indice_Unidades]
@@ -54,6 +49,10 @@ int Offset_Entero() {
 }
 
 }  // namespace
+
+std::string Nombre_Mostrado(const std::string& texto_medidor) {
+  return Traduce(Codigo_Idioma, Traduce_del_medidor(texto_medidor));
+}
 
 // ---- Model text rules and span texts --------------------------------------------------------
 

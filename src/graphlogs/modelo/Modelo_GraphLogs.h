@@ -55,6 +55,10 @@ int Alto_Trazas(const std::string& modelo);
 int Alto_Marcas(const std::string& modelo);
 bool Familia_Amplia(const std::string& modelo);
 
+// A channel or plan name from the meter, as the interface shows it (the meter's character set into
+// the program's, then the language's own form).
+std::string Nombre_Mostrado(const std::string& texto_medidor);
+
 // Label_Centro2 of a spectrum graph ("SP 20.0 MHz", "SP 500 KHz", "SPAN FULL") and Label_Centro3
 // ("100 KHzW").
 std::string Texto_Span(int clase, uint16_t span, const std::string& modelo);
