@@ -1,15 +1,20 @@
 // The graph-log window's spreadsheet exports: the graphs marked for the spreadsheet (each under a
 // graph log so marked, in the tree's order) into a new workbook, one worksheet of points and one
-// chart sheet each (Hoja_Grafica.h), left open to the user.
+// chart sheet each (Hoja_Grafica.h), left open to the user; or into a SpreadsheetML file, one
+// worksheet of point rows each (Filas_Grafica_XML.h).
+#include <QFileInfo>
 #include <QLabel>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
+#include "Carpetas.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
+#include "Escritor_SpreadsheetML.h"
 #include "Eventos.h"
+#include "Filas_Grafica_XML.h"
 #include "Hoja_Grafica.h"
 #include "Globales.h"
 #include "Nodos_GraphLogs.h"
@@ -169,5 +174,58 @@ void TVentana_GraphLogs::Exportar_ExcelExecute() {
   excel.reset();
   Cambiar_Estado_Menu(true);
   progreso.Cerrar();
+  Restaurar_Puntos();
+}
+
+bool TVentana_GraphLogs::Escribir_XML(const std::string& ruta) {
+  Escritura_Atomica escritura(ruta);
+  if (!escritura.Abierta()) return false;
+  Escritor_SpreadsheetML hoja(escritura.Flujo());
+  hoja.Cabecera();
+  Crear_ListaIndicesReales();
+  const std::vector<QTreeWidgetItem*> glogs = Nodos_GLogs();
+  for (size_t posicion = 0; posicion < glogs.size() && posicion < size_t(Max_Mostrados); ++posicion) {
+    QTreeWidgetItem* nodo = glogs[posicion];
+    if (!Para_Hoja(nodo) || !Interfaz->GLogs) continue;
+    const Tipo_GLog& glog = Interfaz->GLogs->Tabla_GLogs[Indices_Reales[posicion]];
+    for (int k = 0; k < nodo->childCount(); ++k) {
+      QTreeWidgetItem* nodo_grafica = nodo->child(k);
+      if (!Para_Hoja(nodo_grafica)) continue;
+      const int indice = Leer(nodo_grafica, Indice);
+      Tipo_Grafica grafica;
+      if (indice < 0 || indice >= Numero_Claves(glog) || Interfaz->Obtener_Grafica(glog.Claves[indice], grafica) != 1)
+        continue;
+      hoja.Abrir_Hoja(De_Pantalla(nodo->text(0)) + " - " + De_Pantalla(nodo_grafica->text(0)),
+                      Escritor_SpreadsheetML::kFilas_Graficas);
+      Exporta_Grafica_XML(hoja, grafica, Modelo);
+      hoja.Cerrar_Hoja();
+    }
+  }
+  hoja.Fin();
+  return escritura.Confirmar();
+}
+
+void TVentana_GraphLogs::ExportarXMLExecute() {
+  Cambiar_Estado_Menu(false);
+  Dialogos& d = Dialogos_Programa();
+  for (;;) {
+    d.Caja_Mensaje(Textos.Texto_Pedir_Nombre_XML, "Informaci\xF3n", Botones_Dialogo::Aceptar,
+                   Icono_Dialogo::Informacion);
+    SaveDialog2.titulo = Textos.Texto_Nombre_Fichero_XML;
+    const std::string ruta = d.Guardar_Fichero(SaveDialog2);
+    if (ruta.empty()) break;
+    SaveDialog2.nombre_inicial = ruta;
+    if (QFileInfo::exists(QString::fromStdString(ruta)) &&
+        d.Caja_Mensaje(Textos.Texto_Fichero_Existe, "Aviso", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso) !=
+            Respuesta_Dialogo::Si)
+      continue;
+    // A file that cannot be written is told, and a file of that name stays as it was.
+    if (Escribir_XML(ruta))
+      ShowMessage(Textos.Texto_XML_Guardado);
+    else
+      Aviso(Textos.Texto_Error_Exportacion);
+    break;
+  }
+  Cambiar_Estado_Menu(true);
   Restaurar_Puntos();
 }

@@ -125,6 +125,7 @@ void TVentana_GraphLogs::Crear_Acciones() {
   connect(Borrar_Grafica, &QAction::triggered, this, [this] { Borrar_GraficaExecute(); });
   connect(Abrir_VentanaInformes, &QAction::triggered, this, [this] { Abrir_VentanaInformesExecute(); });
   connect(Exportar_Excel, &QAction::triggered, this, [this] { Exportar_ExcelExecute(); });
+  connect(ExportarXML, &QAction::triggered, this, [this] { ExportarXMLExecute(); });
   connect(CambiarModo, &QAction::triggered, this, [this] { CambiarModoExecute(); });
   connect(Guardar_como_imagen, &QAction::triggered, this, [this] { Guardar_como_imagenExecute(); });
 

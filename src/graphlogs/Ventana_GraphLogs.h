@@ -156,6 +156,9 @@ class TVentana_GraphLogs : public TVentana_Documento {
   // What a graph's chart sheet says: the window's texts and captions, the model text, the
   // single-cable band texts and the personal data.
   Textos_Hoja_Grafica Textos_Hoja() const;
+  // The same graphs, constellations included, into a SpreadsheetML file the user names: one
+  // worksheet of points each. A file of that name is replaced only after a Yes, and only whole.
+  void ExportarXMLExecute();
 
   // ---- Profile -------------------------------------------------------------------------------
 
@@ -165,6 +168,8 @@ class TVentana_GraphLogs : public TVentana_Documento {
 
   // The capture's save dialog.
   Dialogo_Fichero SaveDialog1;
+  // The SpreadsheetML file's save dialog; it keeps the last name chosen.
+  Dialogo_Fichero SaveDialog2{.filtro = "Archivo XML|*.xml", .extension_defecto = "xml"};
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -194,6 +199,8 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Reindexar_Mostrados(const std::vector<int>& nuevo_indice);
   // After an export has worked out other graphs' points: the shown graph's again.
   void Restaurar_Puntos();
+  // The SpreadsheetML file of the marked graphs in place of `ruta`; false when it cannot be written.
+  bool Escribir_XML(const std::string& ruta);
   void Habilitar_Guardado();
   std::string Modelo_Identidad() const { return Textos_Cabecera[2]; }
   QSize Tamano_Vista;

@@ -1,6 +1,6 @@
-// Speed of the graph-log workbook export: 50 spectrum graphs, each written as a worksheet of
-// points and a chart sheet with its boxes, and the workbook saved as .xlsx for the user.
-// Target: under 10 s; exits 1 when it is missed.
+// Speed of the graph-log exports: 50 spectrum graphs, each written as a worksheet of points and a
+// chart sheet with its boxes, and the workbook saved as .xlsx for the user (target: under 10 s);
+// the same graphs into a SpreadsheetML file (under 2 s). Exits 1 when one is missed.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <chrono>
@@ -9,6 +9,9 @@
 #include <cstring>
 #include <optional>
 
+#include "Carpetas.h"
+#include "Escritor_SpreadsheetML.h"
+#include "Filas_Grafica_XML.h"
 #include "Globales_GraphLogs.h"
 #include "Hoja_Grafica.h"
 #include "Modelo_GraphLogs.h"
@@ -67,7 +70,26 @@ int main(int argc, char** argv) {
     excel.Visible(true);
   }  // the workbook is saved as .xlsx here
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  const bool bien = s < 10.0;
-  std::printf("libro de %d espectros: %.2f s (objetivo: menos de 10 s) %s\n", Graficas, s, bien ? "BIEN" : "LENTO");
-  return bien ? 0 : 1;
+  const bool libro_bien = s < 10.0;
+  std::printf("libro de %d espectros: %.2f s (objetivo: menos de 10 s) %s\n", Graficas, s,
+              libro_bien ? "BIEN" : "LENTO");
+
+  const auto inicio_xml = std::chrono::steady_clock::now();
+  {
+    Escritura_Atomica escritura(carpeta.filePath("graficas.xml").toStdString());
+    Escritor_SpreadsheetML hoja(escritura.Flujo());
+    hoja.Cabecera();
+    for (int n = 0; n < Graficas; ++n) {
+      hoja.Abrir_Hoja("GLOG - ESPECTRO_" + std::to_string(n), Escritor_SpreadsheetML::kFilas_Graficas);
+      Exporta_Grafica_XML(hoja, Espectro(n), modelo);
+      hoja.Cerrar_Hoja();
+    }
+    hoja.Fin();
+    if (!escritura.Confirmar()) std::printf("el fichero no se pudo escribir\n");
+  }
+  const double s_xml = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio_xml).count();
+  const bool xml_bien = s_xml < 2.0;
+  std::printf("fichero XML de %d espectros: %.2f s (objetivo: menos de 2 s) %s\n", Graficas, s_xml,
+              xml_bien ? "BIEN" : "LENTO");
+  return libro_bien && xml_bien ? 0 : 1;
 }

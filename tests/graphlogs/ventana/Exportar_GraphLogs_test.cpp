@@ -8,6 +8,7 @@
 
 #include "Entorno_Ventana_GraphLogs.h"
 #include "Excel.h"
+#include "Lectura_SpreadsheetML.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 
@@ -253,9 +254,97 @@ TEST_F(Exportar_GraphLogs, LaGraficaMostradaRecuperaSusPuntos) {
     V->Exportar_ExcelExecute();
     EXPECT_EQ(V->Modelo.Lecturas.Textos_Nivel, antes.Textos_Nivel);
     EXPECT_EQ(V->Modelo.Lecturas.Valores_X, antes.Valores_X);
+    Guion.Responder_Fichero(Carpeta + "puntos.xml");
+    V->ExportarXMLExecute();
+    EXPECT_EQ(V->Modelo.Lecturas.Textos_Nivel, antes.Textos_Nivel);
+    EXPECT_EQ(V->Modelo.Lecturas.Valores_X, antes.Valores_X);
     Control<QRadioButton>("RadioButton_SinMarcador")->setChecked(true);
     V->CambiarModoExecute();
   }
+}
+
+// ---- The SpreadsheetML file
+
+TEST_F(Exportar_GraphLogs, ElFicheroXMLLlevaUnaHojaPorGraficaMarcadaYSeConfirma) {
+  Abrir_Y_Marcar();
+  const std::string ruta = Carpeta + "graficas.xml";
+  Guion.Responder_Fichero(ruta);
+  V->ExportarXMLExecute();
+
+  ASSERT_EQ(Guion.Llamadas().size(), 3u);
+  EXPECT_EQ(Guion.Llamadas()[0].texto, "Please, enter the xml file name");
+  EXPECT_EQ(Guion.Llamadas()[0].titulo, "Informaci\xF3n");
+  EXPECT_EQ(Guion.Llamadas()[0].icono, Icono_Dialogo::Informacion);
+  EXPECT_EQ(Guion.Llamadas()[1].tipo, Tipo_Dialogo::Guardar_Fichero);
+  EXPECT_EQ(Guion.Llamadas()[1].fichero.titulo, "File name");
+  EXPECT_EQ(Guion.Llamadas()[1].fichero.filtro, "Archivo XML|*.xml");
+  EXPECT_EQ(Guion.Llamadas()[1].fichero.extension_defecto, "xml");
+  EXPECT_EQ(Guion.Llamadas()[2].tipo, Tipo_Dialogo::Mensaje);
+  EXPECT_EQ(Guion.Llamadas()[2].texto, "XML file already saved");
+  EXPECT_EQ(Interfaz, (std::vector<bool>{false, true}));
+
+  const std::string bytes = Leer(ruta);
+  EXPECT_EQ(Errores_Xmllint(bytes), "");
+  EXPECT_EQ(bytes.substr(0, Cabecera_SpreadsheetML_Esperada().size()), Cabecera_SpreadsheetML_Esperada());
+  EXPECT_TRUE(bytes.ends_with("</Worksheet>\r\n</Workbook>"));
+  // Every kind gets its sheet (the constellation without rows), named as the tree shows the two.
+  std::vector<std::pair<std::string, size_t>> hojas;
+  for (const Hoja_Leida& h : Leer_SpreadsheetML(bytes)) {
+    hojas.emplace_back(h.nombre, h.filas.size());
+    for (const auto& f : h.filas) ASSERT_EQ(f.size(), 3u);
+  }
+  EXPECT_THAT(hojas, ElementsAre(std::pair<std::string, size_t>{"EDIFICIO_NORTE_PLANTA_3 - ESPECTRO_BANDA_KU", 512},
+                                 std::pair<std::string, size_t>{"EDIFICIO_NORTE_PLANTA_3 - ECO & CO", 448},
+                                 std::pair<std::string, size_t>{"PORTAL_A - SPECTRUM_CH45", 512},
+                                 std::pair<std::string, size_t>{"PORTAL_A - K4", 0},
+                                 std::pair<std::string, size_t>{"PORTAL_A - NOMBRE_DE_VEINTIUN_CH", 512},
+                                 std::pair<std::string, size_t>{"ZONA_COMUN - ESPECTRO_COMPLETO_UHF", 512}));
+  EXPECT_NE(bytes.find("<Worksheet ss:Name=\"EDIFICIO_NORTE_PLANTA_3 - ECO &amp; CO\">\r\n"
+                       "<Table ss:ExpandedColumnCount=\"600\" ss:ExpandedRowCount=\"600\" x:FullColumns=\"1\"\r\n"),
+            std::string::npos);
+}
+
+TEST_F(Exportar_GraphLogs, ElFicheroXMLSinMarcasYLasRespuestasDelUsuario) {
+  ASSERT_NE(Abrir(GLogs, Graficas), nullptr);
+  const std::string ruta = Carpeta + "vacio.xml";
+
+  // Nothing marked: the head and the end only, and the notice.
+  Guion.Responder_Fichero(ruta);
+  V->ExportarXMLExecute();
+  EXPECT_EQ(Leer(ruta), Cabecera_SpreadsheetML_Esperada() + "</Workbook>");
+  EXPECT_EQ(Guion.Ultima().texto, "XML file already saved");
+
+  // The file exists: No asks again from the start; a cancelled dialog then writes nothing.
+  Escribir(ruta, "anterior");
+  Guion.Limpiar();
+  Guion.Responder_Fichero(ruta);
+  Guion.Responder(Respuesta_Dialogo::No);
+  V->ExportarXMLExecute();
+  std::vector<std::string> vistos;
+  for (const Llamada_Dialogo& d : Guion.Llamadas()) vistos.push_back(d.titulo + "|" + d.texto);
+  EXPECT_THAT(vistos, ElementsAre("Informaci\xF3n|Please, enter the xml file name", "File name|",
+                                  "Aviso|File name in use.  Do you want to overwrite it?",
+                                  "Informaci\xF3n|Please, enter the xml file name", "File name|"));
+  EXPECT_EQ(Guion.Llamadas()[2].botones, Botones_Dialogo::Si_No);
+  EXPECT_EQ(Leer(ruta), "anterior");
+  // The dialog offers the name chosen before.
+  EXPECT_EQ(Guion.Llamadas()[4].fichero.nombre_inicial, ruta);
+
+  // Yes replaces it.
+  Guion.Limpiar();
+  Guion.Responder_Fichero(ruta);
+  Guion.Responder(Respuesta_Dialogo::Si);
+  V->ExportarXMLExecute();
+  EXPECT_EQ(Leer(ruta), Cabecera_SpreadsheetML_Esperada() + "</Workbook>");
+
+  // A folder that does not exist: the failure is told, and no notice of success.
+  Guion.Limpiar();
+  Interfaz.clear();
+  Guion.Responder_Fichero(Carpeta + "no/existe.xml");
+  V->ExportarXMLExecute();
+  EXPECT_EQ(Guion.Ultima().titulo, "Warning");
+  EXPECT_EQ(Guion.Ultima().texto, "Error in export process");
+  EXPECT_EQ(Interfaz, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
