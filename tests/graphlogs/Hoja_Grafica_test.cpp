@@ -172,6 +172,21 @@ TEST(Hoja_Grafica, ColumnasYFuenteDelGraficoPorClase) {
   }
 }
 
+TEST(Hoja_Grafica, LasXLlevanPuntoTambienConComaDecimal) {
+  // With a decimal comma the sheet takes "464.0" for a text, as the program writes it everywhere.
+  const std::string antes = Separador_Decimal_Local;
+  Separador_Decimal_Local = ",";
+  Libro_Graficas l;
+  l.Exportar(Espectro());
+  Separador_Decimal_Local = antes;
+  const Celda* a1 = l.En(1, 1);
+  ASSERT_NE(a1, nullptr);
+  EXPECT_EQ(a1->tipo, Tipo_Valor::Texto);
+  EXPECT_EQ(a1->texto, Formatear_Real(l.modelo.Lecturas.Valores_X[0], 1));
+  EXPECT_NE(a1->texto.find('.'), std::string::npos);
+  EXPECT_EQ(l.En(1, 2)->tipo, Tipo_Valor::Numero);
+}
+
 TEST(Hoja_Grafica, LasFilasMERRepitenUnaMuestraCadaVeinte) {
   // Row (from 0) and the carrier sample it takes.
   const std::pair<int, int> filas[] = {{0, 0},    {18, 18},   {19, 19},   {20, 18},   {21, 19},   {22, 20},
