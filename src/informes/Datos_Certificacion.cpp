@@ -14,27 +14,27 @@ void Datos_Certificacion::Reiniciar() {
   Sugerencia_Activa = false;
   Toma_Mejor_Sugerida = Toma_Peor_Sugerida = -1;
   for (auto* l : {&Tomas_Entrada, &Tomas_Salida, &Tomas_FI}) l->clear();
-  for (Tabla_Textos* t : {&Tabla_Analogica, &Tabla_FM, &Tabla_Digital, &Tabla_Tomas, &Tabla_BER,
+  for (Tabla_Filas* t : {&Tabla_Analogica, &Tabla_FM, &Tabla_Digital, &Tabla_Tomas, &Tabla_BER,
                           &Tabla_Satelite, &Tabla_BER_Satelite, &Lista_Amplis,
                           &Lista_NivelTomasTerrestre, &Lista_BERTomasTerrestre, &Lista_NivelSatelite,
                           &Lista_BERSatelite, &Lista_AtenuacionFO})
     t->clear();
 }
 
-Tabla_Textos Datos_Certificacion::Filas_Fibra(int verticales) {
-  Tabla_Textos filas;
+Tabla_Filas Datos_Certificacion::Filas_Fibra(int verticales) {
+  Tabla_Filas filas;
   for (int v = 1; v <= verticales; ++v)
     for (const char* onda : {"1310", "1490", "1550"}) filas.push_back({std::to_string(v), onda, "---", "---"});
   return filas;
 }
 
-const std::string& Celda(const Tabla_Textos& tabla, size_t fila, size_t columna) {
+const std::string& Celda(const Tabla_Filas& tabla, size_t fila, size_t columna) {
   static const std::string vacio;
   if (fila >= tabla.size() || columna >= tabla[fila].size()) return vacio;
   return tabla[fila][columna];
 }
 
-int Primera_Fila(const Tabla_Textos& tabla, size_t columna, const std::string& texto) {
+int Primera_Fila(const Tabla_Filas& tabla, size_t columna, const std::string& texto) {
   for (size_t r = 0; r < tabla.size(); ++r)
     if (Celda(tabla, r, columna) == texto) return static_cast<int>(r);
   return -1;

@@ -56,7 +56,7 @@ int Ramales_Hasta(const Datos_Certificacion& d) { return std::max(d.Num_Ramales,
 // The slots of a family, the k-th showing cell (filas[k], columna) of the table while there are
 // rows, every other one empty. Names are prefijo + slot number + sufijo.
 void Columna(Familia& f, const std::string& prefijo, const std::vector<int>& ranuras,
-             const Tabla_Textos& tabla, const std::vector<size_t>& filas, size_t columna, Forma forma,
+             const Tabla_Filas& tabla, const std::vector<size_t>& filas, size_t columna, Forma forma,
              const std::string& sufijo = "") {
   for (size_t k = 0; k < ranuras.size(); ++k) {
     Ranura r{prefijo + std::to_string(ranuras[k]) + sufijo};
@@ -84,7 +84,7 @@ struct Lugar_BER {
 // (wrapped), one slot per place, in the places' order. A place holds a value when its branch is
 // at most R and its row below `filas`.
 void Familias_BER(std::vector<Familia>& f, const std::string& base, const std::string& exponente,
-                  const char* vacia_base, const std::vector<Lugar_BER>& lugares, const Tabla_Textos& tabla,
+                  const char* vacia_base, const std::vector<Lugar_BER>& lugares, const Tabla_Filas& tabla,
                   size_t filas, int R, bool cero_en_blanco) {
   for (const bool es_base : {true, false}) {
     Familia familia;
@@ -139,12 +139,12 @@ struct Grupos_Tomas {
   Filas_Analogicas analogicas;
   std::vector<size_t> digitales;
 };
-size_t Filas_Grupo(const Tabla_Textos& t, size_t inicio) {
+size_t Filas_Grupo(const Tabla_Filas& t, size_t inicio) {
   size_t fin = inicio + 1;
   while (fin < t.size() && Celda(t, fin, 0) == " ") ++fin;
   return fin - inicio;
 }
-Grupos_Tomas Grupos(const Tabla_Textos& t) {
+Grupos_Tomas Grupos(const Tabla_Filas& t) {
   Grupos_Tomas g;
   if (!t.empty() && Celda(t, 0, 0) == Grupo_Analogico) g.analogicas = Analogicas(Filas_Grupo(t, 0));
   const int digital = Primera_Fila(t, 0, Grupo_Digital);
@@ -247,7 +247,7 @@ void Escribe_PP4(const Datos_Certificacion& d, std::ostream& fichero) {
 }
 
 void Escribe_PP5(const Datos_Certificacion& d, std::ostream& fichero) {
-  const Tabla_Textos& t = d.Tabla_Tomas;
+  const Tabla_Filas& t = d.Tabla_Tomas;
   const Grupos_Tomas g = Grupos(t);
   const int R = d.Num_Ramales;
   std::vector<Familia> f;
@@ -274,7 +274,7 @@ void Escribe_PP5(const Datos_Certificacion& d, std::ostream& fichero) {
 
 void Escribe_PP6_TVA(const Datos_Certificacion& d, std::ostream& fichero) {
   const Filas_Analogicas a = Analogicas_Cabecera(d);
-  const Tabla_Textos& t = d.Tabla_Tomas;
+  const Tabla_Filas& t = d.Tabla_Tomas;
   const Grupos_Tomas g = Grupos(t);
   const std::string x0 = "x0";
   const std::vector<int> canales = Serie(1, 5), filas = Serie(1, 10), digitales = Serie(12, 22);
@@ -304,7 +304,7 @@ void Escribe_PP6_TVA(const Datos_Certificacion& d, std::ostream& fichero) {
 }
 
 void Escribe_PP7(const Datos_Certificacion& d, std::ostream& fichero) {
-  const Tabla_Textos& fi = d.Tabla_Satelite;
+  const Tabla_Filas& fi = d.Tabla_Satelite;
   const int R = d.Num_Ramales;
   const std::vector<size_t> filas_fi = Primeras(d.Hay_Satelite ? 0 : std::min<size_t>(d.Filas_Satelite(), 8));
   std::vector<Familia> f(4);
@@ -324,7 +324,7 @@ void Escribe_PP7(const Datos_Certificacion& d, std::ostream& fichero) {
 }
 
 void Escribe_PP7_TDT(const Datos_Certificacion& d, std::ostream& fichero) {
-  const Tabla_Textos& fi = d.Tabla_Satelite;
+  const Tabla_Filas& fi = d.Tabla_Satelite;
   const int R = d.Num_Ramales;
   const size_t n = std::min<size_t>(d.Filas_Satelite(), 3);
   const std::vector<size_t> filas_fi = Primeras(n);
@@ -342,7 +342,7 @@ void Escribe_PP7_TDT(const Datos_Certificacion& d, std::ostream& fichero) {
 }
 
 void Escribe_PP9(const Datos_Certificacion& d, std::ostream& fichero) {
-  const Tabla_Textos& fi = d.Tabla_Satelite;
+  const Tabla_Filas& fi = d.Tabla_Satelite;
   const int R = d.Num_Ramales;
   const size_t n = d.Hay_Satelite ? std::min<size_t>(d.Filas_Satelite(), 3) : 0;
   const std::vector<size_t> filas_fi = Primeras(n);

@@ -69,7 +69,7 @@ Segmento_Log_Prueba Log_De(const std::string& nombre, const std::vector<Canal_Fi
 }
 
 // A list's rows, each its texts joined by "|".
-std::vector<std::string> Filas(const Tabla_Textos& t) {
+std::vector<std::string> Filas(const Tabla_Filas& t) {
   std::vector<std::string> filas;
   for (const auto& fila : t) {
     std::string f;
@@ -405,7 +405,7 @@ TEST_F(Certificacion, BorrarFilasDeLosAmplificadores) {
   ASSERT_TRUE(Reglas->Marcar_CabeceraIN({1, 1}));
   ASSERT_TRUE(Reglas->Paso_Entrada());
   ASSERT_EQ(Datos.Lista_Amplis.size(), 8u);  // 4 analogue, 1 FM, 3 digital rows
-  const Tabla_Textos tomas = Datos.Tabla_Tomas;
+  const Tabla_Filas tomas = Datos.Tabla_Tomas;
 
   // Row 6 is the second digital row; its group's first row is selected afterwards.
   EXPECT_EQ(Reglas->Borrar_Canales({6}), 5);
@@ -490,7 +490,7 @@ TEST_F(Certificacion, DeteccionAutomaticaDeLaMejorYLaPeorToma) {
 TEST(Reglas_Certificacion, RecuentoDeVictorias) {
   struct Caso {
     const char* nombre;
-    Tabla_Textos valores;
+    Tabla_Filas valores;
     std::pair<int, int> mejor_peor;
   } casos[] = {
       {"a row's largest value wins, the previous winner keeps a tie",
@@ -557,7 +557,7 @@ TEST_F(Certificacion, CasoDeFibraEnLasFilasDeSuVertical) {
             (std::vector<std::string>{"1|1310|1.2|---", "1|1490|1.4|---", "1|1550|1.6|---", "2|1310|---|3.5",
                                       "2|1490|---|4.0", "2|1550|---|7.0"}));
   // An outlet without a fibre channel, and a vertical without rows, change nothing.
-  const Tabla_Textos antes = Datos.Lista_AtenuacionFO;
+  const Tabla_Filas antes = Datos.Lista_AtenuacionFO;
   Reglas->Marcar_Caso_Fibra({2, 1}, 1, false);
   Reglas->Marcar_Caso_Fibra({1, 3}, 3, true);
   EXPECT_EQ(Datos.Lista_AtenuacionFO, antes);

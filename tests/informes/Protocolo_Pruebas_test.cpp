@@ -28,8 +28,8 @@ std::string Escribir(const Escritor& escritor, const Datos_Certificacion& d) {
 }
 
 // A table whose cell (r, c) reads "<letra> r.c", so a slot shows which cell it took.
-Tabla_Textos Tabla(const std::string& letra, size_t filas, size_t columnas) {
-  Tabla_Textos t(filas, std::vector<std::string>(columnas));
+Tabla_Filas Tabla(const std::string& letra, size_t filas, size_t columnas) {
+  Tabla_Filas t(filas, std::vector<std::string>(columnas));
   for (size_t r = 0; r < filas; ++r)
     for (size_t c = 0; c < columnas; ++c) t[r][c] = letra + " " + std::to_string(r) + "." + std::to_string(c);
   return t;
@@ -37,8 +37,8 @@ Tabla_Textos Tabla(const std::string& letra, size_t filas, size_t columnas) {
 
 // A BER table: column 0 a frequency, column b of row r the BER "r.bE-b", whose base tells the
 // cell and whose exponent the branch.
-Tabla_Textos Tabla_BER(const std::string& letra, size_t filas, size_t ramales) {
-  Tabla_Textos t = Tabla(letra, filas, ramales + 1);
+Tabla_Filas Tabla_BER(const std::string& letra, size_t filas, size_t ramales) {
+  Tabla_Filas t = Tabla(letra, filas, ramales + 1);
   for (size_t r = 0; r < filas; ++r)
     for (size_t b = 1; b <= ramales; ++b)
       t[r][b] = std::to_string(r) + "." + std::to_string(b) + "E-" + std::to_string(b);
