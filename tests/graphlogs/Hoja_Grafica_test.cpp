@@ -187,6 +187,29 @@ TEST(Hoja_Grafica, LasXLlevanPuntoTambienConComaDecimal) {
   EXPECT_EQ(l.En(1, 2)->tipo, Tipo_Valor::Numero);
 }
 
+TEST(Hoja_Grafica, LaLecturaDeUnMarcadorDelMedidorFueraDeRangoNoDetieneLaExportacion) {
+  // Markers the meter stored at 474 MHz put their reading at their column of the points: a bound
+  // reads as its value, a reading within range as itself.
+  struct Caso {
+    int valor;
+    double esperado;
+  } casos[] = {{5000, 130.0}, {700, 70.0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    const Tipo_Grafica g = Espectro().Span(200).Division(0x1A).Marcador_kHz(0, 474000).Medida(0, 0, c.valor);
+    Libro_Graficas l;
+    l.Mostrar(g);
+    ASSERT_NO_THROW(l.Exportar(g));
+    const auto& textos = l.modelo.Lecturas.Textos_Nivel;
+    const auto columna = std::find_if(textos.begin(), textos.end(), [](const std::string& t) {
+      return t == ">130.0" || t == "70.0";
+    });
+    ASSERT_NE(columna, textos.end());
+    EXPECT_EQ(l.Numero(int(columna - textos.begin()) + 1, 2), c.esperado);
+    EXPECT_NE(l.Grafico(), nullptr);
+  }
+}
+
 TEST(Hoja_Grafica, LasFilasMERRepitenUnaMuestraCadaVeinte) {
   // Row (from 0) and the carrier sample it takes.
   const std::pair<int, int> filas[] = {{0, 0},    {18, 18},   {19, 19},   {20, 18},   {21, 19},   {22, 20},

@@ -35,6 +35,15 @@ double Numero(const std::string& texto) {
   return *v;
 }
 
+// A spectrum point's level. The meter's own markers put their reading at their column, and a
+// reading beyond the meter's range is a bound (">130.0"): the column takes the bound. A reading
+// without any number takes the level of the column before, so one marker cannot stop the export.
+double Nivel_Punto(const std::string& texto, double anterior) {
+  std::string_view t = Sin_Blancos(texto);
+  if (!t.empty() && (t.front() == '>' || t.front() == '<')) t.remove_prefix(1);
+  return Texto_A_Real(t).value_or(anterior);
+}
+
 // Lines of a box, joined by line feeds (empty lines kept).
 std::string Lineas(std::initializer_list<std::string> lineas) {
   std::string t;
@@ -90,9 +99,9 @@ void Columnas_Espectro(const Excel::Worksheet& hoja, int clase, const Lecturas_G
   std::vector<double> b(Filas_Espectro), c(Filas_Espectro);
   const bool segunda = clase == 1 || clase == 2;
   for (int i = 0; i < Filas_Espectro; ++i) {
-    b[i] = Numero(l.Textos_Nivel[i]);
+    b[i] = Nivel_Punto(l.Textos_Nivel[i], i > 0 ? b[i - 1] : 0);
     a[i] = Formatear_Real(l.Valores_X[i], 1);
-    if (segunda) c[i] = Numero(l.Textos_Nivel_Hold[i]);
+    if (segunda) c[i] = Nivel_Punto(l.Textos_Nivel_Hold[i], i > 0 ? c[i - 1] : 0);
   }
   Escribir_Columnas(hoja, a, b, segunda ? &c : nullptr, Filas_Espectro);
   // The x of points 0, 256 and 511 beside the data, in rows 1, 256 and 511.

@@ -10,9 +10,10 @@
 // The points come from the model's CalcularPuntos in export mode, into the model's readings (the
 // window's arrays): the caller restores the shown graph's points afterwards.
 //
-// Failures. A spectrum's columns and its chart sheet up to its data source pass their failure to
-// the caller (Error_Ofimatica, or a point text that is not a number); the boxes after it end the
-// chart sheet silently at the first failure. For echo and MER graphs every failure after the
+// Failures. A spectrum's columns and its chart sheet up to its data source pass the spreadsheet
+// program's failure to the caller (Error_Ofimatica); the boxes after it end the chart sheet
+// silently at the first failure. A meter marker's reading in a spectrum's points that is a bound
+// (">130.0") counts as its value. For echo and MER graphs every failure after the
 // points ends the graph silently. Kinds 3, 5 and above 10 get nothing; a constellation (4) is
 // never given.
 #pragma once
