@@ -274,8 +274,9 @@ TEST(Columna_Excel, UnaAsignacionPorColumnaDesdeLaPrimeraCelda) {
 TEST(Columna_Excel, LosRealesVanComoNumerosAunConFormatoDeTexto) {
   Hoja_Con_Diario h;
   h.hoja.Range("B2:B4").NumberFormat("@");
+  const Excel::Range desde = h.hoja.Range("B2:D9");
   h.diario.Limpiar();
-  Escribir_Columna_Reales({-75.03125, 0, 23.09375, 99}, 3, h.hoja.Range("B2:D9"));
+  Escribir_Columna_Reales({-75.03125, 0, 23.09375, 99}, 3, desde);
   EXPECT_THAT(h.diario.Lineas(), ElementsAre("Range[Sheet1!B2:D9].Resize(3, 1) -> Range[Sheet1!B2:B4]",
                                              "Range[Sheet1!B2:B4].Value = {{-75.03125}, {0}, {23.09375}}"));
   for (const char* celda : {"B2", "B3", "B4"}) {
