@@ -347,3 +347,19 @@ Cambio_Marca Actualizar_Barra_Tres_BER_Numero(Tipo_Barra_Tres& r, int32_t v, int
   }
   return c;
 }
+
+// ---- Shared limits ----
+
+void Copiar_Marcas(Tipo_Barra_Cinco& hacia, const Tipo_Barra_Cinco& desde) {
+  for (int k = 1; k <= 4; ++k) {
+    Top_Marca(hacia, k) = Top_Marca(desde, k);
+    Valor_Marca(hacia, k) = Valor_Marca(desde, k);
+  }
+}
+
+void Copiar_Marcas(Tipo_Barra_Tres& hacia, const Tipo_Barra_Tres& desde) {
+  for (int k = 1; k <= 2; ++k) {
+    Top_Marca(hacia, k) = Top_Marca(desde, k);
+    Valor_Marca(hacia, k) = Valor_Marca(desde, k);
+  }
+}
