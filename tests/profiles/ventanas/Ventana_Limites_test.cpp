@@ -11,14 +11,19 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "Aspecto.h"
 #include "Barra_Umbral.h"
+#include "Busqueda_Puerto.h"
 #include "Cargar_Limites.h"
 #include "Edits_Limites.h"
 #include "Entorno_Limites.h"
+#include "Entorno_Medidor.h"
 #include "Fichero_Ini.h"
+#include "Imagen_Perfil.h"
+#include "Imagenes_Identidad.h"
 #include "Tablas_Editores.h"
 
 namespace {
@@ -744,3 +749,82 @@ TEST_F(Ventana_Limites_Prueba, ExportarEImportarUnFicheroDePerfiles) {
 }
 
 }  // namespace
+
+// ---- The meter ----
+
+// A download through the toolbar against the simulated meter: the window shows the meter's
+// limits and names, its bars follow, and OK puts them in force.
+class Ventana_Limites_Medidor : public Prueba_Medidor {
+ protected:
+  void SetUp() override {
+    Prueba_Medidor::SetUp();
+    Reiniciar_Limites();
+    Codigo_Idioma = "en";
+    Fichero_Configuracion = carpeta.Fichero("Configuracion.ini");
+    Fichero_Idioma = carpeta.Fichero("Idioma.ini");
+    // Every other COM1-COM16 names a device that does not exist.
+    for (int n = 1; n <= 16; ++n)
+      if (n != Numero_COM) std::ofstream(Carpeta_Puertos_Prueba + "/COM" + std::to_string(n)) << "/nonexistent/tty" << n;
+    Medios_Busqueda_Programa() = {};
+    Poner_Progreso(Ventana_Transferencia::Progreso, &Progreso_Prueba);
+    Poner_Identidad_Actual(*Medidor);
+    Version_Firmware = "1.30.00002";
+    carpeta.Escribir("Configuracion.ini", Texto_Ini(Seccion_De(Juego_Limites::Europeo, Limites_En_Orden(), Nombres)));
+  }
+  void TearDown() override {
+    ventana.reset();
+    Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
+    Medios_Busqueda_Programa() = {};
+    Reiniciar_Limites();
+    Fichero_Configuracion.clear();
+    Fichero_Idioma.clear();
+    Prueba_Medidor::TearDown();
+  }
+  // The meter holds `limites` in its four profile records (format version 12) with these names.
+  void Poner_Perfiles(const Tipo_Limites& limites, const std::array<std::string, Num_Perfiles>& nombres) {
+    for (int p = 0; p < Num_Perfiles; ++p) {
+      Tperfil perfil;
+      ASSERT_TRUE(Construir_Imagen(Juego_Limites::Europeo, limites, p, 12, perfil));
+      perfil.Nombre = nombres[size_t(p)];
+      Medidor->Poner_Memoria(0x42, uint16_t(768 + 256 * p + 2), TPerfiles::Registro_Perfil(perfil, 12));
+    }
+  }
+  // The last frame of a connection: the leave byte.
+  void Esperar_Salida() {
+    for (;;) {
+      const auto tramas = Medidor->Tramas();
+      if (!tramas.empty() && tramas.back() == std::vector<uint8_t>{0x0A}) return;
+      ASSERT_TRUE(Medidor->Esperar_Tramas(tramas.size() + 1));
+    }
+  }
+
+  Carpeta_Prueba carpeta;
+  Progreso_Sin_Ventana Progreso_Prueba;
+  Perfiles_Medidor Perfiles;
+  std::unique_ptr<TVentana_Limites> ventana;
+};
+
+TEST_F(Ventana_Limites_Medidor, DescargarMuestraLosPerfilesDelMedidor) {
+  ventana = std::make_unique<TVentana_Limites>(&Perfiles);
+  const Tipo_Limites en_vigor = Limites_Configuracion;
+  Tipo_Limites medidor = Limites_En_Orden();
+  medidor.FM_Nivel_OK_MAX[3] = 655;
+  medidor.COFDM_CBER_KO[1] = 350;
+  Poner_Perfiles(medidor, {"M0", "M1", "M2", "M3"});
+
+  ventana->SpeedButton16->click();
+  Esperar_Salida();
+  ASSERT_FALSE(Dialogos_Prueba.Llamadas().empty());
+  EXPECT_EQ(Dialogos_Prueba.Ultima().texto, "The profiles have been downloaded");
+  EXPECT_EQ(ventana->Edit("Edit_Nivel_FM_OK_MAX_3")->text(), "65.5");
+  EXPECT_EQ(ventana->Edit("Edit_CBER_DVBT_KO_1")->text(), "5.0E-3");
+  EXPECT_EQ(ventana->Barra("Nivel_FM", 3)->Registro_Cinco()->Valor_Marca2, 655);
+  EXPECT_EQ(ventana->PageControl1->tabText(2), "M2");
+  EXPECT_EQ(ventana->Edit_Nombre[2]->text(), "M2");
+  EXPECT_EQ(Limites_Configuracion, en_vigor);  // in force only once saved
+
+  ventana->SpeedButton2Click();
+  EXPECT_EQ(Limites_Configuracion.FM_Nivel_OK_MAX[3], 655);
+  EXPECT_EQ(Limites_Configuracion.COFDM_CBER_KO[1], 350);
+  EXPECT_EQ(Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", "nombre_perfil_3", ""), "M2");
+}
