@@ -185,6 +185,8 @@ void Copiar_Marcas(Tipo_Barra_Cinco& hacia, const Tipo_Barra_Cinco& desde);
 void Copiar_Marcas(Tipo_Barra_Tres& hacia, const Tipo_Barra_Tres& desde);
 
 // The text an edit shows for marker k's value: one decimal (levels in the unit of `offset`, HUM
-// in percent), BER codes as "5.0E-3".
+// in percent), BER codes as "5.0E-3". A level halfway between two texts (a whole tenth of a dBµV
+// in dBm) shows the upper one when above 0 and the lower one otherwise, so that saving the text
+// gives the same tenths again: 75.0 dBµV is "-33.7" dBm, 0 is "-108.8".
 std::string Texto_Valor(const Tipo_Barra_Tres& r, Clase_Barra clase, int k);
 std::string Texto_Valor(const Tipo_Barra_Cinco& r, Clase_Barra clase, int k, double offset);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
@@ -284,16 +285,13 @@ void Ventana_Editor_Limites::Construir_Barra_Herramientas() {
       {SpeedButton16, "SpeedButton16", "Importar perfiles del medidor", DescargarPerfilesMedidor, true, false},
       {SpeedButton17, "SpeedButton17", "Exportar perfiles al medidor", CargarPerfilesMedidor, true, true},
   };
-  int x = 0;
   for (Boton& b : botones) {
     b.boton = Boton_Plano(Panel60, b.nombre, Diseno(b.diseno));
     b.boton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b.boton->setIcon(QIcon(Dibujo_Boton(b.medidor, b.hacia_dentro)));
     b.boton->setIconSize(QSize(24, 24));
-    b.boton->setGeometry(x, 1, 172, 45);
     QAction* a = b.accion;
     connect(b.boton, &QToolButton::clicked, a, &QAction::trigger);
-    x += 174;
   }
 }
 
@@ -460,14 +458,40 @@ void Ventana_Editor_Limites::Poner_Textos() {
   SpeedButton11->setText(Sin_Atajos(q(textos_.Cancelar)));
   SpeedButton15->setText(Sin_Atajos(q(textos_.Importar)));
   SpeedButton14->setText(Sin_Atajos(q(textos_perfiles_.Exportar)));
+  Colocar_Botones_Herramientas();
   for (QLabel* l : Label_Nombre) l->setText(q(textos_.Nombre_Perfil));
   Label_Unidades->setText(q(textos_.Unidades));
   Label7->setText(q(textos_.Seleccionar));
 }
 
+void Ventana_Editor_Limites::Colocar_Botones_Herramientas() {
+  // Each toolbar button as wide as its caption; a smaller type when the four do not fit.
+  const std::array<QToolButton*, 4> botones = {SpeedButton15, SpeedButton14, SpeedButton16, SpeedButton17};
+  constexpr int Relleno = 14;
+  auto ancho = [](const QToolButton* b) {
+    return std::max(QFontMetrics(b->font()).horizontalAdvance(b->text()) + Relleno, 48);
+  };
+  for (int intento = 0; intento < 6; ++intento) {
+    int total = 0;
+    for (QToolButton* b : botones) total += ancho(b) + 2;
+    if (total <= Panel60->width()) break;
+    for (QToolButton* b : botones) {
+      QFont f = b->font();
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+      b->setFont(f);
+    }
+  }
+  int x = 0;
+  for (QToolButton* b : botones) {
+    b->setGeometry(x, 1, ancho(b), 45);
+    x += b->width() + 2;
+  }
+}
+
 void Ventana_Editor_Limites::Iniciar(bool fuentes_por_idioma) {
   TraducirLabels();
   if (fuentes_por_idioma) Poner_Fuentes_Idioma(this, Codigo_Idioma);
+  Colocar_Botones_Herramientas();
   Perfil_Actual = PageControl1->currentIndex();
   if (!Cargar_de_Configuracion(tablas_.juego, "0")) return;
   Cargar_Edit();

@@ -207,6 +207,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   void Construir_Medida(int perfil, size_t barra, QWidget* hoja);
   void Construir_Panel_BER();
   void Poner_Textos();
+  void Colocar_Botones_Herramientas();
   void Cargar_Predefinido(bool cabecera);
   void Compartir_Desde(int perfil, int pagina);
   void Dejar_Pagina(QTabWidget* control, int anterior);

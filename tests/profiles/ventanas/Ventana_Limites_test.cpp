@@ -360,7 +360,8 @@ TEST_F(Ventana_Limites_Prueba, ElCambioDeUnidadRedibujaLasBarrasDeLosCuatroPerfi
 }
 
 // Whatever the unit, OK gives back every stored integer (a level in dBm halfway between two texts
-// included) and writes it back to the settings.
+// included) and writes it back to the settings, also after the pages that share power limits
+// have copied them into each other back and forth.
 TEST_F(Ventana_Limites_Prueba, AceptarDevuelveLosMismosValoresEnCadaUnidad) {
   for (int unidad : {0, 1, 2}) {
     SCOPED_TRACE("unidad " + std::to_string(unidad));
@@ -370,6 +371,8 @@ TEST_F(Ventana_Limites_Prueba, AceptarDevuelveLosMismosValoresEnCadaUnidad) {
     const Tipo_Limites esperado = Limites_Configuracion;
     ASSERT_EQ(esperado.QAM_CN_OK[3], Limites_En_Orden().QAM_CN_OK[3]);
     ventana->show();
+    for (int p = 0; p < Num_Perfiles; ++p)
+      for (int pagina : {3, 4, 7, 3, 5, 6, 5, 6, 8}) ventana->ControlBarras[size_t(p)]->setCurrentIndex(pagina);
     ventana->SpeedButton2Click();
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_EQ(Limites_Configuracion, esperado);
