@@ -427,24 +427,26 @@ void Ventana_Editor_Limites::Construir_Medida(int p, size_t b, QWidget* hoja) {
 }
 
 void Ventana_Editor_Limites::Construir_Panel_BER() {
+  // The mantissa, a fixed "E", the exponent list and OK in one row, as wide as the type needs.
+  constexpr int Alto = 23;
   Panel_Edicion_BER = Nombrado(new QFrame(this), QStringLiteral("Panel_Edicion_BER"));
-  Panel_Edicion_BER->setGeometry(0, 0, 100, 21);
   Poner_Color(Panel_Edicion_BER, Color_Fondo);
   Edit_mantisa = Nombrado(new QLineEdit(QStringLiteral("5.0"), Panel_Edicion_BER), QStringLiteral("Edit_mantisa"));
-  Edit_mantisa->setGeometry(0, 0, 22, 21);
+  Edit_mantisa->setGeometry(0, 0, 32, Alto);
   Edit_mantisa->installEventFilter(this);
   Edit6 = Nombrado(new QLineEdit(QStringLiteral("E"), Panel_Edicion_BER), QStringLiteral("Edit6"));
-  Edit6->setGeometry(22, 0, 15, 21);
+  Edit6->setGeometry(32, 0, 16, Alto);
   Edit6->setReadOnly(true);
   Edit6->setFocusPolicy(Qt::NoFocus);
   ComboBox_exponente = Nombrado(new QComboBox(Panel_Edicion_BER), QStringLiteral("ComboBox_exponente"));
   for (int e = 2; e <= 8; ++e) ComboBox_exponente->addItem(QStringLiteral("-%1").arg(e));
-  ComboBox_exponente->setGeometry(38, 0, 34, 21);
+  ComboBox_exponente->setGeometry(50, 0, 50, Alto);
   ComboBox_exponente->installEventFilter(this);
   SpeedButton13 = Boton_Plano(Panel_Edicion_BER, "SpeedButton13", QStringLiteral("OK"));
-  SpeedButton13->setGeometry(75, 0, 21, 21);
+  SpeedButton13->setGeometry(102, 0, 30, Alto);
   SpeedButton13->setAutoRaise(false);
   connect(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
+  Panel_Edicion_BER->setGeometry(0, 0, 132, Alto);
   setTabOrder(Edit_mantisa, ComboBox_exponente);
   Panel_Edicion_BER->hide();
 }
@@ -759,7 +761,10 @@ void Ventana_Editor_Limites::Salir_Nombre(QLineEdit* edit) { Revisar_Nombre_Repe
 // ---- The BER entry panel ----
 
 bool Ventana_Editor_Limites::En_Panel_BER(const QWidget* w) const {
-  return w && (w == Panel_Edicion_BER || Panel_Edicion_BER->isAncestorOf(w));
+  // Across windows too: the exponent list's popup belongs to the panel.
+  for (; w; w = w->parentWidget())
+    if (w == Panel_Edicion_BER) return true;
+  return false;
 }
 
 void Ventana_Editor_Limites::Edit_CBER_DVBT_KOEnter(QLineEdit* edit) {

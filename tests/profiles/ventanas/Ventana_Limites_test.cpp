@@ -652,9 +652,15 @@ TEST_F(Ventana_Limites_Prueba, PanelDeEntradaDeBER) {
   mantisa->clear();
   QTest::keyClicks(mantisa, "75,23");
   EXPECT_EQ(mantisa->text(), "7.2");
+  // Opening the exponent list is no leaving of the panel.
+  QTest::mouseClick(exponente, Qt::LeftButton);
+  EXPECT_TRUE(panel->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(panel->isVisible());
   ventana->SpeedButton13->click();
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(cber->text(), "7.2E-6");
+  EXPECT_EQ(QApplication::focusWidget(), ventana.get());  // the focus passes to the window
   EXPECT_EQ(ventana->Barra("CBER_DVBT", 1)->Registro_Tres()->Valor_Marca2, 672);
 
   // "7." completes to 7.0 before it is written.
