@@ -53,7 +53,10 @@ int Perfil_De(const QObject* o) {
 }  // namespace
 
 TVentana_Limites::TVentana_Limites(Perfiles_Medidor* perfiles, QWidget* Owner)
-    : Ventana_Editor_Limites(Tablas_Europeas(), perfiles, Owner, Qt::WindowStaysOnTopHint) {
+    : Ventana_Editor_Limites(Tablas_Europeas(), perfiles, Owner, {Ancho, Alto},
+                             // System menu only, above the program's other windows.
+                             Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Ventana_Limites"));
   mas_info_ = Texto_Editor(Juego_Limites::Europeo, "m\xE1s info", "more info");
   ocultar_info_ = Texto_Editor(Juego_Limites::Europeo, "ocultar info", "hide info");
@@ -78,9 +81,9 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   }
 
   QWidget* panel = Panel_Medida("CN_DVBC", p);
-  const int x = Ancho_Columna;  // the second column of the C/N panel
+  const int x = Ancho_Columna();  // the second column of the C/N panel
   Label_256QAM[p] = Nombrado(new QLabel(QStringLiteral("(1) ") + A_Pantalla(valores), panel), "Label_" + d);
-  Label_256QAM[p]->setGeometry(x, 20, Ancho_Columna - 10, 30);
+  Label_256QAM[p]->setGeometry(x, 20, Ancho_Columna() - 10, 30);
   Label_256QAM[p]->setWordWrap(true);
 
   Panel_Info[p] = Nombrado(new QFrame(panel), "Panel_Info_" + d);
@@ -111,14 +114,14 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
 
   // The box laid over the C/N bar, hidden until asked for.
   Panel_DVBC[p] = Nombrado(new QFrame(panel), "Panel_DVBC_" + d);
-  Panel_DVBC[p]->setGeometry(0, 82, 2 * Ancho_Columna - 5, Alto_Fila - 88);
+  Panel_DVBC[p]->setGeometry(0, 82, 2 * Ancho_Columna() - 5, Alto_Fila - 88);
   Panel_DVBC[p]->setFrameShape(QFrame::Box);
   Poner_Color(Panel_DVBC[p], Color_Fondo);
   static constexpr std::array<int, 4> Notas = {2, 5, 8, 11};
   // Its explanatory note: the first line as looked up, the rest as designed.
   const QString resto = p == 0 ? QStringLiteral("tablas:") : QStringLiteral("siguiente manera:");
   Memo_Notas[p] = Memo(Panel_DVBC[p], QStringLiteral("Memo%1").arg(Notas[p]), {A_Pantalla(otras), resto});
-  Memo_Notas[p]->setGeometry(4, 4, 2 * Ancho_Columna - 15, 52);
+  Memo_Notas[p]->setGeometry(4, 4, 2 * Ancho_Columna() - 15, 52);
   Memo_Notas[p]->setFrameShape(QFrame::NoFrame);
   QPalette nota = Memo_Notas[p]->palette();
   nota.setColor(QPalette::Text, Color_Windows(Gris_Nota));
@@ -131,7 +134,7 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
                                       QStringLiteral(" 32  QAM: -9dB"),
                                       QStringLiteral(" 16  QAM: -12dB"),
                                       QStringLiteral("   4  QAM: -15dB")};
-  const int ancho_memo = Ancho_Columna - 12;
+  const int ancho_memo = Ancho_Columna() - 12;
   auto columna = [&](int izquierda, const char* titulo, const QString& nombre) {
     auto* l = new QLabel(QString::fromLatin1(titulo), Panel_DVBC[p]);
     l->setGeometry(izquierda, 58, ancho_memo, 16);
@@ -144,7 +147,7 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
     return m;
   };
   Memo_CN[p] = columna(6, "C/N", "Memo_0_" + d);
-  Memo_MER[p] = columna(6 + Ancho_Columna, "MER", "Memo_1_" + d);
+  Memo_MER[p] = columna(6 + Ancho_Columna(), "MER", "Memo_1_" + d);
   Panel_DVBC[p]->hide();
 }
 

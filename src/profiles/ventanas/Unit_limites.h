@@ -18,6 +18,9 @@ class TVentana_Limites : public Ventana_Editor_Limites {
   Q_OBJECT
 
  public:
+  static constexpr int Ancho = 717;
+  static constexpr int Alto = 940;
+
   explicit TVentana_Limites(Perfiles_Medidor* perfiles, QWidget* Owner = nullptr);
 
   void ComboBox_Unidades2Change(int indice) { Cambiar_Unidades(indice); }

@@ -34,6 +34,7 @@
 namespace {
 
 constexpr int Margen = 8;
+constexpr int Arriba_Perfiles = 96;  // the profile tabs, below the toolbar and the level unit
 constexpr int Alto_Barra_Herramientas = 55;
 constexpr int Alto_Edit = 21;
 constexpr int Ancho_Edit = 52;
@@ -199,15 +200,18 @@ Textos_Ventana_Editor Buscar_Textos_Ventana(Juego_Limites juego) {
 }
 
 Ventana_Editor_Limites::Ventana_Editor_Limites(const Tablas_Editor& tablas, Perfiles_Medidor* perfiles,
-                                               QWidget* Owner, Qt::WindowFlags marco)
-    : QWidget(Owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | marco),
+                                               QWidget* Owner, QSize tamano, Qt::WindowFlags marco)
+    : QWidget(Owner, Qt::Window | marco),
+      ancho_(tamano.width()),
+      alto_(tamano.height()),
+      // Four columns of measurement panels across a page.
+      ancho_columna_((tamano.width() - 2 * Margen - 12 - 24) / 4),
       tablas_(tablas),
       perfiles_(perfiles),
       textos_(Buscar_Textos_Ventana(tablas.juego)),
       textos_perfiles_(Buscar_Textos_Perfiles(tablas.juego)),
       textos_medidor_(Buscar_Textos_Transferencia(tablas.juego)) {
-  resize(Ancho, Alto);
+  resize(ancho_, alto_);
   Poner_Color(this, Color_Fondo);
   const size_t n = tablas_.barras.size();
   registros_tres_.resize(n);
@@ -236,17 +240,17 @@ Ventana_Editor_Limites::Ventana_Editor_Limites(const Tablas_Editor& tablas, Perf
 
   auto* perfiles_tabs = new Paginas_Editor(this);
   PageControl1 = Nombrado(static_cast<QTabWidget*>(perfiles_tabs), QStringLiteral("PageControl1"));
-  PageControl1->setGeometry(Margen, 96, Ancho - 2 * Margen, 790);
+  PageControl1->setGeometry(Margen, Arriba_Perfiles, ancho_ - 2 * Margen, alto_ - Arriba_Perfiles - 54);
   Estilo_Pestanas(PageControl1);
   for (int p = 0; p < Num_Perfiles; ++p) Construir_Perfil(p);
   perfiles_tabs->Antes_De_Cambiar = [this](int anterior) { Dejar_Pagina(PageControl1, anterior); };
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 
   SpeedButton2 = Boton_Plano(this, "SpeedButton2", Diseno("Aceptar"));
-  SpeedButton2->setGeometry(Margen, 896, 150, 32);
+  SpeedButton2->setGeometry(Margen, alto_ - 44, 150, 32);
   connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
   SpeedButton11 = Boton_Plano(this, "SpeedButton11", Diseno("Cancelar"));
-  SpeedButton11->setGeometry(Ancho - Margen - 150, 896, 150, 32);
+  SpeedButton11->setGeometry(ancho_ - Margen - 150, alto_ - 44, 150, 32);
   connect(SpeedButton11, &QToolButton::clicked, this, [this] { SpeedButton11Click(); });
   for (QToolButton* b : {SpeedButton2, SpeedButton11}) {
     b->setAutoRaise(false);
@@ -268,10 +272,10 @@ Ventana_Editor_Limites::~Ventana_Editor_Limites() = default;
 
 void Ventana_Editor_Limites::Construir_Barra_Herramientas() {
   ToolBar_Medidas = Nombrado(new QFrame(this), QStringLiteral("ToolBar_Medidas"));
-  ToolBar_Medidas->setGeometry(0, 0, Ancho, Alto_Barra_Herramientas);
+  ToolBar_Medidas->setGeometry(0, 0, ancho_, Alto_Barra_Herramientas);
   Poner_Color(ToolBar_Medidas, Color_Barras);
   Panel60 = Nombrado(new QFrame(ToolBar_Medidas), QStringLiteral("Panel60"));
-  Panel60->setGeometry(4, 4, Ancho - 8, 47);
+  Panel60->setGeometry(4, 4, ancho_ - 8, 47);
   Poner_Color(Panel60, Color_Barras, true);
   struct Boton {
     QToolButton*& boton;
@@ -297,7 +301,7 @@ void Ventana_Editor_Limites::Construir_Barra_Herramientas() {
 
 void Ventana_Editor_Limites::Construir_Unidades() {
   Panel_Unidades = Nombrado(new QFrame(this), QStringLiteral("Panel_Unidades"));
-  Panel_Unidades->setGeometry(Ancho - Margen - 270, Alto_Barra_Herramientas + 5, 270, 34);
+  Panel_Unidades->setGeometry(ancho_ - Margen - 270, Alto_Barra_Herramientas + 5, 270, 34);
   Nombrado(new Marco_Redondeado(Panel_Unidades), QStringLiteral("Shape5"))->setGeometry(0, 0, 270, 34);
   Label_Unidades = Nombrado(new QLabel(Diseno("Unidades:"), Panel_Unidades), QStringLiteral("Label_Unidades"));
   Label_Unidades->setGeometry(12, 8, 80, 18);
@@ -331,7 +335,8 @@ void Ventana_Editor_Limites::Construir_Perfil(int p) {
   auto* control = new Paginas_Editor(hoja);
   QTabWidget* paginas = Nombrado(static_cast<QTabWidget*>(control), "ControlBarras" + s);
   ControlBarras[p] = paginas;
-  paginas->setGeometry(4, 36, Ancho - 2 * Margen - 12, 680);
+  const int alto_paginas = PageControl1->height() - 110;
+  paginas->setGeometry(4, 36, ancho_ - 2 * Margen - 12, alto_paginas);
   Estilo_Pestanas(paginas);
   for (int k = 0; k < int(tablas_.paginas.size()); ++k) {
     QWidget* pagina = Nombrado(new QWidget, Q(tablas_.paginas[k].hojas[p]));
@@ -348,7 +353,7 @@ void Ventana_Editor_Limites::Construir_Perfil(int p) {
   };
   connect(paginas, &QTabWidget::currentChanged, this, [this] { ControlBarrasChange(); });
 
-  const int abajo = 36 + 680 + 8;
+  const int abajo = 36 + alto_paginas + 8;
   static constexpr std::array<const char*, 4> Cabeceras = {"SpeedButton1", "SpeedButton4", "SpeedButton7",
                                                             "SpeedButton9"};
   static constexpr std::array<const char*, 4> Tomas = {"SpeedButton6", "SpeedButton5", "SpeedButton8",
@@ -357,7 +362,7 @@ void Ventana_Editor_Limites::Construir_Perfil(int p) {
   Boton_Cabecera[p]->setGeometry(10, abajo, 330, 28);
   connect(Boton_Cabecera[p], &QToolButton::clicked, CargarPerfilCabecera, &QAction::trigger);
   Boton_Toma[p] = Boton_Plano(hoja, Tomas[p], QStringLiteral("toma"));
-  Boton_Toma[p]->setGeometry(Ancho - 2 * Margen - 8 - 330 - 10, abajo, 330, 28);
+  Boton_Toma[p]->setGeometry(ancho_ - 2 * Margen - 8 - 330 - 10, abajo, 330, 28);
   connect(Boton_Toma[p], &QToolButton::clicked, CargarPerfilToma, &QAction::trigger);
   for (QToolButton* b : {Boton_Cabecera[p], Boton_Toma[p]}) b->setAutoRaise(false);
 }
@@ -378,7 +383,7 @@ void Ventana_Editor_Limites::Construir_Pagina(int p, int pagina, QWidget* hoja) 
       ++fila;
     }
     Construir_Medida(p, b, hoja);
-    medidas_[b][p].panel->move(12 + columna * Ancho_Columna, 6 + fila * Alto_Fila);
+    medidas_[b][p].panel->move(12 + columna * ancho_columna_, 6 + fila * Alto_Fila);
     columna += ancho;
   }
 }
@@ -390,11 +395,11 @@ void Ventana_Editor_Limites::Construir_Medida(int p, size_t b, QWidget* hoja) {
   Medida& m = medidas_[b][p];
   m.tabla = &t;
   m.panel = Nombrado(new QWidget(hoja), "Panel_" + medida + s);
-  m.panel->resize(Ancho_Columna * t.ancho - 5, Alto_Fila - 6);
+  m.panel->resize(ancho_columna_ * t.ancho - 5, Alto_Fila - 6);
   const std::string_view titulo = p > 0 && !t.titulo_perfiles.empty() ? t.titulo_perfiles : t.titulo;
   // The captions are numbered so that TraducirLabels finds them as the design's labels.
   m.titulo = Nombrado(new QLabel(Diseno(titulo), m.panel), QStringLiteral("Label%1").arg(1000 + b * 4 + p));
-  m.titulo->setGeometry(0, 0, Ancho_Columna - 5, 16);
+  m.titulo->setGeometry(0, 0, ancho_columna_ - 5, 16);
   m.titulo->setAlignment(Qt::AlignCenter);
 
   if (Es_Cinco(t.clase))

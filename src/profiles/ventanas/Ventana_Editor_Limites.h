@@ -19,7 +19,7 @@
 // A subclass builds what is its own after this constructor, then calls Iniciar:
 //
 //   TVentana_Limites::TVentana_Limites(Perfiles_Medidor* perfiles, QWidget* Owner)
-//       : Ventana_Editor_Limites(Tablas_Europeas(), perfiles, Owner, Qt::WindowStaysOnTopHint) {
+//       : Ventana_Editor_Limites(Tablas_Europeas(), perfiles, Owner, {717, 940}, Qt::WindowStaysOnTopHint | ...) {
 //     ... the DVB-C information boxes, on Panel_Medida("CN_DVBC", p) ...
 //     Iniciar(true);   // captions translated, fonts by language, the profiles loaded
 //   }
@@ -74,12 +74,10 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   Q_OBJECT
 
  public:
-  static constexpr int Ancho = 717;
-  static constexpr int Alto = 940;
-
   // `perfiles` are the main window's meter profiles, which the download and upload share (none:
-  // the two meter buttons do nothing). `marco` adds to an ordinary window's flags (stay on top).
-  Ventana_Editor_Limites(const Tablas_Editor& tablas, Perfiles_Medidor* perfiles, QWidget* Owner,
+  // the two meter buttons do nothing). The controls are laid out for the window's size; `marco`
+  // is the window's frame and stacking (none: an ordinary sizeable window).
+  Ventana_Editor_Limites(const Tablas_Editor& tablas, Perfiles_Medidor* perfiles, QWidget* Owner, QSize tamano,
                          Qt::WindowFlags marco = {});
   ~Ventana_Editor_Limites() override;
 
@@ -185,7 +183,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   void Iniciar(bool fuentes_por_idioma);
   const Textos_Ventana_Editor& Textos_Ventana() const { return textos_; }
   // The place of a page's measurement panels: column width and row height in pixels.
-  static constexpr int Ancho_Columna = 165;
+  int Ancho_Columna() const { return ancho_columna_; }
   static constexpr int Alto_Fila = 262;
 
   bool eventFilter(QObject* objeto, QEvent* e) override;
@@ -215,6 +213,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   bool En_Panel_BER(const QWidget* w) const;
   const Medida* Buscar_Medida(std::string_view medida, int perfil) const;
 
+  int ancho_, alto_, ancho_columna_;
   const Tablas_Editor& tablas_;
   Perfiles_Medidor* perfiles_;
   Textos_Ventana_Editor textos_;
