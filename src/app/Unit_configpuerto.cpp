@@ -115,10 +115,9 @@ void TVentana_ConfigPuerto::FormShow() {
     }
     if (!presente) Combo_Puerto->addItem(QStringLiteral("COM") + QString::number(NumPuerto));
     Combo_Puerto->setCurrentIndex(elegida);
+    // Without the system's list, a port can still be chosen by number.
+    Combo_Puerto->addItem(A_Pantalla(Texto_Otro));
   }
-  // A port the system does not list (a device plugged in later, an adapter under another name)
-  // can still be chosen by number.
-  Combo_Puerto->addItem(A_Pantalla(Texto_Otro));
   Panel1->hide();
   Shape2->hide();
 }

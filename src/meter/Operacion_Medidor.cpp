@@ -93,4 +93,5 @@ void Operacion_Medidor::Terminar() {
     Operacion_En_Curso = false;
   }
   guardia = false;
+  if (Interfaz().Terminada) Interfaz().Terminada();
 }

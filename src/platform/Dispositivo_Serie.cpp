@@ -11,6 +11,8 @@
 
 #include <cerrno>
 
+#include "Reloj.h"
+
 namespace {
 speed_t Velocidad(uint32_t baudios) {
   switch (baudios) {
@@ -38,24 +40,13 @@ tcflag_t Tam_Byte(int bits) {
   }
 }
 
-void Dormir_Ms(int ms) {
-  timespec t{ms / 1000, (ms % 1000) * 1000000L};
-  while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-  }
-}
-
-// Waits for `eventos`; a hung-up or failed device sleeps instead, so a caller's loop never spins.
+// Waits for `eventos`; a closed, hung-up or failed device pauses instead, so a caller's loop never
+// spins.
 bool Esperar(int fd, short eventos, int ms) {
-  if (fd < 0) {
-    if (ms > 0) Dormir_Ms(ms);
-    return false;
-  }
+  if (fd >= 0 && Reloj_Programa().Esperar_Descriptor(fd, eventos, ms)) return true;
+  if (ms <= 0) return false;
   pollfd p{fd, eventos, 0};
-  int r;
-  while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) {
-  }
-  if (r > 0 && (p.revents & eventos)) return true;
-  if (r > 0 && ms > 0) Dormir_Ms(ms);  // POLLHUP / POLLERR only
+  if (fd < 0 || poll(&p, 1, 0) > 0) Pausar(ms);  // nothing to wait for, or POLLHUP / POLLERR only
   return false;
 }
 }  // namespace

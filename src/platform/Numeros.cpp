@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <limits>
 
-namespace {
-
 std::string_view Sin_Blancos(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
   return t;
 }
+
+namespace {
 
 bool Es_Digito(char c) { return c >= '0' && c <= '9'; }
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The text without the blanks and tabs around it.
+std::string_view Sin_Blancos(std::string_view texto);
+
 // A whole number in decimal with an optional sign; blanks around it are allowed. Anything else,
 // and a value outside int, gives no value.
 std::optional<int> Texto_A_Entero(std::string_view texto);

@@ -110,7 +110,7 @@ class Dialogo_Puerto : public Entorno_Conexion {
 };
 }  // namespace
 
-TEST_F(Dialogo_Puerto, ListaLosPuertosYOtroConCOM1aCOM12) {
+TEST_F(Dialogo_Puerto, ListaLosPuertosDelSistemaSinOtro) {
   Medios_Busqueda_Programa().Lista_Puertos = [] {
     return std::optional<std::vector<std::string>>{{"COM1", "COM12", "LPT1"}};
   };
@@ -119,22 +119,9 @@ TEST_F(Dialogo_Puerto, ListaLosPuertosYOtroConCOM1aCOM12) {
   d.show();
   EXPECT_EQ(d.windowTitle(), "Configure port");
   EXPECT_EQ(d.Label1->text(), "Select port");
-  EXPECT_EQ(Entradas(d), (QStringList{"COM1", "COM12", "Other"}));
+  EXPECT_EQ(Entradas(d), (QStringList{"COM1", "COM12"}));
   EXPECT_EQ(d.Combo_Puerto->currentText(), "COM12");
   EXPECT_TRUE(d.Panel1->isHidden());
-
-  // "Other" shows the twelve buttons and leaves the port as it was.
-  d.Combo_Puerto->setCurrentIndex(2);
-  emit d.Combo_Puerto->activated(2);
-  EXPECT_FALSE(d.Panel1->isHidden());
-  EXPECT_FALSE(d.Shape2->isHidden());
-  EXPECT_EQ(NumPuerto, 12);
-  for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(d.RadioButton[i]->text(), "COM" + QString::number(i + 1));
-  d.RadioButton[8]->click();
-  EXPECT_EQ(NumPuerto, 9);
-  d.RadioButton[9]->click();
-  EXPECT_EQ(NumPuerto, 10);
 
   d.Combo_Puerto->setCurrentIndex(0);
   emit d.Combo_Puerto->activated(0);
@@ -160,6 +147,27 @@ TEST_F(Dialogo_Puerto, SinListaLosPuertosQueExisten) {
   d.show();
   EXPECT_EQ(Entradas(d), (QStringList{"COM1", "COM3", "COM4", "Other"}));
   EXPECT_EQ(d.Combo_Puerto->currentIndex(), 0);
+  EXPECT_TRUE(d.Panel1->isHidden());
+
+  // "Other" shows the twelve buttons and leaves the port as it was.
+  d.Combo_Puerto->setCurrentIndex(3);
+  emit d.Combo_Puerto->activated(3);
+  EXPECT_FALSE(d.Panel1->isHidden());
+  EXPECT_FALSE(d.Shape2->isHidden());
+  EXPECT_EQ(NumPuerto, 4);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(d.RadioButton[i]->text(), "COM" + QString::number(i + 1));
+  d.RadioButton[8]->click();
+  EXPECT_EQ(NumPuerto, 9);
+  d.RadioButton[9]->click();
+  EXPECT_EQ(NumPuerto, 10);
+  d.BotonOK->click();
+  EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "10");
+
+  // Shown again, the list is rebuilt and the buttons are hidden.
+  d.show();
+  EXPECT_EQ(Entradas(d), (QStringList{"COM1", "COM3", "COM10", "Other"}));
+  EXPECT_TRUE(d.Panel1->isHidden());
 }
 
 TEST_F(Dialogo_Puerto, ElMenuMuestraElDialogo) {
@@ -168,5 +176,5 @@ TEST_F(Dialogo_Puerto, ElMenuMuestraElDialogo) {
   ASSERT_NE(Ventana_ConfigPuerto, nullptr);
   EXPECT_TRUE(Ventana_ConfigPuerto->isVisible());
   // COM3 is the only port with a device.
-  EXPECT_EQ(Entradas(*Ventana_ConfigPuerto), (QStringList{"COM3", "Other"}));
+  EXPECT_EQ(Entradas(*Ventana_ConfigPuerto), (QStringList{"COM3"}));
 }
