@@ -12,7 +12,6 @@
 #include "Numeros.h"
 #include "Tablas_DataLogs.h"
 #include "Textos_DataLogs.h"
-#include "Ventana_DataLogs.h"
 
 using namespace Colores_Pantalla;
 namespace E = Escala_Grafica;
@@ -135,7 +134,8 @@ void Modelo_Pantalla::Grafica_Atenuacion(int i) {
     c.Height = h;
     c.Top = E::Base - h;
   }
-  for (int k = 5; k < Columnas; ++k) g[N("C", k)].Visible = g[N("F", k)].Visible = K > k;
+  // The first five columns always show: a tilt of fewer pilots may have hidden them.
+  for (int k = 0; k < Columnas; ++k) g[N("C", k)].Visible = g[N("F", k)].Visible = k < 5 || K > k;
   if (!relativa && (c.Height < 0 || c.Top < g["V6"].Top)) {
     Elemento& flecha = g[N("Flecha", i)];
     if (c.Height < 0) {

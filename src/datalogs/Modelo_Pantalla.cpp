@@ -215,7 +215,7 @@ void Modelo_Pantalla::Crear_Digital() {
   p.Anadir(Forma("Shape13", {3, 130, 136, 70}));
   p.Anadir(Rotulo("DTipoMedida_Principal", {3, 134, 136, 20}, "", 14, Centro, true));
   p.Anadir(Rotulo("DMedida_Principal", {3, 156, 136, 40}, "", 20, Centro, true, Color_Valores));
-  p.Anadir(Forma("Shape14", {142, 130, 230, 70}));
+  p.Anadir(Forma("Shape14", {142, 130, 232, 70}));
   // Two ten-segment bars at one place: the error rate's shrink, the link margin's grow.
   for (const char* barra : {"Panel_BarraBER", "Panel_BarraLKM"}) {
     Elemento b = Forma(barra, {145, 140, 227, 50});
@@ -307,10 +307,10 @@ void Modelo_Pantalla::Crear_Grafica() {
   maxmin.Visible = false;
   p.Anadir(maxmin);
   p.Anadir(Forma("Shape27", {250, 4, 186, 62}));
-  p.Anadir(Rotulo("Nombre_frec", {256, 8, 100, 24}, "Frec.", 13));
-  p.Anadir(Rotulo("Label_frec", {330, 8, 100, 24}, "", 14, Derecha, true, Color_Valores));
-  p.Anadir(Rotulo("Nombre_att", {256, 36, 100, 24}, "", 13));
-  p.Anadir(Rotulo("att", {330, 36, 100, 24}, "", 14, Derecha, true, Color_Valores));
+  p.Anadir(Rotulo("Nombre_frec", {256, 8, 96, 24}, "Frec.", 11));
+  p.Anadir(Rotulo("Label_frec", {340, 8, 90, 24}, "", 13, Derecha, true, Color_Valores));
+  p.Anadir(Rotulo("Nombre_att", {256, 36, 96, 24}, "", 11));
+  p.Anadir(Rotulo("att", {340, 36, 90, 24}, "", 13, Derecha, true, Color_Valores));
   p.Anadir(Rotulo("Label_EjeY", {38, 70, 120, 16}, "", 12));
   p.Anadir(Rotulo("Label_Auto", {160, 70, 50, 16}, "Auto", 12, Alineacion_Rotulo::Izquierda, true,
                   Amarillo));

@@ -20,6 +20,9 @@
 
 class TDecodificador_DataLogs;
 
+// The colour of the values on the picture, which every data-log window sets (Ventana_DataLogs.h).
+extern uint32_t Color_Medida;
+
 enum class Clase_Elemento { Rotulo, Forma, Dibujo };
 enum class Alineacion_Rotulo { Izquierda, Centro, Derecha };
 // The small pictures of the screen, drawn by Dibujo_Pantalla.

@@ -30,8 +30,8 @@
 
 #include "Datos_Certificacion.h"
 #include "Dialogos.h"
-#include "Navegador_Mapa.h"
 #include "Modo_Certificacion.h"
+#include "Navegador_Mapa.h"
 #include "Pantalla_Medidor.h"
 #include "Textos_DataLogs.h"
 #include "Ventana_Documento.h"
@@ -173,6 +173,7 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   static std::string Fichero_Mapa();
   // The map panel's browser, made when the map first shows.
   std::unique_ptr<Navegador_Mapa> Web;
+
   // ---- What the certification mode reaches (Certificacion_DataLogs.cpp) ----------------------
 
   TDatalogs_interfaz& Interfaz_Datos() override { return *Interfaz; }

@@ -343,11 +343,17 @@ TEST_F(Graficas, LineaEntreLosDosPilotos) {
   Tilt({3, 90, 0, 2, 0}, {{474000, 700}, {666000, 750}, {858000, 800}});
   EXPECT_EQ(Puntos_Linea(), 0);
 
-  // An attenuation chart takes the line away.
+  // An attenuation chart takes the line away, and shows again the columns the tilt's three
+  // pilots hid.
   Tilt({3, 90, 0, 0, 2}, {{474000, 700}, {666000, 750}, {858000, 800}});
   ASSERT_GT(Puntos_Linea(), 0);
-  Atenuacion({5, 10, 0, 2}, {{47, "1.0"}});
+  ASSERT_FALSE(G["C3"].Visible);
+  Atenuacion({6, 10, 0, 2}, {{47, "1.0"}});
   EXPECT_EQ(Puntos_Linea(), 0);
+  for (int k = 0; k < 10; ++k) {
+    EXPECT_EQ(G[N("C", k)].Visible, k < 6) << k;
+    EXPECT_EQ(G[N("F", k)].Visible, k < 6) << k;
+  }
 }
 
 TEST_F(Graficas, PulsarUnPilotoDelTilt) {

@@ -7,7 +7,7 @@
 // region (4) for the offline plan restore: copy that folder into the program's folder.
 // The third data log, "EDIFICIO", has one outlet with a GPS position and a channel of every
 // screen the picture view draws; DIR/Edificio.Q7X holds the same log as a file, where the tilt
-// keeps five pilots (a download keeps two).
+// keeps five pilots (the meter has three).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -100,9 +100,10 @@ std::vector<uint16_t> Piloto(const std::string& nombre, uint8_t clase, uint32_t 
   return w;
 }
 
-// "EDIFICIO": one outlet with a position and a channel of each screen. `palabras` gives each
-// channel's size: the meter's or the file's.
-Segmento_Log_Prueba Log_Edificio(uint32_t (*palabras)(uint8_t, uint8_t, bool)) {
+// "EDIFICIO": one outlet with a position and a channel of each screen, as the meter keeps it or
+// as the file does. The meter keeps a tilt as ten entries of a kind and a channel of the tilt's
+// plan (the first plan, EUROPA, of three channels) with the level; the file has them expanded.
+Segmento_Log_Prueba Log_Edificio(bool medidor) {
   Segmento_Log_Prueba s;
   s.nombre1 = "EDIFICIO";
   s.dia = 5, s.mes = 4, s.anho = 24, s.hora = 11, s.minuto = 20;
@@ -115,10 +116,15 @@ Segmento_Log_Prueba Log_Edificio(uint32_t (*palabras)(uint8_t, uint8_t, bool)) {
   };
   auto u = [](int v) { return uint16_t(v & 0xFFFF); };
   std::vector<uint16_t> tilt;
-  const std::vector<std::vector<uint16_t>> pilotos = {
-      Piloto("21", 2, 474000, 700), Piloto("E5", 0, 175250, 735), Piloto("40", 2, 626000, 758),
-      Piloto("54", 2, 738000, 705), Piloto("66", 2, 834000, 778)};
-  for (const auto& p : pilotos) tilt.insert(tilt.end(), p.begin(), p.end());
+  if (medidor) {
+    tilt = {2 | 0 << 8, 700, 1 | 1 << 8, 735, 2 | 2 << 8, 758};  // kind | channel << 8, level
+    for (int k = 3; k < 10; ++k) tilt.insert(tilt.end(), {uint16_t(0xFF << 8), 0});
+  } else {
+    const std::vector<std::vector<uint16_t>> pilotos = {
+        Piloto("21", 2, 474000, 700), Piloto("E5", 0, 175250, 735), Piloto("40", 2, 626000, 758),
+        Piloto("54", 2, 738000, 705), Piloto("66", 2, 834000, 778)};
+    for (const auto& p : pilotos) tilt.insert(tilt.end(), p.begin(), p.end());
+  }
   const std::vector<Canal_Palabras> canales = {
       // Analogue: 75.3 dBuV, C/N 48.0 dB, V/A 15.0 dB; bandwidth 8 MHz, sound carrier 5.5 MHz.
       {0, 175250, {0x40, 0x1F, 0x7C, 0x15}, {753, 480, 150}},
@@ -131,8 +137,10 @@ Segmento_Log_Prueba Log_Edificio(uint32_t (*palabras)(uint8_t, uint8_t, bool)) {
       // RF attenuation, ten points, absolute scale from +10 dB, 2 dB a division.
       {23, 47000, {10, 10, 0, 2},
        {47, 30, 100, 45, 200, 50, 300, 62, 400, 120, 500, u(-35), 600, 80, 700, 20, 800, 150, 862, 55}},
-      // Tilt of five pilots (two in a download), automatic scale, 5 dB a division, pilots 0 and 4.
-      {26, 474000, {5, 0x80, 1, 0, 4}, tilt},
+      // Tilt of five pilots (three in the meter), automatic scale, 5 dB a division, between the
+      // first and the last pilot.
+      {26, 0, medidor ? std::array<uint8_t, 10>{3, 0x80, 1, 0, 2} : std::array<uint8_t, 10>{5, 0x80, 1, 0, 4},
+       tilt},
       // FM radio: 58.0 dBuV.
       {6, 98000, {}, {580}},
   };
@@ -142,13 +150,16 @@ Segmento_Log_Prueba Log_Edificio(uint32_t (*palabras)(uint8_t, uint8_t, bool)) {
   toma.longitud = -3703790;
   for (const Canal_Palabras& c : canales) {
     Canal_Log_Prueba canal;
-    canal.indicadores = 0x01;
+    // The meter names a tilt's plan (channel 0 of plan 0); the other channels go by frequency.
+    canal.indicadores = medidor && c.tipo == 26 ? 0x00 : 0x01;
     canal.tipo = c.tipo;
     canal.frecuencia = c.khz;
     canal.config = c.config;
     s.canales.push_back(canal);
     std::vector<uint16_t> w = c.medidas;
-    w.resize(palabras(c.tipo, canal.indicadores, false), 0);
+    w.resize(medidor ? Palabras_Canal_Descarga(c.tipo, canal.indicadores, false)
+                     : Palabras_Canal_Fichero(c.tipo, canal.indicadores, false),
+             0);
     toma.palabras.insert(toma.palabras.end(), w.begin(), w.end());
   }
   s.tomas = {toma};
@@ -184,12 +195,12 @@ int main(int argc, char** argv) {
   // Data logs: "PORTAL1" with two outlets, "AZOTEA" with one, "EDIFICIO" with one; the rest of the
   // map free.
   const std::vector<uint8_t> logs = Imagen_Medidor(
-      {Segmento("PORTAL1", 2, 474000), Segmento("AZOTEA", 1, 482000), Log_Edificio(Palabras_Canal_Descarga)});
+      {Segmento("PORTAL1", 2, 474000), Segmento("AZOTEA", 1, 482000), Log_Edificio(true)});
   Fichero_Logs_Prueba cabecera = Con_Magia("Q7X DATALOG2");
   cabecera.fecha = "05/04/2024", cabecera.hora = "11:30", cabecera.modelo = "Q7X";
   cabecera.firmware = "1.52.00000", cabecera.identificador = "0123456789ABCD";
   Escribir_Fichero(Carpeta + "/Edificio.Q7X",
-                   Fichero_Logs_De(cabecera, {Log_Edificio(Palabras_Canal_Fichero)}));
+                   Fichero_Logs_De(cabecera, {Log_Edificio(false)}));
   Imagen(0x24, 4, Mapa_Ocupacion(uint32_t(logs.size() / 32)));
   Imagen(0x24, 0x400, logs);
 

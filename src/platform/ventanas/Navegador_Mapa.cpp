@@ -18,7 +18,8 @@ class Navegador_Escritorio : public Navegador_Mapa {
     aviso_->setText(QStringLiteral("The map opens in the web browser."));
   }
   void Navigate2(const std::string& ruta) override {
-    Dialogos_Programa().Abrir_URL(Ruta_De_Pantalla(QUrl::fromLocalFile(Ruta_A_Pantalla(ruta)).toString()));
+    const QUrl pagina = QUrl::fromLocalFile(Ruta_A_Pantalla(ruta));
+    Dialogos_Programa().Abrir_URL(pagina.toString(QUrl::FullyEncoded).toStdString());
   }
   // The desktop's browser has the page already: reloading would open it twice.
   void Refresh2(int) override {}
