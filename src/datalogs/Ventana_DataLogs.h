@@ -16,6 +16,7 @@
 //   Perfil_DataLogs.cpp         the limit profile and the level unit
 //   Imagen_DataLogs.cpp         the picture view and its capture
 //   Mapa_DataLogs.cpp           the GPS map page
+//   Imprimir_DataLogs.cpp       the printed report (drawn by Impresion_DataLogs.h)
 // The meter-screen picture fills its panels through the Pantalla_Medidor hook
 // (Pantalla_DataLogs.h).
 #pragma once
@@ -36,6 +37,7 @@
 #include "Textos_DataLogs.h"
 #include "Ventana_Documento.h"
 
+class Lienzo_Impresion;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -173,6 +175,15 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   static std::string Fichero_Mapa();
   // The map panel's browser, made when the map first shows.
   std::unique_ptr<Navegador_Mapa> Web;
+
+  // ---- The printed report (Imprimir_DataLogs.cpp) -------------------------------------------
+
+  // The print dialog, then the report of the logs marked for printing.
+  void ImprimirExecute();
+  // The report on that canvas: the job from BeginDoc to EndDoc, with the progress window and
+  // the interface off meanwhile; false when it failed ("Error" shown, the pages drawn so far
+  // still printed).
+  bool Imprimir_En(Lienzo_Impresion& impresora);
 
   // ---- What the certification mode reaches (Certificacion_DataLogs.cpp) ----------------------
 
