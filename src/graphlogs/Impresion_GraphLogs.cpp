@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <QImage>
 #include <stdexcept>
 
 #include "Campos_Grafica.h"
@@ -154,9 +155,12 @@ int TImpresion_GraphLogs::Dibujar(int y, Tipo_Grafica& g) {
       throw std::invalid_argument("a kind of graph without a printed layout");
   }
 
+  const Campos_Grafica campos = Leer_Campos(g);
+  const std::string texto_banda = campos.Con_Banda_SCR() ? Texto_Banda_SCR(Textos_SCR, campos.Banda_SCR) : "";
+  Texto_Eje.clear();
   if (g.Clase == 4) {
     Constelacion(arriba, g);
-    return Tr(arriba + double(P.Alto_Constelacion));
+    return Area_Textos(arriba, g, texto_banda, Texto_Eje);
   }
   // 3. The frame.
   const int gL = Tr(P.Grafica_Izquierda);
@@ -171,7 +175,7 @@ int TImpresion_GraphLogs::Dibujar(int y, Tipo_Grafica& g) {
     case 2: Zoom(arriba, g); break;
     default: Ecos_MER(arriba, g); break;
   }
-  return Tr(arriba + double(P.Alto_Grafica));
+  return Area_Textos(arriba, g, texto_banda, Texto_Eje);
 }
 
 void TImpresion_GraphLogs::Espectro(int arriba, Tipo_Grafica& g) {
@@ -439,13 +443,16 @@ void TImpresion_GraphLogs::Ecos_MER(int arriba, const Tipo_Grafica& g) {
   if (g.Clase == 6 || nueve) {
     const Eje_Ecos_Impreso e = Eje_Ecos(c.Unidad_Ecos, c.Rango);
     for (size_t k = 0; k < 7; ++k) L.TextOut(xs[k + 1], ye, e.Etiquetas[k]);
+    Texto_Eje = e.Ancho;
   } else {
     int inicio = 0, fin = c.Rango != 0 ? 6816 : 1704;
     const int centro = c.Portadora_Central;
+    Texto_Eje = "SP:FULL";
     if (c.Span_Portadoras != 0) {
       const int span = c.Span_Portadoras * 400;
       inicio = Tr(centro - span / 2.0);
       fin = Tr(centro + span / 2.0);
+      Texto_Eje = "SP:" + std::to_string(span);
     }
     L.TextOut(Tr(gL + 0.5 * P.Mm_Y), ye, std::to_string(inicio));
     L.TextOut(xs[4], ye, std::to_string(int16_t(c.Portadora_Central)));
@@ -520,4 +527,32 @@ void TImpresion_GraphLogs::Constelacion(int arriba, const Tipo_Grafica& g) {
   L.Pluma.Ancho = 3;
   Linea(Tr(gL + px(vx)), arriba + px(vy1), Tr(gL + px(vx)), arriba + px(vy2));
   Linea(Tr(gL + px(hx1)), arriba + px(hy), Tr(gL + px(hx2)), arriba + px(hy));
+}
+
+void Salida_Impresion::Dibujar_Imagen(const QImage& dibujo, const Rectangulo_Icono& r) {
+  L.StretchDraw({r.Izquierda, r.Arriba, r.Derecha, r.Abajo},
+                {"Icono_Veredicto", std::make_shared<QImage>(dibujo)});
+}
+
+void Conectar_Decodificador(TImpresion_GraphLogs& trabajo, TDecodificador_GraphLogs& decodificador) {
+  trabajo.Colocar_Textos = [&trabajo, &decodificador](const Tipo_Grafica& g, int dibujar) {
+    for (size_t k = 0; k < 5; ++k) {
+      const Rect_Lienzo& r = trabajo.Rectangulos_Imagen[k + 1];
+      decodificador.Contexto.Rectangulos_Iconos[k] = {r.Left, r.Top, r.Right, r.Bottom};
+    }
+    Textos_Grafica t;
+    decodificador.ColocarTextos(2, t, g, dibujar);
+    return t;
+  };
+  trabajo.Valor_MER = [&decodificador](const Tipo_Grafica& g) {
+    Textos_Grafica t;
+    decodificador.ColocarTextos(2, t, g, 0);
+    return t.Medida1;
+  };
+  trabajo.Medida_Optica = [&decodificador](int lectura, int tipo, int referencia) {
+    decodificador.Contexto.Unidad_Optica = tipo;
+    decodificador.Contexto.Referencia_Optica = referencia;
+    decodificador.Corrige_Medida_Optica(lectura);
+    return Lectura_Optica{decodificador.Contexto.Valor_Optico, decodificador.Contexto.Texto_Unidad_Optica};
+  };
 }

@@ -19,6 +19,8 @@
 #include <string>
 
 #include "Datalogs_glogs.h"
+#include "Decodificador_GraphLogs.h"
+#include "Estructurasdatos.h"
 #include "Lienzo_Impresion.h"
 #include "Pagina_Impresion.h"
 
@@ -53,6 +55,16 @@ struct Textos_Impresion_GraphLogs {
 // printing asks it to choose the top of the scale. Nothing when the graph has none.
 using Valor_MER_Grafica = std::function<std::string(const Tipo_Grafica&)>;
 
+// An optical reading (tenths) of a kind (0 dBm, 1 mW or uW, 2 dB from the reference) as a value
+// and its unit.
+struct Lectura_Optica {
+  double Valor = 0;
+  std::string Unidad;
+};
+
+// The span line of a printed spectrum ("SP 900 KHz", "SPAN FULL") for the model text.
+std::string Texto_Span_Impreso(uint16_t span, const std::string& modelo);
+
 class TImpresion_GraphLogs {
  public:
   TImpresion_GraphLogs(Lienzo_Impresion& impresora, TDatalogs_interfaz& interfaz, std::string modelo,
@@ -68,6 +80,22 @@ class TImpresion_GraphLogs {
   int Alto_Grafica_Unidades = 250;
   TImpresion_Pagina Mobiliario;
   Valor_MER_Grafica Valor_MER;
+  // The eight measurement texts of a graph; with `dibujar` 1 their verdict pictures are drawn
+  // into Rectangulos_Imagen. Without it the graph prints no measurement texts.
+  std::function<Textos_Grafica(const Tipo_Grafica&, int dibujar)> Colocar_Textos;
+  std::function<Lectura_Optica(int lectura, int tipo, int referencia)> Medida_Optica;
+  // Slots 1 to 5 of the verdict pictures and the marker legends (0 unused).
+  std::array<Rect_Lienzo, 6> Rectangulos_Imagen{};
+  // The graph logs carry the optical reading.
+  bool Version3_GLOG = false;
+  // The single-cable band texts, and the echo unit's text of the window's list.
+  Tabla_Textos Textos_SCR = Tablas_SCR[0];
+  std::string Unidad_Ecos_Texto = "uS";
+
+  // The overlays on a plot whose top is y: reference lines (errors reach the caller), and the
+  // marker symbols with their legends (-1 when they could not be drawn).
+  void Imprimir_Marcadores(int y, const Tipo_Grafica& grafica);
+  int Imprimir_Marcas(int y, const Tipo_Grafica& grafica);
 
   // The seven echo axis labels and the width text ("28 us", "33.6 Km") of an echo graph.
   struct Eje_Ecos_Impreso {
@@ -86,6 +114,17 @@ class TImpresion_GraphLogs {
   void Ecos_MER(int arriba, const Tipo_Grafica& grafica);
   void Constelacion(int arriba, const Tipo_Grafica& grafica);
   void Linea(int x1, int y1, int x2, int y2);
+  // The text area; gives the y below it, or -1.
+  int Area_Textos(int arriba, Tipo_Grafica& grafica, const std::string& texto_banda,
+                  const std::string& texto_eje);
+  // A text centred across the box at y, or within the box (clipped to it) when con_caja.
+  void Texto_Centrado(const Rect_Lienzo& caja, int y, const std::string& texto, bool con_caja);
+  void Simbolo(uint32_t color, std::vector<Punto_Lienzo> puntos);
+  void Rombo(uint32_t color, double x, double y);
+  void Triangulo(uint32_t color, double x, double y);
+  void Rombo_Leyenda(uint32_t color, const Rect_Lienzo& r);
+  void Triangulo_Leyenda(uint32_t color, const Rect_Lienzo& r);
+  std::string Texto_Eje;  // the echo width or the MER span text of the graph being printed
 
   Lienzo_Impresion& L;
   TDatalogs_interfaz& Interfaz;
@@ -94,3 +133,23 @@ class TImpresion_GraphLogs {
 
 // The furniture of the graph report: "GLOG: " band, the date in the region's form, two pauses.
 Mobiliario_Pagina Mobiliario_GraphLogs(const Textos_Impresion_GraphLogs& textos, Imagen_Lienzo pie);
+
+// The measurement texts' verdict pictures drawn on the printer canvas; nothing else of what the
+// decoder does to the window's labels reaches paper.
+class Salida_Impresion : public Salida_Textos_Grafica {
+ public:
+  explicit Salida_Impresion(Lienzo_Impresion& impresora) : L(impresora) {}
+  void Fuente(Control_Grafica, int) override {}
+  void Color(Control_Grafica, uint32_t) override {}
+  void Visible(Control_Grafica, bool) override {}
+  void Texto(Control_Grafica, const std::string&) override {}
+  void Imagen(Control_Grafica, const QImage&) override {}
+  void Dibujar_Imagen(const QImage& dibujo, const Rectangulo_Icono& r) override;
+
+ private:
+  Lienzo_Impresion& L;
+};
+
+// Gives the job the decoder's measurement texts, MER value and optical readings; the decoder
+// draws its verdict pictures into the job's picture slots (through a Salida_Impresion).
+void Conectar_Decodificador(TImpresion_GraphLogs& trabajo, TDecodificador_GraphLogs& decodificador);

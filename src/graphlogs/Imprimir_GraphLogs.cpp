@@ -1,6 +1,7 @@
 // The window's side of the printed graph report: the print dialog, the progress window with its
 // Cancel button, the walk over the marked graph logs and graphs with the page breaks, and the
 // failure notices. The drawing is TImpresion_GraphLogs's.
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
@@ -33,16 +34,6 @@ bool Clase_Imprimible(int clase) {
   return false;
 }
 
-// The measurement texts of a graph for paper, without drawing their pictures.
-class Salida_Sin_Dibujo : public Salida_Textos_Grafica {
- public:
-  void Fuente(Control_Grafica, int) override {}
-  void Color(Control_Grafica, uint32_t) override {}
-  void Visible(Control_Grafica, bool) override {}
-  void Texto(Control_Grafica, const std::string&) override {}
-  void Imagen(Control_Grafica, const QImage&) override {}
-  void Dibujar_Imagen(const QImage&, const Rectangulo_Icono&) override {}
-};
 }  // namespace
 
 void TVentana_GraphLogs::ImprimirExecute() {
@@ -60,14 +51,13 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
   // The footer picture: the program's logo, as the main window holds it.
   Imagen_Lienzo pie{"Image2", std::make_shared<QImage>(Logo_Programa(146, 42).toImage())};
   TImpresion_GraphLogs trabajo(impresora, *Interfaz, Modelo_Identidad(), textos, std::move(pie));
-  Salida_Sin_Dibujo sin_dibujo;
-  TDecodificador_GraphLogs decodificador(sin_dibujo);
+  Salida_Impresion salida(impresora);
+  TDecodificador_GraphLogs decodificador(salida);
   decodificador.Contexto = Modelo.Decodificador.Contexto;
-  trabajo.Valor_MER = [&](const Tipo_Grafica& g) {
-    Textos_Grafica t;
-    decodificador.ColocarTextos(2, t, g, 0);
-    return t.Medida1;
-  };
+  Conectar_Decodificador(trabajo, decodificador);
+  trabajo.Version3_GLOG = GLOG3 != 0;
+  trabajo.Textos_SCR = Modelo.Textos_SCR;
+  trabajo.Unidad_Ecos_Texto = De_Pantalla(ComboBox_UnidadesEcos->currentText());
 
   std::vector<QTreeWidgetItem*> nodos;
   for (QTreeWidgetItemIterator i(Tree_GraphLogs); *i; ++i) nodos.push_back(*i);

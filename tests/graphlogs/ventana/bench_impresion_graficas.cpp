@@ -1,6 +1,7 @@
 // The printed graph report of 30 graphs of every printed kind in three graph logs, everything
 // marked, drawn into a PDF file through the print dialog's answer; the page furniture's pauses
-// run on the test clock. The budget is 15 s; the program says how long it took and fails above it.
+// run on the test clock. The budget is 15 s. Then 100 graphs' plots, texts and marks drawn on the
+// recording canvas, within 1 s. The program says how long each took and fails above a budget.
 #include <QApplication>
 #include <QMdiArea>
 #include <QTreeWidget>
@@ -12,7 +13,10 @@
 
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
+#include "Datalogs_interfaz.h"
 #include "Dialogos_Guion.h"
+#include "Impresion_GraphLogs.h"
+#include "Lienzo_Grabado.h"
 #include "Globales.h"
 #include "Nodos_GraphLogs.h"
 #include "Reloj.h"
@@ -23,6 +27,37 @@
 namespace {
 constexpr int Graficas = 30;
 constexpr double Presupuesto_S = 15.0;
+constexpr double Presupuesto_Textos_S = 1.0;
+
+// 100 graphs of the spectrum, hold, zoom and echo kinds with three markers each, drawn one after
+// the other on a recording canvas; seconds taken.
+double Textos_Y_Marcas() {
+  Lienzo_Grabado lienzo;
+  TDatalogs_interfaz interfaz;
+  TImpresion_GraphLogs trabajo(lienzo, interfaz, "Q7X", {}, {"Image2", nullptr});
+  Salida_Impresion salida(lienzo);
+  TDecodificador_GraphLogs decodificador(salida);
+  Conectar_Decodificador(trabajo, decodificador);
+  lienzo.BeginDoc();
+  trabajo.Empezar();
+  const uint8_t clases[] = {0, 1, 2, 6, 9, 10};
+  const auto inicio = std::chrono::steady_clock::now();
+  for (int k = 0; k < 100; ++k) {
+    Tipo_Grafica g;
+    g.Clase = clases[k % std::size(clases)];
+    g.Frecuencia = 474000;
+    g.Indicadores = 0x10;
+    g.Ajustes.Espectro.Span = 200;
+    g.Ajustes.Espectro.Nivel_Referencia = 90;
+    g.Ajustes.Espectro.Escala = 0x3A;
+    g.Ajustes.Espectro.Valor4 = 8000;
+    for (int m = 0; m < 3; ++m)
+      for (int b = 0; b < 4; ++b) g.Datos_Extra[size_t(4 * m + b)] = uint8_t((470000 + 4000 * m) >> (8 * b));
+    for (int i = 0; i < 1024; ++i) g.Muestras[i] = int16_t((i * 37 + k) % 2400);
+    if (trabajo.ImprimirGrafica(1000, g) == -1) return -1;
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,11 +134,18 @@ int main(int argc, char** argv) {
       return 2;
     }
   std::printf("printing %d graphs to PDF: %.2f s (budget %.0f s)\n", marcadas, s, Presupuesto_S);
+  const double t = Textos_Y_Marcas();
+  if (t < 0) {
+    std::fprintf(stderr, "a graph could not be drawn\n");
+    return 2;
+  }
+  std::printf("100 graphs with their texts and marks on the recording canvas: %.3f s (budget %.0f s)\n", t,
+              Presupuesto_Textos_S);
   Poner_Dialogos(nullptr);
   delete v;
   std::remove(ruta.c_str());
   if (!std::getenv("QUELTO_BENCH_CONSERVAR")) std::remove(pdf.c_str());
   else std::printf("%s\n", pdf.c_str());
   rmdir(carpeta);
-  return s <= Presupuesto_S ? 0 : 1;
+  return s <= Presupuesto_S && t <= Presupuesto_Textos_S ? 0 : 1;
 }
