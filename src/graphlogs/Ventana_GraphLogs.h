@@ -16,6 +16,7 @@
 //   Captura_GraphLogs.cpp        saving the shown graph as a picture
 //   Mapa_GraphLogs.cpp           the map page of the graph's position
 //   Exportar_GraphLogs.cpp       the marked graphs into a workbook and into a SpreadsheetML file
+//   Imprimir_GraphLogs.cpp       the printed report (drawn by Impresion_GraphLogs.h)
 #pragma once
 #include <QPointer>
 #include <array>
@@ -30,6 +31,7 @@
 #include "Rotulos_GraphLogs.h"
 #include "Ventana_Documento.h"
 
+class Lienzo_Impresion;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -159,6 +161,15 @@ class TVentana_GraphLogs : public TVentana_Documento {
   // The same graphs, constellations included, into a SpreadsheetML file the user names: one
   // worksheet of points each. A file of that name is replaced only after a Yes, and only whole.
   void ExportarXMLExecute();
+
+  // ---- The printed report (Imprimir_GraphLogs.cpp) ------------------------------------------
+
+  // The print dialog, then every graph marked for printing.
+  void ImprimirExecute();
+  // The report on that canvas, from BeginDoc to EndDoc; the interface stays enabled and Cancel
+  // ends the document with what is printed. False after the "Error" notice (a graph that could
+  // not be printed ends the document; a failure of the printer drops the job).
+  bool Imprimir_En(Lienzo_Impresion& impresora);
 
   // ---- Profile -------------------------------------------------------------------------------
 
