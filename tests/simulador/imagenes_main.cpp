@@ -7,7 +7,9 @@
 // region (4) for the offline plan restore: copy that folder into the program's folder.
 // The third data log, "EDIFICIO", has one outlet with a GPS position and a channel of every
 // screen the picture view draws; DIR/Edificio.Q7X holds the same log as a file, where the tilt
-// keeps five pilots (the meter has three).
+// keeps five pilots (the meter has three). DIR/Planes.C7X is the meter's plan set as a
+// channel-plan file, and DIR/Memorias.M7X its memories and macros with those plans, both of a
+// Q7X SMPL: sets to send back to the meter.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,7 @@
 
 #include "Constructor_Logs.h"
 #include "Datalogs_glogs.h"
+#include "Datalogs_interfaz.h"
 #include "Datalogs_logs.h"
 #include "Datalogs_memos.h"
 #include "Mapa_Medidor.h"
@@ -157,6 +160,10 @@ int main(int argc, char** argv) {
     Imagen(uint8_t(p.direccion >> 16), uint16_t(p.direccion), canales);
   }
 
+  Escribir_Fichero(Carpeta + "/Planes.C7X",
+                   Bytes_C7X(planes, Bytes_Identidad("05/04/2024", "11:30", "Q7X SMPL", "1.52.00000",
+                                                     "0123456789ABCD")));
+
   // The same plans as a newer set (2.00) of the region, as the restore's offline file holds it.
   Conjunto_Prueba nuevos = planes;
   nuevos.version = 0x0200;
@@ -235,6 +242,18 @@ int main(int argc, char** argv) {
   tablas[0x8BD2 - 0x8000] = 1, tablas[0x8BD3 - 0x8000] = 0;  // macro count
   tablas[0x8C38 - 0x8000] = 0xFE;                            // macro 0
   Imagen(1, 0x8000, tablas);
+
+  // The same memories and macros, with the meter's plans, as a memories-and-macros file.
+  TDatalogs_interfaz conjunto;
+  conjunto.Planes = Store_De(planes);
+  conjunto.Poner_Cabecera(3, "05/04/2024", "11:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
+  std::memset(memos->Tabla_Memorias, 0xFF, sizeof memos->Tabla_Memorias);
+  std::memset(memos->Tabla_Macros, 0xFF, sizeof memos->Tabla_Macros);
+  memos->Tabla_Memorias[0] = memos->Tabla_Memorias[1] = 0xFE;
+  memos->Tabla_Macros[0] = 0xFE;
+  conjunto.Memos = std::move(memos);
+  conjunto.Guardar_MemosMacros(Carpeta + "/Memorias.M7X", 1,
+                               TDatalogs_interfaz::Partes_MemosMacros::Memorias_Y_Macros);
 
   // Supply on the charger, the control word as a running meter has it.
   Imagen(Mapa_Medidor::Banco_Sistema, Mapa_Medidor::Tension, {60});
