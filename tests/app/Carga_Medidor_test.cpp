@@ -17,7 +17,9 @@
 #include "Datalogs_memos.h"
 #include "Entorno_Planes.h"
 #include "Eventos.h"
+#include "Fallos_Escritura.h"
 #include "Textos_Memos.h"
+#include "Textos_Principal.h"
 #include "Ventana_MemosMacros.h"
 #include "Ventana_PlanesCanales.h"
 #include "apoyo_memorias.h"
@@ -383,6 +385,26 @@ TEST_F(Carga_Medidor, PlanesEnDosAreasEnvianAmbasYDejanLaSegunda) {
   EXPECT_TRUE(Existe("Planes2.TMP"));
 }
 
+TEST_F(Carga_Medidor, PlanesQueLaPreparacionRechazaNoSeEnvianNiLosDeAntes) {
+  // More plans than the meter's plan table has places: no staging file, and an older one from an
+  // earlier run must not go in in their place.
+  Conjunto_Prueba c;
+  c.zona = 4;
+  for (int p = 0; p < 65; ++p)
+    c.planes.push_back({1, "P" + std::to_string(p), 0, Canales_Prueba(1), {0, 0}});
+  Disponer_Direcciones(c);
+  Escribir_Fichero(Carpeta + "Planes.TMP", Imagen_Planes_Zona(4));
+  TVentana_PlanesCanales* v = Abrir_Planes(c);
+  ASSERT_NE(v, nullptr);
+  Guion_Paso.Responder(Respuesta_Dialogo::Si);
+
+  Enviar(v);
+
+  EXPECT_EQ(Mensajes_Paso(), std::vector<std::string>{"Error in channels update"});
+  EXPECT_TRUE(Medidor->Tramas().empty());
+  Esperar_Interfaz_Habilitada(*Ventana);
+}
+
 // ---- the memories-and-macros window ----
 
 TEST_F(Carga_Medidor, MemoriasYMacrosLlegamComoLasEmpaquetaLaVentana) {
@@ -534,6 +556,20 @@ TEST_F(Carga_Medidor, MemoriasTablaRechazadaDejaLosFicherosDeCarga) {
   for (const char* f : Ficheros_Carga) EXPECT_TRUE(Existe(f)) << f;
   EXPECT_TRUE(Preparaciones().empty());
   EXPECT_FALSE(Conectado);
+  Esperar_Interfaz_Habilitada(*Ventana);
+}
+
+TEST_F(Carga_Medidor, MemoriasSinSitioParaLaPreparacionAvisanYNoConectan) {
+  TVentana_MemosMacros* v = Abrir_Memorias({Memoria("UNO", 1)}, {});
+  ASSERT_NE(v, nullptr);
+  {
+    Disco_Lleno lleno(4096);
+    Enviar(v);
+  }
+  EXPECT_EQ(Textos(), std::vector<std::string>{Texto_Acceso_Denegado});
+  EXPECT_EQ(Guion_Paso.Ultima().icono, Icono_Dialogo::Aviso);
+  EXPECT_TRUE(Medidor->Tramas().empty());
+  EXPECT_TRUE(Preparaciones().empty());
   Esperar_Interfaz_Habilitada(*Ventana);
 }
 
