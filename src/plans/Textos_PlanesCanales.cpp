@@ -53,7 +53,6 @@ Tipo_Textos_PlanesCanales Buscar_Textos_PlanesCanales() {
          "guardado en PC antes de realizar esta operaci\xF3n. \xBF" "Desea realizar la "
          "actualizacion ahora?");
   buscar(t.Planes_Vacios, "No se pueden cargar planes de canales vac\xEDos");
-  buscar(t.Intentando_Puerto, "Intentando conexi\xF3n puerto COM");
   buscar(t.Sin_Conexion,
          "No se ha podido realizar la conexi\xF3n. Aseg\xFArese de que el medidor est\xE1 "
          "correctamente conectado y encendido");

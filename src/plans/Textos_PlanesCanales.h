@@ -45,7 +45,6 @@ struct Tipo_Textos_PlanesCanales {
       "GraphLogs from your meter and that you have saved them in the PC.  Do you want to execute "
       "the upgrade now?";
   std::string Planes_Vacios = "Empty channel plans not allowed";
-  std::string Intentando_Puerto = "Trying to connect port COM";
   std::string Sin_Conexion =
       "Connection cannot be made.  Please ensure the meter is ON and correctly connected to your "
       "PC";

@@ -203,23 +203,26 @@ TEST_F(Carga_Medidor, PlanesRechazadosNoTocanElMedidor) {
     std::function<void(Conjunto_Prueba&, std::string& modelo)> preparar;
     std::vector<Respuesta_Dialogo> respuestas;
     std::function<std::string(const Tipo_Textos_PlanesCanales&)> aviso;  // empty: none
-    bool connects;
+    Icono_Dialogo icono;  // of the notice: a plain one has none
+    bool conecta;
   };
   using T = Tipo_Textos_PlanesCanales;
   const Caso casos[] = {
       {"No a la pregunta", [](Conjunto_Prueba&, std::string&) {}, {Respuesta_Dialogo::No}, nullptr,
-       false},
+       Icono_Dialogo::Ninguno, false},
       {"Plan vacio", [](Conjunto_Prueba& c, std::string&) { c.planes[1].canales.clear(); },
-       {Respuesta_Dialogo::Si}, [](const T& t) { return t.Planes_Vacios; }, false},
+       {Respuesta_Dialogo::Si}, [](const T& t) { return t.Planes_Vacios; }, Icono_Dialogo::Aviso, false},
       // The region goes first: this meter's firmware would be refused as well.
       {"Zona distinta", [this](Conjunto_Prueba& c, std::string&) {
          c.zona = 0;
          Medidor->Poner_Version("1.24.00001");
-       }, {Respuesta_Dialogo::Si}, [](const T& t) { return t.Zona_Distinta; }, true},
+       }, {Respuesta_Dialogo::Si}, [](const T& t) { return t.Zona_Distinta; }, Icono_Dialogo::Aviso, true},
       {"Firmware", [this](Conjunto_Prueba&, std::string&) { Medidor->Poner_Version("1.51.00009"); },
-       {Respuesta_Dialogo::Si}, [](const T& t) { return t.Firmware_Antiguo; }, true},
+       {Respuesta_Dialogo::Si}, [](const T& t) { return t.Firmware_Antiguo; }, Icono_Dialogo::Ninguno,
+       true},
       {"Alimentacion", [this](Conjunto_Prueba&, std::string&) { Medidor->Poner_Tension(49); },
-       {Respuesta_Dialogo::Si}, [](const T& t) { return t.Alimentacion_Externa; }, true},
+       {Respuesta_Dialogo::Si}, [](const T& t) { return t.Alimentacion_Externa; },
+       Icono_Dialogo::Aviso, true},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -239,11 +242,9 @@ TEST_F(Carga_Medidor, PlanesRechazadosNoTocanElMedidor) {
     std::vector<std::string> esperados{v->Textos.Confirmar_Carga};
     if (caso.aviso) esperados.push_back(caso.aviso(v->Textos));
     EXPECT_EQ(Textos(), esperados);
-    if (caso.aviso) EXPECT_EQ(Guion_Paso.Ultima().icono, caso.nombre == std::string("Firmware")
-                                                             ? Icono_Dialogo::Ninguno
-                                                             : Icono_Dialogo::Aviso);
+    if (caso.aviso) EXPECT_EQ(Guion_Paso.Ultima().icono, caso.icono);
     EXPECT_EQ(Escrituras(Medidor->Tramas()), 0u);
-    EXPECT_EQ(Medidor->Tramas().empty(), !caso.connects);
+    EXPECT_EQ(Medidor->Tramas().empty(), !caso.conecta);
     EXPECT_FALSE(Conectado);
     Esperar_Interfaz_Habilitada(*Ventana);
   }
