@@ -574,6 +574,38 @@ TEST_F(Carga_Medidor, MemoriasSinSitioParaLaPreparacionAvisanYNoConectan) {
   Esperar_Interfaz_Habilitada(*Ventana);
 }
 
+TEST_F(Carga_Medidor, SinMedidorAvisanYDejanElPuerto4) {
+  Medidor->Poner_Fallo(Fallo::Silencio);
+  TVentana_PlanesCanales* planes = Abrir_Planes(Conjunto_Dos_Bancos());
+  TVentana_MemosMacros* memorias = Abrir_Memorias({Memoria("UNO", 1)}, {});
+  ASSERT_NE(planes, nullptr);
+  ASSERT_NE(memorias, nullptr);
+  const struct {
+    const char* nombre;
+    std::function<void()> enviar;
+    std::string aviso;
+  } casos[] = {
+      {"Planes", [&] { Enviar(planes); }, planes->Textos.Sin_Conexion},
+      // The memories upload's search says it in English whatever the language.
+      {"Memorias", [&] { Enviar(memorias); },
+       "Connection cannot be made.  Please ensure the meter is ON and correctly connected to your PC"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    NumPuerto = 3;
+    Guion_Paso.Limpiar();
+    Guion_Paso.Responder(Respuesta_Dialogo::Si);
+    caso.enviar();
+    EXPECT_EQ(Guion_Paso.Ultima().texto, caso.aviso);
+    EXPECT_EQ(Guion_Paso.Ultima().titulo, "");
+    EXPECT_EQ(Guion_Paso.Ultima().icono, Icono_Dialogo::Aviso);
+    EXPECT_EQ(NumPuerto, 4);
+    EXPECT_EQ(Escrituras(Medidor->Tramas()), 0u);
+    EXPECT_TRUE(Preparaciones().empty());
+    Esperar_Interfaz_Habilitada(*Ventana);
+  }
+}
+
 // ---- both windows while their set is being sent ----
 
 TEST_F(Carga_Medidor, LaVentanaNoSeCierraYNoHaySegundaCargaMientrasSeEnvia) {
