@@ -85,9 +85,6 @@ class TModo_Certificacion : public QObject {
   // The settings dialog shown modally: its values on OK, nothing on cancel. By default "Datos
   // ICT" (Ventana_ICT); tests put their own answers here.
   std::function<std::optional<Valores_ICT>()> Pedir_Datos_ICT;
-  // The fibre step's markings ("Mejor caso - Vertical v", "Peor caso - Vertical v"): the
-  // vertical from 1 and whether it is the best case. Nothing by default.
-  std::function<void(int vertical, bool mejor)> Marcar_Caso_Fibra;
 
   // ---- Entering the mode and its panel ---------------------------------------------------------
 
@@ -107,9 +104,19 @@ class TModo_Certificacion : public QObject {
   void Marcar_PeorTomaExecute(const QString& item);
   void MejorPeorTomaExecute();
   void BorrarCanalExecute();
+  // The fibre step ("Mejor caso - Vertical v", "Peor caso - Vertical v"; the entry carries v):
+  // the tree mark 10 or 11 of the selected node (every node with the root or nothing selected, a
+  // log and its outlets with a log), and the selected outlet's optical readings into the fibre
+  // table. A vertical below 1 does nothing.
+  void Marcar_MejorCasoExecute(int vertical);
+  void Marcar_PeorCasoExecute(int vertical);
 
-  // ---- The reports -------------------------------------------------------------------------------
+  // ---- The files ---------------------------------------------------------------------------------
 
+  // The FENIE file: the information box, SaveDialog2, the overwrite question (No starts again),
+  // the file written atomically, then the notice; a cancelled dialog ends silently, a file that
+  // cannot be written shows why and leaves what was there.
+  void ExportarFenieExecute();
   // The two Fenitel-Digital files, each asked for with its information box, SaveDialog2 and the
   // overwrite question (No asks again), written atomically: the terrestrial file, then the
   // satellite (or IF-simulator) file, then the end notice. A cancelled terrestrial dialog ends it
@@ -157,6 +164,7 @@ class TModo_Certificacion : public QObject {
                               void (*escribir)(const Datos_Certificacion&, std::ostream&));
   Fichero_XML ExportarFenitelSatelite();
   void Exportar_a_Word();
+  void Marcar_Caso(int vertical, bool mejor);
   static int Ramal_De(const QString& item);
 
   Ventana_Certificacion& Ventana;
