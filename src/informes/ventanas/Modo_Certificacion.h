@@ -160,8 +160,10 @@ class TModo_Certificacion : public QObject {
   void Al_Frente(QFrame* panel, int lugar);
   void Habilitar_Exportaciones();
   enum class Fichero_XML { Escrito, Cancelado, Fallido };
-  Fichero_XML Guardar_Fenitel(const char* aviso, const char* titulo,
-                              void (*escribir)(const Datos_Certificacion&, std::ostream&));
+  // One XML file: the information box, SaveDialog2 with its title, the overwrite question (No
+  // starts again from the box), the file written atomically; a failure is told with the path.
+  Fichero_XML Guardar_XML(const char* aviso, const char* titulo,
+                          void (*escribir)(const Datos_Certificacion&, std::ostream&));
   Fichero_XML ExportarFenitelSatelite();
   void Exportar_a_Word();
   void Marcar_Caso(int vertical, bool mejor);

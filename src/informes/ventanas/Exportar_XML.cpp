@@ -1,15 +1,18 @@
-// The Fenitel-Digital files of the certification mode: their dialogs around the writers
-// (Fichero_Fenitel.h).
+// The XML files of the certification mode, FENIE's and Fenitel-Digital's two: the dialogs around
+// their writers (Fichero_Fenie.h, Fichero_Fenitel.h), the same for every file.
 #include <filesystem>
 #include <sstream>
 
 #include "Carpetas.h"
 #include "Dialogos.h"
+#include "Fichero_Fenie.h"
 #include "Fichero_Fenitel.h"
 #include "Modo_Certificacion.h"
 #include "Textos_Pantalla.h"
 
 namespace {
+const char* const Pide_Fenie =
+    "Por favor introduzca el nombre\nde fichero xml compatible con la aplicaci\xF3n de FENIE";
 const char* const Pide_Terrestre = "Por favor introduzca el nombre\ndel fichero xml correspondiente a banda terrestre";
 const char* const Titulo_Terrestre = "Nombre del fichero xml correspondiente a la banda terrestre";
 const char* const Pide_Satelite = "Por favor introduzca el nombre\ndel fichero xml correspondiente a banda sat\xE9lite";
@@ -24,18 +27,22 @@ bool Existe(const std::string& ruta) {
 }
 }  // namespace
 
+void TModo_Certificacion::ExportarFenieExecute() {
+  if (Guardar_XML(Pide_Fenie, "Nombre del fichero xml", Escribe_Fenie) == Fichero_XML::Escrito) ShowMessage(Terminada);
+}
+
 void TModo_Certificacion::ExportarFenitelExecute() {
-  if (Guardar_Fenitel(Pide_Terrestre, Titulo_Terrestre, Escribe_Fenitel_Terrestre) != Fichero_XML::Escrito) return;
+  if (Guardar_XML(Pide_Terrestre, Titulo_Terrestre, Escribe_Fenitel_Terrestre) != Fichero_XML::Escrito) return;
   // The end notice follows a cancelled satellite dialog too: the terrestrial file is written.
   if (ExportarFenitelSatelite() == Fichero_XML::Fallido) return;
   ShowMessage(Terminada);
 }
 
 TModo_Certificacion::Fichero_XML TModo_Certificacion::ExportarFenitelSatelite() {
-  return Guardar_Fenitel(Pide_Satelite, Titulo_Satelite, Escribe_Fenitel_Satelite);
+  return Guardar_XML(Pide_Satelite, Titulo_Satelite, Escribe_Fenitel_Satelite);
 }
 
-TModo_Certificacion::Fichero_XML TModo_Certificacion::Guardar_Fenitel(
+TModo_Certificacion::Fichero_XML TModo_Certificacion::Guardar_XML(
     const char* aviso, const char* titulo, void (*escribir)(const Datos_Certificacion&, std::ostream&)) {
   Dialogos& d = Dialogos_Programa();
   // No to the overwrite question asks for the name again, from the information box on.
