@@ -3,6 +3,7 @@
 // of the branches, the BER tables, and a whole report of every template saved and read back.
 #include "Informe_Word.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -357,5 +358,32 @@ TEST(Informe_Word, UnInformeCompletoDeCadaPlantilla) {
     EXPECT_EQ(t2.Fila(2).Texto_Celda(ultima), QString::fromStdString(R("P0_", m) + " dBuV"));
     EXPECT_EQ(t2.Fila(3).Texto_Celda(ultima), QString::fromStdString(R("P1_", m)));
     EXPECT_EQ(t2.Numero_Filas(), int(d.Lista_NivelTomasTerrestre.size()) + 1);
+  }
+}
+
+TEST(Informe_Word, LineasDeLaEmpresaYLogo) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const std::string logo = carpeta.filePath("ArchivoLOGO.BMP").toStdString();
+  QImage dibujo(40, 30, QImage::Format_RGB32);
+  dibujo.fill(Qt::blue);
+  ASSERT_TRUE(dibujo.save(QString::fromStdString(logo), "BMP"));
+  for (bool con_logo : {true, false}) {
+    SCOPED_TRACE(con_logo ? "with a logo" : "without a logo file");
+    Diario_Llamadas diario;
+    const Word::Documento doc = Word::Abrir(Ruta("Plantilla_TDT.docx"), {&diario, nullptr});
+    Pie_Informe pie;
+    pie.Lineas = {"Antenas", "", "C/ Mayor 1", "", ""};
+    pie.Logo = con_logo ? logo : carpeta.filePath("no.BMP").toStdString();
+    TInforme_Word(Certificacion(2, false, 1), doc).Sustituir_Pie(pie);
+    std::vector<std::string> esperadas;
+    for (int n = 0; n < 5; ++n)
+      esperadas.push_back("Documento[Plantilla_TDT.docx].Reemplazar_Encabezado(\"{Linea" + std::to_string(n + 1) +
+                          "}\", \"" + pie.Lineas[size_t(n)] + "\") -> 1");
+    if (con_logo)
+      esperadas.push_back("Documento[Plantilla_TDT.docx].Anhadir_Imagen_Pie(\"" + logo + "\", 0, -65, 90, 62)");
+    std::vector<std::string> lineas = diario.Lineas();
+    lineas.erase(lineas.begin());  // the opening
+    EXPECT_EQ(lineas, esperadas);
   }
 }
