@@ -16,6 +16,7 @@
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Textos_Principal.h"
+#include "Unit_limites.h"
 
 namespace {
 std::vector<QPointer<QWidget>>& Seguidas() {
@@ -115,6 +116,10 @@ void Configurar_Limites(TVentanaPrincipal& ventana) {
     Progreso(Ventana_Transferencia::Progreso).Cerrar();
     Zona_USA = identificacion.find("USA") != std::string::npos;
   }
-  // The limit editors (Ventana_Limites_USA when Zona_USA, else Ventana_Limites) come with their
-  // own windows; until they exist the action ends after the identification.
+  // The North-American meters have an editor of their own, still to come; until then the action
+  // ends after the identification for them.
+  if (Zona_USA || !Ventana_Limites) return;
+  Ventana_Limites->show();
+  Ventana_Limites->raise();
+  Ventana_Limites->activateWindow();
 }

@@ -1,6 +1,6 @@
 // quelto-imagenes-medidor: writes the memory images of a realistic meter (two data logs, a graph
-// log of three graphs, three channel plans, two named memories and a macro of both, erased memory
-// elsewhere)
+// log of three graphs, three channel plans, two named memories and a macro of both, four limit
+// profiles, erased memory elsewhere)
 // into a folder, and prints the simulator options that load them:
 //   quelto-medidor-simulado $(quelto-imagenes-medidor DIR) --identidad actual:1 ...
 // It also writes DIR/Backup_Planes/Backup_Planes_Australia.TMP, a newer plan set of the meter's
@@ -23,7 +23,12 @@
 #include "Datalogs_glogs.h"
 #include "Datalogs_logs.h"
 #include "Datalogs_memos.h"
+#include "Edits_Limites.h"
+#include "Globales.h"
+#include "Imagen_Perfil.h"
 #include "Mapa_Medidor.h"
+#include "Perfiles.h"
+#include "Tablas_Editores.h"
 #include "apoyo_glogs.h"
 #include "apoyo_planes.h"
 
@@ -61,6 +66,29 @@ Segmento_Log_Prueba Segmento(const std::string& nombre, int tomas, uint32_t frec
   for (int k = 0; k < tomas; ++k)
     s.tomas.push_back({"000" + std::to_string(k + 1), Palabras_Serie(palabras, uint16_t(k + 1))});
   return s;
+}
+
+// The European limits of the editor's built-in outlet profile (headend profile: `cabecera`) on
+// every profile, the level limits of profile p raised by p dB so that the profiles differ.
+Tipo_Limites Limites_Perfiles() {
+  Tipo_Limites l;
+  Indice_Unidades = 0;
+  const auto filas = Edits_Limites(Juego_Limites::Europeo);
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    for (const Predefinido_Editor& d : Tablas_Europeas().predefinidos) {
+      for (const Fila_Edits& f : filas) {
+        if (f.edit != d.edit) continue;
+        const auto limites = Limites_Predefinidos(f.grupo == Grupo_Limites::Cinco_Zonas);
+        for (size_t i = 0; i < limites.size(); ++i) {
+          const double figura = (p == 1 ? d.cabecera : d.toma)[i] + (d.tipo == Tipo_Predefinido::Nivel ? p : 0);
+          const auto valor = Valor_Limite(f.conversion, Texto_Predefinido(d.tipo, figura, 0));
+          const auto tabla = Numero_Tabla(Nombre_Limite(f.tabla, limites[i]));
+          if (valor && tabla) l.Tabla(*tabla)[p] = *valor;
+        }
+      }
+    }
+  }
+  return l;
 }
 
 // Words of a tilt pilot: flag and first letter, the other letters two by two, frequency, level.
@@ -274,6 +302,19 @@ int main(int argc, char** argv) {
   tablas[0x8BD2 - 0x8000] = 1, tablas[0x8BD3 - 0x8000] = 0;  // macro count
   tablas[0x8C38 - 0x8000] = 0xFE;                            // macro 0
   Imagen(1, 0x8000, tablas);
+
+  // Four limit profiles of format version 12, each record two bytes past 768 + 256p of bank 0x42.
+  const Tipo_Limites limites = Limites_Perfiles();
+  const char* const nombres[Num_Perfiles] = {"TOMA", "CABECERA", "EDIFICIO", "SAT"};
+  std::vector<uint8_t> perfiles(4 * 256, 0xFF);
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    Tperfil perfil;
+    if (!Construir_Imagen(Juego_Limites::Europeo, limites, p, 12, perfil)) return 1;
+    perfil.Nombre = nombres[p];
+    const std::vector<uint8_t> registro = TPerfiles::Registro_Perfil(perfil, 12);
+    std::copy(registro.begin(), registro.end(), perfiles.begin() + 256 * p + 2);
+  }
+  Imagen(0x42, 768, perfiles);
 
   // Supply on the charger, the control word as a running meter has it.
   Imagen(Mapa_Medidor::Banco_Sistema, Mapa_Medidor::Tension, {60});
