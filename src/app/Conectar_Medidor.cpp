@@ -17,6 +17,7 @@
 #include "Progreso.h"
 #include "Textos_Principal.h"
 #include "Unit_limites.h"
+#include "Unit_limites_USA.h"
 
 namespace {
 std::vector<QPointer<QWidget>>& Seguidas() {
@@ -116,10 +117,9 @@ void Configurar_Limites(TVentanaPrincipal& ventana) {
     Progreso(Ventana_Transferencia::Progreso).Cerrar();
     Zona_USA = identificacion.find("USA") != std::string::npos;
   }
-  // The North-American meters have an editor of their own, still to come; until then the action
-  // ends after the identification for them.
-  if (Zona_USA || !Ventana_Limites) return;
-  Ventana_Limites->show();
-  Ventana_Limites->raise();
-  Ventana_Limites->activateWindow();
+  QWidget* editor = Zona_USA ? static_cast<QWidget*>(Ventana_Limites_USA) : Ventana_Limites;
+  if (!editor) return;
+  editor->show();
+  editor->raise();
+  editor->activateWindow();
 }

@@ -80,6 +80,7 @@ void TVentana_DataLogs::Crear_Acciones() {
   connect(Borrar_Toma, &QAction::triggered, this, [this] { Borrar_TomaExecute(); });
   connect(SeleccionarPerfil, &QAction::triggered, this, [this] { SeleccionarPerfilExecute(); });
   connect(CambiarPerfil, &QAction::triggered, this, [this] { CambiarPerfilExecute(); });
+  connect(ExportarCSV, &QAction::triggered, this, [this] { ExportarCSVExecute(); });
   connect(Imprimir, &QAction::triggered, this, [this] { ImprimirExecute(); });
 
   PopupMenu1 = Nombrado(new QMenu(this), "PopupMenu1");

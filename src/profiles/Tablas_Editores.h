@@ -85,6 +85,8 @@ struct Tablas_Editor {
 
 // The European editor: DVB-T, DVB-C, DVB-S, DVB-S2 and DVB-T2 pages, 36 bars a profile.
 const Tablas_Editor& Tablas_Europeas();
+// The North-American editor: QAM, ATSC, DVBS/DSS, DVB-S2 and 8PSK pages, 33 bars a profile.
+const Tablas_Editor& Tablas_Norteamericanas();
 
 // Whether an editor's tables hold together: nine pages; every bar on a page with a place of its
 // own there; a bar for every edit group of the editor (Edit_<Meas>, Edits_Limites.h) with as many

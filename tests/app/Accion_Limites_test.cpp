@@ -3,6 +3,7 @@
 #include "Conectar_Medidor.h"
 #include "Entorno_Conexion.h"
 #include "Unit_limites.h"
+#include "Unit_limites_USA.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ class Accion_Limites : public Entorno_Conexion {
   }
   void TearDown() override {
     Ventana_Limites = nullptr;
+    Ventana_Limites_USA = nullptr;
+    Editor_USA.reset();
     Editor.reset();
     Entorno_Conexion::TearDown();
   }
@@ -25,7 +28,14 @@ class Accion_Limites : public Entorno_Conexion {
     Seguir_Estado_Menu(Editor.get());
     return *Editor;
   }
+  // The North-American editor, created after it and left out of the interface switch.
+  TVentana_Limites_USA& Crear_Editor_USA(TVentanaPrincipal& principal) {
+    Editor_USA = std::make_unique<TVentana_Limites_USA>(principal.Perfiles.get(), &principal);
+    Ventana_Limites_USA = Editor_USA.get();
+    return *Editor_USA;
+  }
   std::unique_ptr<TVentana_Limites> Editor;
+  std::unique_ptr<TVentana_Limites_USA> Editor_USA;
 };
 
 TEST_F(Accion_Limites, MuestraElEditorEuropeoYLaInterfazLoApaga) {
@@ -52,6 +62,30 @@ TEST_F(Accion_Limites, MuestraElEditorEuropeoYLaInterfazLoApaga) {
   principal.Cambiar_Estado_Menu(false);
   EXPECT_TRUE(editor.isEnabled());
   principal.Cambiar_Estado_Menu(true);
+}
+
+// With the North-American flag set the action shows the North-American editor, which stays an
+// ordinary window that the interface switch never greys.
+TEST_F(Accion_Limites, MuestraElEditorNorteamericanoConLaZonaUSA) {
+  TVentanaPrincipal& principal = Crear_Ventana();
+  TVentana_Limites& europeo = Crear_Editor(principal);
+  TVentana_Limites_USA& editor = Crear_Editor_USA(principal);
+  Modelo_Identificado = true;
+
+  Zona_USA = true;
+  principal.ConfigLimites->trigger();
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_FALSE(europeo.isVisible());
+  EXPECT_FALSE(editor.windowFlags() & Qt::WindowStaysOnTopHint);
+  principal.Cambiar_Estado_Menu(false);
+  EXPECT_TRUE(editor.isEnabled());
+  principal.Cambiar_Estado_Menu(true);
+  editor.hide();
+
+  Zona_USA = false;
+  principal.ConfigLimites->trigger();
+  EXPECT_TRUE(europeo.isVisible());
+  EXPECT_FALSE(editor.isVisible());
 }
 
 }  // namespace

@@ -46,6 +46,25 @@ TEST(Tablas_Editores, LasTablasEuropeasSonCoherentes) {
   }
 }
 
+// The North-American tables hold together, with their shared C/N limits, and share no span with
+// the European ones.
+TEST(Tablas_Editores, LasTablasNorteamericanasSonCoherentes) {
+  const Tablas_Editor& usa = Tablas_Norteamericanas();
+  EXPECT_TRUE(Tablas_Coherentes(usa));
+  EXPECT_EQ(usa.barras.size(), 33u);
+  EXPECT_EQ(usa.pagina_inicial, 3);
+  EXPECT_EQ(usa.arrastre, Reparto_Arrastre::Al_Soltar);
+  EXPECT_NE(usa.barras.data(), Tablas_Europeas().barras.data());
+
+  // A C/N shared with a bar of another range is refused.
+  std::vector<Barra_Editor> barras(usa.barras.begin(), usa.barras.end());
+  for (Barra_Editor& b : barras)
+    if (b.medida == "CN_PSK8") b.maximo = 520;
+  Tablas_Editor rotas = usa;
+  rotas.barras = barras;
+  EXPECT_FALSE(Tablas_Coherentes(rotas));
+}
+
 // Built-in figures in the general number format, levels in the unit in use.
 TEST(Tablas_Editores, TextosDeLosPredefinidos) {
   struct {

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include "Aspecto.h"
+#include "Boton_Info.h"
 #include "Globales.h"
 #include "Textos_Pantalla.h"
 
@@ -13,33 +13,7 @@ TVentana_Limites* Ventana_Limites = nullptr;
 
 namespace {
 
-constexpr uint32_t Relleno_Info = 0x77BBFF;   // the info button's circle
-constexpr uint32_t Naranja_Info = 0x0080FF;   // its outline, its plus sign and its label
 constexpr uint32_t Gris_Nota = 0x808080;
-
-// The info button's circle.
-class Circulo_Info : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter g(this);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Color_Windows(Naranja_Info), 1));
-    g.setBrush(Color_Windows(Relleno_Info));
-    g.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-  }
-};
-
-QPlainTextEdit* Memo(QWidget* padre, const QString& nombre, const QStringList& lineas) {
-  auto* m = Nombrado(new QPlainTextEdit(padre), nombre);
-  m->setReadOnly(true);
-  m->setPlainText(lineas.join(QLatin1Char('\n')));
-  m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  return m;
-}
 
 // The profile digit at the end of an info control's name ("Label_Info_2" is profile 2).
 int Perfil_De(const QObject* o) {
@@ -86,31 +60,14 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   Label_256QAM[p]->setGeometry(x, 20, Ancho_Columna() - 10, 30);
   Label_256QAM[p]->setWordWrap(true);
 
-  Panel_Info[p] = Nombrado(new QFrame(panel), "Panel_Info_" + d);
-  Panel_Info[p]->setGeometry(x, 52, 95, 25);
-  Panel_Info[p]->setCursor(Qt::PointingHandCursor);
-  Panel_Info[p]->installEventFilter(this);
-  Shape_Info[p] = Nombrado(new Circulo_Info(Panel_Info[p]), "Shape_Info_" + d);
-  Shape_Info[p]->setGeometry(2, 4, 17, 17);
-  Shape_Info[p]->installEventFilter(this);
-  // The plus sign: a vertical and a horizontal line over the circle, which let clicks through.
-  Mas[p] = Nombrado(new QWidget(Panel_Info[p]), "Mas_" + d);
-  Mas[p]->setGeometry(10, 7, 2, 11);
-  Menos[p] = Nombrado(new QWidget(Panel_Info[p]), "Menos_" + d);
-  Menos[p]->setGeometry(5, 12, 12, 2);
-  for (QWidget* linea : {Mas[p], Menos[p]}) {
-    Poner_Color(linea, Naranja_Info);
-    linea->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  Label_Info[p] = Nombrado(new QLabel(A_Pantalla(mas_info_), Panel_Info[p]), "Label_Info_" + d);
-  Label_Info[p]->setGeometry(23, 4, 70, 17);
-  QFont cursiva = Label_Info[p]->font();
-  cursiva.setItalic(true);
-  Label_Info[p]->setFont(cursiva);
-  QPalette naranja = Label_Info[p]->palette();
-  naranja.setColor(QPalette::WindowText, Color_Windows(Naranja_Info));
-  Label_Info[p]->setPalette(naranja);
-  Label_Info[p]->installEventFilter(this);
+  const Boton_Info boton = Crear_Boton_Info(
+      panel, {"Panel_Info_" + d, "Shape_Info_" + d, "Mas_" + d, "Menos_" + d, "Label_Info_" + d}, A_Pantalla(mas_info_),
+      x, 52, 95, this);
+  Panel_Info[p] = boton.panel;
+  Shape_Info[p] = boton.circulo;
+  Mas[p] = boton.mas;
+  Menos[p] = boton.menos;
+  Label_Info[p] = boton.etiqueta;
 
   // The box laid over the C/N bar, hidden until asked for.
   Panel_DVBC[p] = Nombrado(new QFrame(panel), "Panel_DVBC_" + d);
@@ -120,7 +77,7 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   static constexpr std::array<int, 4> Notas = {2, 5, 8, 11};
   // Its explanatory note: the first line as looked up, the rest as designed.
   const QString resto = p == 0 ? QStringLiteral("tablas:") : QStringLiteral("siguiente manera:");
-  Memo_Notas[p] = Memo(Panel_DVBC[p], QStringLiteral("Memo%1").arg(Notas[p]), {A_Pantalla(otras), resto});
+  Memo_Notas[p] = Crear_Memo(Panel_DVBC[p], QStringLiteral("Memo%1").arg(Notas[p]), {A_Pantalla(otras), resto});
   Memo_Notas[p]->setGeometry(4, 4, 2 * Ancho_Columna() - 15, 52);
   Memo_Notas[p]->setFrameShape(QFrame::NoFrame);
   QPalette nota = Memo_Notas[p]->palette();
@@ -139,7 +96,7 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
     auto* l = new QLabel(QString::fromLatin1(titulo), Panel_DVBC[p]);
     l->setGeometry(izquierda, 58, ancho_memo, 16);
     l->setAlignment(Qt::AlignCenter);
-    QPlainTextEdit* m = Memo(Panel_DVBC[p], nombre, constelaciones);
+    QPlainTextEdit* m = Crear_Memo(Panel_DVBC[p], nombre, constelaciones);
     m->setGeometry(izquierda, 76, ancho_memo, Alto_Fila - 88 - 80);
     QPalette fondo = m->palette();
     fondo.setColor(QPalette::Base, Color_Windows(Color_Fondo));
@@ -154,16 +111,8 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
 void TVentana_Limites::Label_Info_0Click(const QObject* sender) {
   const int p = Perfil_De(sender);
   if (p < 0) return;
-  if (Panel_DVBC[p]->isHidden()) {
-    Panel_DVBC[p]->raise();
-    Panel_DVBC[p]->show();
-    Label_Info[p]->setText(A_Pantalla(ocultar_info_));
-    Mas[p]->hide();  // the plus sign becomes a minus sign
-  } else {
-    Panel_DVBC[p]->hide();
-    Label_Info[p]->setText(A_Pantalla(mas_info_));
-    Mas[p]->show();
-  }
+  Alternar_Info({Panel_Info[p], Shape_Info[p], Mas[p], Menos[p], Label_Info[p]}, Panel_DVBC[p], A_Pantalla(mas_info_),
+                A_Pantalla(ocultar_info_));
 }
 
 bool TVentana_Limites::eventFilter(QObject* objeto, QEvent* e) {

@@ -358,11 +358,13 @@ void Ventana_Editor_Limites::Construir_Perfil(int p) {
                                                             "SpeedButton9"};
   static constexpr std::array<const char*, 4> Tomas = {"SpeedButton6", "SpeedButton5", "SpeedButton8",
                                                        "SpeedButton10"};
+  // The two buttons side by side, as wide as the tab leaves them.
+  const int ancho_boton = std::min(330, (ancho_ - 2 * Margen - 8 - 30) / 2);
   Boton_Cabecera[p] = Boton_Plano(hoja, Cabeceras[p], QStringLiteral("cabecera"));
-  Boton_Cabecera[p]->setGeometry(10, abajo, 330, 28);
+  Boton_Cabecera[p]->setGeometry(10, abajo, ancho_boton, 28);
   connect(Boton_Cabecera[p], &QToolButton::clicked, CargarPerfilCabecera, &QAction::trigger);
   Boton_Toma[p] = Boton_Plano(hoja, Tomas[p], QStringLiteral("toma"));
-  Boton_Toma[p]->setGeometry(ancho_ - 2 * Margen - 8 - 330 - 10, abajo, 330, 28);
+  Boton_Toma[p]->setGeometry(ancho_ - 2 * Margen - 8 - ancho_boton - 10, abajo, ancho_boton, 28);
   connect(Boton_Toma[p], &QToolButton::clicked, CargarPerfilToma, &QAction::trigger);
   for (QToolButton* b : {Boton_Cabecera[p], Boton_Toma[p]}) b->setAutoRaise(false);
 }

@@ -24,6 +24,10 @@
 #include "Fichero_Ini.h"
 #include "Imagen_Perfil.h"
 #include "Imagenes_Identidad.h"
+#include "Limites_Ordenados.h"
+#include "Paginas_Esperadas.h"
+#include "Prueba_Editor.h"
+#include "Prueba_Editor_Medidor.h"
 #include "Tablas_Editores.h"
 
 namespace {
@@ -32,101 +36,21 @@ const std::array<std::string, Num_Perfiles> Nombres{"TOMA", "CABECERA", "OTRO", 
 
 std::string Sufijo(int p) { return p > 0 ? "_" + std::to_string(p) : ""; }
 
-// Limits that the bars keep as they are: every group in order and inside its bar, different on
-// each profile, levels on odd tenths so that in dBm every one falls halfway between two texts,
-// HUM in whole tenths. The tables no edit shows keep the sample values.
-Tipo_Limites Limites_En_Orden() {
-  Tipo_Limites l = Limites_Muestra();
-  const Tablas_Editor& tablas = Tablas_Europeas();
-  for (const Fila_Edits& f : Edits_Limites(Juego_Limites::Europeo)) {
-    const auto barra = std::find_if(tablas.barras.begin(), tablas.barras.end(),
-                                    [&](const Barra_Editor& b) { return "Edit_" + std::string(b.medida) == f.edit; });
-    if (barra == tablas.barras.end()) {
-      ADD_FAILURE() << "sin barra: " << f.edit;
-      continue;
-    }
-    const int32_t minimo = barra->minimo, rango = barra->maximo - barra->minimo;
-    for (int p = 0; p < Num_Perfiles; ++p) {
-      std::map<std::string, int32_t> v;
-      switch (barra->clase) {
-        case Clase_Barra::Cinco_Nivel: v = {{"KO_MIN", 101 + p}, {"OK_MIN", 403 + 2 * p}, {"OK_MAX", 705 + p}, {"KO_MAX", 1001 - p}}; break;
-        case Clase_Barra::Cinco_Relacion: v = {{"KO_MIN", 60 + p}, {"OK_MIN", 110 + p}, {"OK_MAX", 210 + p}, {"KO_MAX", 260 + p}}; break;
-        case Clase_Barra::Tres_HUM: v = {{"OK", 150 + 10 * p}, {"KO", 300 + 10 * p}}; break;
-        case Clase_Barra::Tres_BER: v = {{"OK", 620 + 10 * p}, {"KO", 420 + 10 * p}}; break;
-        default: {
-          // Shown values inside the bar; the DVB-C ratios are stored 12.0 dB below what is shown.
-          const int32_t bajo = f.conversion == Conversion_Limite::Relacion_DVBC ? 120 : 0;
-          v = {{"OK", minimo + rango * 7 / 10 + p - bajo}, {"KO", minimo + rango * 3 / 10 + p - bajo}};
-        }
-      }
-      for (const auto& [limite, valor] : v) l.Tabla(*Numero_Tabla(Nombre_Limite(f.tabla, limite)))[p] = valor;
-    }
-  }
-  return l;
-}
+Tipo_Limites Limites_En_Orden() { return Limites_Ordenados(Tablas_Europeas()); }
 
 QString Q(const std::string& t) { return QString::fromStdString(t); }
 
-class Ventana_Limites_Prueba : public Prueba_Limites {
+class Ventana_Limites_Prueba : public Prueba_Editor<TVentana_Limites, Juego_Limites::Europeo> {
  protected:
   void SetUp() override {
     Prueba_Limites::SetUp();
     Codigo_Idioma = "en";
     Escribir_Configuracion(Limites_En_Orden());
   }
-  void TearDown() override {
-    ventana.reset();
-    Prueba_Limites::TearDown();
-  }
 
   void Escribir_Configuracion(const Tipo_Limites& l, const std::array<std::string, Num_Perfiles>& nombres = Nombres) {
     carpeta.Escribir("Configuracion.ini", Texto_Ini(Seccion_De(Juego_Limites::Europeo, l, nombres)));
   }
-  TVentana_Limites& Crear() {
-    ventana = std::make_unique<TVentana_Limites>(nullptr);
-    return *ventana;
-  }
-  // Shown and active, so that focus moves as the user would move it.
-  void Mostrar_Activa() {
-    ventana->show();
-    ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
-  }
-  QLineEdit* E(const std::string& nombre) const {
-    QLineEdit* e = ventana->Edit(nombre);
-    EXPECT_NE(e, nullptr) << nombre;
-    return e;
-  }
-  std::string T(const std::string& nombre) const {
-    const QLineEdit* e = E(nombre);
-    return e ? e->text().toStdString() : "<sin edit>";
-  }
-  template <typename W = QWidget>
-  W* Control(const QString& nombre) const {
-    W* w = ventana->findChild<W*>(nombre);
-    EXPECT_NE(w, nullptr) << nombre.toStdString();
-    return w;
-  }
-  // Types a limit into an edit and presses Enter, as the user does.
-  static void Teclear_Intro(QLineEdit* e, const char* texto) {
-    e->clear();
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Return);
-  }
-  std::vector<std::string> Mensajes() const {
-    std::vector<std::string> m;
-    for (const Llamada_Dialogo& l : Guion.Llamadas()) m.push_back(l.texto);
-    return m;
-  }
-  // Every limit edit's text, by name.
-  std::map<std::string, std::string> Textos_Edits() const {
-    std::map<std::string, std::string> t;
-    Textos_De_Los_Edits(Juego_Limites::Europeo, Limites_Configuracion,
-                        [&](const std::string& edit, const std::string&) { t[edit] = T(edit); });
-    return t;
-  }
-
-  std::unique_ptr<TVentana_Limites> ventana;
 };
 
 // ---- The window as built ----
@@ -135,17 +59,7 @@ class Ventana_Limites_Prueba : public Prueba_Limites {
 // bottom, the captions, edits, markers and zones of each, as the window's design gives them.
 TEST_F(Ventana_Limites_Prueba, PaginasMedidasYControlesDeCadaPerfil) {
   Crear();
-  struct Medida {
-    const char* meas;
-    const char* titulo;  // on profile 0; the other profiles differ only where given
-    const char* titulo_perfiles = nullptr;
-  };
-  struct Pagina {
-    const char* titulo;
-    std::array<const char*, 4> hojas;
-    std::vector<Medida> medidas;
-  };
-  const std::vector<Pagina> paginas = {
+  const std::vector<Pagina_Esperada> paginas = {
       {"Analog Terrestrial", {"TabSheet1", "TabSheet1_1", "TabSheet1_2", "TabSheet1_3"},
        {{"Nivel_Analogico_Terrestre", "Level"}, {"VA_Analogico_Terrestre", "V/A"}, {"CN_Analogico_Terrestre", "C/N"},
         {"SN_Analogico_Terrestre", "C/N Line"}}},
@@ -167,55 +81,8 @@ TEST_F(Ventana_Limites_Prueba, PaginasMedidasYControlesDeCadaPerfil) {
       {"CTB/CSO/HUM", {"TabSheet10", "TabSheet11", "TabSheet12", "TabSheet13"}, {{"CTB", "CTB"}, {"CSO", "CSO"}, {"HUM", "HUM"}}},
   };
 
-  int edits = 0, edits_ber = 0;
-  for (int p = 0; p < Num_Perfiles; ++p) {
-    const std::string s = Sufijo(p);
-    QTabWidget* control = Control<QTabWidget>(Q("ControlBarras" + s));
-    ASSERT_NE(control, nullptr);
-    ASSERT_EQ(control->count(), 9);
-    EXPECT_EQ(control->currentIndex(), 8);  // every profile opens on CTB/CSO/HUM
-    for (int k = 0; k < 9; ++k) {
-      const Pagina& pagina = paginas[size_t(k)];
-      SCOPED_TRACE("perfil " + std::to_string(p) + ", pagina " + pagina.titulo);
-      EXPECT_EQ(control->tabText(k).toStdString(), pagina.titulo);
-      QWidget* hoja = control->widget(k);
-      EXPECT_EQ(hoja->objectName().toStdString(), pagina.hojas[size_t(p)]);
-      // The panels on the page, in reading order.
-      std::vector<QWidget*> paneles;
-      for (QWidget* w : hoja->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->objectName().startsWith("Panel_")) paneles.push_back(w);
-      std::sort(paneles.begin(), paneles.end(), [](QWidget* a, QWidget* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-      });
-      ASSERT_EQ(paneles.size(), pagina.medidas.size());
-      for (size_t i = 0; i < paneles.size(); ++i) {
-        const Medida& m = pagina.medidas[i];
-        const std::string meas = m.meas;
-        SCOPED_TRACE(meas);
-        EXPECT_EQ(paneles[i]->objectName().toStdString(), "Panel_" + meas + s);
-        EXPECT_EQ(ventana->Titulo_Medida(meas, p)->text().toStdString(),
-                  p > 0 && m.titulo_perfiles ? m.titulo_perfiles : m.titulo);
-        const bool cinco = meas.starts_with("Nivel") || meas.starts_with("Potencia") || meas.starts_with("VA");
-        const bool ber = meas.find("BER") != std::string::npos;
-        std::vector<std::string> limites = cinco ? std::vector<std::string>{"KO_MIN", "OK_MIN", "OK_MAX", "KO_MAX"}
-                                                 : std::vector<std::string>{"OK", "KO"};
-        for (const std::string& l : limites) {
-          auto* e = paneles[i]->findChild<QLineEdit*>(Q("Edit_" + meas + "_" + l + s));
-          ASSERT_NE(e, nullptr) << l;
-          EXPECT_EQ(e->isReadOnly(), ber);
-          ++edits;
-          edits_ber += ber;
-        }
-        std::vector<std::string> marcas = cinco ? std::vector<std::string>{"marca1_" + meas + "_KO_MAX", "marca2_" + meas + "_OK_MAX",
-                                                                           "marca3_" + meas + "_OK_MIN", "marca4_" + meas + "_KO_MIN",
-                                                                           "Rojo1_" + meas, "Amarillo1_" + meas, "Verde_" + meas,
-                                                                           "Amarillo2_" + meas, "Rojo2_" + meas}
-                                                : std::vector<std::string>{"marca1_" + meas, "marca2_" + meas, "Verde_" + meas,
-                                                                           "Amarillo_" + meas, "Rojo_" + meas};
-        for (const std::string& n : marcas) EXPECT_NE(paneles[i]->findChild<QWidget*>(Q(n + s)), nullptr) << n;
-      }
-    }
-  }
+  // Every profile opens on CTB/CSO/HUM.
+  const auto [edits, edits_ber] = Comprobar_Paginas(*ventana, paginas, 8);
   EXPECT_EQ(edits, 360);
   EXPECT_EQ(edits_ber, 72);
   // The edits the savers and the fillings know are these.
@@ -763,55 +630,7 @@ TEST_F(Ventana_Limites_Prueba, ExportarEImportarUnFicheroDePerfiles) {
 
 // A download through the toolbar against the simulated meter: the window shows the meter's
 // limits and names, its bars follow, and OK puts them in force.
-class Ventana_Limites_Medidor : public Prueba_Medidor {
- protected:
-  void SetUp() override {
-    Prueba_Medidor::SetUp();
-    Reiniciar_Limites();
-    Codigo_Idioma = "en";
-    Fichero_Configuracion = carpeta.Fichero("Configuracion.ini");
-    Fichero_Idioma = carpeta.Fichero("Idioma.ini");
-    // Every other COM1-COM16 names a device that does not exist.
-    for (int n = 1; n <= 16; ++n)
-      if (n != Numero_COM) std::ofstream(Carpeta_Puertos_Prueba + "/COM" + std::to_string(n)) << "/nonexistent/tty" << n;
-    Medios_Busqueda_Programa() = {};
-    Poner_Progreso(Ventana_Transferencia::Progreso, &Progreso_Prueba);
-    Poner_Identidad_Actual(*Medidor);
-    Version_Firmware = "1.30.00002";
-    carpeta.Escribir("Configuracion.ini", Texto_Ini(Seccion_De(Juego_Limites::Europeo, Limites_En_Orden(), Nombres)));
-  }
-  void TearDown() override {
-    ventana.reset();
-    Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
-    Medios_Busqueda_Programa() = {};
-    Reiniciar_Limites();
-    Fichero_Configuracion.clear();
-    Fichero_Idioma.clear();
-    Prueba_Medidor::TearDown();
-  }
-  // The meter holds `limites` in its four profile records (format version 12) with these names.
-  void Poner_Perfiles(const Tipo_Limites& limites, const std::array<std::string, Num_Perfiles>& nombres) {
-    for (int p = 0; p < Num_Perfiles; ++p) {
-      Tperfil perfil;
-      ASSERT_TRUE(Construir_Imagen(Juego_Limites::Europeo, limites, p, 12, perfil));
-      perfil.Nombre = nombres[size_t(p)];
-      Medidor->Poner_Memoria(0x42, uint16_t(768 + 256 * p + 2), TPerfiles::Registro_Perfil(perfil, 12));
-    }
-  }
-  // The last frame of a connection: the leave byte.
-  void Esperar_Salida() {
-    for (;;) {
-      const auto tramas = Medidor->Tramas();
-      if (!tramas.empty() && tramas.back() == std::vector<uint8_t>{0x0A}) return;
-      ASSERT_TRUE(Medidor->Esperar_Tramas(tramas.size() + 1));
-    }
-  }
-
-  Carpeta_Prueba carpeta;
-  Progreso_Sin_Ventana Progreso_Prueba;
-  Perfiles_Medidor Perfiles;
-  std::unique_ptr<TVentana_Limites> ventana;
-};
+using Ventana_Limites_Medidor = Prueba_Editor_Medidor<TVentana_Limites, Juego_Limites::Europeo>;
 
 TEST_F(Ventana_Limites_Medidor, DescargarMuestraLosPerfilesDelMedidor) {
   ventana = std::make_unique<TVentana_Limites>(&Perfiles);
