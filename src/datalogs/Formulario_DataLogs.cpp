@@ -18,6 +18,7 @@
 #include "Iconos_DataLogs.h"
 #include "Nodos_DataLogs.h"
 #include "Textos_Pantalla.h"
+#include "Iconos_Documentos.h"
 #include "Ventana_DataLogs.h"
 
 void TVentana_DataLogs::Crear_Acciones() {
@@ -84,6 +85,7 @@ void TVentana_DataLogs::Crear_Acciones() {
   connect(AbrirVentanaExcel, &QAction::triggered, this, [this] { AbrirVentanaExcelExecute(); });
   connect(ExportarAustralia, &QAction::triggered, this, [this] { ExportarAustraliaExecute(); });
   connect(ExportarAustraliaCSV, &QAction::triggered, this, [this] { ExportarAustraliaCSVExecute(); });
+  connect(Imprimir, &QAction::triggered, this, [this] { ImprimirExecute(); });
 
   PopupMenu1 = Nombrado(new QMenu(this), "PopupMenu1");
   PopupMenu2 = Nombrado(new QMenu(this), "PopupMenu2");
@@ -231,6 +233,7 @@ void TVentana_DataLogs::Crear_Formulario() {
   ImageAux = Nombrado(new QLabel(this), "ImageAux");
   Image_AuxGuardar = Nombrado(new QLabel(this), "Image_AuxGuardar");
   for (QLabel* l : {Image2, ImageAux, Image_AuxGuardar}) l->hide();
+  Image2->setPixmap(Logo_Programa(146, 41));  // the printed report's footer picture
 
   Crear_Certificacion();
 }

@@ -16,6 +16,7 @@
 //   Perfil_DataLogs.cpp         the limit profile and the level unit
 //   Imagen_DataLogs.cpp         the picture view and its capture
 //   Mapa_DataLogs.cpp           the GPS map page
+//   Imprimir_DataLogs.cpp       the printed report (drawn by Impresion_DataLogs.h)
 // The meter-screen picture fills its panels through the Pantalla_Medidor hook
 // (Pantalla_DataLogs.h).
 #pragma once
@@ -37,6 +38,7 @@
 #include "Textos_DataLogs.h"
 #include "Ventana_Documento.h"
 
+class Lienzo_Impresion;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -207,6 +209,15 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   void ExportarAustraliaExecute();
   void ExportarAustraliaCSVExecute();
   bool Escribir_Tomas_XML(const std::string& ruta);
+
+  // ---- The printed report (Imprimir_DataLogs.cpp) -------------------------------------------
+
+  // The print dialog, then the report of the logs marked for printing.
+  void ImprimirExecute();
+  // The report on that canvas: the job from BeginDoc to EndDoc, with the progress window and
+  // the interface off meanwhile; false when it failed ("Error" shown, the pages drawn so far
+  // still printed).
+  bool Imprimir_En(Lienzo_Impresion& impresora);
 
   // ---- What the certification mode reaches (Certificacion_DataLogs.cpp) ----------------------
 
