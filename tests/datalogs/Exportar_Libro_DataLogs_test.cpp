@@ -7,7 +7,6 @@
 #include <QUrl>
 #include <cstdlib>
 
-#include "Almacen_Informes.h"
 #include "Diario_Llamadas.h"
 #include "Excel.h"
 #include "Inspeccion_Xlsx.h"
@@ -17,6 +16,8 @@
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Unit_informes.h"
+// After the workbook model: the window's headers declare a function of its cell's name.
+#include "Almacen_Informes.h"
 
 using namespace prueba_datalogs;
 

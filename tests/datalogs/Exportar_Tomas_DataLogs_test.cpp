@@ -3,13 +3,14 @@
 #include <QUrl>
 #include <cstdlib>
 
-#include "Almacen_Informes.h"
 #include "Diario_Llamadas.h"
 #include "Excel.h"
 #include "Inyeccion_Fallos.h"
 #include "Lectura_SpreadsheetML.h"
 #include "Libro_Ficheros.h"
 #include "Operacion_Medidor.h"
+// After the workbook model: the window's headers declare a function of its cell's name.
+#include "Almacen_Informes.h"
 
 using namespace prueba_datalogs;
 
