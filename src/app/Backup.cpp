@@ -11,6 +11,7 @@
 #include "Beta2.h"
 #include "Busqueda_Puerto.h"
 #include "Carpetas.h"
+#include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
 #include "Datalogs_interfaz.h"
@@ -71,7 +72,7 @@ bool Leer_Medidor_Para_Backup(TVentanaPrincipal& ventana, Lectura_Backup& lectur
   // A backup holds nothing it could not read: a failed read gives no file at all.
   if (!Leer_Para_Backup(*ventana.Interfaz, busqueda == Resultado_Busqueda::Puerto_Guardado,
                         lectura)) {
-    ShowMessage(Texto_Error_Conexion);
+    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return false;
   }
   operacion.Terminar();
@@ -241,7 +242,7 @@ void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   // Without the meter's identity the file's model cannot be checked: nothing is loaded.
   Identificacion_Medidor = Conexion->Leer_Identificacion();
   if (Identificacion_Medidor.empty()) {
-    ShowMessage(Texto_Error_Conexion);
+    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return;
   }
   // The meter stays connected with the interface on while the file is chosen and read.

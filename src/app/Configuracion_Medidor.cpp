@@ -34,6 +34,7 @@ bool Esperar_Confirmacion(TMonitorPSerie& puerto) {
   for (;;) {
     uint8_t b;
     if (puerto.Leer(&b, 1) == 1) return b == Confirmacion_Configuracion;
+    if (puerto.Perdido()) return false;
     const int64_t pasado = Milisegundos_Ahora() - inicio;
     if (pasado >= Espera_Confirmacion_Ms) return false;
     puerto.Esperar_Entrada(5);

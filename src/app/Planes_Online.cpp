@@ -9,6 +9,7 @@
 #include "Beta2.h"
 #include "Busqueda_Puerto.h"
 #include "Carpetas.h"
+#include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
 #include "Datalogs_interfaz.h"
@@ -164,7 +165,7 @@ bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
   }
   // A download cut short would send the meter half of its memories back over the other half.
   if (!datos.Descargar_Memorias()) {
-    ShowMessage(Texto_Error_Conexion);
+    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return false;
   }
   const bool tabla = datos.Guardar_Tabla_TMP();
@@ -253,7 +254,7 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
   // some other region goes in on its account.
   if (zona < 0 || Version_Firmware.empty()) {
     operacion.Terminar();
-    ShowMessage(Texto_Error_Conexion);
+    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return;
   }
   Zona_Medidor = zona;
@@ -261,7 +262,7 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
     const std::optional<bool> antiguo = Firmware_Antiguo_Para_Planes(Version_Firmware);
     if (!antiguo || *antiguo) {
       operacion.Terminar();
-      ShowMessage(antiguo ? Texto_Actualizar_Firmware : Texto_Error_Conexion);
+      ShowMessage(antiguo ? Texto_Actualizar_Firmware : Con_Causa_Conexion(Texto_Error_Conexion));
       return;
     }
   }

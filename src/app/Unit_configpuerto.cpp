@@ -32,6 +32,15 @@ QFrame* Marco(QWidget* padre, const char* nombre, const QRect& sitio) {
 }
 
 int Numero_Entrada(const QString& entrada) { return Numero_Puerto_De_Nombre(entrada.toStdString()); }
+
+// "COM5 (usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0)": the number, and the device beside it
+// so the user can tell which one is the cable.
+QString Entrada_Puerto(int numero) {
+  QString entrada = QStringLiteral("COM") + QString::number(numero);
+  const std::string dispositivo = Descripcion_Puerto_COM(numero);
+  if (!dispositivo.empty()) entrada += QStringLiteral(" (") + QString::fromStdString(dispositivo) + ')';
+  return entrada;
+}
 }  // namespace
 
 TVentana_ConfigPuerto::TVentana_ConfigPuerto(QWidget* Owner)
@@ -97,7 +106,7 @@ void TVentana_ConfigPuerto::FormShow() {
     for (const std::string& nombre : *lista) {
       if (nombre.compare(0, 3, "COM") != 0) continue;
       const int n = Numero_Puerto_De_Nombre(nombre);
-      Combo_Puerto->addItem(QStringLiteral("COM") + QString::number(n));
+      Combo_Puerto->addItem(Entrada_Puerto(n));
       // The whole number is compared, so ports of three digits are found too.
       if (n == NumPuerto) elegida = Combo_Puerto->count() - 1;
     }
@@ -107,13 +116,13 @@ void TVentana_ConfigPuerto::FormShow() {
     bool presente = false;
     for (int n = 1; n <= Ultimo_Puerto_Sin_Lista; ++n) {
       if (!Puerto_COM_Existe(n)) continue;
-      Combo_Puerto->addItem(QStringLiteral("COM") + QString::number(n));
+      Combo_Puerto->addItem(Entrada_Puerto(n));
       if (n == NumPuerto) {
         elegida = Combo_Puerto->count() - 1;
         presente = true;
       }
     }
-    if (!presente) Combo_Puerto->addItem(QStringLiteral("COM") + QString::number(NumPuerto));
+    if (!presente) Combo_Puerto->addItem(Entrada_Puerto(NumPuerto));
     Combo_Puerto->setCurrentIndex(elegida);
   }
   // A port the system does not list (a device plugged in later, an adapter under another name)

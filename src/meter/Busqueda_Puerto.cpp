@@ -4,11 +4,13 @@
 #include <cctype>
 #include <exception>
 
+#include "Causa_Puerto.h"
 #include "Conexion.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Monitor_Serie.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Puertos_COM.h"
@@ -37,14 +39,37 @@ bool Intentar() {
   return Conexion ? Conexion->ConectarDesconectar() : false;
 }
 
-void Avisar_Fallo(const Variante_Busqueda& v) {
-  const std::string texto =
+Estado_Serie Fallo_Intento() {
+  Medios_Busqueda& m = Medios_Busqueda_Programa();
+  if (m.Fallo_Intento) return m.Fallo_Intento();
+  if (m.Intento || !Conexion || !Conexion->Puerto) return {};
+  return Conexion->Puerto->Ultimo_Fallo();
+}
+
+// The lines below the failure notice. A missing device is told only for the stored port, the
+// one the user chose: the search tries many numbers that have none.
+class Causas_Busqueda {
+ public:
+  void Anotar(int numero, bool guardado) {
+    const Estado_Serie e = Fallo_Intento();
+    if (e.Causa == Causa_Serie::Ninguna || (e.Causa == Causa_Serie::Ausente && !guardado)) return;
+    texto_ += "\n" + Linea_Causa_Puerto(numero, e);
+  }
+  const std::string& Texto() const { return texto_; }
+
+ private:
+  std::string texto_;
+};
+
+void Avisar_Fallo(const Variante_Busqueda& v, const Causas_Busqueda& causas) {
+  const std::string aviso =
       !v.Texto_Aviso.empty()
           ? v.Texto_Aviso
           : Texto_Idioma("No se ha podido realizar la conexi\xF3n. Aseg\xFArese de que el medidor "
                          "est\xE1 correctamente conectado y encendido",
                          "Connection cannot be made.  Please ensure the meter is ON and correctly "
                          "connected to your PC");
+  const std::string texto = aviso + causas.Texto();
   switch (v.Aviso) {
     case Aviso_Busqueda::Mensaje: ShowMessage(texto); break;
     case Aviso_Busqueda::Caja_Aviso:
@@ -86,9 +111,11 @@ int Numero_Puerto_De_Nombre(const std::string& nombre) {
 
 Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
   Puertos_Probados probados;
+  Causas_Busqueda causas;
 
   // The stored port.
   const bool primera = Intentar();
+  causas.Anotar(NumPuerto, true);
   if (!v.Primera_Identificacion) probados.Marcar(NumPuerto);
   if (Conectado) return Resultado_Busqueda::Puerto_Guardado;
   if (primera) return Resultado_Busqueda::Ocupado_O_Cancelado;
@@ -115,6 +142,7 @@ Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
         Procesar_Eventos();
         if (!probados.Probado(NumPuerto)) {
           Intentar();
+          causas.Anotar(NumPuerto, false);
           probados.Marcar(NumPuerto);
           if (Conectado) break;
         }
@@ -134,6 +162,7 @@ Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
         Procesar_Eventos();
         NumPuerto = k;
         Intentar();
+        causas.Anotar(k, false);
         probados.Marcar(k);
         if (Conectado) {
           progreso.Avanzar(Ultimo_Puerto_Numerado + 1);
@@ -153,7 +182,7 @@ Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
   if (v.Primera_Identificacion) return Resultado_Busqueda::No_Encontrado;
   // The progress window stays on top: it goes before the notice, not after it.
   progreso.Cerrar();
-  Avisar_Fallo(v);
+  Avisar_Fallo(v, causas);
   NumPuerto = Puerto_Por_Defecto;
   return Resultado_Busqueda::No_Encontrado;
 }

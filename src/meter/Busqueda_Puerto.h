@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Dispositivo_Serie.h"
+
 enum class Resultado_Busqueda {
   Puerto_Guardado,      // connected on the stored port; no progress window was shown
   Encontrado,           // connected on a port of the list or of COM1-COM16
@@ -39,6 +41,9 @@ struct Medios_Busqueda {
   // One connection attempt on NumPuerto: true when the meter said busy or the program is
   // closing; success is the global Conectado. Empty function: Conexion->ConectarDesconectar.
   std::function<bool()> Intento;
+  // Why the last attempt could not use its port. Empty function: what the connection's port
+  // keeps, or nothing when Intento is replaced.
+  std::function<Estado_Serie()> Fallo_Intento;
 };
 Medios_Busqueda& Medios_Busqueda_Programa();
 
@@ -52,5 +57,7 @@ std::optional<std::vector<std::string>> Lista_Puertos_Sistema();
 int Numero_Puerto_De_Nombre(const std::string& nombre);
 
 // The search. Runs inside an operation (Operacion_Medidor.h), which owns the preamble and the
-// ending; a failed search shows the variant's notice and sets NumPuerto to 4.
+// ending; a failed search shows the variant's notice and sets NumPuerto to 4. Below the notice,
+// one line for each port that exists but could not be used (busy, forbidden, lost) and for the
+// stored port whatever kept it from use, so the user learns what to mend.
 Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& variante = {});

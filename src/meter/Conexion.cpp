@@ -66,6 +66,8 @@ void TConexion::Descartar_Entrada() {
 bool TConexion::Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms) {
   for (;;) {
     if (Puerto->Leer(&b, 1) == 1) return true;
+    // An unplugged adapter answers nothing any more: no need to wait out the time-out.
+    if (Puerto->Perdido()) return false;
     int64_t pasado = Milisegundos_Ahora() - inicio;
     if (pasado >= limite_ms) return false;
     Puerto->Esperar_Entrada(Espera_Pasada_Ms);
@@ -145,7 +147,7 @@ bool TConexion::ConectarDesconectar() {
         Procesar_Eventos();
         if (Cancelar) return true;
       }
-    } while (!conectado && i < 4 && Milisegundos_Ahora() - t0 < 6000);
+    } while (!conectado && i < 4 && Milisegundos_Ahora() - t0 < 6000 && !Puerto->Perdido());
   }
 
   if (conectado) {

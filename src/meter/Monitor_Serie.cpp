@@ -76,8 +76,8 @@ bool TMonitorPSerie::Abrir(int numero_puerto, ::DCB ajustes) {
 bool TMonitorPSerie::Crear_Fichero() {
   Cerrojo c(*this);
   if (!Esta_Abierto()) {
-    std::string ruta = Ruta_Puerto_COM(Numero_Puerto);
-    if (!ruta.empty()) Handle_Puerto.Abrir(ruta);
+    // A number with no device behind it fails as a missing device.
+    Handle_Puerto.Abrir(Ruta_Puerto_COM(Numero_Puerto));
     inicio_cola_ = fin_cola_ = 0;
   }
   return Esta_Abierto();
@@ -135,7 +135,7 @@ bool TMonitorPSerie::Esperar_Entrada(int ms) {
 
 int TMonitorPSerie::Espacio_Salida() {
   Cerrojo c(*this);
-  if (!Esta_Abierto()) return 0xFFFF;
+  if (!Esta_Abierto() || Perdido()) return 0xFFFF;
   // Reading the error counters also clears the error: this write fails, the next starts clean.
   if (Handle_Puerto.Error_Linea()) return 0xFFFF;
   int en_cola = Handle_Puerto.Bytes_En_Salida();
@@ -143,8 +143,8 @@ int TMonitorPSerie::Espacio_Salida() {
   if (uint32_t(en_cola) > Tam_Cola_Salida) return 0xFFFF;
   int libre = int(Tam_Cola_Salida) - en_cola;
   // A device that takes nothing now (a peer that does not read) has no room, whatever it counts.
-  if (libre > 0 && !Handle_Puerto.Admite_Escritura()) return 0;
-  return libre;
+  if (libre > 0 && !Handle_Puerto.Admite_Escritura()) return Perdido() ? 0xFFFF : 0;
+  return Perdido() ? 0xFFFF : libre;
 }
 
 void TMonitorPSerie::Purgar(bool entrada, bool salida) {

@@ -44,6 +44,12 @@ class TMonitorPSerie {
   // callers' wait loops never spin a core. True when a byte is there.
   bool Esperar_Entrada(int ms);
 
+  // Why the port could not be opened, or why it was lost once open (Dispositivo_Serie.h);
+  // Ninguna while all is well. Kept after Cerrar, cleared by the next opening.
+  const Estado_Serie& Ultimo_Fallo() const { return Handle_Puerto.Estado(); }
+  // The device hung up or failed: no answer can come any more, so the callers' waits end now.
+  bool Perdido() const { return Handle_Puerto.Perdido(); }
+
   // "\\.\COM" and the number, the port's Windows name.
   std::string Nombre_Puerto() const;
 

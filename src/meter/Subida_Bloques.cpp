@@ -27,11 +27,12 @@ void Descartar_Entrada(TMonitorPSerie& puerto) {
 }
 
 // Waits for one answer byte, processing events on every pass, until limite_ms have passed since
-// `inicio`. A closed port never answers, so its wait simply runs out.
+// `inicio`. A closed port never answers, so its wait simply runs out; a lost one ends it now.
 bool Esperar_Respuesta(TMonitorPSerie& puerto, uint8_t& b, int64_t inicio, int limite_ms) {
   for (;;) {
     Procesar_Eventos();
     if (puerto.Leer(&b, 1) == 1) return true;
+    if (puerto.Perdido()) return false;
     if (Milisegundos_Ahora() - inicio >= limite_ms) return false;
     puerto.Esperar_Entrada(Espera_Pasada_Ms);
   }

@@ -1,13 +1,21 @@
 // The program's two folders and its temporary files.
 // Carpeta_Programa holds the read-only resources ("Idioma.ini", pictures, "Backup_Planes", "HLP",
-// templates); Carpeta_Datos the files the program writes ("Configuracion.ini", temporaries, map
-// pages, logo). Both are the executable's folder unless $QUELTO_CARPETA names another. Both end
-// with "/", so a file name is simply appended.
+// templates): the install's share/quelto beside the executable's bin folder, or the executable's
+// own folder when it runs from the build tree. Carpeta_Datos holds what the program writes
+// ("Configuracion.ini", temporaries, staging files, map pages, logo): the user's own
+// $XDG_DATA_HOME/quelto (by default ~/.local/share/quelto), created private (0700) when first
+// asked for, so that an installed program never writes beside itself and users never share it.
+// $QUELTO_CARPETA names one folder for both (tests). Both end with "/", so a file name is simply
+// appended.
 #pragma once
 #include <string>
 
 std::string Carpeta_Programa();
 std::string Carpeta_Datos();
+
+// The resources folder of an executable that lives in `carpeta_ejecutable`: the install's
+// share/quelto when it exists there, else the executable's folder. Ends with "/".
+std::string Carpeta_Recursos_De(const std::string& carpeta_ejecutable);
 
 // Sets Fichero_Configuracion and Fichero_Idioma from the folders. Called once at start-up, before
 // any setting is read.
@@ -28,5 +36,6 @@ bool Escribir_Todo(int fd, const std::string& datos);
 bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos);
 
 // Replaces the file with `datos` atomically: a temporary beside it, synced, then renamed over it.
-// The file keeps its permissions; a symbolic link keeps pointing at the replaced file.
-bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos);
+// The file keeps its permissions (a new one gets `modo_nuevo`); a symbolic link keeps pointing at
+// the replaced file.
+bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos, unsigned modo_nuevo = 0644);

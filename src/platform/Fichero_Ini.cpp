@@ -183,7 +183,8 @@ bool Fichero_Ini::Escribir_Texto(const std::string& seccion, const std::string& 
     texto += "[" + std::string(Recortar(seccion)) + "]" + salto + par + salto;
   }
   if (texto == *leido) return true;
-  return Reemplazar_Fichero(ruta_, texto);
+  // Settings and profiles hold the user's own data (company, port): a new file is private.
+  return Reemplazar_Fichero(ruta_, texto, 0600);
 }
 
 bool Fichero_Ini::Escribir_Entero(const std::string& seccion, const std::string& clave, int valor) const {

@@ -88,6 +88,9 @@ void Anhadir_Canal_Fichero(std::vector<uint8_t>& v, uint8_t indicadores, uint8_t
                            uint32_t frecuencia, const std::string& nombre_canal,
                            const std::string& nombre_plan, const std::array<uint8_t, 10>& config);
 
+// A version-2 data-log file of `n` one-outlet logs named "LOG1", "LOG2", ...
+std::vector<uint8_t> Fichero_Logs_Ejemplo(int n);
+
 std::string Fichero_Temporal(const std::string& nombre);
 void Escribir_Bytes_Fichero(const std::string& ruta, const std::vector<uint8_t>& datos);
 std::vector<uint8_t> Leer_Bytes_Fichero(const std::string& ruta);

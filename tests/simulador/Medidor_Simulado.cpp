@@ -237,6 +237,11 @@ size_t Medidor_Simulado::Bytes_Enviados() const {
   return enviados_;
 }
 
+int64_t Medidor_Simulado::Momento_Colgado_Us() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return colgado_us_;
+}
+
 void Medidor_Simulado::Registrar_Trama(uint8_t primer_byte, Longitud_Trama longitud,
                                        Atender_Trama atender) {
   std::lock_guard<std::recursive_mutex> g(m_);
@@ -250,6 +255,10 @@ void Medidor_Simulado::Responder(const std::vector<uint8_t>& bytes, int retraso_
   int64_t retraso = Real_Us_De_Programa(retraso_ms_programa);
   for (uint8_t b : bytes) {
     if (fallo_ == Fallo::Corte_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) return;
+    if (fallo_ == Fallo::Colgar_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) {
+      colgar_ = true;
+      break;
+    }
     ++bytes_desde_fallo_;
     if (fallo_ == Fallo::Ruido && parametro_ > 0) {
       ruido_ = ruido_ * 1103515245u + 12345u;
@@ -429,6 +438,17 @@ void Medidor_Simulado::Despertar_Hilo() {
 
 int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
   uint8_t buf[4096];
+  if (maestro_ < 0) {
+    salida_.clear();
+    return -1;
+  }
+  if (colgar_ && salida_.empty()) {
+    // Closing the master hangs up every descriptor of the slave, the program's too.
+    close(maestro_);
+    maestro_ = -1;
+    colgado_us_ = ahora_us;
+    return -1;
+  }
   if (fallo_ == Fallo::Parloteo) {
     std::memset(buf, Byte_Parloteo, sizeof buf);
     while (write(maestro_, buf, sizeof buf) > 0) {
@@ -452,7 +472,7 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
     salida_.erase(salida_.begin(), salida_.begin() + n);
     enviados_ += size_t(n);
   }
-  return -1;
+  return colgar_ ? ahora_us : -1;
 }
 
 void Medidor_Simulado::Hilo() {

@@ -29,6 +29,8 @@ enum class Fallo {
   Sin_Ack,           // acknowledgements are not sent
   Ruido,             // line noise: about one sent byte in `parametro` garbled, as many more
                      // stray bytes added (a fixed pseudo-random sequence from Poner_Fallo on)
+  Colgar_Tras_Bytes, // after `parametro` bytes (counted from Poner_Fallo) closes its side of the
+                     // terminal, as an adapter pulled out: the program's side hangs up
 };
 
 class Medidor_Simulado {
@@ -90,6 +92,8 @@ class Medidor_Simulado {
   void Poner_Registro(const std::string& fichero);
   bool Despierto() const;
   size_t Bytes_Enviados() const;
+  // When Colgar_Tras_Bytes hung up, in microseconds of the steady clock; -1 before.
+  int64_t Momento_Colgado_Us() const;
 
   // Frame kinds, by first byte. `longitud` gives the whole frame's length from the bytes so far,
   // or 0 when it needs more; `atender` runs on the meter's thread with the meter locked and
@@ -164,4 +168,6 @@ class Medidor_Simulado {
   std::deque<uint8_t> lecturas_tension_;
   int reinicios_ = 0;
   int banco_mudo_ = -1;
+  bool colgar_ = false;           // hang up once what is queued has gone out
+  int64_t colgado_us_ = -1;
 };
