@@ -1,5 +1,6 @@
 #include "Unit_configpuerto.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -62,7 +63,7 @@ TVentana_ConfigPuerto::TVentana_ConfigPuerto(QWidget* Owner)
   Label1->setGeometry(64, 28, 210, 20);
   Combo_Puerto = Nombrado(new QComboBox(this), "Combo_Puerto");
   Combo_Puerto->setEditable(false);
-  Combo_Puerto->setGeometry(64, 56, 140, 24);
+  Combo_Puerto->setGeometry(64, 56, 214, 24);  // room for the device beside the number
   Combo_Puerto->addItem(QStringLiteral("Seleccione el puerto"));
   Shape2 = Marco(this, "Shape2", QRect(20, 90, 260, 100));
   Panel1 = Nombrado(new QFrame(this), "Panel1");
@@ -128,6 +129,8 @@ void TVentana_ConfigPuerto::FormShow() {
   // A port the system does not list (a device plugged in later, an adapter under another name)
   // can still be chosen by number.
   Combo_Puerto->addItem(A_Pantalla(Texto_Otro));
+  // A USB adapter's long name shows whole in the open list.
+  Combo_Puerto->view()->setMinimumWidth(Combo_Puerto->view()->sizeHintForColumn(0) + 8);
   Panel1->hide();
   Shape2->hide();
 }
