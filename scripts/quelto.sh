@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PAQUETES=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils shared-mime-info)
+          libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libxlsxwriter-dev libzip-dev libfreexl-dev libxml2-utils desktop-file-utils shared-mime-info)
 
 instalar() {
   local faltan=()

@@ -13,8 +13,14 @@
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
 #include "Unit_configpersonal.h"
+#include "Unit_guia_ict.h"
+#include "Unit_ict.h"
+#include "Unit_informes.h"
+#include "Unit_informes_graficas.h"
+#include "Unit_word_progress.h"
 #include "Unit_progreso.h"
 #include "Ventana_Actualizaciones.h"
+#include "Ventana_Antenas.h"
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
@@ -72,6 +78,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Poner_Progreso(Ventana_Transferencia::Lectura_Planes, Form_progreso_lectura_planes);
     Form_progreso_lectura_logs = new TForm_progreso_lectura_logs(principal);
     Poner_Progreso(Ventana_Transferencia::Lectura_Logs, Form_progreso_lectura_logs);
+    Ventana_ICT = new TVentana_ICT(principal);
     Ventana_Configuracion = new TVentana_Configuracion(principal);
     Splash = new TSplash;
     Ventana_Progreso = new TVentana_Progreso(principal);
@@ -82,7 +89,13 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     };
     AboutBox = new TAboutBox(principal);
     Form_logrename = new TForm_logrename(principal);
+    Ventana_Informes = new TVentana_Informes(principal);
+    Ventana_InformesGraficas = new TVentana_InformesGraficas(principal);
+    VentanaInforme = new TVentanaInforme(principal);
+    Form1 = new TForm1(principal);
     Form2 = new TForm2;
+    Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
+    Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
     principal->FormCreate();
     principal->showMaximized();
     if (Senal_De_Cierre_Recibida()) principal->close();

@@ -49,6 +49,7 @@
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
 #include "Unit_configpuerto.h"
+#include "Ventana_Antenas.h"
 
 TVentanaPrincipal* VentanaPrincipal = nullptr;
 std::string Primer_Argumento;
@@ -299,7 +300,7 @@ void TVentanaPrincipal::Construir_Acciones() {
       {&ActualizarPlanesCanales, "ActualizarPlanesCanales", "ActualizarPlanesCanales",
        &TVentanaPrincipal::ActualizarPlanesCanalesExecute},
       {&CambiarZona, "CambiarZona", "Cambiar zona planes", &TVentanaPrincipal::CambiarZonaExecute},
-      {&ConfigurarAntena, "ConfigurarAntena", "Configurar antena",
+      {&ConfigurarAntena, "ConfigurarAntena", "Config. antenna",
        &TVentanaPrincipal::ConfigurarAntenaExecute},
       {&VerManual, "VerManual", "Ver manual", &TVentanaPrincipal::VerManualExecute},
   };
@@ -770,4 +771,9 @@ void TVentanaPrincipal::ConfigPersonalExecute() {
   Ventana_Configuracion->raise();
   Ventana_Configuracion->activateWindow();
 }
-void TVentanaPrincipal::ConfigurarAntenaExecute() {}
+void TVentanaPrincipal::ConfigurarAntenaExecute() {
+  if (!Ventana_Antenas) return;
+  Ventana_Antenas->show();
+  Ventana_Antenas->raise();
+  Ventana_Antenas->activateWindow();
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dialogos.h"
+#include "K.h"
 
 class QAction;
 class QActionGroup;
@@ -99,6 +100,9 @@ class TVentanaPrincipal : public QMainWindow {
   std::unique_ptr<TDatalogs_interfaz> Interfaz_Auxiliar;
   // The update service: version queries, comparison and the update action.
   std::unique_ptr<TActualizaciones> Actualizaciones;
+  // The two user antenna tables: the uploader and the image the antenna window fills for it.
+  TAntenas Antenas;
+  Tantena Antenas_Carga[Num_Antenas];
   const Tipo_GLog* GLogs_Medidor = nullptr;
   int Num_GLogs_Medidor = 0;
   std::string Fichero_a_Abrir;

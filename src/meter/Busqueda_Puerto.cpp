@@ -61,14 +61,21 @@ class Causas_Busqueda {
   std::string texto_;
 };
 
+// A text of the search in the variant's language.
+std::string Texto_Busqueda(const Variante_Busqueda& v, const std::string& espanol,
+                           const std::string& ingles) {
+  return v.Textos_Ingleses ? ingles : Texto_Idioma(espanol, ingles);
+}
+
 void Avisar_Fallo(const Variante_Busqueda& v, const Causas_Busqueda& causas) {
   const std::string aviso =
       !v.Texto_Aviso.empty()
           ? v.Texto_Aviso
-          : Texto_Idioma("No se ha podido realizar la conexi\xF3n. Aseg\xFArese de que el medidor "
-                         "est\xE1 correctamente conectado y encendido",
-                         "Connection cannot be made.  Please ensure the meter is ON and correctly "
-                         "connected to your PC");
+          : Texto_Busqueda(v,
+                           "No se ha podido realizar la conexi\xF3n. Aseg\xFArese de que el "
+                           "medidor est\xE1 correctamente conectado y encendido",
+                           "Connection cannot be made.  Please ensure the meter is ON and "
+                           "correctly connected to your PC");
   const std::string texto = aviso + causas.Texto();
   switch (v.Aviso) {
     case Aviso_Busqueda::Mensaje: ShowMessage(texto); break;
@@ -121,18 +128,19 @@ Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
   if (primera) return Resultado_Busqueda::Ocupado_O_Cancelado;
 
   const std::string intentando =
-      Texto_Idioma("Intentando conexi\xF3n puerto COM", "Trying to connect port COM");
+      Texto_Busqueda(v, "Intentando conexi\xF3n puerto COM", "Trying to connect port COM");
   Progreso_Transferencia& progreso = Progreso(Ventana_Transferencia::Progreso);
 
   // The ports the system lists.
   if (std::optional<std::vector<std::string>> lista = Leer_Lista_Puertos()) {
     const int total = int(lista->size());
-    const std::string buscando = Texto_Idioma("Buscando puerto", "Searching port");
+    const std::string buscando = Texto_Busqueda(v, "Buscando puerto", "Searching port");
     Inicio_Progreso inicio;
     inicio.Titulo = buscando;
     inicio.Texto = buscando + "...";
     inicio.Maximo = total;
     inicio.Cancelable = false;
+    inicio.Anclaje = v.Anclaje;
     progreso.Iniciar(inicio);
     for (int j = 0; j < total; ++j) {
       const std::string& nombre = (*lista)[size_t(j)];

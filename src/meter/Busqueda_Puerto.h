@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dispositivo_Serie.h"
+#include "Progreso.h"
 
 enum class Resultado_Busqueda {
   Puerto_Guardado,      // connected on the stored port; no progress window was shown
@@ -31,6 +32,11 @@ struct Variante_Busqueda {
   // numbered step, the bar jumps to the end of the list instead of moving name by name, nothing
   // is shown on failure and NumPuerto keeps the last port tried.
   bool Primera_Identificacion = false;
+  // The window the progress window centres on while the search runs.
+  Anclaje_Progreso Anclaje = Anclaje_Progreso::Principal;
+  // The search's own texts in English whatever the language (the antenna window's upload, all
+  // of whose texts are fixed).
+  bool Textos_Ingleses = false;
 };
 
 // How the search reaches the system and the meter; tests replace them.

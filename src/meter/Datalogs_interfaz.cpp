@@ -442,6 +442,16 @@ uint16_t* TDatalogs_interfaz::Medidas_Toma(int log, int toma) {
   return Buscar_Toma(log, toma, lugar) ? Logs->Medidas.data() + lugar.inicio : nullptr;
 }
 
+uint32_t TDatalogs_interfaz::Palabras_Toma(int log, int toma) const {
+  Lugar_Toma lugar;
+  return Buscar_Toma(log, toma, lugar) ? Logs->Segmentos[lugar.segmento].Palabras_Toma : 0;
+}
+
+uint32_t TDatalogs_interfaz::Palabras_Canal(int log, int toma, int canal) const {
+  const Tipo_CanalLog* registro = Buscar_Canal(log, toma, canal);
+  return registro ? registro->Palabras_Medida : 0;
+}
+
 uint16_t* TDatalogs_interfaz::Fecha_Toma(int log, int toma) {
   Lugar_Toma lugar;
   if (!Buscar_Toma(log, toma, lugar)) return nullptr;

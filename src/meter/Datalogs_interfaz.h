@@ -94,6 +94,13 @@ class TDatalogs_interfaz {
   int Numero_Canales_Toma(int log, int toma) const;
   // The outlet's block of measurement words (its name first); null when out of range.
   uint16_t* Medidas_Toma(int log, int toma);
+  // Words of the outlet's block (name, channels, time stamp); 0 when out of range. Nothing at or
+  // past this count belongs to the outlet.
+  uint32_t Palabras_Toma(int log, int toma) const;
+  // Words the channel takes in each outlet block of its segment, as the store laid them out
+  // (extras included); 0 when out of range. Where a channel's words begin is the sum of these
+  // over the earlier channels, after the outlet name.
+  uint32_t Palabras_Canal(int log, int toma, int canal) const;
   // The outlet's last three words, its time stamp; null when out of range.
   uint16_t* Fecha_Toma(int log, int toma);
   // Frequency and type become 0 first; nothing else is set when out of range.

@@ -140,14 +140,8 @@ uint32_t Palabras_Canal_Fichero(uint8_t tipo, uint8_t indicadores, bool version_
 bool Es_Version_Nueva(const std::string& modelo, const std::string& firmware) {
   if (modelo.find("610") == std::string::npos && modelo.find("710") == std::string::npos)
     return false;
-  if (firmware.size() < 10) return false;
-  uint32_t numero = 0;
-  for (size_t i : {0, 2, 3, 5, 6, 7, 8, 9}) {
-    const char c = firmware[i];
-    if (c < '0' || c > '9') return false;  // not a version text
-    numero = numero * 10 + static_cast<uint32_t>(c - '0');
-  }
-  return numero > 41000001;
+  const std::optional<uint32_t> numero = Numero_Version_Firmware(firmware);
+  return numero && *numero > 41000001;  // no version text: the older layout
 }
 
 std::string Tipo_Toma::Nombre(size_t caracteres) const {

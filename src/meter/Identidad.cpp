@@ -52,3 +52,14 @@ void Poner_Identidad(Tipo_Identidad& identidad, const std::string& fecha, const 
   Copiar_Texto(identidad.Firmware, 10, firmware);
   Copiar_Texto(identidad.Identificador, 14, identificador);
 }
+
+std::optional<uint32_t> Numero_Version_Firmware(std::string_view firmware) {
+  if (firmware.size() < 10) return std::nullopt;
+  uint32_t numero = 0;
+  for (size_t i : {0, 2, 3, 5, 6, 7, 8, 9}) {
+    const char c = firmware[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    numero = numero * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return numero;
+}

@@ -3,7 +3,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct Tipo_Identidad {
   char Fecha[11] = {};          // "dd/mm/yyyy"
@@ -23,3 +25,8 @@ Tipo_Identidad Identidad_De_Bytes(const uint8_t origen[Tam_Identidad_Fichero]);
 void Poner_Identidad(Tipo_Identidad& identidad, const std::string& fecha, const std::string& hora,
                      const std::string& modelo, const std::string& firmware,
                      const std::string& identificador);
+
+// A firmware version text "x.yy.zzzzz" as the eight-digit number xyyzzzzz, which orders the
+// versions. A text shorter than ten characters or with a non-digit at one of those eight places
+// is not a version text and gives no number.
+std::optional<uint32_t> Numero_Version_Firmware(std::string_view firmware);

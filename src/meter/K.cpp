@@ -10,6 +10,22 @@ constexpr size_t Tam_Nombre = 9;  // 8 characters and at least one NUL
 constexpr int Bytes_Fijos = 4 + Tam_Nombre + 2;
 }  // namespace
 
+Tantena Tabla_Antena(const std::string& nombre, const uint16_t (&frecuencias)[Puntos_Antena],
+                     const uint16_t (&k)[Puntos_Antena]) {
+  static_assert(Puntos_Antena * 4 == Tam_Datos_Antena);
+  Tantena t;
+  t.Longitud = Longitud_Tabla_Antena;
+  t.Tipo = Tipo_Tabla_Antena;
+  t.Nombre = nombre;
+  for (int p = 0; p < Puntos_Antena; ++p) {
+    t.Datos[4 * p] = uint8_t(k[p] & 0xFF);
+    t.Datos[4 * p + 1] = uint8_t(k[p] >> 8);
+    t.Datos[4 * p + 2] = uint8_t(frecuencias[p] & 0xFF);
+    t.Datos[4 * p + 3] = uint8_t(frecuencias[p] >> 8);
+  }
+  return t;
+}
+
 std::vector<uint8_t> TAntenas::Registro_Antena(const Tantena& antena) {
   const int w = antena.Longitud;
   if (w < Min_Longitud_Antena || w > Max_Longitud_Antena) return {};

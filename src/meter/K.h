@@ -12,12 +12,21 @@ constexpr int Tam_Datos_Antena = 80;  // 20 points: K in tenths, then MHz, both 
 constexpr int Max_Longitud_Antena = 245;
 constexpr int Min_Longitud_Antena = 15;
 
+constexpr int Puntos_Antena = 20;  // points of one table
+constexpr uint8_t Longitud_Tabla_Antena = 95;
+constexpr uint8_t Tipo_Tabla_Antena = 1;
+
 struct Tantena {
   uint8_t Longitud = 0;  // record length; the antenna window sets 95
   uint8_t Tipo = 0;      // record type; the antenna window sets 1
   std::string Nombre;    // at most 8 characters
   uint8_t Datos[Tam_Datos_Antena] = {};
 };
+
+// A user table as the antenna window sends it: length 95, type 1, the name, and for each point
+// its K in tenths and its frequency in MHz, each low byte first.
+Tantena Tabla_Antena(const std::string& nombre, const uint16_t (&frecuencias)[Puntos_Antena],
+                     const uint16_t (&k)[Puntos_Antena]);
 
 class TAntenas {
  public:

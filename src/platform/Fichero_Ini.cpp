@@ -135,6 +135,44 @@ std::string_view Salto_De(std::string_view texto) {
   return nl > 0 && texto[nl - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// One write into the file's text in memory; false when the value or a name is refused.
+bool Aplicar_Escritura(std::string& texto, const std::string& seccion, const std::string& clave,
+                       const std::string& valor) {
+  std::string_view nombre_clave = Recortar(clave);
+  if (Tiene_Salto_O_Nulo(valor) || Tiene_Salto_O_Nulo(seccion) || Tiene_Salto_O_Nulo(clave) ||
+      nombre_clave.empty() || nombre_clave.find('=') != nombre_clave.npos ||
+      nombre_clave[0] == '[' || nombre_clave[0] == ';')
+    return false;
+  auto lineas = Analizar(texto);
+  Posicion pos = Buscar(lineas, seccion, clave);
+  std::string salto(Salto_De(texto));
+  std::string par = std::string(nombre_clave) + "=" + valor;
+
+  if (pos.clave >= 0 && lineas[pos.clave].con_igual) {
+    const Linea& l = lineas[pos.clave];
+    if (!valor.empty() && (Es_Blanco(valor.front()) || Es_Blanco(valor.back()))) {
+      // A value with blanks of its own takes the whole rest of the line, so that writing it
+      // again leaves the line as it is.
+      size_t desde = l.valor_inicio;
+      while (texto[desde - 1] != '=') --desde;
+      texto.replace(desde, l.fin - desde, valor);
+    } else {
+      texto.replace(l.valor_inicio, l.valor_fin - l.valor_inicio, valor);
+    }
+  } else if (pos.clave >= 0) {
+    texto.insert(lineas[pos.clave].valor_fin, "=" + valor);
+  } else if (pos.seccion >= 0) {
+    const Linea& ultima = lineas[pos.ultima_de_seccion];
+    bool sin_salto = texto[ultima.siguiente - 1] != '\n';  // the file's last line, without its end
+    texto.insert(ultima.siguiente, (sin_salto ? salto : "") + par + salto);
+  } else {
+    if (!texto.empty() && texto.back() != '\n') texto += salto;
+    if (!texto.empty()) texto += salto;
+    texto += "[" + std::string(Recortar(seccion)) + "]" + salto + par + salto;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string Fichero_Ini::Leer_Texto(const std::string& seccion, const std::string& clave,
@@ -155,33 +193,15 @@ int Fichero_Ini::Leer_Entero(const std::string& seccion, const std::string& clav
 
 bool Fichero_Ini::Escribir_Texto(const std::string& seccion, const std::string& clave,
                                  const std::string& valor) const {
-  std::string_view nombre_clave = Recortar(clave);
-  if (Tiene_Salto_O_Nulo(valor) || Tiene_Salto_O_Nulo(seccion) || Tiene_Salto_O_Nulo(clave) ||
-      nombre_clave.empty() || nombre_clave.find('=') != nombre_clave.npos ||
-      nombre_clave[0] == '[' || nombre_clave[0] == ';')
-    return false;
+  return Escribir_Lote({{seccion, clave, valor}});
+}
+
+bool Fichero_Ini::Escribir_Lote(const std::vector<Escritura>& escrituras) const {
   auto leido = Leer_Fichero(ruta_);
   if (!leido) return false;
   std::string texto = *leido;
-  auto lineas = Analizar(texto);
-  Posicion pos = Buscar(lineas, seccion, clave);
-  std::string salto(Salto_De(texto));
-  std::string par = std::string(nombre_clave) + "=" + valor;
-
-  if (pos.clave >= 0 && lineas[pos.clave].con_igual) {
-    const Linea& l = lineas[pos.clave];
-    texto.replace(l.valor_inicio, l.valor_fin - l.valor_inicio, valor);
-  } else if (pos.clave >= 0) {
-    texto.insert(lineas[pos.clave].valor_fin, "=" + valor);
-  } else if (pos.seccion >= 0) {
-    const Linea& ultima = lineas[pos.ultima_de_seccion];
-    bool sin_salto = texto[ultima.siguiente - 1] != '\n';  // the file's last line, without its end
-    texto.insert(ultima.siguiente, (sin_salto ? salto : "") + par + salto);
-  } else {
-    if (!texto.empty() && texto.back() != '\n') texto += salto;
-    if (!texto.empty()) texto += salto;
-    texto += "[" + std::string(Recortar(seccion)) + "]" + salto + par + salto;
-  }
+  for (const Escritura& e : escrituras)
+    if (!Aplicar_Escritura(texto, e.seccion, e.clave, e.valor)) return false;
   if (texto == *leido) return true;
   // Settings and profiles hold the user's own data (company, port): a new file is private.
   return Reemplazar_Fichero(ruta_, texto, 0600);

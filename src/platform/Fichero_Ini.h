@@ -10,6 +10,10 @@
 //   key at the end of its section and a missing section at the end of the file, and replaces the
 //   file atomically; values (and names) holding CR, LF or NUL are refused.
 // Nothing is cached: every call reads the file again.
+//
+// Many keys at once (a whole section of limits) go through Escribir_Lote: the same writes in the
+// same order, applied to the text in memory and put in place by one atomic replacement, instead
+// of one replacement and one disk flush per key.
 #pragma once
 #include <string>
 #include <vector>
@@ -30,6 +34,14 @@ class Fichero_Ini {
   bool Escribir_Texto(const std::string& seccion, const std::string& clave,
                       const std::string& valor) const;
   bool Escribir_Entero(const std::string& seccion, const std::string& clave, int valor) const;
+
+  struct Escritura {
+    std::string seccion, clave, valor;
+  };
+  // Every write in order, as Escribir_Texto would make them one after the other, in one
+  // replacement of the file. All or nothing: false, with the file as it was, when one of them is
+  // refused or the file cannot be read or written.
+  bool Escribir_Lote(const std::vector<Escritura>& escrituras) const;
 
   bool Existe_Seccion(const std::string& seccion) const;
   bool Existe_Clave(const std::string& seccion, const std::string& clave) const;

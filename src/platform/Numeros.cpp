@@ -65,17 +65,27 @@ std::optional<double> Texto_A_Real(std::string_view texto) {
   return v;
 }
 
-std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
-  texto = Sin_Blancos(texto);
+namespace {
+
+// A decimal text read exactly at a scale: |value| × 10^decimales = magnitud + the dropped digits.
+struct Lectura_Escalada {
+  int64_t magnitud = 0;
   bool negativo = false;
+  char primera_cortada = '0';  // the first digit beyond the scale
+  bool resto = false;          // some digit beyond the scale is not 0
+};
+
+std::optional<Lectura_Escalada> Leer_Escalado(std::string_view texto, int decimales) {
+  texto = Sin_Blancos(texto);
+  Lectura_Escalada r;
   if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) {
-    negativo = texto.front() == '-';
+    r.negativo = texto.front() == '-';
     texto.remove_prefix(1);
   }
   const int64_t limite = std::numeric_limits<int64_t>::max() / 10 - 9;
-  int64_t v = 0;
+  int64_t& v = r.magnitud;
   int cifras = 0, fraccion = -1;  // fraccion: digits read after the point, -1 before it
-  bool redondear = false, resto_visto = false;
+  bool cortada_vista = false;
   for (char c : texto) {
     if (c == '.') {
       if (fraccion >= 0) return std::nullopt;
@@ -85,9 +95,9 @@ std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
     if (!Es_Digito(c)) return std::nullopt;
     ++cifras;
     if (fraccion >= 0 && fraccion >= decimales) {
-      // Only the first digit past the scale decides the rounding (half away from zero).
-      if (!resto_visto) redondear = c >= '5';
-      resto_visto = true;
+      if (!cortada_vista) r.primera_cortada = c;
+      cortada_vista = true;
+      r.resto = r.resto || c != '0';
       continue;
     }
     if (v > limite) return std::nullopt;
@@ -99,8 +109,41 @@ std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
     if (v > limite) return std::nullopt;
     v *= 10;
   }
-  if (redondear) ++v;
-  return negativo ? -v : v;
+  return r;
+}
+
+int64_t Potencia_10(int n) {
+  int64_t p = 1;
+  while (n-- > 0) p *= 10;
+  return p;
+}
+
+}  // namespace
+
+std::optional<int64_t> Texto_A_Escalado(std::string_view texto, int decimales) {
+  auto r = Leer_Escalado(texto, decimales);
+  if (!r) return std::nullopt;
+  // Only the first digit past the scale decides the rounding (half away from zero).
+  int64_t v = r->magnitud + (r->primera_cortada >= '5' ? 1 : 0);
+  return r->negativo ? -v : v;
+}
+
+std::optional<int64_t> Texto_A_Escalado_Truncado(std::string_view texto, int decimales,
+                                                 int64_t sumando, int escala_sumando) {
+  // Worked at the finer of the two scales, where the sum of the kept digits is exact; the cut
+  // digits only move it by less than one unit there, toward the text's sign.
+  int escala = decimales > escala_sumando ? decimales : escala_sumando;
+  auto r = Leer_Escalado(texto, escala);
+  if (!r) return std::nullopt;
+  int64_t n = (r->negativo ? -r->magnitud : r->magnitud) + sumando * Potencia_10(escala - escala_sumando);
+  int64_t q = Potencia_10(escala - decimales);
+  if (!r->resto) return n / q;
+  // The exact value is n + e with 0 < |e| < 1 and e of the text's sign.
+  bool positivo = n > 0 || (n == 0 && !r->negativo);
+  int64_t m = n < 0 ? -n : n;
+  bool se_aleja = n == 0 || (n > 0) != r->negativo;  // |n + e| = m + |e|, else m - |e|
+  int64_t cortado = se_aleja ? m / q : (m - 1) / q;
+  return positivo ? cortado : -cortado;
 }
 
 std::string Formatear_Real(double valor, int decimales) {
@@ -128,6 +171,19 @@ std::string Formatear_Real(double valor, int decimales) {
   std::string texto = (!cero && valor < 0) ? "-" : "";
   texto += enteros;
   if (decimales > 0) texto += "." + fraccion;
+  return texto;
+}
+
+std::string Formatear_Real_Variable(double valor, int minimos, int maximos) {
+  if (minimos < 0) minimos = 0;
+  if (maximos < minimos) maximos = minimos;
+  std::string texto = Formatear_Real(valor, maximos);
+  const size_t punto = texto.find('.');
+  if (punto == std::string::npos) return texto;
+  size_t fin = texto.size();
+  while (fin > punto + 1 + size_t(minimos) && texto[fin - 1] == '0') --fin;
+  if (fin == punto + 1) --fin;  // no decimals left: no point either
+  texto.resize(fin);
   return texto;
 }
 

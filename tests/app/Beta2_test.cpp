@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include "Carpeta_Prueba.h"
 #include "Datos_Medidor.h"
 #include "Textos_Principal.h"
+#include "Ventana_Antenas.h"
 
 namespace {
 
@@ -278,6 +281,30 @@ TEST_F(Ventana_Principal_Prueba, CambiarEstadoMenu) {
   v.Cambiar_Estado_Menu(true);
   EXPECT_TRUE(v.Panel1->isEnabled());
   EXPECT_TRUE(s->isEnabled());
+}
+
+TEST_F(Ventana_Principal_Prueba, LaAccionOcultaMuestraLaVentanaDeAntenasSobreLaPrincipal) {
+  TVentanaPrincipal& v = Crear();
+  v.show();
+  auto* antenas = new TVentana_Antenas(v.Antenas, v.Antenas_Carga, &v);
+  ASSERT_EQ(Ventana_Antenas, antenas);
+  EXPECT_TRUE(antenas->isHidden());
+  v.ConfigurarAntena->trigger();
+  EXPECT_TRUE(antenas->isVisible());
+  // A window of its own that stays over the main window, not a document window.
+  EXPECT_TRUE(antenas->isWindow());
+  EXPECT_EQ(antenas->windowType(), Qt::Tool);
+  EXPECT_EQ(antenas->parentWidget(), &v);
+  EXPECT_TRUE(v.Area_Documentos->subWindowList().isEmpty());
+  // Close only hides it: what was entered stays for the next showing.
+  antenas->Edit1->setText("MINE");
+  antenas->BitBtn7->click();
+  EXPECT_TRUE(antenas->isHidden());
+  v.ConfigurarAntenaExecute();
+  EXPECT_TRUE(antenas->isVisible());
+  EXPECT_EQ(antenas->Edit1->text(), "MINE");
+  delete antenas;
+  EXPECT_EQ(Ventana_Antenas, nullptr);
 }
 
 }  // namespace

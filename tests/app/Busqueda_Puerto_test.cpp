@@ -127,6 +127,38 @@ TEST_F(Busqueda, VariantesDelAvisoDeFallo) {
   EXPECT_EQ(NumPuerto, 4);
 }
 
+TEST_F(Busqueda, TextosDelIdiomaOFijosEnInglesYVentanaDeAnclaje) {
+  Fichero_Idioma = Carpeta + "Idioma.ini";
+  Codigo_Idioma = "es";
+  std::ofstream(Fichero_Idioma) << "[Buscando puerto]\r\nes=Buscando puerto\r\n"
+                                   "[Intentando conexi\xF3n puerto COM]\r\n"
+                                   "es=Intentando conexi\xF3n puerto COM\r\n";
+  struct Caso {
+    bool ingleses;
+    Anclaje_Progreso anclaje;
+    const char* titulo;
+    const char* intento;
+  } casos[] = {
+      {false, Anclaje_Progreso::Principal, "Buscando puerto", "Intentando conexi\xF3n puerto COM3"},
+      {true, Anclaje_Progreso::Ventana_Antenas, "Searching port", "Trying to connect port COM3"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    Conectado = false;
+    NumPuerto = 4;
+    Progreso_Busqueda().Textos.clear();
+    Simular(std::vector<std::string>{"COM3"}, 3);
+    Variante_Busqueda v;
+    v.Textos_Ingleses = c.ingleses;
+    v.Anclaje = c.anclaje;
+    EXPECT_EQ(BuscarPuerto(v), Resultado_Busqueda::Encontrado);
+    EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Titulo, c.titulo);
+    EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Texto, std::string(c.titulo) + "...");
+    EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Anclaje, c.anclaje);
+    EXPECT_EQ(Progreso_Busqueda().Textos, (std::vector<std::string>{c.intento, "Conectado"}));
+  }
+}
+
 TEST_F(Busqueda, PerfilesIdentificaUnaSolaVez) {
   // No meter: the stored port is tried again among COM1-COM16; NumPuerto ends at the last one.
   TVentanaPrincipal& v = Crear_Ventana();

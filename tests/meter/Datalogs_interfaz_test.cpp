@@ -8,7 +8,7 @@
 
 #include "Constructor_Logs.h"
 #include "Datalogs_interfaz.h"
-#include "Entorno_Medidor.h"
+#include "Entorno_Logs.h"
 #include "Globales.h"
 #include "apoyo_planes.h"
 
@@ -70,29 +70,7 @@ Canal_Log_Prueba Por_Frecuencia(uint8_t tipo, uint32_t frecuencia) {
 }
 
 // Meter with plans and data logs in memory, and a facade to download them.
-class Facade_Medidor : public Prueba_Medidor {
- protected:
-  void Servir_Planes(const Conjunto_Prueba& c) {
-    Medidor->Poner_Memoria(0x1E, 0, c.Cabecera() + c.Registros_Planes());
-    for (const Plan_Prueba& p : c.planes) {
-      Bytes canales;
-      for (const Canal_Prueba& canal : p.canales) canales = canales + Bytes_Canal(canal);
-      if (!canales.empty())
-        Medidor->Poner_Memoria(static_cast<uint8_t>(p.direccion >> 16),
-                               static_cast<uint16_t>(p.direccion), canales);
-    }
-  }
-  void Servir_Logs(const std::vector<Segmento_Log_Prueba>& segmentos) {
-    const std::vector<uint8_t> imagen = Imagen_Medidor(segmentos);
-    Medidor->Poner_Memoria(0x24, 4, Mapa_Ocupacion(static_cast<uint32_t>(imagen.size() / 32)));
-    Medidor->Poner_Memoria(0x24, 0x400, imagen);
-  }
-  bool Conectar_Medidor() {
-    if (!Conectar()) return false;
-    Conexion->Version_Medidor = "1.30.00002";
-    return true;
-  }
-};
+using Facade_Medidor = Prueba_Medidor_Logs;
 
 struct Caso_Nombre {
   Canal_Log_Prueba canal;

@@ -218,3 +218,45 @@ TEST(Fichero_Ini, EscrituraAtomicaSinCache) {
 }
 
 }  // namespace
+
+// A batch makes exactly the bytes its writes make one by one (a later write sees the keys and
+// sections the earlier ones added), and a refused write anywhere in it leaves the file untouched.
+TEST(Fichero_Ini, LoteComoEscriturasSucesivasOTodoONada) {
+  Carpeta_Prueba carpeta;
+  const std::string original =
+      "; cabecera\r\n[Limites]\r\nCTB_OK_0 = 520 \r\nsin_valor\r\n\r\n[ConfigPersonal]\r\nDatosEmpresa1=A";
+  const std::vector<Fichero_Ini::Escritura> lote = {
+      {"Limites", "ctb_ok_0", "530"},   {"Limites", "Zona", "USA"},     {"Nueva", "a", "1"},
+      {"limites", "sin_valor", "3"},    {"NUEVA", "b", "2"},            {"Limites", "zona", "EU"},
+      {"ConfigPersonal", "DatosEmpresa2", "B"},
+  };
+  carpeta.Escribir("uno.ini", original);
+  carpeta.Escribir("lote.ini", original);
+  for (const auto& e : lote) ASSERT_TRUE(Fichero_Ini(carpeta.Fichero("uno.ini")).Escribir_Texto(e.seccion, e.clave, e.valor));
+  ASSERT_TRUE(Fichero_Ini(carpeta.Fichero("lote.ini")).Escribir_Lote(lote));
+  EXPECT_EQ(carpeta.Leer("lote.ini"), carpeta.Leer("uno.ini"));
+  EXPECT_EQ(Fichero_Ini(carpeta.Fichero("lote.ini")).Leer_Texto("Limites", "Zona", ""), "EU");
+
+  auto con_fallo = lote;
+  con_fallo.insert(con_fallo.begin() + 3, {"Limites", "nombre_perfil_1", "A\r\n[Idioma]"});
+  carpeta.Escribir("fallo.ini", original);
+  EXPECT_FALSE(Fichero_Ini(carpeta.Fichero("fallo.ini")).Escribir_Lote(con_fallo));
+  EXPECT_EQ(carpeta.Leer("fallo.ini"), original);
+
+  // A new file is created by the batch; an empty batch leaves a missing file missing.
+  ASSERT_TRUE(Fichero_Ini(carpeta.Fichero("nuevo.ini")).Escribir_Lote(lote));
+  EXPECT_EQ(Fichero_Ini(carpeta.Fichero("nuevo.ini")).Leer_Claves("Limites"),
+            (std::vector<std::string>{"ctb_ok_0", "Zona", "sin_valor"}));
+  EXPECT_TRUE(Fichero_Ini(carpeta.Fichero("otro.ini")).Escribir_Lote({}));
+  EXPECT_FALSE(std::filesystem::exists(carpeta.Fichero("otro.ini")));
+}
+
+// A value with blanks of its own is written as it is, and writing it again changes nothing.
+TEST(Fichero_Ini, ValorConBlancosSeEscribeIgualCadaVez) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", "[Limites]\r\n  nombre_perfil_1 =  A   \r\nx=1\r\n");
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(ini.Escribir_Texto("Limites", "nombre_perfil_1", " B "));
+  EXPECT_EQ(carpeta.Leer("a.ini"), "[Limites]\r\n  nombre_perfil_1 = B \r\nx=1\r\n");
+  EXPECT_EQ(ini.Leer_Texto("Limites", "nombre_perfil_1", ""), "B");
+}

@@ -22,6 +22,18 @@ TEST(Numeros, FormatearRedondeaAlejandoseDeCero) {
   for (const auto& c : casos) EXPECT_EQ(Formatear_Real(c.valor, c.decimales), c.esperado) << c.valor;
 }
 
+// "0.0#": two decimals rounded half away from zero, then one trailing zero dropped.
+TEST(Numeros, FormatoConDecimalOpcional) {
+  struct {
+    double valor;
+    const char* esperado;
+  } casos[] = {{2.675, "2.68"}, {2.5, "2.5"},   {3, "3.0"},     {-0.004, "0.0"}, {-1.995, "-2.0"},
+               {27.18, "27.18"}, {0.105, "0.11"}, {-6.3, "-6.3"}, {9.999, "10.0"}, {100.10, "100.1"}};
+  for (const auto& c : casos) EXPECT_EQ(Formatear_Real_Variable(c.valor, 1, 2), c.esperado) << c.valor;
+  EXPECT_EQ(Formatear_Real_Variable(5.0, 0, 3), "5");
+  EXPECT_EQ(Formatear_Real_Variable(5.25, 0, 3), "5.25");
+}
+
 TEST(Numeros, RealATextoCon15Cifras) {
   struct {
     double valor;
@@ -45,6 +57,51 @@ TEST(Numeros, EscaladoExactoDesdeElTexto) {
       {"-", 1, {}},       {".", 1, {}},        {"1e3", 0, {}},      {"99999999999999999999", 0, {}},
   };
   for (const auto& c : casos) EXPECT_EQ(Texto_A_Escalado(c.texto, c.decimales), c.esperado) << c.texto;
+}
+
+TEST(Numeros, EscaladoTruncadoCortaHaciaCero) {
+  struct {
+    const char* texto;
+    int decimales;
+    std::optional<int64_t> esperado;
+  } casos[] = {
+      {"12.5", 1, 125},   {"100.19", 1, 1001}, {"1.25", 1, 12},     {"-1.29", 1, -12},
+      {"-0.19", 1, -1},   {"0.99", 0, 0},      {"99.999", 2, 9999}, {"5.", 1, 50},
+      {".9", 0, 0},       {" 7 ", 1, 70},      {"100", 1, 1000},    {"100.1", 1, 1001},
+      {"", 1, {}},        {"1,5", 1, {}},      {"1e2", 1, {}},      {"1.2.3", 1, {}},
+      {"99999999999999999999", 1, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(Texto_A_Escalado_Truncado(c.texto, c.decimales), c.esperado);
+  }
+}
+
+// Typed limits are stored cut toward zero, after the unit offset has been added exactly: a
+// rounding or a binary sum in between changes the stored value.
+TEST(Numeros, EscaladoTruncadoConSumandoExacto) {
+  struct {
+    const char* texto;
+    int decimales;
+    int64_t sumando;
+    int escala;
+    std::optional<int64_t> esperado;
+  } casos[] = {
+      {"2.1", 2, 0, 0, 210},          {"-79.7", 1, 600, 1, -197},    {"2.19", 1, 0, 0, 21},
+      {"-2.19", 1, 0, 0, -21},        {"-50.0", 1, 10875, 2, 587},   {"-110.0", 1, 10875, 2, -12},
+      {"45.0", 1, 0, 0, 450},         {"-13.0", 1, 600, 1, 470},     {"31.0", 1, -120, 1, 190},
+      {"11.95", 1, -120, 1, 0},       {"12.05", 1, -120, 1, 0},      {"28.0", 1, -90, 1, 190},
+      {"-108.66", 1, 10875, 2, 0},    {"-108.76", 1, 10875, 2, 0},   {"-108.86", 1, 10875, 2, -1},
+      // Digits cut below the offset's scale still count where they cross a tenth.
+      {"-108.6500005", 1, 10875, 2, 0}, {"-108.8500005", 1, 10875, 2, -1},
+      {"0.05", 1, 0, 0, 0},           {"-0.05", 1, 0, 0, 0},         {"5", 1, 0, 0, 50},
+      {"", 1, 0, 0, {}},              {"-", 1, 0, 0, {}},            {"12,5", 1, 0, 0, {}},
+      {"1e3", 1, 0, 0, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(Texto_A_Escalado_Truncado(c.texto, c.decimales, c.sumando, c.escala), c.esperado);
+  }
 }
 
 TEST(Numeros, LecturaConPuntoSiempre) {

@@ -1,0 +1,15 @@
+#include "Error_Ofimatica.h"
+
+const char* Nombre_Clase_Error(Clase_Error clase) {
+  switch (clase) {
+    case Clase_Error::Argumento: return "Argumento";
+    case Clase_Error::Fuera_De_Rango: return "Fuera_De_Rango";
+    case Clase_Error::Fichero: return "Fichero";
+    case Clase_Error::Formato: return "Formato";
+    case Clase_Error::Limite: return "Limite";
+    case Clase_Error::No_Admitido: return "No_Admitido";
+    case Clase_Error::Presentacion: return "Presentacion";
+    case Clase_Error::Inyectado: return "Inyectado";
+  }
+  return "?";
+}

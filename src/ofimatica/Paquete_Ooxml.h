@@ -1,0 +1,28 @@
+// What the .xlsx writer's finishing pass and the readers share about Office Open XML packages:
+// relationships between parts and how their targets resolve, and XML errors with their place.
+#pragma once
+#include <QXmlStreamReader>
+#include <string>
+#include <vector>
+
+#include "Zip.h"
+
+struct Relacion_Ooxml {
+  std::string id{};
+  std::string tipo{};     // the full relationship type URI
+  std::string destino{};  // the target part, resolved to a name in the package
+  bool externa = false;   // a target outside the package (never followed)
+};
+
+// "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels"; "" -> "_rels/.rels".
+std::string Parte_Relaciones(const std::string& parte);
+// A relationship target of `parte` as a part name: relative to the part's folder, or absolute
+// from the package root; ".." and "." resolved. Empty when it would leave the package.
+std::string Resolver_Destino(const std::string& parte, const std::string& destino);
+// The relationships of a part (none when it has no relationships part).
+std::vector<Relacion_Ooxml> Leer_Relaciones(Lector_Zip& zip, const std::string& parte);
+// Whether a relationship type ends with this name ("/worksheet", "/officeDocument").
+bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre);
+
+// A Formato error for the reader's XML error, with the part and line.
+[[noreturn]] void Error_Xml(const std::string& parte, const QXmlStreamReader& xml);

@@ -1,0 +1,221 @@
+#include "Zip.h"
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <unordered_map>
+
+#include "Carpetas.h"
+
+namespace {
+
+std::string Texto_Error_Zip(int codigo) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, codigo);
+  std::string texto = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return texto;
+}
+
+std::string Texto_Error_Zip(zip_error_t* error) { return zip_error_strerror(error); }
+
+[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
+
+std::string Megas(uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
+
+}  // namespace
+
+struct Lector_Zip::Estado {
+  std::string nombre;
+  Limites_Zip limites;
+  std::string memoria;  // the bytes, for a package read from memory (libzip reads them in place)
+  zip_t* zip = nullptr;
+  std::vector<std::string> nombres;
+  std::unordered_map<std::string, zip_uint64_t> indices;
+  uint64_t leidos = 0;  // bytes unpacked so far, against the total limit
+
+  ~Estado() {
+    if (zip) zip_discard(zip);
+  }
+
+  void Cargar_Indice() {
+    zip_int64_t n = zip_get_num_entries(zip, 0);
+    if (n < 0) Fallo(Clase_Error::Formato, nombre + " is not a readable zip package");
+    if (uint64_t(n) > limites.partes)
+      Fallo(Clase_Error::Limite, nombre + " holds " + std::to_string(n) + " parts, more than " +
+                                     std::to_string(limites.partes));
+    uint64_t declarado = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+      zip_stat_t st;
+      zip_stat_init(&st);
+      if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+        Fallo(Clase_Error::Formato, nombre + " is damaged: part " + std::to_string(i) + " cannot be read");
+      std::string parte = st.name;
+      if (st.valid & ZIP_STAT_SIZE) {
+        if (st.size > limites.por_parte)
+          Fallo(Clase_Error::Limite, nombre + ": the part " + parte + " unpacks to more than " +
+                                         Megas(limites.por_parte));
+        declarado += st.size;
+        if (declarado > limites.total)
+          Fallo(Clase_Error::Limite, nombre + " unpacks to more than " + Megas(limites.total));
+      }
+      indices.emplace(parte, zip_uint64_t(i));  // the first of two equal names wins
+      nombres.push_back(std::move(parte));
+    }
+  }
+};
+
+Lector_Zip::Lector_Zip(std::unique_ptr<Estado> estado) : e_(std::move(estado)) {}
+Lector_Zip::~Lector_Zip() = default;
+Lector_Zip::Lector_Zip(Lector_Zip&&) noexcept = default;
+Lector_Zip& Lector_Zip::operator=(Lector_Zip&&) noexcept = default;
+
+Lector_Zip Lector_Zip::De_Fichero(const std::string& ruta, Limites_Zip limites) {
+  auto e = std::make_unique<Estado>();
+  e->nombre = ruta;
+  e->limites = limites;
+  {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno));
+    char inicio[4] = {};
+    f.read(inicio, 4);
+    if (!Parece_Zip(std::string(inicio, size_t(f.gcount()))))
+      Fallo(Clase_Error::Formato, ruta + " is not a zip package");
+  }
+  int codigo = 0;
+  e->zip = zip_open(ruta.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
+  if (!e->zip) {
+    if (codigo == ZIP_ER_OPEN || codigo == ZIP_ER_READ || codigo == ZIP_ER_NOENT)
+      Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + Texto_Error_Zip(codigo));
+    Fallo(Clase_Error::Formato, ruta + " is not a valid zip package: " + Texto_Error_Zip(codigo));
+  }
+  e->Cargar_Indice();
+  return Lector_Zip(std::move(e));
+}
+
+Lector_Zip Lector_Zip::De_Memoria(std::string bytes, const std::string& nombre, Limites_Zip limites) {
+  auto e = std::make_unique<Estado>();
+  e->nombre = nombre;
+  e->limites = limites;
+  e->memoria = std::move(bytes);
+  if (!Parece_Zip(e->memoria)) Fallo(Clase_Error::Formato, nombre + " is not a zip package");
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* fuente = zip_source_buffer_create(e->memoria.data(), e->memoria.size(), 0, &error);
+  if (fuente) {
+    e->zip = zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!e->zip) zip_source_free(fuente);
+  }
+  if (!e->zip) {
+    std::string texto = Texto_Error_Zip(&error);
+    zip_error_fini(&error);
+    Fallo(Clase_Error::Formato, nombre + " is not a valid zip package: " + texto);
+  }
+  zip_error_fini(&error);
+  e->Cargar_Indice();
+  return Lector_Zip(std::move(e));
+}
+
+const std::vector<std::string>& Lector_Zip::Nombres() const { return e_->nombres; }
+
+bool Lector_Zip::Existe(const std::string& parte) const { return e_->indices.count(parte) != 0; }
+
+std::string Lector_Zip::Leer(const std::string& parte) {
+  auto i = e_->indices.find(parte);
+  if (i == e_->indices.end()) Fallo(Clase_Error::Formato, e_->nombre + " has no part " + parte);
+  zip_file_t* f = zip_fopen_index(e_->zip, i->second, 0);
+  if (!f) {
+    int codigo = zip_error_code_zip(zip_get_error(e_->zip));
+    Clase_Error clase = codigo == ZIP_ER_NOPASSWD || codigo == ZIP_ER_ENCRNOTSUPP
+                            ? Clase_Error::No_Admitido : Clase_Error::Formato;
+    Fallo(clase, e_->nombre + ": the part " + parte + " cannot be unpacked: " +
+                     zip_strerror(e_->zip));
+  }
+  std::string bytes;
+  char bloque[65536];
+  for (;;) {
+    zip_int64_t n = zip_fread(f, bloque, sizeof bloque);
+    if (n < 0) {
+      std::string texto = zip_file_strerror(f);
+      zip_fclose(f);
+      Fallo(Clase_Error::Formato, e_->nombre + " is damaged: the part " + parte + ": " + texto);
+    }
+    if (n == 0) break;
+    bytes.append(bloque, size_t(n));
+    e_->leidos += uint64_t(n);
+    if (bytes.size() > e_->limites.por_parte) {
+      zip_fclose(f);
+      Fallo(Clase_Error::Limite, e_->nombre + ": the part " + parte + " unpacks to more than " +
+                                     Megas(e_->limites.por_parte));
+    }
+    if (e_->leidos > e_->limites.total) {
+      zip_fclose(f);
+      Fallo(Clase_Error::Limite, e_->nombre + " unpacks to more than " + Megas(e_->limites.total));
+    }
+  }
+  int codigo = zip_fclose(f);
+  if (codigo != 0)
+    Fallo(Clase_Error::Formato, e_->nombre + " is damaged: the part " + parte + ": " +
+                                    Texto_Error_Zip(codigo));
+  return bytes;
+}
+
+std::string Empaquetar_Zip(const std::vector<Parte_Zip>& partes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* destino = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_t* zip = destino ? zip_open_from_source(destino, ZIP_TRUNCATE, &error) : nullptr;
+  if (!zip) {
+    std::string texto = Texto_Error_Zip(&error);
+    if (destino) zip_source_free(destino);
+    zip_error_fini(&error);
+    Fallo(Clase_Error::Fichero, "a zip package cannot be built: " + texto);
+  }
+  zip_error_fini(&error);
+  zip_source_keep(destino);  // its bytes are read after the archive is closed
+  auto abandonar = [&](const std::string& texto) {
+    zip_discard(zip);
+    zip_source_free(destino);
+    Fallo(Clase_Error::Fichero, "a zip package cannot be built: " + texto);
+  };
+  for (const auto& p : partes) {
+    zip_source_t* fuente = zip_source_buffer(zip, p.bytes.data(), p.bytes.size(), 0);
+    if (!fuente) abandonar(zip_strerror(zip));
+    zip_int64_t indice = zip_file_add(zip, p.nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (indice < 0) {
+      zip_source_free(fuente);
+      abandonar(p.nombre + ": " + zip_strerror(zip));
+    }
+    zip_set_file_compression(zip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 6);
+  }
+  if (zip_close(zip) != 0) abandonar(zip_strerror(zip));
+
+  std::string bytes;
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_source_stat(destino, &st) != 0 || zip_source_open(destino) != 0) {
+    zip_source_free(destino);
+    Fallo(Clase_Error::Fichero, "a zip package cannot be built");
+  }
+  bytes.resize(size_t(st.size));
+  zip_int64_t n = zip_source_read(destino, bytes.data(), bytes.size());
+  zip_source_close(destino);
+  zip_source_free(destino);
+  if (n < 0 || uint64_t(n) != st.size) Fallo(Clase_Error::Fichero, "a zip package cannot be built");
+  return bytes;
+}
+
+void Guardar_Zip(const std::string& ruta, const std::vector<Parte_Zip>& partes) {
+  std::string bytes = Empaquetar_Zip(partes);
+  errno = 0;
+  if (!Reemplazar_Fichero(ruta, bytes))
+    Fallo(Clase_Error::Fichero, ruta + " cannot be written: " +
+                                    (errno ? std::strerror(errno) : "unknown error"));
+}
+
+bool Parece_Zip(const std::string& primeros_bytes) {
+  return primeros_bytes.compare(0, 4, "PK\x03\x04", 4) == 0 ||
+         primeros_bytes.compare(0, 4, "PK\x05\x06", 4) == 0;
+}

@@ -1,0 +1,201 @@
+#include "Cargar_Limites.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "Dialogos.h"
+#include "Fichero_Ini.h"
+#include "Globales.h"
+#include "Numeros.h"
+#include "Textos.h"
+
+namespace {
+
+using T = Tabla_Limite;
+
+// A key read into a table: the key's stem and the table it fills (the same stem unless the
+// North-American loader reads the DVB-T or DVB-S C/N keys a second time into ATSC or 8PSK tables).
+struct Lectura {
+  std::string_view clave;
+  T tabla;
+};
+constexpr Lectura L(T t) { return {Raices_Limites[int(t)], t}; }
+constexpr Lectura L(T clave, T tabla) { return {Raices_Limites[int(clave)], tabla}; }
+using Lecturas = std::initializer_list<Lectura>;
+
+const Lecturas Analogico_Terrestre = {
+    L(T::AnalogicoT_Nivel_KO_MIN), L(T::AnalogicoT_Nivel_OK_MIN), L(T::AnalogicoT_Nivel_KO_MAX),
+    L(T::AnalogicoT_Nivel_OK_MAX), L(T::AnalogicoT_CN_KO),        L(T::AnalogicoT_CN_OK),
+    L(T::AnalogicoT_SN_KO),        L(T::AnalogicoT_SN_OK),        L(T::AnalogicoT_VA_KO_MIN),
+    L(T::AnalogicoT_VA_OK_MIN),    L(T::AnalogicoT_VA_KO_MAX),    L(T::AnalogicoT_VA_OK_MAX)};
+const Lecturas Analogico_Satelite = {
+    L(T::AnalogicoS_Nivel_KO_MIN), L(T::AnalogicoS_Nivel_OK_MIN), L(T::AnalogicoS_Nivel_KO_MAX),
+    L(T::AnalogicoS_Nivel_OK_MAX), L(T::AnalogicoS_CN_KO),        L(T::AnalogicoS_CN_OK)};
+const Lecturas Bloque_CTB = {L(T::CTB_OK), L(T::CTB_KO), L(T::CSO_OK), L(T::CSO_KO), L(T::HUM_OK), L(T::HUM_KO)};
+const Lecturas FM_Y_Potencia_Terrestre = {
+    L(T::FM_Nivel_KO_MIN),          L(T::FM_Nivel_OK_MIN),          L(T::FM_Nivel_KO_MAX),
+    L(T::FM_Nivel_OK_MAX),          L(T::DigitalT_Potencia_KO_MIN), L(T::DigitalT_Potencia_OK_MIN),
+    L(T::DigitalT_Potencia_KO_MAX), L(T::DigitalT_Potencia_OK_MAX), L(T::DigitalT_CN_KO),
+    L(T::DigitalT_CN_OK)};
+const Lecturas DVBT_Europeo = {L(T::COFDM_CN_KO),   L(T::COFDM_CN_OK),   L(T::COFDM_CBER_KO),
+                               L(T::COFDM_CBER_OK), L(T::COFDM_VBER_KO), L(T::COFDM_VBER_OK),
+                               L(T::COFDM_MER_KO),  L(T::COFDM_MER_OK)};
+const Lecturas DVBT_Norteamericano = {L(T::COFDM_CN_KO), L(T::COFDM_CN_OK), L(T::COFDM_CBER_KO),
+                                      L(T::COFDM_CBER_OK)};
+const Lecturas Cable_Y_Satelite = {
+    L(T::QAM_CN_KO),          L(T::QAM_CN_OK),          L(T::QAM_CBER_KO),
+    L(T::QAM_CBER_OK),        L(T::QAM_MER_KO),         L(T::QAM_MER_OK),
+    L(T::QPSK_Potencia_KO_MIN), L(T::QPSK_Potencia_OK_MIN), L(T::QPSK_Potencia_KO_MAX),
+    L(T::QPSK_Potencia_OK_MAX), L(T::QPSK_CN_KO),         L(T::QPSK_CN_OK),
+    L(T::QPSK_CBER_KO),       L(T::QPSK_CBER_OK),       L(T::QPSK_VBER_KO),
+    L(T::QPSK_VBER_OK),       L(T::QPSK_MER_KO),        L(T::QPSK_MER_OK),
+    L(T::DVBS2_CN_KO),        L(T::DVBS2_CN_OK),        L(T::DVBS2_LM_KO),
+    L(T::DVBS2_LM_OK),        L(T::DVBS2_CBER_KO),      L(T::DVBS2_CBER_OK),
+    L(T::DVBS2_CHBER_KO),     L(T::DVBS2_CHBER_OK),     L(T::DVBS2_MER_KO),
+    L(T::DVBS2_MER_OK)};
+const Lecturas DVBT2 = {L(T::DVBT2_CN_KO),       L(T::DVBT2_CN_OK),       L(T::DVBT2_LM_KO),
+                        L(T::DVBT2_LM_OK),       L(T::DVBT2_LDPCBER_KO),  L(T::DVBT2_LDPCBER_OK),
+                        L(T::DVBT2_BCHBER_KO),   L(T::DVBT2_BCHBER_OK),   L(T::DVBT2_MER_KO),
+                        L(T::DVBT2_MER_OK)};
+const Lecturas Bloque_Optico = {L(T::POTENCIA_OPTICA_OK), L(T::POTENCIA_OPTICA_KO),
+                                L(T::ATENUACION_OPTICA_OK), L(T::ATENUACION_OPTICA_KO)};
+// ATSC and 8PSK: their C/N from the DVB-T and DVB-S C/N keys, read again.
+const Lecturas ATSC_Y_PSK8 = {
+    L(T::COFDM_CN_OK, T::ATSC_CN_OK), L(T::COFDM_CN_KO, T::ATSC_CN_KO), L(T::ATSC_SNR_OK),
+    L(T::ATSC_SNR_KO),                L(T::ATSC_VBER_OK),               L(T::ATSC_VBER_KO),
+    L(T::QPSK_CN_OK, T::PSK8_CN_OK),  L(T::QPSK_CN_KO, T::PSK8_CN_KO),  L(T::PSK8_SNR_OK),
+    L(T::PSK8_SNR_KO),                L(T::PSK8_VBER_OK),               L(T::PSK8_VBER_KO)};
+
+struct Defecto {
+  T tabla;
+  int32_t valor;
+};
+constexpr Defecto Defectos_CTB[] = {{T::CTB_OK, 520}, {T::CTB_KO, 500}, {T::CSO_OK, 520},
+                                    {T::CSO_KO, 500}, {T::HUM_OK, 100}, {T::HUM_KO, 120}};
+constexpr Defecto Defectos_Opticos[] = {{T::POTENCIA_OPTICA_OK, 20}, {T::POTENCIA_OPTICA_KO, 5},
+                                        {T::ATENUACION_OPTICA_OK, -15}, {T::ATENUACION_OPTICA_KO, -20}};
+constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_MAXIMO_ATENUACION_RF, 50},
+                                     {T::KO_MINIMO_ATENUACION_RF, -150}, {T::KO_MAXIMO_ATENUACION_RF, 150}};
+
+// One load: reads into a copy of the tables in force, which is put in force only at the end.
+class Carga {
+ public:
+  explicit Carga(const std::string& ruta) : ini_(ruta), limites_(Limites_Configuracion) {}
+
+  // Every key of the list into element p of its table; false at the first key that is missing
+  // or no 32-bit integer.
+  bool Leer(const Lecturas& lecturas, int p) {
+    for (const Lectura& l : lecturas) {
+      auto valor = Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Limite(l.clave, p), ""));
+      if (!valor) return false;
+      limites_.Tabla(l.tabla)[p] = *valor;
+    }
+    return true;
+  }
+  // A block whose bad key gives the whole block of the profile its defaults.
+  template <size_t N>
+  void Leer_Bloque(const Lecturas& lecturas, const Defecto (&defectos)[N], int p) {
+    if (!Leer(lecturas, p)) Poner(defectos, p);
+  }
+  template <size_t N>
+  void Poner(const Defecto (&valores)[N], int p) {
+    for (const Defecto& d : valores) limites_.Tabla(d.tabla)[p] = d.valor;
+  }
+  void Copiar(T desde, T hacia, int p) { limites_.Tabla(hacia)[p] = limites_.Tabla(desde)[p]; }
+  void Copiar_Potencia_DVBT2(int p) {
+    Copiar(T::DigitalT_Potencia_OK_MIN, T::DVBT2_Potencia_OK_MIN, p);
+    Copiar(T::DigitalT_Potencia_OK_MAX, T::DVBT2_Potencia_OK_MAX, p);
+    Copiar(T::DigitalT_Potencia_KO_MIN, T::DVBT2_Potencia_KO_MIN, p);
+    Copiar(T::DigitalT_Potencia_KO_MAX, T::DVBT2_Potencia_KO_MAX, p);
+  }
+  // The analogue keys of profile p with the CTB/CSO/HUM block and the RF constants, which stand
+  // after the analogue-satellite keys in profile 0 and before them in the others.
+  bool Leer_Analogicos(int p) {
+    if (!Leer(Analogico_Terrestre, p)) return false;
+    if (p == 0 && !Leer(Analogico_Satelite, p)) return false;
+    Leer_Bloque(Bloque_CTB, Defectos_CTB, p);
+    Poner(Atenuacion_RF, p);
+    return p == 0 || Leer(Analogico_Satelite, p);
+  }
+
+  std::string Nombre(int p) const {
+    return ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
+  }
+  std::string Zona() const { return ini_.Leer_Texto(std::string(Seccion_Limites), std::string(Clave_Zona), ""); }
+
+  // Puts what was read in force.
+  void Aplicar(const std::array<std::string, Num_Perfiles>& nombres) {
+    Limites_Configuracion = limites_;
+    Nombres_Perfiles = nombres;
+  }
+
+ private:
+  Fichero_Ini ini_;
+  Tipo_Limites limites_;
+};
+
+std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
+
+void Avisar_Error(const char* texto) {
+  Dialogos_Programa().Caja_Mensaje(texto, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
+}
+
+bool Cargar_Europeo(const std::string& fichero) {
+  Carga carga(Ruta(fichero));
+  std::array<std::string, Num_Perfiles> nombres;
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    nombres[p] = carga.Nombre(p);
+    if (Codigo_Idioma == "ru") nombres[p] = Traduce(Codigo_Idioma, nombres[p]);
+  }
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    bool bien = carga.Leer_Analogicos(p) && carga.Leer(FM_Y_Potencia_Terrestre, p) &&
+                carga.Leer(DVBT_Europeo, p) && carga.Leer(Cable_Y_Satelite, p);
+    if (bien) carga.Copiar_Potencia_DVBT2(p);
+    if (!bien || !carga.Leer(DVBT2, p)) {
+      Avisar_Error("Error");
+      return false;
+    }
+    carga.Leer_Bloque(Bloque_Optico, Defectos_Opticos, p);
+  }
+  carga.Aplicar(nombres);
+  return true;
+}
+
+bool Cargar_Norteamericano(const std::string& fichero) {
+  Carga carga(Ruta(fichero));
+  if (fichero != "0" && (carga.Zona() == Valor_Zona_USA) != Zona_USA) {
+    ShowMessage("Invalid file");
+    return false;
+  }
+  std::array<std::string, Num_Perfiles> nombres;
+  for (int p = 0; p < Num_Perfiles; ++p) nombres[p] = carga.Nombre(p);
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    if (!(carga.Leer_Analogicos(p) && carga.Leer(FM_Y_Potencia_Terrestre, p) &&
+          carga.Leer(DVBT_Norteamericano, p) && carga.Leer(Cable_Y_Satelite, p) &&
+          carga.Leer(ATSC_Y_PSK8, p))) {
+      Avisar_Error("Error DOS");
+      return false;
+    }
+    // The DVB-T2 tables follow the DVB-T ones (the DVB-T VBER and MER as they stand, unread);
+    // the link margins are fixed.
+    carga.Copiar_Potencia_DVBT2(p);
+    carga.Copiar(T::COFDM_CN_OK, T::DVBT2_CN_OK, p);
+    carga.Copiar(T::COFDM_CN_KO, T::DVBT2_CN_KO, p);
+    carga.Copiar(T::COFDM_CBER_OK, T::DVBT2_LDPCBER_OK, p);
+    carga.Copiar(T::COFDM_CBER_KO, T::DVBT2_LDPCBER_KO, p);
+    carga.Copiar(T::COFDM_VBER_OK, T::DVBT2_BCHBER_OK, p);
+    carga.Copiar(T::COFDM_VBER_KO, T::DVBT2_BCHBER_KO, p);
+    carga.Copiar(T::COFDM_MER_OK, T::DVBT2_MER_OK, p);
+    carga.Copiar(T::COFDM_MER_KO, T::DVBT2_MER_KO, p);
+    const Defecto margenes[] = {{T::DVBT2_LM_KO, 30 + p}, {T::DVBT2_LM_OK, 60 + p}};
+    carga.Poner(margenes, p);
+  }
+  carga.Aplicar(nombres);
+  return true;
+}
+
+}  // namespace
+
+bool Cargar_de_Configuracion(Juego_Limites juego, const std::string& fichero) {
+  return juego == Juego_Limites::USA ? Cargar_Norteamericano(fichero) : Cargar_Europeo(fichero);
+}

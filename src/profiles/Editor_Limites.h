@@ -1,0 +1,46 @@
+// What the savers and the profile-file actions need of a limit editor window. The two editors
+// implement it; tests implement it over plain texts.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "Dialogos.h"
+#include "Tipo_Limites.h"
+
+// The texts of the savers and the profile-file actions, looked up once by the editor (the
+// European one through Traduce, the North-American one as the language file holds them).
+struct Textos_Perfiles {
+  std::string Nombres_Vacios;  // "No empty names allowed"
+  std::string Exportar;        // the export button's caption; the progress window's text and title
+  std::string Sobrescribir;    // "File name in use.  Do you want to overwrite it?"
+  std::string Fallo_Guardar;   // "The list of measurements could not be saved.  Access denied."
+  std::string Filtro;          // "Profile Files|*.P7X"
+};
+Textos_Perfiles Buscar_Textos_Perfiles(Juego_Limites juego);
+
+class Editor_Limites {
+ public:
+  virtual ~Editor_Limites() = default;
+
+  // The text of a limit edit of profile p: `edit` is its name without the profile suffix
+  // (Edit_CN_DVBC_OK), which the editor adds.
+  virtual std::string Texto_Edit(std::string_view edit, int perfil) const = 0;
+  // The text of profile p's name edit (Edit1 to Edit4), as typed.
+  virtual std::string Texto_Nombre(int perfil) const = 0;
+  // Carries the power limits of the page showing in profile p's inner page control over to the
+  // pages that share them (ControlBarras_3Changing).
+  virtual void Compartir_Potencias(int perfil) = 0;
+  // Takes the edit's text as if just typed into its bar (kind 0 five-zone, 1 three-zone), which
+  // keeps the group in order, and writes the resulting value back. False when the text is no
+  // number.
+  virtual bool Modificar_Texto(std::string_view edit, int tipo, int perfil) = 0;
+  // Fills every edit, the name edits and the profile tabs from Limites_Configuracion.
+  virtual void Cargar_Edit() = 0;
+  // Sets the threshold bars of profile p from its edits.
+  virtual void Cargar_Barras(int perfil) = 0;
+
+  virtual const Textos_Perfiles& Textos() const = 0;
+  // The editor's open and save dialogs of profile files (OpenDialog1, SaveDialog1).
+  virtual Dialogo_Fichero& Dialogo_Importar() = 0;
+  virtual Dialogo_Fichero& Dialogo_Exportar() = 0;
+};

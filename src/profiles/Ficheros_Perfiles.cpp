@@ -1,0 +1,47 @@
+#include "Ficheros_Perfiles.h"
+
+#include <filesystem>
+
+#include "Cargar_Limites.h"
+#include "Guardar_Limites.h"
+#include "Operacion_Medidor.h"
+
+namespace {
+
+void Preparar(Dialogo_Fichero& dialogo, const Textos_Perfiles& textos, bool guardar) {
+  dialogo.filtro = textos.Filtro;
+  if (guardar) dialogo.extension_defecto = "P7X";
+}
+
+bool Existe(const std::string& ruta) {
+  std::error_code e;
+  return std::filesystem::exists(ruta, e);
+}
+
+}  // namespace
+
+void DescargarPerfilesFicheroExecute(Juego_Limites juego, Editor_Limites& editor) {
+  Dialogo_Fichero& dialogo = editor.Dialogo_Importar();
+  Preparar(dialogo, editor.Textos(), false);
+  std::string ruta = Dialogos_Programa().Abrir_Fichero(dialogo);
+  if (ruta.empty()) return;
+  if (!Cargar_de_Configuracion(juego, ruta)) return;
+  editor.Cargar_Edit();
+  for (int p = 0; p < Num_Perfiles; ++p) editor.Cargar_Barras(p);
+}
+
+void GuardarPerfilesFicheroExecute(Juego_Limites juego, Editor_Limites& editor) {
+  Dialogo_Fichero& dialogo = editor.Dialogo_Exportar();
+  Preparar(dialogo, editor.Textos(), true);
+  std::string ruta = Dialogos_Programa().Guardar_Fichero(dialogo);
+  if (!ruta.empty()) {
+    Cambiar_Estado_Menu(false);
+    bool seguir = !Existe(ruta) ||
+                  Dialogos_Programa().Caja_Mensaje(editor.Textos().Sobrescribir, "Info", Botones_Dialogo::Si_No,
+                                                   Icono_Dialogo::Informacion) == Respuesta_Dialogo::Si;
+    if (seguir && !Guardar(juego, editor, ruta))
+      Dialogos_Programa().Caja_Mensaje(editor.Textos().Fallo_Guardar, "", Botones_Dialogo::Aceptar,
+                                       Icono_Dialogo::Aviso);
+  }
+  Cambiar_Estado_Menu(true);
+}

@@ -1,0 +1,22 @@
+// Saving what the user typed in a limit editor into Limites_Configuracion, Nombres_Perfiles and
+// the section "Limites" of the settings file or a profile file.
+//
+// Guardar (the editor's OK with "0", the export with a path) checks the names, shows the progress
+// window, and for each profile shares the power limits between pages, puts every limit edit in
+// order with its bar, converts the edits into set A and writes the names and the profile's keys.
+// A profile whose edits cannot be read (a text that is no number) is not stored or written and
+// the others still are; the result is then false. Guardar_en_configuracion (the upload's save) does
+// the same into the settings file without the checks, the window and the normalising, and stops
+// at the first profile that cannot be read.
+//
+// Both write the whole save in one replacement of the file; every other section and key of the
+// file stays as it was. The North-American Guardar also writes Zona=USA, the settings file
+// included. The European savers set the RF-attenuation tables to their constants and, once a
+// profile download has succeeded in this run, take the optical limits of the downloaded profiles.
+#pragma once
+#include <string>
+
+#include "Editor_Limites.h"
+
+bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fichero);
+bool Guardar_en_configuracion(Juego_Limites juego, Editor_Limites& editor);

@@ -1,0 +1,306 @@
+#include "Cargar_Limites.h"
+
+#include "Entorno_Limites.h"
+#include "Fichero_Ini.h"
+#include "Textos.h"
+
+namespace {
+
+using T = Tabla_Limite;
+
+const std::array<std::string, Num_Perfiles> Nombres_Fichero{"TOMA", "CABECERA", "  con blancos ", "NOMBRE_LARGO"};
+// As the ini file gives them back: values lose their surrounding blanks.
+const std::array<std::string, Num_Perfiles> Nombres_Leidos{"TOMA", "CABECERA", "con blancos", "NOMBRE_LARGO"};
+
+class Carga_Limites : public Prueba_Limites {
+ protected:
+  // What a successful load of `fuente` through the keys of `juego` puts over `antes`.
+  static Tipo_Limites Esperado(Juego_Limites juego, const Tipo_Limites& fuente, const Tipo_Limites& antes) {
+    Tipo_Limites e = antes;
+    for (const std::string& raiz : Raices_Por_Gramatica(juego)) {
+      int t = *Numero_Tabla(raiz);
+      for (int p = 0; p < Num_Perfiles; ++p) e.Tabla(t)[p] = fuente.Tabla(t)[p];
+    }
+    for (int p = 0; p < Num_Perfiles; ++p) {
+      e.OK_MINIMO_ATENUACION_RF[p] = -50;
+      e.OK_MAXIMO_ATENUACION_RF[p] = 50;
+      e.KO_MINIMO_ATENUACION_RF[p] = -150;
+      e.KO_MAXIMO_ATENUACION_RF[p] = 150;
+      e.DVBT2_Potencia_OK_MIN[p] = e.DigitalT_Potencia_OK_MIN[p];
+      e.DVBT2_Potencia_OK_MAX[p] = e.DigitalT_Potencia_OK_MAX[p];
+      e.DVBT2_Potencia_KO_MIN[p] = e.DigitalT_Potencia_KO_MIN[p];
+      e.DVBT2_Potencia_KO_MAX[p] = e.DigitalT_Potencia_KO_MAX[p];
+      if (juego == Juego_Limites::USA) {
+        e.ATSC_CN_OK[p] = e.COFDM_CN_OK[p];
+        e.ATSC_CN_KO[p] = e.COFDM_CN_KO[p];
+        e.PSK8_CN_OK[p] = e.QPSK_CN_OK[p];
+        e.PSK8_CN_KO[p] = e.QPSK_CN_KO[p];
+        e.DVBT2_CN_OK[p] = e.COFDM_CN_OK[p];
+        e.DVBT2_CN_KO[p] = e.COFDM_CN_KO[p];
+        e.DVBT2_LDPCBER_OK[p] = e.COFDM_CBER_OK[p];
+        e.DVBT2_LDPCBER_KO[p] = e.COFDM_CBER_KO[p];
+        e.DVBT2_BCHBER_OK[p] = antes.COFDM_VBER_OK[p];
+        e.DVBT2_BCHBER_KO[p] = antes.COFDM_VBER_KO[p];
+        e.DVBT2_MER_OK[p] = antes.COFDM_MER_OK[p];
+        e.DVBT2_MER_KO[p] = antes.COFDM_MER_KO[p];
+        e.DVBT2_LM_KO[p] = 30 + p;
+        e.DVBT2_LM_OK[p] = 60 + p;
+      }
+    }
+    return e;
+  }
+
+  void Escribir_Configuracion(const Claves_Seccion& claves) {
+    carpeta.Escribir("Configuracion.ini", Texto_Ini(claves));
+  }
+  void Poner_Antes(const Tipo_Limites& antes) {
+    Limites_Configuracion = antes;
+    Nombres_Perfiles = {"a", "b", "c", "d"};
+    Limites_Descargados = Limites_Marcados(-9);
+  }
+  void Nada_Cambiado(const Tipo_Limites& antes) {
+    EXPECT_EQ(Limites_Configuracion, antes);
+    EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"a", "b", "c", "d"}));
+  }
+  void Error_Mostrado(const char* texto) {
+    ASSERT_EQ(Guion.Llamadas().size(), 1u);
+    const Llamada_Dialogo& l = Guion.Ultima();
+    EXPECT_EQ(l.tipo, Tipo_Dialogo::Caja_Mensaje);
+    EXPECT_EQ(l.texto, texto);
+    EXPECT_EQ(l.titulo, "");
+    EXPECT_EQ(l.botones, Botones_Dialogo::Aceptar);
+    EXPECT_EQ(l.icono, Icono_Dialogo::Aviso);
+  }
+};
+
+// A settings section built from the key grammar loads into exactly the tables it names; the RF
+// constants and the DVB-T2 power copies hold whatever the file says under their own keys, and the
+// tables no European key fills, set B and the ATSC/8PSK tables keep their values.
+TEST_F(Carga_Limites, EuropeoCargaElRegistroEsperado) {
+  const Tipo_Limites fuente = Limites_Muestra();
+  Claves_Seccion claves = Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero);
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    for (const char* rf : {"OK_MINIMO_ATENUACION_RF_", "OK_MAXIMO_ATENUACION_RF_", "KO_MINIMO_ATENUACION_RF_",
+                           "KO_MAXIMO_ATENUACION_RF_"})
+      claves[rf + std::to_string(p)] = "999";
+    for (const char* t2 : {"DVBT2_Potencia_OK_MIN_", "DVBT2_Potencia_KO_MAX_"}) claves[t2 + std::to_string(p)] = "777";
+  }
+  Escribir_Configuracion(claves);
+  const Tipo_Limites antes = Limites_Marcados(-7);
+  Poner_Antes(antes);
+
+  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+  EXPECT_TRUE(Guion.Llamadas().empty());
+  const Tipo_Limites esperado = Esperado(Juego_Limites::Europeo, fuente, antes);
+  for (int t = 0; t < Num_Tablas_Limites; ++t)
+    for (int p = 0; p < Num_Perfiles; ++p)
+      EXPECT_EQ(Limites_Configuracion.Tabla(t)[p], esperado.Tabla(t)[p]) << Raices_Limites[t] << " " << p;
+  EXPECT_EQ(Limites_Configuracion.KO_MAXIMO_ATENUACION_RF[3], 150);
+  EXPECT_EQ(Limites_Configuracion.DVBT2_Potencia_KO_MAX[2], fuente.DigitalT_Potencia_KO_MAX[2]);
+  EXPECT_EQ(Limites_Configuracion.ATSC_SNR_OK[1], -7);
+  EXPECT_EQ(Limites_Configuracion.Reservado_9[0], -7);
+  EXPECT_EQ(Limites_Descargados, Limites_Marcados(-9));
+  EXPECT_EQ(Nombres_Perfiles, Nombres_Leidos);
+}
+
+// The damaged files of the European loader. A bad key in the CTB/CSO/HUM or the optical block
+// gives that block its defaults and no message; any other bad key fails the load, which then
+// leaves the tables and the names as they were.
+TEST_F(Carga_Limites, FicherosDanadosEuropeos) {
+  const Tipo_Limites fuente = Limites_Muestra();
+  struct Caso {
+    const char* nombre;
+    std::function<void(Claves_Seccion&)> danar;
+    bool carga;
+    std::function<void(Tipo_Limites&)> ajustar;  // on the record a full load would give
+  };
+  auto bloque_ctb = [](int p) {
+    return [p](Tipo_Limites& e) {
+      e.CTB_OK[p] = 520, e.CTB_KO[p] = 500, e.CSO_OK[p] = 520, e.CSO_KO[p] = 500, e.HUM_OK[p] = 100, e.HUM_KO[p] = 120;
+    };
+  };
+  auto borrar = [](std::string prefijo) {
+    return [prefijo](Claves_Seccion& c) { std::erase_if(c, [&](const auto& kv) { return kv.first.starts_with(prefijo); }); };
+  };
+  auto poner = [](std::string clave, std::string valor) { return [=](Claves_Seccion& c) { c[clave] = valor; }; };
+  const Caso casos[] = {
+      {"sin CTB_KO_2", borrar("CTB_KO_2"), true, bloque_ctb(2)},
+      {"letras en CTB_OK_1", poner("CTB_OK_1", "abc"), true, bloque_ctb(1)},
+      {"HUM_KO_0 vacio", poner("HUM_KO_0", ""), true, bloque_ctb(0)},
+      {"sin claves opticas", [](Claves_Seccion& c) {
+         std::erase_if(c, [](const auto& kv) { return kv.first.find("OPTICA") != std::string::npos; });
+       }, true, [](Tipo_Limites& e) {
+         for (int p = 0; p < Num_Perfiles; ++p)
+           e.POTENCIA_OPTICA_OK[p] = 20, e.POTENCIA_OPTICA_KO[p] = 5, e.ATENUACION_OPTICA_OK[p] = -15,
+           e.ATENUACION_OPTICA_KO[p] = -20;
+       }},
+      {"optica real en el perfil 3", poner("ATENUACION_OPTICA_KO_3", "-1.5"), true, [](Tipo_Limites& e) {
+         e.POTENCIA_OPTICA_OK[3] = 20, e.POTENCIA_OPTICA_KO[3] = 5, e.ATENUACION_OPTICA_OK[3] = -15,
+         e.ATENUACION_OPTICA_KO[3] = -20;
+       }},
+      {"-150 se lee", poner("QAM_MER_OK_2", "-150"), true, [](Tipo_Limites& e) { e.QAM_MER_OK[2] = -150; }},
+      {"signo mas y blancos", poner("FM_Nivel_OK_MAX_1", " +42 "), true, [](Tipo_Limites& e) { e.FM_Nivel_OK_MAX[1] = 42; }},
+      {"sin claves DVB-T2", borrar("DVBT2_"), false, nullptr},
+      {"sin DVBT2_MER_OK_3", borrar("DVBT2_MER_OK_3"), false, nullptr},
+      {"fichero norteamericano", borrar("COFDM_VBER"), false, nullptr},
+      {"12.5", poner("AnalogicoT_CN_OK_0", "12.5"), false, nullptr},
+      {"valor vacio", poner("QPSK_VBER_KO_3", ""), false, nullptr},
+      {"fuera de 32 bits", poner("DigitalT_CN_OK_1", "2147483648"), false, nullptr},
+      {"sin analogico satelite del perfil 2", borrar("AnalogicoS_CN_OK_2"), false, nullptr},
+  };
+  const Tipo_Limites antes = Limites_Marcados(-7);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Claves_Seccion claves = Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero);
+    c.danar(claves);
+    carpeta.Escribir("perfiles.P7X", Texto_Ini(claves));
+    Poner_Antes(antes);
+    Guion.Limpiar();
+    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::Europeo, carpeta.Fichero("perfiles.P7X")), c.carga);
+    if (c.carga) {
+      Tipo_Limites esperado = Esperado(Juego_Limites::Europeo, fuente, antes);
+      c.ajustar(esperado);
+      EXPECT_EQ(Limites_Configuracion, esperado);
+      EXPECT_TRUE(Guion.Llamadas().empty());
+    } else {
+      Error_Mostrado("Error");
+      Nada_Cambiado(antes);
+    }
+  }
+}
+
+// First run: no settings file, or one without the section. Every showing of an editor gives the
+// message again until a save writes the section; nothing changes, the names neither.
+TEST_F(Carga_Limites, SinSeccionFallaSinTocarNada) {
+  const Tipo_Limites antes = Limites_Marcados(3);
+  for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
+    for (const char* contenido : {"", "[Idioma]\r\nIdioma=es\r\n"}) {
+      SCOPED_TRACE(contenido);
+      if (*contenido) carpeta.Escribir("Configuracion.ini", contenido);
+      Poner_Antes(antes);
+      Guion.Limpiar();
+      EXPECT_FALSE(Cargar_de_Configuracion(juego, "0"));
+      Error_Mostrado(juego == Juego_Limites::USA ? "Error DOS" : "Error");
+      Nada_Cambiado(antes);
+    }
+  }
+}
+
+// "0" alone is the settings file; a path ending in 0 is a path like any other.
+TEST_F(Carga_Limites, SoloElCeroEsLaConfiguracion) {
+  const Tipo_Limites fuente = Limites_Muestra();
+  Escribir_Configuracion(Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero));
+  carpeta.Escribir("0", "");
+  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+  Guion.Limpiar();
+  EXPECT_FALSE(Cargar_de_Configuracion(Juego_Limites::Europeo, carpeta.Fichero("0")));
+  EXPECT_FALSE(Cargar_de_Configuracion(Juego_Limites::Europeo, "00"));
+  EXPECT_EQ(Limites_Configuracion.COFDM_MER_KO[1], fuente.COFDM_MER_KO[1]);
+}
+
+TEST_F(Carga_Limites, NombresRusos) {
+  const std::string cirilico = "\xCF\xF0\xEE\xE1\xE0";  // Windows-1251
+  const std::string entidades = Traduce_del_ruso(cirilico);
+  const std::array<std::string, Num_Perfiles> nombres{entidades, "TOMA", "&#1055;", "Largo_de_mas_de_ocho"};
+  for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
+    Claves_Seccion claves = Seccion_De(juego, Limites_Muestra(), nombres);
+    Escribir_Configuracion(claves);
+    for (const char* idioma : {"ru", "es"}) {
+      SCOPED_TRACE(idioma);
+      Codigo_Idioma = idioma;
+      ASSERT_TRUE(Cargar_de_Configuracion(juego, "0"));
+      bool decodifica = juego == Juego_Limites::Europeo && Codigo_Idioma == "ru";
+      EXPECT_EQ(Nombres_Perfiles[0], decodifica ? cirilico : entidades);
+      EXPECT_EQ(Nombres_Perfiles[2], decodifica ? "\xCF" : "&#1055;");
+      EXPECT_EQ(Nombres_Perfiles[3], "Largo_de_mas_de_ocho");
+    }
+  }
+}
+
+// A North-American load reads its own keys, takes the ATSC and 8PSK C/N from the DVB-T and DVB-S
+// C/N keys and derives the DVB-T2 tables; it never changes the optical tables, the DVB-T VBER and
+// MER or set B.
+TEST_F(Carga_Limites, NorteamericanoCargaYDeriva) {
+  const Tipo_Limites fuente = Limites_Muestra();
+  Escribir_Configuracion(Seccion_De(Juego_Limites::USA, fuente, Nombres_Fichero));
+  Tipo_Limites antes = Limites_Marcados(-7);
+  for (int p = 0; p < Num_Perfiles; ++p) antes.COFDM_VBER_OK[p] = 410 + p, antes.COFDM_MER_KO[p] = 200 + p;
+  Poner_Antes(antes);
+  Codigo_Idioma = "ru";
+  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+  EXPECT_TRUE(Guion.Llamadas().empty());
+  EXPECT_EQ(Limites_Configuracion, Esperado(Juego_Limites::USA, fuente, antes));
+  EXPECT_EQ(Limites_Configuracion.DVBT2_LM_KO[1], 31);
+  EXPECT_EQ(Limites_Configuracion.DVBT2_BCHBER_OK[2], 412);
+  EXPECT_EQ(Limites_Configuracion.POTENCIA_OPTICA_OK[0], -7);
+  EXPECT_EQ(Limites_Descargados, Limites_Marcados(-9));
+  EXPECT_EQ(Nombres_Perfiles, Nombres_Leidos);
+}
+
+TEST_F(Carga_Limites, FicherosDanadosNorteamericanos) {
+  const Tipo_Limites fuente = Limites_Muestra();
+  const Tipo_Limites antes = Limites_Marcados(-7);
+  {
+    SCOPED_TRACE("sin CTB/CSO/HUM, como los exporta la version anterior");
+    Claves_Seccion claves = Seccion_De(Juego_Limites::USA, fuente, Nombres_Fichero);
+    std::erase_if(claves, [](const auto& kv) {
+      return kv.first.starts_with("CTB") || kv.first.starts_with("CSO") || kv.first.starts_with("HUM");
+    });
+    Escribir_Configuracion(claves);
+    Poner_Antes(antes);
+    ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+    for (int p = 0; p < Num_Perfiles; ++p) {
+      EXPECT_EQ(Limites_Configuracion.CTB_OK[p], 520);
+      EXPECT_EQ(Limites_Configuracion.HUM_KO[p], 120);
+    }
+    EXPECT_TRUE(Guion.Llamadas().empty());
+  }
+  {
+    SCOPED_TRACE("configuracion europea, sin ATSC_SNR_OK_0");
+    Escribir_Configuracion(Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero));
+    Poner_Antes(antes);
+    Guion.Limpiar();
+    EXPECT_FALSE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+    Error_Mostrado("Error DOS");
+    Nada_Cambiado(antes);
+  }
+}
+
+// A profile file must say by its "Zona" that it belongs to the set the flag selects; the settings
+// file is never checked.
+TEST_F(Carga_Limites, ZonaDeLosFicherosNorteamericanos) {
+  const Tipo_Limites fuente = Limites_Muestra();
+  struct {
+    const char* zona;  // nullptr: no key
+    bool zona_usa;
+    bool carga;
+  } casos[] = {
+      {"USA", true, true},   {"usa", true, false},   {nullptr, true, false}, {"", true, false},
+      {"USA", false, false}, {"usa", false, true},   {nullptr, false, true},
+  };
+  const Tipo_Limites antes = Limites_Marcados(-7);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.zona ? c.zona : "(sin clave)") + (c.zona_usa ? " USA" : " Europa"));
+    Claves_Seccion claves = Seccion_De(Juego_Limites::USA, fuente, Nombres_Fichero);
+    if (c.zona) claves["Zona"] = c.zona;
+    carpeta.Escribir("usa.P7X", Texto_Ini(claves));
+    Escribir_Configuracion(claves);
+    Zona_USA = c.zona_usa;
+    Poner_Antes(antes);
+    Guion.Limpiar();
+    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::USA, carpeta.Fichero("usa.P7X")), c.carga);
+    if (c.carga) {
+      EXPECT_TRUE(Guion.Llamadas().empty());
+      EXPECT_EQ(Limites_Configuracion, Esperado(Juego_Limites::USA, fuente, antes));
+    } else {
+      ASSERT_EQ(Guion.Llamadas().size(), 1u);
+      EXPECT_EQ(Guion.Ultima().tipo, Tipo_Dialogo::Mensaje);
+      EXPECT_EQ(Guion.Ultima().texto, "Invalid file");
+      Nada_Cambiado(antes);
+    }
+    Poner_Antes(antes);
+    EXPECT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+  }
+}
+
+}  // namespace
