@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -207,6 +208,7 @@ std::vector<std::vector<uint8_t>> Medidor_Simulado::Tramas() const {
 void Medidor_Simulado::Borrar_Tramas() {
   std::lock_guard<std::recursive_mutex> g(m_);
   tramas_.clear();
+  esperas_us_.clear();
 }
 
 bool Medidor_Simulado::Esperar_Tramas(size_t n, int ms_real) const {
@@ -235,6 +237,20 @@ bool Medidor_Simulado::Despierto() const {
 size_t Medidor_Simulado::Bytes_Enviados() const {
   std::lock_guard<std::recursive_mutex> g(m_);
   return enviados_;
+}
+
+double Medidor_Simulado::Segundos_CPU() const {
+  clockid_t reloj;
+  timespec t{};
+  if (pthread_getcpuclockid(const_cast<std::thread&>(hilo_).native_handle(), &reloj) != 0 ||
+      clock_gettime(reloj, &t) != 0)
+    return 0;
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+std::vector<int64_t> Medidor_Simulado::Esperas_Us() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return esperas_us_;
 }
 
 int64_t Medidor_Simulado::Momento_Colgado_Us() const {
@@ -422,6 +438,8 @@ void Medidor_Simulado::Analizar(int64_t ahora_us) {
     std::vector<uint8_t> trama(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
     entrada_.erase(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
     tramas_.push_back(trama);
+    if (ultimo_envio_us_ >= 0 && salida_.empty()) esperas_us_.push_back(ahora_us - ultimo_envio_us_);
+    ultimo_envio_us_ = -1;
     if (registro_.is_open()) registro_ << Hex(trama) << '\n' << std::flush;
     fin_trama_us_ = ahora_us + int64_t(double(largo) * Microsegundos_Por_Byte);
     if (!ritmo_) fin_trama_us_ = ahora_us;
@@ -471,6 +489,7 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
     if (n <= 0) return ahora_us + 1000;  // terminal full: try again shortly
     salida_.erase(salida_.begin(), salida_.begin() + n);
     enviados_ += size_t(n);
+    ultimo_envio_us_ = Ahora_Us();
   }
   return colgar_ ? ahora_us : -1;
 }

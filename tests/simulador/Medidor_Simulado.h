@@ -94,6 +94,13 @@ class Medidor_Simulado {
   size_t Bytes_Enviados() const;
   // When Colgar_Tras_Bytes hung up, in microseconds of the steady clock; -1 before.
   int64_t Momento_Colgado_Us() const;
+  // For every frame that came after an answer: how long after the answer's last byte left the
+  // frame arrived (microseconds), the program's own time between two exchanges. Emptied with
+  // the frames.
+  std::vector<int64_t> Esperas_Us() const;
+  // CPU time the meter's own thread has used, in seconds, so that a benchmark can tell it from
+  // the program's.
+  double Segundos_CPU() const;
 
   // Frame kinds, by first byte. `longitud` gives the whole frame's length from the bytes so far,
   // or 0 when it needs more; `atender` runs on the meter's thread with the meter locked and
@@ -170,4 +177,6 @@ class Medidor_Simulado {
   int banco_mudo_ = -1;
   bool colgar_ = false;           // hang up once what is queued has gone out
   int64_t colgado_us_ = -1;
+  int64_t ultimo_envio_us_ = -1;  // when the last bytes went out, -1 when a frame came since
+  std::vector<int64_t> esperas_us_;
 };
