@@ -114,6 +114,7 @@ bool Dispositivo_Serie::Abrir(const std::string& ruta) {
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return fallo(errno == EWOULDBLOCK ? EBUSY : errno, fd);
   if (Sistema_Serie_Programa().Ioctl(fd, TIOCEXCL, nullptr) != 0) return fallo(errno, fd);
   fd_ = fd;
+  Poner_Baja_Latencia();
   serial_icounter_struct c{};
   contadores_ = ioctl(fd_, TIOCGICOUNT, &c) == 0;
   errores_previos_ = contadores_ ? Errores_Contados() : 0;
@@ -125,8 +126,28 @@ void Dispositivo_Serie::Marcar_Perdido(int error) {
   estado_.Error = error;
 }
 
+void Dispositivo_Serie::Poner_Baja_Latencia() {
+  baja_latencia_puesta_ = false;
+  serial_struct s{};
+  if (Sistema_Serie_Programa().Ioctl(fd_, TIOCGSERIAL, &s) != 0 || (s.flags & ASYNC_LOW_LATENCY))
+    return;
+  s.flags |= ASYNC_LOW_LATENCY;
+  baja_latencia_puesta_ = Sistema_Serie_Programa().Ioctl(fd_, TIOCSSERIAL, &s) == 0;
+}
+
+// Only what this opening changed goes back: a flag the user had set stays.
+void Dispositivo_Serie::Quitar_Baja_Latencia() {
+  if (!baja_latencia_puesta_) return;
+  baja_latencia_puesta_ = false;
+  serial_struct s{};
+  if (Sistema_Serie_Programa().Ioctl(fd_, TIOCGSERIAL, &s) != 0) return;
+  s.flags &= ~ASYNC_LOW_LATENCY;
+  Sistema_Serie_Programa().Ioctl(fd_, TIOCSSERIAL, &s);
+}
+
 void Dispositivo_Serie::Cerrar() {
   if (fd_ < 0) return;
+  Quitar_Baja_Latencia();
   // Let the next opener in; the exclusive flag would otherwise outlive this descriptor.
   Sistema_Serie_Programa().Ioctl(fd_, TIOCNXCL, nullptr);
   flock(fd_, LOCK_UN);
@@ -182,6 +203,12 @@ int Dispositivo_Serie::Bytes_En_Salida() {
     if (Error_De_Perdida(errno)) Marcar_Perdido(errno);
     return -1;
   }
+  return n;
+}
+
+int Dispositivo_Serie::Bytes_En_Entrada() {
+  int n = 0;
+  if (fd_ < 0 || ioctl(fd_, FIONREAD, &n) != 0) return -1;
   return n;
 }
 

@@ -64,6 +64,9 @@ class Dispositivo_Serie {
 
   // Opens read-write, no controlling terminal, non-blocking; refuses a device another process
   // holds (flock) and keeps new openers out (TIOCEXCL). On failure Estado says why.
+  // A real serial driver is switched to low latency (ASYNC_LOW_LATENCY; a USB adapter's latency
+  // timer follows it, so bytes are handed over at once instead of up to 16 ms late); a
+  // pseudo-terminal or a driver that refuses is left alone. Cerrar puts the flag back.
   bool Abrir(const std::string& ruta);
   bool Abierto() const { return fd_ >= 0; }
   void Cerrar();
@@ -80,6 +83,8 @@ class Dispositivo_Serie {
 
   // Bytes still waiting to go out, or -1 when the driver cannot tell.
   int Bytes_En_Salida();
+  // Bytes received and not read yet, or -1 when the driver cannot tell.
+  int Bytes_En_Entrada();
   // True once when the driver counted a framing, parity, overrun or break since the last call.
   bool Error_Linea();
   // The device takes more bytes now (output not blocked).
@@ -101,7 +106,10 @@ class Dispositivo_Serie {
   bool contadores_ = false;  // the driver keeps line-error counters
   int errores_previos_ = 0;
   Estado_Serie estado_;
+  bool baja_latencia_puesta_ = false;  // this opening set the flag: closing clears it
   int Errores_Contados() const;
+  void Poner_Baja_Latencia();
+  void Quitar_Baja_Latencia();
   bool Esperar(short eventos, int ms);
   void Marcar_Perdido(int error);
   // An error number that says the device itself is gone, not that it is merely busy.

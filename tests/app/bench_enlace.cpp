@@ -139,6 +139,18 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
   medidor.Poner_Registro("/dev/null");
 
   const std::vector<int64_t> esperas = medidor.Esperas_Us();
+  if (std::getenv("QUELTO_BENCH_DEPURAR")) {
+    const auto tt = medidor.Tramas();
+    for (size_t i = 0; i < esperas.size(); ++i)
+      if (esperas[i] > 5000) {
+        std::printf("wait %zu: %.1f ms before frame:", i, esperas[i] / 1000.0);
+        for (size_t j = i; j <= i + 1 && j < tt.size(); ++j) {
+          for (uint8_t b : tt[j]) std::printf(" %02X", b);
+          std::printf(" |");
+        }
+        std::printf("\n");
+      }
+  }
   const size_t largas = size_t(std::count_if(esperas.begin(), esperas.end(),
                                              [](int64_t us) { return us > 20000; }));
   const int64_t mayor = esperas.empty() ? 0 : *std::max_element(esperas.begin(), esperas.end());

@@ -2,6 +2,8 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -289,4 +291,73 @@ TEST_F(Puerto_Serie, DescripcionDelPuertoParaLaLista) {
   std::filesystem::create_symlink("/nonexistent/quelto-tty", Carpeta_Puertos_Prueba + "/COM22");
   EXPECT_EQ(Descripcion_Puerto_COM(22, por_id), "/nonexistent/quelto-tty");
   EXPECT_EQ(Descripcion_Puerto_COM(99, por_id), "");
+}
+
+// ---- low latency ----
+
+namespace {
+// A serial driver's settings (TIOCGSERIAL/TIOCSSERIAL) over the pseudo-terminal, which has none:
+// it keeps the flags, may refuse to change them, and counts the changes.
+class Driver_Con_Ajustes : public Sistema_Serie {
+ public:
+  Driver_Con_Ajustes(bool tiene, bool acepta, int flags) : tiene_(tiene), acepta_(acepta), flags(flags) {
+    Poner_Sistema_Serie(this);
+  }
+  ~Driver_Con_Ajustes() override { Poner_Sistema_Serie(nullptr); }
+  int Ioctl(int fd, unsigned long peticion, void* argumento) override {
+    if (peticion != TIOCGSERIAL && peticion != TIOCSSERIAL)
+      return Sistema_Serie::Ioctl(fd, peticion, argumento);
+    auto* s = static_cast<serial_struct*>(argumento);
+    if (!tiene_) {
+      errno = ENOTTY;
+      return -1;
+    }
+    if (peticion == TIOCGSERIAL) {
+      *s = serial_struct{};
+      s->flags = flags;
+      return 0;
+    }
+    ++cambios;
+    if (!acepta_) {
+      errno = EPERM;
+      return -1;
+    }
+    flags = s->flags;
+    return 0;
+  }
+  int cambios = 0;
+
+ private:
+  bool tiene_, acepta_;
+
+ public:
+  int flags;
+};
+}  // namespace
+
+TEST_F(Puerto_Serie, BajaLatenciaAlAbrirYComoEstabaAlCerrar) {
+  constexpr int Otra_Bandera = 0x0040;  // the driver's other flags are kept
+  struct Caso {
+    const char* nombre;
+    bool tiene, acepta;
+    int antes, abierto, despues, cambios;
+  };
+  const Caso casos[] = {
+      {"driver que la admite", true, true, Otra_Bandera, Otra_Bandera | ASYNC_LOW_LATENCY, Otra_Bandera, 2},
+      {"ya puesta por el usuario", true, true, ASYNC_LOW_LATENCY, ASYNC_LOW_LATENCY, ASYNC_LOW_LATENCY, 0},
+      {"driver que la rechaza", true, false, Otra_Bandera, Otra_Bandera, Otra_Bandera, 1},
+      {"sin ajustes de serie", false, true, 0, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Driver_Con_Ajustes driver(c.tiene, c.acepta, c.antes);
+    {
+      TMonitorPSerie puerto;
+      ASSERT_TRUE(puerto.Abrir(Numero_COM, Linea_Medidor()));
+      EXPECT_EQ(driver.flags, c.abierto);
+      puerto.Cerrar();
+      EXPECT_EQ(driver.flags, c.despues);
+    }
+    EXPECT_EQ(driver.cambios, c.cambios);
+  }
 }

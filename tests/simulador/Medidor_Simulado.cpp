@@ -209,6 +209,7 @@ void Medidor_Simulado::Borrar_Tramas() {
   std::lock_guard<std::recursive_mutex> g(m_);
   tramas_.clear();
   esperas_us_.clear();
+  ultimo_envio_us_ = -1;
 }
 
 bool Medidor_Simulado::Esperar_Tramas(size_t n, int ms_real) const {
