@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -130,10 +131,24 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
   medidor.Poner_Ritmo_Linea(true);
   const size_t enviados0 = medidor.Bytes_Enviados();
   reloj.pausas_ms = 0;
+  // The longest stretch without a round of events (a zero timer fires once in each), less the
+  // fixed pauses inside it, which are plain sleeps.
+  double ultima_ronda = Segundos_Pared(), sin_eventos = 0;
+  int64_t pausas_en_la_ronda = 0;
+  QTimer rondas;
+  rondas.setInterval(0);
+  QObject::connect(&rondas, &QTimer::timeout, [&] {
+    const double ahora = Segundos_Pared();
+    sin_eventos = std::max(sin_eventos, ahora - ultima_ronda - double(reloj.pausas_ms - pausas_en_la_ronda) / 1000);
+    ultima_ronda = ahora;
+    pausas_en_la_ronda = reloj.pausas_ms;
+  });
+  rondas.start();
   Medida m;
   Cronometro c(medidor);
   const bool ok = VentanaPrincipal->CargarDatosMedidor();
   c.Parar(m);
+  rondas.stop();
   Contar_Linea(medidor, enviados0, m);
   const double pausas = double(reloj.pausas_ms) / 1000;
   medidor.Poner_Registro("/dev/null");
@@ -165,9 +180,9 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
       "quelto-bench-enlace: meter reading (Connect): %zu frames, %zu bytes at 115200 8N2: line %.3f s "
       "+ fixed pauses %.3f s; reading %.3f s (%+.2f %%); CPU %.3f s (%.2f %% of one core; main "
       "thread %.3f s); waits between an answer and the next request %.3f s in all, %zu over 20 ms, "
-      "longest %.1f ms -> %s\n",
+      "longest %.1f ms; events at least every %.1f ms -> %s\n",
       m.tramas, m.bytes, linea, pausas, m.pared, exceso, m.cpu_proceso, cpu, m.cpu_hilo,
-      double(suma) / 1e6, largas, double(mayor) / 1000,
+      double(suma) / 1e6, largas, double(mayor) / 1000, sin_eventos * 1000,
       !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
