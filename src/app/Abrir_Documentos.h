@@ -1,19 +1,19 @@
 // Opening documents: the four openers that fill a new document window from a file or from the
-// last download ("0"), and the frame services the document windows use.
+// last download ("0"), and the frame services the document windows use. The filling itself is
+// the windows layer's one opener (Abridor_Documentos.h).
 #pragma once
 #include <string>
+
+#include "Abridor_Documentos.h"
 
 class TVentanaPrincipal;
 class TVentana_Documento;
 class TDatalogs_interfaz;
-class QMdiSubWindow;
 
 // The facade that holds the last meter download; null before any.
 TDatalogs_interfaz* Interfaz_Descarga(TVentanaPrincipal& principal);
 // The main window's current document window (null when none).
 TVentana_Documento* Documento_Activo(TVentanaPrincipal& principal);
-// Every document window of the main window, in the MDI area's order.
-QMdiSubWindow* Marco_De(TVentana_Documento* ventana);
 
 // The frame services for the document windows (save-as on close, the save and close actions).
 void Instalar_Marco_Documentos(TVentanaPrincipal& principal);

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "Beta2.h"
-#include "Busqueda_Puerto.h"
 #include "Carpetas.h"
 #include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
@@ -65,8 +64,10 @@ void Final_Operacion() {
 bool Leer_Medidor_Para_Backup(TVentanaPrincipal& ventana, Lectura_Backup& lectura) {
   Operacion_Medidor operacion;
   if (!operacion.Obtenida()) return false;
-  const Resultado_Busqueda busqueda = BuscarPuerto();
-  if (!Conectado) return false;
+  if (!operacion.Conectar(NumPuerto,
+                          {.Busqueda = Variante_Busqueda{}, .Version = Version_Firmware}))
+    return false;
+  const Resultado_Busqueda busqueda = operacion.Busqueda();
   if (busqueda == Resultado_Busqueda::Puerto_Guardado) Cursor_Espera(false);
   if (!ventana.CargarDatosMedidor()) return false;
   // A backup holds nothing it could not read: a failed read gives no file at all.
@@ -234,17 +235,14 @@ void Hacer_Backup_Medidor(TVentanaPrincipal& ventana) {
 void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   Operacion_Medidor operacion;
   if (!operacion.Obtenida()) return;
-  Variante_Busqueda variante;
-  variante.Aviso = Aviso_Busqueda::Caja_Aviso;
-  BuscarPuerto(variante);
-  if (!Conectado) return;
-
   // Without the meter's identity the file's model cannot be checked: nothing is loaded.
-  Identificacion_Medidor = Conexion->Leer_Identificacion();
-  if (Identificacion_Medidor.empty()) {
-    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
+  if (!operacion.Conectar(
+          NumPuerto, {.Busqueda = Variante_Busqueda{.Aviso = Aviso_Busqueda::Caja_Aviso},
+                      .Version = Version_Firmware,
+                      .Comprobar = Acceso_Medidor::Comprobacion::Identidad,
+                      .Aviso = Texto_Error_Conexion}))
     return;
-  }
+  Identificacion_Medidor = operacion.Identificacion();
   // The meter stays connected with the interface on while the file is chosen and read.
   Cursor_Espera(false);
   Cambiar_Estado_Menu(true);
@@ -256,7 +254,7 @@ void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   // The auxiliary facade keeps the backup after the load.
   if (!ventana.Interfaz_Auxiliar) ventana.Interfaz_Auxiliar = std::make_unique<TDatalogs_interfaz>();
   TDatalogs_interfaz& datos = *ventana.Interfaz_Auxiliar;
-  switch (Leer_Fichero_Backup(*datos.Planes, *datos.Memos, ruta)) {
+  switch (Leer_Fichero_Backup(*datos.Planes, *datos.Memos, ruta, Identificacion_Medidor)) {
     case Backup_Otro_Modelo: ShowMessage(Texto_Modelo_Incorrecto); return;
     case Backup_Ilegible: ShowMessage(Texto_Fichero_Corrupto); return;
     default: break;

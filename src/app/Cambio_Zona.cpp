@@ -3,7 +3,6 @@
 #include "Beta2.h"
 #include "Carpetas.h"
 #include "Comprobaciones_Medidor.h"
-#include "Conexion.h"
 #include "Configuracion_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
@@ -36,16 +35,11 @@ void Cambiar_Zona(TVentanaPrincipal& ventana) {
   std::string aviso;
   {
     Operacion_Medidor operacion;
-    if (!operacion.Obtenida()) return;
-    Conexion->ConectarDesconectar();
-    if (!Conectado) return;
-    Conexion->Version_Medidor = Version_Firmware;
-    const std::string identificacion = Conexion->Leer_Identificacion();
-    if (identificacion.empty() || !GamaCorrecta(identificacion)) {
-      operacion.Terminar();
-      ShowMessage(Texto_Modelo_Incorrecto);
+    if (!operacion.Obtenida() ||
+        !operacion.Conectar(NumPuerto, {.Version = Version_Firmware,
+                                        .Comprobar = Acceso_Medidor::Comprobacion::Gama,
+                                        .Aviso = Texto_Modelo_Incorrecto}))
       return;
-    }
     if (Zona_Medidor == Zona_Norteamerica) {
       operacion.Terminar();
       ShowMessage(Texto_Zona_No_Disponible);

@@ -70,7 +70,7 @@ void Conectar_Medidor(TVentanaPrincipal& ventana) {
   {
     Operacion_Medidor operacion;
     if (!operacion.Obtenida()) return;
-    switch (BuscarPuerto()) {
+    switch (BuscarPuerto(NumPuerto)) {
       case Resultado_Busqueda::Puerto_Guardado:
         Cursor_Espera(false);
         ventana.CargarDatosMedidor();
@@ -98,14 +98,14 @@ void Configurar_Limites(TVentanaPrincipal& ventana) {
     Variante_Busqueda variante;
     variante.Aviso = Aviso_Busqueda::Ninguno;
     variante.Primera_Identificacion = true;
-    BuscarPuerto(variante);
+    BuscarPuerto(NumPuerto, variante);
     std::string identificacion;
     if (Conectado) {
       identificacion = Conexion->Leer_Identificacion();
       // A meter that answered but whose identity could not be read is not identified: the
       // next use asks again instead of fixing the editor for good.
       if (!identificacion.empty()) Modelo_Identificado = true;
-      Conexion->ConectarDesconectar();
+      Conexion->Desconectar();
     }
     Progreso(Ventana_Transferencia::Progreso).Cerrar();
     Zona_USA = identificacion.find("USA") != std::string::npos;

@@ -5,13 +5,13 @@
 
 bool Leer_Medidor_Actualizacion(const std::function<void()>& leer_planes_y_zona) {
   if (!Conexion) return false;
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(NumPuerto);
   if (!Conectado) return false;
   Identificacion_Medidor = Conexion->Leer_Identificacion();
   Version_Firmware = Conexion->Leer_Version();
   Conexion->Version_Medidor = Version_Firmware;
   Identificador_Medidor = Conexion->Leer_Identificador();
   if (leer_planes_y_zona) leer_planes_y_zona();
-  Conexion->ConectarDesconectar();  // leave the meter
+  Conexion->Desconectar();
   return true;
 }

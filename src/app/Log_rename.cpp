@@ -219,7 +219,7 @@ void TForm_logrename::But_OkClick() {
   const std::string recortado = Recortar(nombre);
 
   if (auto* datalogs = qobject_cast<TVentana_DataLogs*>(ventana)) {
-    QTreeWidgetItem* nodo = datalogs->Tree_DataLogs->currentItem();
+    QTreeWidgetItem* nodo = datalogs->Arbol()->currentItem();
     const int nivel = Nivel(nodo);
     if (nivel == 1) {
       if (recortado.empty()) return ShowMessage(Texto_Log_Vacio);
@@ -234,7 +234,7 @@ void TForm_logrename::But_OkClick() {
       return;
     }
   } else if (auto* graphlogs = qobject_cast<TVentana_GraphLogs*>(ventana)) {
-    QTreeWidgetItem* nodo = graphlogs->Tree_GraphLogs->currentItem();
+    QTreeWidgetItem* nodo = graphlogs->Arbol()->currentItem();
     const int nivel = Nivel(nodo);
     if (nivel == 1) {
       if (recortado.empty()) return ShowMessage(Texto_GLog_Vacio);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Beta2.h"
-#include "Busqueda_Puerto.h"
 #include "Carpetas.h"
 #include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
@@ -208,10 +207,8 @@ void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
   std::string aviso;
   {
     Operacion_Medidor operacion;
-    if (!operacion.Obtenida()) return;
-    Conexion->ConectarDesconectar();
-    if (!Conectado) return;
-    Conexion->Version_Medidor = Version_Firmware;
+    if (!operacion.Obtenida() || !operacion.Conectar(NumPuerto, {.Version = Version_Firmware}))
+      return;
     if (!operacion.Alimentacion_Externa(Texto_Alimentacion_Externa)) return;
     switch (Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona)) {
       case Resultado_Descarga_Planes::Sin_Servicio:
@@ -241,18 +238,18 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
     return;
   Operacion_Medidor operacion;
   if (!operacion.Obtenida()) return;
-  Variante_Busqueda variante;
-  variante.Aviso = Aviso_Busqueda::Caja_Aviso;
-  BuscarPuerto(variante);
-  if (!Conectado) return;
-
-  if (!ventana.Interfaz) ventana.Interfaz = std::make_unique<TDatalogs_interfaz>();
-  const int zona = ventana.Interfaz->Leer_Zona_Planes();
-  Version_Firmware = Conexion->Leer_Version();
-  Conexion->Version_Medidor = Version_Firmware;
   // A region or version that could not be read says nothing about the meter: no plan set of
   // some other region goes in on its account.
-  if (zona < 0 || Version_Firmware.empty()) {
+  if (!operacion.Conectar(
+          NumPuerto, {.Busqueda = Variante_Busqueda{.Aviso = Aviso_Busqueda::Caja_Aviso},
+                      .Version = Version_Firmware,
+                      .Leer_Version = true,
+                      .Aviso = Texto_Error_Conexion}))
+    return;
+  Version_Firmware = operacion.Version();
+  if (!ventana.Interfaz) ventana.Interfaz = std::make_unique<TDatalogs_interfaz>();
+  const int zona = ventana.Interfaz->Leer_Zona_Planes();
+  if (zona < 0) {
     operacion.Terminar();
     ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return;

@@ -1,6 +1,7 @@
 #include "Textos_Principal.h"
 
 #include "Idioma.h"
+#include "Ventana_Documento.h"
 
 // The Spanish sections are Windows-1252 bytes, as the language file holds them.
 
@@ -76,8 +77,7 @@ void Leer_Textos_Principal() {
       "Backup File (*.B7X)|*.B7X");
   Filtro_MemosMacros = Texto_Idioma("Archivo de memorias y macros (*.M7X)|*.M7X",
       "Memories and Macros File (*.M7X)|*.M7X");
-  Texto_Fichero_Corrupto = Texto_Idioma("Imposible abrir el archivo. Los datos est\xE1""n corruptos o la aplicaci\xF3""n Quelto no est\xE1"" actualizada",
-      "File cannot open.  Data is corrupt or the Quelto version is not updated");
+  Texto_Fichero_Corrupto = Texto_Fichero_Ilegible();
   Texto_Error_Conexion = Texto_Idioma("Se ha producido un fallo en la conexi\xF3""n",
       "Connection error");
   Texto_Actualizaciones_Pendientes = Texto_Idioma("Hay actualizaciones pendientes. Pulse Update",
@@ -120,8 +120,7 @@ void Leer_Textos_Principal() {
       "Imposible cargar las lista de planes. La zona no coincide con la del medidor");
   Texto_Carga_Correcta = Texto_Idioma("Carga correcta",
       "Correct load");
-  Texto_Modelo_Incorrecto = Texto_Idioma("Modelo incorrecto",
-      "Wrong model");
+  Texto_Modelo_Incorrecto = Texto_Otro_Modelo();
   Texto_Memorias_Asociadas = Texto_Idioma("Hay memorias asociadas a los planes de canales antiguos. Desea borrarlas o cambiarlas autom\xE1""ticamente a modo frecuencia?",
       "There are memories associated to the old channel plans. Do you want to delete them or to change them to frequency mode automatically?");
   Texto_Borrar_Memorias = Texto_Idioma("Borrar memorias",

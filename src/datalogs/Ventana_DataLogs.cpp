@@ -2,39 +2,66 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTreeWidget>
+#include <algorithm>
 
-#include "Aspecto.h"
+#include "Abridor_Documentos.h"
 #include "Datalogs_interfaz.h"
-#include "Dialogos.h"
-#include "Globales.h"
-#include "Idioma.h"
 #include "Textos_Pantalla.h"
 
 TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
-    : TVentana_Documento(Documento_DataLogs, QStringLiteral("DataLogs"),
-                         new TDatalogs_interfaz, [](TDatalogs_interfaz* i) { delete i; }, Owner) {
+    : TVentana_Documento(Documento_DataLogs, QStringLiteral("DataLogs"), Owner) {
   setObjectName("Ventana_DataLogs");
   auto* capa = new QGridLayout(this);
-  Edit1 = Nombrado(new QLineEdit(this), "Edit1");
-  Edit2 = Nombrado(new QLineEdit(this), "Edit2");
-  Edit3 = Nombrado(new QLineEdit(this), "Edit3");
-  Edit4 = Nombrado(new QLineEdit(this), "Edit4");
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->setReadOnly(true);
-  ComboBox_Unidades = Nombrado(new QComboBox(this), "ComboBox_Unidades");
-  ComboBox_Unidades->addItems({"dBuV", "dBmV", "dBm"});
-  connect(ComboBox_Unidades, &QComboBox::activated, this,
-          [this](int i) { Indice_Unidades = i; });
-  Tree_DataLogs = Nombrado(new QTreeWidget(this), "Tree_DataLogs");
-  Tree_DataLogs->setHeaderHidden(true);
-  capa->addWidget(Edit1, 0, 0);
-  capa->addWidget(Edit2, 0, 1);
-  capa->addWidget(Edit3, 0, 2);
-  capa->addWidget(Edit4, 0, 3);
-  capa->addWidget(ComboBox_Unidades, 1, 0);
+  Crear_Cabecera(capa, 0);
+  capa->addWidget(Crear_Unidades(), 1, 0);
+  Tree_DataLogs = Crear_Arbol("Tree_DataLogs");
   capa->addWidget(Tree_DataLogs, 2, 0, 1, 4);
+}
+
+TVentana_Documento::Lectura TVentana_DataLogs::Leer_Fichero(const Origen_Documento& origen) {
+  const int r = static_cast<int8_t>(Interfaz->Abrir_Logs(origen.Fichero));
+  // A file that cannot be opened at all is as unreadable as one of another kind.
+  if (r <= 0) return Lectura::Ilegible;
+  Version_Fichero = static_cast<uint8_t>(r);
+  auto& t = Textos_Cabecera;
+  Interfaz->Cabecera_Logs(t[0], t[1], t[2], t[3], t[4]);
+  Num_Logs_Mostrados = std::min(Interfaz->Numero_Logs(), Max_Logs_Mostrados);
+  Logs_Mostrados.clear();
+  for (int i = 1; i <= Num_Logs_Mostrados; ++i) Logs_Mostrados.push_back(i);
+  return Lectura::Leido;
+}
+
+void TVentana_DataLogs::Tomar_Descarga(const Origen_Documento& origen) {
+  const TDatalogs_interfaz& descarga = *origen.Descarga;
+  Version_Fichero = 2;
+  Interfaz->Planes = descarga.Planes;
+  // Everything but the meter image and the reader's file.
+  const TDatalogs_logs& de = *descarga.Logs;
+  TDatalogs_logs& a = *Interfaz->Logs;
+  a.Num_Segmentos = de.Num_Segmentos;
+  a.Num_Logs = de.Num_Logs;
+  a.Primer_Segmento = de.Primer_Segmento;
+  a.Bytes_Totales = de.Bytes_Totales;
+  a.Posicion = de.Posicion;
+  a.Segmento_Actual = de.Segmento_Actual;
+  a.Canal_Actual = de.Canal_Actual;
+  a.Palabra_Actual = de.Palabra_Actual;
+  a.Palabras = de.Palabras;
+  a.Canales_Usados = de.Canales_Usados;
+  a.Palabras_Usadas = de.Palabras_Usadas;
+  auto primeros = [](const auto& v, size_t n) {
+    return std::decay_t<decltype(v)>(v.begin(), v.begin() + std::min(n, v.size()));
+  };
+  a.Segmentos = primeros(de.Segmentos, de.Num_Segmentos);
+  a.Canales = primeros(de.Canales, de.Canales_Usados);
+  a.Medidas = primeros(de.Medidas, de.Palabras_Usadas);
+  a.Identidad = de.Identidad;
+  Logs_Mostrados.clear();
+  for (int fila : origen.Filas_Elegidas)
+    if (static_cast<int>(Logs_Mostrados.size()) < Max_Logs_Mostrados)
+      Logs_Mostrados.push_back(fila + 1);
+  Num_Logs_Mostrados = static_cast<int>(Logs_Mostrados.size());
 }
 
 int TVentana_DataLogs::CargarLogs() {
@@ -47,11 +74,7 @@ int TVentana_DataLogs::CargarLogs() {
   for (int i = 0; i < Num_Logs_Mostrados && i < static_cast<int>(Logs_Mostrados.size()); ++i) {
     const int log = Logs_Mostrados[i];
     if (log < 1 || log > num_logs) {
-      Tree_DataLogs->clear();
-      ShowMessage(Texto_Idioma("Imposible abrir el archivo. Los datos est\xE1n corruptos o la "
-                               "aplicaci\xF3n Quelto no est\xE1 actualizada",
-                               "File cannot open.  Data is corrupt or the Quelto version is not "
-                               "updated"));
+      Avisar_Ilegible();
       return 0;
     }
     auto* nodo = new QTreeWidgetItem(raiz, {A_Pantalla(logs[log - 1])});
@@ -60,20 +83,8 @@ int TVentana_DataLogs::CargarLogs() {
       for (const std::string& toma : *tomas) new QTreeWidgetItem(nodo, {A_Pantalla(toma)});
   }
   raiz->setExpanded(true);
-  Edit1->setText(A_Pantalla(Textos_Cabecera[0] + " " + Textos_Cabecera[1]));
-  Edit2->setText(A_Pantalla(Modelo_Cabecera(Textos_Cabecera[2])));
-  Edit3->setText(A_Pantalla(Textos_Cabecera[3]));
-  Edit4->setText(A_Pantalla(Textos_Cabecera[4]));
+  Mostrar_Cabecera({});
   return 1;
-}
-
-std::vector<QTreeWidgetItem*> TVentana_DataLogs::Nodos_Logs() const {
-  std::vector<QTreeWidgetItem*> nodos;
-  for (int r = 0; r < Tree_DataLogs->topLevelItemCount(); ++r) {
-    QTreeWidgetItem* raiz = Tree_DataLogs->topLevelItem(r);
-    for (int i = 0; i < raiz->childCount(); ++i) nodos.push_back(raiz->child(i));
-  }
-  return nodos;
 }
 
 int TVentana_DataLogs::Crear_ListaIndicesReales() {
@@ -97,12 +108,9 @@ void TVentana_DataLogs::FormActivate() {
     m->Habilitar_Guardarcomo(true);
     m->Habilitar_CerrarArchivo(true);
   }
-  ComboBox_Unidades->setCurrentIndex(Indice_Unidades);
+  Mostrar_Unidades();
 }
 
-bool TVentana_DataLogs::FormCloseQuery() {
-  if (Es_Descarga != 1) return true;
-  return Preguntar_Guardar([this] { return Guardado_Como == 1 && Es_Descarga == 0; });
-}
+bool TVentana_DataLogs::FormCloseQuery() { return Preguntar_Si_Descarga(); }
 
 void TVentana_DataLogs::FormClose() { Guardar_Indice_Unidades(); }

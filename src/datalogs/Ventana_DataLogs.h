@@ -5,8 +5,6 @@
 
 #include "Ventana_Documento.h"
 
-class QComboBox;
-class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -31,10 +29,13 @@ class TVentana_DataLogs : public TVentana_Documento {
   bool FormCloseQuery() override;
   void FormClose() override;
 
-  QComboBox* ComboBox_Unidades;
-  QTreeWidget* Tree_DataLogs;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
+  Lectura Leer_Fichero(const Origen_Documento& origen) override;
+  void Tomar_Descarga(const Origen_Documento& origen) override;
+  bool Cargar_Lista() override { return CargarLogs() != 0; }
 
   // The log nodes (level 1) in display order.
-  std::vector<QTreeWidgetItem*> Nodos_Logs() const;
+  std::vector<QTreeWidgetItem*> Nodos_Logs() const { return Nodos_Nivel_1(); }
+
+ private:
+  QTreeWidget* Tree_DataLogs;
 };

@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstring>
 
+#include "Abridor_Documentos.h"
 #include "Aspecto.h"
 #include "Datalogs_interfaz.h"
-#include "Dialogos.h"
-#include "Globales.h"
-#include "Idioma.h"
 #include "Textos_Pantalla.h"
 
 namespace {
@@ -19,33 +18,76 @@ std::string Nombre_GLog(const Tipo_GLog& g) { return std::string(g.Nombre, strnl
 std::string Nombre_Grafica(const Tipo_Grafica& g) {
   return std::string(g.Nombre, strnlen(g.Nombre, 30));
 }
+std::string Texto(const char* campo, size_t ancho) {
+  return std::string(campo, strnlen(campo, ancho));
+}
 }  // namespace
 
 TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
-    : TVentana_Documento(Documento_GraphLogs, QStringLiteral(" "),
-                         new TDatalogs_interfaz, [](TDatalogs_interfaz* i) { delete i; }, Owner) {
+    : TVentana_Documento(Documento_GraphLogs, QStringLiteral(" "), Owner) {
   setObjectName("Ventana_GraphLogs");
   std::fill(std::begin(GLogs_Mostrados), std::end(GLogs_Mostrados), -1);
   std::fill(std::begin(Indices_Reales), std::end(Indices_Reales), 0);
   auto* capa = new QGridLayout(this);
-  Edit1 = Nombrado(new QLineEdit(this), "Edit1");
-  Edit2 = Nombrado(new QLineEdit(this), "Edit2");
-  Edit3 = Nombrado(new QLineEdit(this), "Edit3");
-  Edit4 = Nombrado(new QLineEdit(this), "Edit4");
-  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) e->setReadOnly(true);
+  Crear_Cabecera(capa, 0);
+  capa->addWidget(Crear_Unidades(), 1, 0);
   Label15 = Nombrado(new QLabel(this), "Label15");
-  ComboBox_Unidades = Nombrado(new QComboBox(this), "ComboBox_Unidades");
-  ComboBox_Unidades->addItems({"dBuV", "dBmV", "dBm"});
-  connect(ComboBox_Unidades, &QComboBox::activated, this, [](int i) { Indice_Unidades = i; });
-  Tree_GraphLogs = Nombrado(new QTreeWidget(this), "Tree_GraphLogs");
-  Tree_GraphLogs->setHeaderHidden(true);
-  capa->addWidget(Edit1, 0, 0);
-  capa->addWidget(Edit2, 0, 1);
-  capa->addWidget(Edit3, 0, 2);
-  capa->addWidget(Edit4, 0, 3);
-  capa->addWidget(ComboBox_Unidades, 1, 0);
   capa->addWidget(Label15, 1, 1);
+  Tree_GraphLogs = Crear_Arbol("Tree_GraphLogs");
   capa->addWidget(Tree_GraphLogs, 2, 0, 1, 4);
+}
+
+TVentana_Documento::Lectura TVentana_GraphLogs::Leer_Fichero(const Origen_Documento& origen) {
+  if (static_cast<uint8_t>(Interfaz->Abrir_GLOGs(origen.Fichero)) == 0) return Lectura::Ilegible;
+  int n = 0;
+  Interfaz->Lista_GLOGs(n);
+  n = std::min(n, static_cast<int>(Max_Mostrados));
+  Total_GLogs = n;
+  Num_GLogs_Mostrados = n;
+  const TDatalogs_glogs& g = *Interfaz->GLogs;
+  const Tipo_Identidad& i = g.Identidad;
+  Textos_Cabecera = {Texto(i.Fecha, sizeof i.Fecha), Texto(i.Hora, sizeof i.Hora),
+                     Texto(i.Modelo, sizeof i.Modelo), Texto(i.Firmware, sizeof i.Firmware),
+                     Texto(i.Identificador, sizeof i.Identificador)};
+  GLOG3 = g.Version3;
+  GPS = g.Con_GPS;
+  for (int k = 0; k < n; ++k) GLogs_Mostrados[k] = k;
+  return Lectura::Leido;
+}
+
+void TVentana_GraphLogs::Tomar_Descarga(const Origen_Documento& origen) {
+  const TDatalogs_interfaz& descarga = *origen.Descarga;
+  const TDatalogs_glogs& de = *descarga.GLogs;
+  TDatalogs_glogs& a = *Interfaz->GLogs;
+  a.Identidad = de.Identidad;
+  a.Num_GLogs = de.Num_GLogs;
+  a.Num_Graficas = de.Num_Graficas;
+  std::copy(std::begin(de.Tabla_GLogs), std::end(de.Tabla_GLogs), std::begin(a.Tabla_GLogs));
+  std::copy(std::begin(de.Graficas_Medidor), std::end(de.Graficas_Medidor),
+            std::begin(a.Graficas_Medidor));
+  std::copy(std::begin(de.Graficas), std::end(de.Graficas), std::begin(a.Graficas));
+  GLOG3 = origen.Opcion_GLOG3;
+  a.Version3 = origen.Opcion_GLOG3;
+  a.Con_GPS = de.Con_GPS;
+  Interfaz->Planes = descarga.Planes;
+  // The selected graph logs first, then the others in their order.
+  const std::vector<int>& filas = origen.Filas_Elegidas;
+  const int total = std::min(static_cast<int>(a.Num_GLogs), int(Max_Mostrados));
+  int k = 0;
+  for (int fila : filas)
+    if (k < Max_Mostrados) GLogs_Mostrados[k++] = fila;
+  Num_GLogs_Mostrados = k;
+  for (int i = 0; i < total && k < Max_Mostrados; ++i)
+    if (std::find(filas.begin(), filas.end(), i) == filas.end()) GLogs_Mostrados[k++] = i;
+  int cuenta = 0;
+  descarga.Lista_GLOGs(cuenta);
+  Total_GLogs = cuenta;
+}
+
+void TVentana_GraphLogs::Mostrar_Cabecera(const Origen_Documento& origen) {
+  TVentana_Documento::Mostrar_Cabecera(origen);
+  const std::string& modelo = Textos_Cabecera[2];
+  if (Modelo_Cabecera(modelo) == modelo) Label15->setText(A_Pantalla(modelo));
 }
 
 int TVentana_GraphLogs::CargarLogs(const std::string&) {
@@ -55,11 +97,7 @@ int TVentana_GraphLogs::CargarLogs(const std::string&) {
   for (int i = 0; i < Num_GLogs_Mostrados && i < Max_Mostrados; ++i) {
     const int g = GLogs_Mostrados[i];
     if (!glogs || g < 0 || g >= static_cast<int>(glogs->Num_GLogs) || g >= Max_GLogs) {
-      Tree_GraphLogs->clear();
-      ShowMessage(Texto_Idioma("Imposible abrir el archivo. Los datos est\xE1n corruptos o la "
-                               "aplicaci\xF3n Quelto no est\xE1 actualizada",
-                               "File cannot open.  Data is corrupt or the Quelto version is not "
-                               "updated"));
+      Avisar_Ilegible();
       return 0;
     }
     const Tipo_GLog& glog = glogs->Tabla_GLogs[g];
@@ -77,15 +115,6 @@ int TVentana_GraphLogs::CargarLogs(const std::string&) {
   return 1;
 }
 
-std::vector<QTreeWidgetItem*> TVentana_GraphLogs::Nodos_GLogs() const {
-  std::vector<QTreeWidgetItem*> nodos;
-  for (int r = 0; r < Tree_GraphLogs->topLevelItemCount(); ++r) {
-    QTreeWidgetItem* raiz = Tree_GraphLogs->topLevelItem(r);
-    for (int i = 0; i < raiz->childCount(); ++i) nodos.push_back(raiz->child(i));
-  }
-  return nodos;
-}
-
 void TVentana_GraphLogs::Crear_ListaIndicesReales() {
   const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
   if (!glogs) return;
@@ -101,17 +130,10 @@ void TVentana_GraphLogs::Crear_ListaIndicesReales() {
 }
 
 void TVentana_GraphLogs::FormActivate() {
-  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    m->Habilitar_Guardar(true);
-    m->Habilitar_Guardarcomo(true);
-    m->Habilitar_CerrarArchivo(true);
-  }
-  ComboBox_Unidades->setCurrentIndex(Indice_Unidades);
+  Activar_Acciones(true);
+  Mostrar_Unidades();
 }
 
-bool TVentana_GraphLogs::FormCloseQuery() {
-  if (Es_Descarga != 1) return true;
-  return Preguntar_Guardar([this] { return Guardado_Como == 1 && Es_Descarga == 0; });
-}
+bool TVentana_GraphLogs::FormCloseQuery() { return Preguntar_Si_Descarga(); }
 
 void TVentana_GraphLogs::FormClose() { Guardar_Indice_Unidades(); }

@@ -5,9 +5,7 @@
 
 #include "Ventana_Documento.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -34,10 +32,15 @@ class TVentana_GraphLogs : public TVentana_Documento {
   bool FormCloseQuery() override;
   void FormClose() override;
 
-  QComboBox* ComboBox_Unidades;
-  QTreeWidget* Tree_GraphLogs;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
-  QLabel* Label15;
+  Lectura Leer_Fichero(const Origen_Documento& origen) override;
+  void Tomar_Descarga(const Origen_Documento& origen) override;
+  // The header row; the label repeats a model shown without the brand.
+  void Mostrar_Cabecera(const Origen_Documento& origen) override;
+  bool Cargar_Lista() override { return CargarLogs("0") == 1; }
 
-  std::vector<QTreeWidgetItem*> Nodos_GLogs() const;
+  std::vector<QTreeWidgetItem*> Nodos_GLogs() const { return Nodos_Nivel_1(); }
+
+ private:
+  QTreeWidget* Tree_GraphLogs;
+  QLabel* Label15;
 };

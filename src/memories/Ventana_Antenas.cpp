@@ -516,7 +516,7 @@ void TVentana_Antenas::BitBtn6Click() {
     variante.Texto_Aviso = Texto_Sin_Conexion;
     variante.Anclaje = Anclaje_Progreso::Ventana_Antenas;
     variante.Textos_Ingleses = true;
-    BuscarPuerto(variante);
+    BuscarPuerto(NumPuerto, variante);
     if (!Conectado) return;
     if (!operacion.Alimentacion_Externa(Texto_Sin_Alimentacion, Icono_Dialogo::Aviso)) return;
     cargadas = Antenas.Cargar(Antenas_Carga);

@@ -36,11 +36,22 @@ class TVentana_MemosMacros : public TVentana_Documento {
 
   bool FormCloseQuery() override;
 
+  Lectura Leer_Fichero(const Origen_Documento& origen) override;
+  void Tomar_Descarga(const Origen_Documento& origen) override;
+  bool Caption_De_Descarga() const override { return false; }
+  // Sorted, both lists filled, the memories page in front.
+  bool Cargar_Lista() override;
+  bool Habilita_Guardar_Al_Abrir() const override { return true; }
+  // Tells how many used memories the window has no room for.
+  void Tras_Mostrar() override;
+
+ private:
   QAction* CargarMemos;
   QAction* CargarMacros;
   QTabWidget* MemosMacros;
   QListWidget* Lista_Memorias;
   QListWidget* Lista_Macros;
+  int fuera_ = 0;  // used memories of the file or download beyond Max_Memorias
 };
 
 // The name of a memory or macro: up to 8 characters, to the first zero byte.

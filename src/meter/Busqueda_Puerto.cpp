@@ -33,10 +33,10 @@ class Puertos_Probados {
   std::array<bool, Max_Puerto + 1> flags_{};
 };
 
-bool Intentar() {
+bool Intentar(int puerto) {
   Medios_Busqueda& m = Medios_Busqueda_Programa();
-  if (m.Intento) return m.Intento();
-  return Conexion ? Conexion->ConectarDesconectar() : false;
+  if (m.Intento) return m.Intento(puerto);
+  return Conexion ? Conexion->ConectarDesconectar(puerto) : false;
 }
 
 Estado_Serie Fallo_Intento() {
@@ -116,14 +116,14 @@ int Numero_Puerto_De_Nombre(const std::string& nombre) {
   return n;
 }
 
-Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
+Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& v) {
   Puertos_Probados probados;
   Causas_Busqueda causas;
 
   // The stored port.
-  const bool primera = Intentar();
-  causas.Anotar(NumPuerto, true);
-  if (!v.Primera_Identificacion) probados.Marcar(NumPuerto);
+  const bool primera = Intentar(puerto);
+  causas.Anotar(puerto, true);
+  if (!v.Primera_Identificacion) probados.Marcar(puerto);
   if (Conectado) return Resultado_Busqueda::Puerto_Guardado;
   if (primera) return Resultado_Busqueda::Ocupado_O_Cancelado;
 
@@ -145,13 +145,13 @@ Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
     for (int j = 0; j < total; ++j) {
       const std::string& nombre = (*lista)[size_t(j)];
       if (nombre.compare(0, 3, "COM") == 0) {
-        NumPuerto = Numero_Puerto_De_Nombre(nombre);
-        progreso.Poner_Texto(intentando + std::to_string(NumPuerto));
+        puerto = Numero_Puerto_De_Nombre(nombre);
+        progreso.Poner_Texto(intentando + std::to_string(puerto));
         Procesar_Eventos();
-        if (!probados.Probado(NumPuerto)) {
-          Intentar();
-          causas.Anotar(NumPuerto, false);
-          probados.Marcar(NumPuerto);
+        if (!probados.Probado(puerto)) {
+          Intentar(puerto);
+          causas.Anotar(puerto, false);
+          probados.Marcar(puerto);
           if (Conectado) break;
         }
       }
@@ -168,8 +168,8 @@ Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
       if (!probados.Probado(k)) {
         progreso.Poner_Texto(intentando + std::to_string(k));
         Procesar_Eventos();
-        NumPuerto = k;
-        Intentar();
+        puerto = k;
+        Intentar(k);
         causas.Anotar(k, false);
         probados.Marcar(k);
         if (Conectado) {
@@ -191,6 +191,6 @@ Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& v) {
   // The progress window stays on top: it goes before the notice, not after it.
   progreso.Cerrar();
   Avisar_Fallo(v, causas);
-  NumPuerto = Puerto_Por_Defecto;
+  puerto = Puerto_Por_Defecto;
   return Resultado_Busqueda::No_Encontrado;
 }

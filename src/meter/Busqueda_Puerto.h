@@ -1,6 +1,6 @@
-// The port search: finds the COM port on which the meter answers. First the stored port
-// NumPuerto, then the serial ports the system lists, then COM1 to COM16 not yet tried. The
-// meter is left connected on NumPuerto when found; the caller leaves it after its work.
+// The port search: finds the COM port on which the meter answers. First the stored port, then
+// the serial ports the system lists, then COM1 to COM16 not yet tried. The meter is left
+// connected on the port found; the caller leaves it after its work.
 #pragma once
 #include <functional>
 #include <optional>
@@ -30,7 +30,7 @@ struct Variante_Busqueda {
   std::string Texto_Aviso{};
   // The limit-profile action's first identification: the stored port may be tried again in the
   // numbered step, the bar jumps to the end of the list instead of moving name by name, nothing
-  // is shown on failure and NumPuerto keeps the last port tried.
+  // is shown on failure and the port keeps the last one tried.
   bool Primera_Identificacion = false;
   // The window the progress window centres on while the search runs.
   Anclaje_Progreso Anclaje = Anclaje_Progreso::Principal;
@@ -44,9 +44,9 @@ struct Medios_Busqueda {
   // Value names of the system's serial ports ("COM3"), in the system's order; nullopt when the
   // list cannot be read. Empty function: Lista_Puertos_Sistema.
   std::function<std::optional<std::vector<std::string>>()> Lista_Puertos;
-  // One connection attempt on NumPuerto: true when the meter said busy or the program is
+  // One connection attempt on port `puerto`: true when the meter said busy or the program is
   // closing; success is the global Conectado. Empty function: Conexion->ConectarDesconectar.
-  std::function<bool()> Intento;
+  std::function<bool(int puerto)> Intento;
   // Why the last attempt could not use its port. Empty function: what the connection's port
   // keeps, or nothing when Intento is replaced.
   std::function<Estado_Serie()> Fallo_Intento;
@@ -62,8 +62,10 @@ std::optional<std::vector<std::string>> Lista_Puertos_Sistema();
 // none. Only meaningful for names that begin with "COM".
 int Numero_Puerto_De_Nombre(const std::string& nombre);
 
-// The search. Runs inside an operation (Operacion_Medidor.h), which owns the preamble and the
-// ending; a failed search shows the variant's notice and sets NumPuerto to 4. Below the notice,
-// one line for each port that exists but could not be used (busy, forbidden, lost) and for the
-// stored port whatever kept it from use, so the user learns what to mend.
-Resultado_Busqueda BuscarPuerto(const Variante_Busqueda& variante = {});
+// The search. `puerto` is the stored port, which the caller keeps: it is tried first, and on
+// return it holds the port the meter answered on. Runs inside an operation (Operacion_Medidor.h),
+// which owns the preamble and the ending; a failed search shows the variant's notice and sets the
+// port to 4. Below the notice, one line for each port that exists but could not be used (busy,
+// forbidden, lost) and for the stored port whatever kept it from use, so the user learns what to
+// mend.
+Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& variante = {});

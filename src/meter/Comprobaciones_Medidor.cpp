@@ -1,16 +1,12 @@
 #include "Comprobaciones_Medidor.h"
 
 #include "Conexion.h"
+#include "Mapa_Medidor.h"
 #include "Monitor_Serie.h"
 #include "Reloj.h"
 
 namespace {
-constexpr uint8_t Banco_Sistema = 0x00;
-constexpr uint16_t Direccion_Opcion = 0x6028;
-constexpr uint16_t Bit_Sin_Retorno = 0x400;
-constexpr uint16_t Direccion_Tension = 0xFEA0;
-constexpr uint16_t Direccion_Control = 0xFFCC;
-constexpr uint16_t Bit_Control_Reinicio = 0x20;
+using namespace Mapa_Medidor;
 constexpr uint8_t Byte_Reinicio = 0x0F;
 constexpr int Lecturas_Tension = 4;
 }  // namespace
@@ -24,7 +20,7 @@ int Leer_valor_tension() {
   int suma = 0;
   for (int i = 0; i < Lecturas_Tension; ++i) {
     uint8_t lectura[2] = {0, 0};
-    if (Conexion) Conexion->Leer_Memoria(Direccion_Tension, lectura, Banco_Sistema, 2);
+    if (Conexion) Conexion->Leer_Memoria(Tension, lectura, Banco_Sistema, 2);
     suma += lectura[0];
     Pausar(50);
   }
@@ -33,17 +29,17 @@ int Leer_valor_tension() {
 
 bool Leer_Opcion_Retorno() {
   uint16_t palabra = 0;
-  if (Conexion) Conexion->Leer_Memoria(Direccion_Opcion, &palabra, Banco_Sistema, 2);
+  if (Conexion) Conexion->Leer_Memoria(Opcion_Retorno, &palabra, Banco_Sistema, 2);
   return (palabra & Bit_Sin_Retorno) == 0;
 }
 
 bool ResetEquipo() {
   uint16_t palabra = 0;
-  if (!Conexion || !Conexion->Leer_Memoria(Direccion_Control, &palabra, Banco_Sistema, 2))
+  if (!Conexion || !Conexion->Leer_Memoria(Control, &palabra, Banco_Sistema, 2))
     return false;
   palabra &= uint16_t(~Bit_Control_Reinicio);
   // Enviar_Escritura_Memoria empties the input before the frame goes out.
-  Conexion->Enviar_Escritura_Memoria(Banco_Sistema, Direccion_Control, palabra);
+  Conexion->Enviar_Escritura_Memoria(Banco_Sistema, Control, palabra);
   Pausar(500);
   const uint8_t reinicio = Byte_Reinicio;
   Conexion->Puerto->Escribir(&reinicio, 1);

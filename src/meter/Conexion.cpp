@@ -9,6 +9,7 @@
 #include "Eventos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Mapa_Medidor.h"
 #include "Monitor_Serie.h"
 #include "Puertos_COM.h"
 #include "Reloj.h"
@@ -65,22 +66,27 @@ void TConexion::Pulsos_RTS(bool on) {
   }
 }
 
-bool TConexion::ConectarDesconectar() {
-  const int64_t t0 = Milisegundos_Ahora();
+void TConexion::Desconectar() {
   Bootloader = false;
+  if (!Conectado) return;
+  Enviar_Byte(Byte_Salir);
+  Pausar(100);
+  Puerto->Cerrar();
+  Conectado = false;
+  Procesar_Eventos();
+}
 
+bool TConexion::ConectarDesconectar(int puerto) {
+  const int64_t t0 = Milisegundos_Ahora();
   if (Conectado) {
-    Enviar_Byte(Byte_Salir);
-    Pausar(100);
-    Puerto->Cerrar();
-    Conectado = false;
-    Procesar_Eventos();
+    Desconectar();
     return false;
   }
+  Bootloader = false;
 
   Puerto->Cerrar();
   bool conectado = false, ocupado = false;
-  if (Puerto->Abrir(NumPuerto, Configuracion_Puerto)) {
+  if (Puerto->Abrir(puerto, Configuracion_Puerto)) {
     int i = 0;
     do {
       Procesar_Eventos();
@@ -140,7 +146,7 @@ bool TConexion::ConectarDesconectar() {
     return true;
   }
   // A port the system does not know is closed; a known one stays open until the next call.
-  if (!Puerto_COM_Existe(NumPuerto)) Puerto->Cerrar();
+  if (!Puerto_COM_Existe(puerto)) Puerto->Cerrar();
   return false;
 }
 
@@ -225,40 +231,42 @@ bool TConexion::Leer_Memoria(uint16_t offset, uint16_t* destino, uint8_t banco,
 }
 
 std::string TConexion::Leer_Identificacion() {
+  using namespace Mapa_Medidor;
   Pausar(50);
   uint8_t b[32];
-  if (!Leer_Memoria(0x6031, b, 0x00, 8)) return {};
+  if (!Leer_Memoria(Familia, b, Banco_Sistema, 8)) return {};
   std::string modelo, edicion, hd, serie;
-  if (b[0] & 0x04) {
+  if (b[0] & Bit_Familia_Actual) {
     modelo = "Q7X";
-    if (!Leer_Memoria(0x6030, b, 0x00, 8)) return {};
+    if (!Leer_Memoria(Codigo_Edicion, b, Banco_Sistema, 8)) return {};
     switch (b[0] & 0x03) {
       case 1: edicion = "SMPL"; break;
       case 2: edicion = "MIDLINE"; break;
       default: break;
     }
   } else {
-    if (!Leer_Memoria(0x0000, b, 0x18, 8)) return {};
+    if (!Leer_Memoria(Modelo, b, Banco_Identidad, 8)) return {};
     modelo = Texto_Hasta_Nul(b, 8);
-    if (!Leer_Memoria(0x6008, b, 0x00, 8)) return {};
+    if (!Leer_Memoria(Edicion, b, Banco_Sistema, 8)) return {};
     edicion = Texto_Hasta_Nul(b, 8);
-    if (!Leer_Memoria(0x6030, b, 0x00, 2)) return {};
+    if (!Leer_Memoria(Codigo_Edicion, b, Banco_Sistema, 2)) return {};
     if (b[0] & 0x01) hd = "HD";
-    if (!Leer_Memoria(0x6010, b, 0x00, 32)) return {};
-    Opcion_GLOG3 = (b[0x602A - 0x6010] & 0x80) == 0;
-    if (!Leer_Memoria(0x000C, b, 0x18, 8)) return {};
-    serie = Texto_Hasta_Nul(b, 7);
+    if (!Leer_Memoria(Opciones, b, Banco_Sistema, Tam_Opciones)) return {};
+    Opcion_GLOG3 = (b[Byte_GLOG3 - Opciones] & Bit_Sin_GLOG3) == 0;
+    if (!Leer_Memoria(Serie, b, Banco_Identidad, 8)) return {};
+    serie = Texto_Hasta_Nul(b, Tam_Serie);
   }
   return modelo + " " + edicion + " " + hd + " " + serie;
 }
 
 std::string TConexion::Leer_Identificador() {
+  using namespace Mapa_Medidor;
   Pausar(50);
   uint8_t b[16];
-  if (!Leer_Memoria(0x6000, b, 0x00, 16)) return {};
+  if (!Leer_Memoria(Identificador, b, Banco_Sistema, 16)) return {};
   std::string id;
   char hex[3];
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < Tam_Identificador; ++i) {
     std::snprintf(hex, sizeof hex, "%02X", b[i]);
     id += hex;
   }
@@ -266,11 +274,12 @@ std::string TConexion::Leer_Identificador() {
 }
 
 std::string TConexion::Leer_Version() {
+  using namespace Mapa_Medidor;
   Pausar(50);
-  uint8_t a[6], b[6];
-  if (!Leer_Memoria(0x0010, a, 0x18, 6)) return {};
-  if (!Leer_Memoria(0x0016, b, 0x18, 6)) return {};
-  return Texto_Hasta_Nul(a, 6) + "." + Texto_Hasta_Nul(b, 6);
+  uint8_t a[Tam_Version], b[Tam_Version];
+  if (!Leer_Memoria(Version_1, a, Banco_Identidad, Tam_Version)) return {};
+  if (!Leer_Memoria(Version_2, b, Banco_Identidad, Tam_Version)) return {};
+  return Texto_Hasta_Nul(a, Tam_Version) + "." + Texto_Hasta_Nul(b, Tam_Version);
 }
 
 bool TConexion::Enviar_Escritura_Memoria(uint8_t banco, uint16_t offset, uint16_t palabra) {

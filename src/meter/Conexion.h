@@ -32,9 +32,12 @@ class TConexion {
   DCB Configuracion_Puerto;
   TMonitorPSerie* Puerto;
 
-  // Connects when no meter is connected, leaves when one is. True when the meter is busy or the
+  // Connects on port number `puerto` (the application's stored port, or the one the port search
+  // tries) when no meter is connected, leaves when one is. True when the meter is busy or the
   // attempt was cancelled; success is the global Conectado.
-  bool ConectarDesconectar();
+  bool ConectarDesconectar(int puerto);
+  // The leaving half: says goodbye to a connected meter and closes the port.
+  void Desconectar();
   // Reads n bytes at bank:offset into n/2 words (low byte first). True when every byte arrived.
   bool Leer_Memoria(uint16_t offset, uint16_t* destino, uint8_t banco, uint16_t num_bytes);
   // The same into a byte buffer of at least num_bytes bytes (the meter's own byte order).

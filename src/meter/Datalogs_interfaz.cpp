@@ -254,9 +254,9 @@ bool TDatalogs_interfaz::Guardar_Logs_Seleccionados(const std::string& fichero, 
   return Logs->Guardar_Seleccion(fichero, static_cast<uint32_t>(n), lista);
 }
 
-bool TDatalogs_interfaz::Abrir_Planes(const std::string& fichero) {
+bool TDatalogs_interfaz::Abrir_Planes(const std::string& fichero, const std::string& medidor) {
   Planes = std::make_shared<TDatalogs_planes>();
-  return Planes->Abrir_Fichero(fichero) == 1;
+  return Planes->Abrir_Fichero(fichero, medidor) == 1;
 }
 
 bool TDatalogs_interfaz::Guardar_Planes(const std::string& fichero) {

@@ -60,7 +60,8 @@ class TDatalogs_interfaz {
   int Abrir_Logs(const std::string& fichero);
   bool Guardar_Logs(const std::string& fichero);
   bool Guardar_Logs_Seleccionados(const std::string& fichero, int n, const uint32_t* lista);
-  bool Abrir_Planes(const std::string& fichero);
+  // The plan file is judged against `medidor`, the identity text of the meter last identified.
+  bool Abrir_Planes(const std::string& fichero, const std::string& medidor);
   bool Guardar_Planes(const std::string& fichero);
   uint8_t Guardar_Planes_MemosMacros(const std::string& fichero, uint8_t edicion);
 

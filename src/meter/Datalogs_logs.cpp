@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Eventos.h"
+#include "Formato_Logs.h"
 #include "Memoria_Medidor.h"
 #include "Progreso.h"
 
@@ -14,65 +15,11 @@ namespace {
 constexpr uint8_t Banco_Logs = 0x24;
 constexpr uint16_t Inicio_Segmentos = 0x400;  // offset of the first segment in bank 0x24
 constexpr size_t Tam_Imagen = 262144;
-constexpr uint32_t Bytes_Cabecera_Medidor = 28;
 constexpr uint32_t Bytes_Canal_Medidor = 16;
 constexpr uint32_t Bytes_Posicion = 8;
 // The meter keeps 2 name words per outlet; the store keeps 15.
 constexpr uint32_t Palabras_Nombre_Medidor = 2;
 constexpr uint32_t Crecimiento_Nombre = Palabras_Nombre_Toma - Palabras_Nombre_Medidor;
-
-// Words of a measurement type and whether the two flag bits may add one word each.
-struct Regla_Palabras {
-  uint32_t palabras;
-  bool mas_bit6;  // bit 6 of the channel's Indicadores
-  bool mas_bit7;  // bit 7 of Tipo
-};
-
-Regla_Palabras Regla_Descarga(uint8_t tipo, bool version_nueva) {
-  switch (tipo & 0x7F) {
-    case 0: case 24: case 25: return {3, false, true};
-    case 1: case 2: case 3: case 7: case 12: case 13: case 14: case 15: return {4, true, true};
-    case 5: return {2, false, true};
-    case 6: return {1, false, true};
-    case 9: case 10: return {2, true, true};
-    case 11: return {4, false, true};
-    case 16: return {5, false, true};
-    case 18: case 19: return {version_nueva ? 7u : 6u, true, true};
-    case 20: return {6, true, true};
-    case 21: return {16, false, false};
-    case 23: return {20, false, false};
-    case 26: return {20, false, false};
-    case 27: case 28: return {7, true, true};
-    default: return {10, true, true};
-  }
-}
-
-// In the file bit 7 adds a word to every type.
-Regla_Palabras Regla_Fichero(uint8_t tipo, bool version_nueva_v1) {
-  switch (tipo & 0x7F) {
-    case 0: case 24: case 25: return {3, false, true};
-    case 1: case 2: case 3: case 7: case 12: case 13: case 14: case 15: return {4, true, true};
-    case 5: return {2, false, true};
-    case 6: return {1, false, true};
-    case 9: case 10: return {2, true, true};
-    case 11: return {4, false, true};
-    case 16: return {5, false, true};
-    case 18: case 19: return {version_nueva_v1 ? 7u : 6u, true, true};
-    case 20: return {6, true, true};
-    case 21: return {16, false, true};
-    case 23: return {20, false, true};
-    case 26: return {100, false, true};
-    case 27: case 28: return {7, true, true};
-    default: return {0, false, true};
-  }
-}
-
-uint32_t Aplicar(const Regla_Palabras& r, uint8_t tipo, uint8_t indicadores) {
-  uint32_t n = r.palabras;
-  if (r.mas_bit6 && (indicadores & 0x40)) n += 1;
-  if (r.mas_bit7 && (tipo & 0x80)) n += 1;
-  return n;
-}
 
 int32_t I32_LE(const uint8_t* p) {
   return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
@@ -127,14 +74,6 @@ void Poner_Configuracion(Tipo_CanalLog& canal, const uint8_t* config) {
     default:  // types without a layout of their own keep no configuration
       break;
   }
-}
-
-uint32_t Palabras_Canal_Descarga(uint8_t tipo, uint8_t indicadores, bool version_nueva) {
-  return Aplicar(Regla_Descarga(tipo, version_nueva), tipo, indicadores);
-}
-
-uint32_t Palabras_Canal_Fichero(uint8_t tipo, uint8_t indicadores, bool version_nueva_v1) {
-  return Aplicar(Regla_Fichero(tipo, version_nueva_v1), tipo, indicadores);
 }
 
 bool Es_Version_Nueva(const std::string& modelo, const std::string& firmware) {
@@ -287,33 +226,25 @@ bool TDatalogs_logs::Interpretar_Imagen() {
     Vaciar_Tablas();
     return false;
   }
+  Cerrar_Tablas();
+  return true;
+}
+
+void TDatalogs_logs::Cerrar_Tablas() {
   Num_Segmentos = Segmento_Actual;
   Segmentos.resize(Num_Segmentos);
   Canales.resize(Canal_Actual);
   Medidas.resize(Palabra_Actual);
-  return true;
 }
 
 bool TDatalogs_logs::Interpretar_Log() {
-  if (!Cabe_En_Imagen(Bytes_Cabecera_Medidor)) return false;
+  if (!Cabe_En_Imagen(Cabecera_Log_Medidor.Tam())) return false;
   if (Segmentos.size() <= Segmento_Actual) Segmentos.resize(Segmento_Actual + 1);
   Tipo_Log& seg = Segmentos[Segmento_Actual];
-  const uint8_t* p = Imagen.data() + Posicion;
-  std::memcpy(seg.Nombre2, p, 8);
-  std::memcpy(seg.Nombre1, p + 8, 8);
-  seg.Mes = p[16];
-  seg.Anho = p[17];
-  seg.Dia = p[18];
-  seg.Hora = p[19];
-  seg.Minuto = p[20];
-  seg.Clase = p[21];
-  seg.Indicadores = p[22];
-  seg.Reservado = p[23];
-  seg.Num_Canales = Palabra_Imagen(Posicion + 24);
-  seg.Num_Tomas = Palabra_Imagen(Posicion + 26);
+  Cabecera_Log_De_Bytes(Imagen.data() + Posicion, Cabecera_Log_Medidor, seg);
   seg.Primer_Canal = Canal_Actual;
   seg.Primera_Palabra = Palabra_Actual;
-  Posicion += Bytes_Cabecera_Medidor;
+  Posicion += Cabecera_Log_Medidor.Tam();
   Mostrar_Posicion();
   return true;
 }

@@ -149,6 +149,8 @@ class TDatalogs_logs {
   uint16_t Palabra_Imagen(uint32_t posicion) const;
   uint8_t Byte_Imagen(uint32_t posicion) const;
   void Vaciar_Tablas();
+  // The tables end at what the download or the file reader filled.
+  void Cerrar_Tablas();
   size_t Quedan_En_Fichero() const;
 
   // The file being read (whole) and the read position in it.

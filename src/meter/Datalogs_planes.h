@@ -95,12 +95,13 @@ class TDatalogs_planes {
   // that cannot be created).
   int Exportar_Planes_TMP();
 
-  // Channel-plan file (.C7X).
+  // Channel-plan file (.C7X). The files are judged against `medidor`, the identity text of the
+  // meter last identified (empty when none has been): a file of another model is refused.
   int Guardar_Fichero(const std::string& nombre);
-  int Abrir_Fichero(const std::string& nombre);
+  int Abrir_Fichero(const std::string& nombre, const std::string& medidor);
   // Head checks on an open file: 1 or 0 accepted, 254 refused, -1 shorter than 68 bytes.
-  int Comprobar_Cabecera(std::FILE* fichero);
-  int Comprobar_Edicion(std::FILE* fichero);
+  int Comprobar_Cabecera(std::FILE* fichero, const std::string& medidor);
+  int Comprobar_Edicion(std::FILE* fichero, const std::string& medidor);
   // Plan part of an open file: 1 (header) or 0 (records), -1 on a short read or counts that do
   // not fit the store.
   int Leer_Cabecera_Fichero(std::FILE* fichero);
@@ -112,7 +113,7 @@ class TDatalogs_planes {
   int Guardar_Planes_MemosMacros(const std::string& nombre, uint8_t edicion);
   // Kind 0: plan-file head; 1: memories-and-macros head. -2 refused, -1 cut short, else >= 0; the
   // file stays open after the channel records.
-  int Abrir_Fichero_MemosMacros(std::FILE* fichero, int tipo);
+  int Abrir_Fichero_MemosMacros(std::FILE* fichero, int tipo, const std::string& medidor);
 
  private:
   void Contar_Bandas();

@@ -21,10 +21,11 @@ bool Quedan_Al_Menos(std::FILE* f, long n) {
 }
 }  // namespace
 
-int Leer_Fichero_Backup(TDatalogs_planes& planes, TDatalogs_memos& memos, const std::string& ruta) {
+int Leer_Fichero_Backup(TDatalogs_planes& planes, TDatalogs_memos& memos, const std::string& ruta,
+                        const std::string& medidor) {
   Fichero f(std::fopen(ruta.c_str(), "rb"));
   if (!f) return Backup_Ilegible;
-  const int cabeza = planes.Abrir_Fichero_MemosMacros(f.get(), 0);
+  const int cabeza = planes.Abrir_Fichero_MemosMacros(f.get(), 0, medidor);
   if (cabeza == -2) return Backup_Otro_Modelo;
   if (cabeza == -1) return Backup_Ilegible;
   if (memos.Leer_Tablas_Fichero(f.get()) != 1 || memos.Leer_Memorias_Fichero(f.get()) != 1)

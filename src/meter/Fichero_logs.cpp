@@ -10,12 +10,12 @@
 #include <fstream>
 
 #include "Datalogs_logs.h"
+#include "Formato_Logs.h"
 
 namespace {
 
 constexpr size_t Tam_Magia = 12;
 constexpr size_t Tam_Cabecera_Fichero = Tam_Magia + Tam_Identidad_Fichero;  // 62
-constexpr size_t Bytes_Cabecera_Log = 72;
 constexpr size_t Bytes_Canal = 76;
 constexpr char Magia_Escrita[] = "Q7X DATALOG2";
 
@@ -96,13 +96,9 @@ bool TDatalogs_logs::Guardar_Seleccion(const std::string& fichero, uint32_t n,
   for (uint32_t l = 0; l < n && lista; ++l) {
     if (lista[l] >= Num_Segmentos || lista[l] >= Segmentos.size()) continue;
     const Tipo_Log& seg = Segmentos[lista[l]];
-    e.Bytes(seg.Nombre2, 30);
-    e.Bytes(seg.Nombre1, 30);
-    for (uint8_t b : {seg.Mes, seg.Anho, seg.Dia, seg.Hora, seg.Minuto, seg.Clase,
-                      seg.Indicadores, seg.Reservado})
-      e.U8(b);
-    e.U16(static_cast<uint16_t>(seg.Num_Canales));
-    e.U16(static_cast<uint16_t>(seg.Num_Tomas));
+    uint8_t cabecera[Cabecera_Log_Fichero.Tam()];
+    Cabecera_Log_A_Bytes(seg, Cabecera_Log_Fichero, cabecera);
+    e.Bytes(cabecera, sizeof cabecera);
 
     // Each channel's words in the file (by the file's table) and in the store.
     const Tipo_CanalLog vacio{};
@@ -194,10 +190,7 @@ int8_t TDatalogs_logs::Abrir_Fichero(const std::string& fichero) {
     Identidad = Tipo_Identidad{};
     return 0;
   }
-  Num_Segmentos = Segmento_Actual;
-  Segmentos.resize(Num_Segmentos);
-  Canales.resize(Canal_Actual);
-  Medidas.resize(Palabra_Actual);
+  Cerrar_Tablas();
   return version;
 }
 
@@ -214,25 +207,13 @@ int8_t TDatalogs_logs::Leer_Cabecera() {
 }
 
 bool TDatalogs_logs::Leer_Log() {
-  if (Quedan_En_Fichero() < Bytes_Cabecera_Log) return false;
-  const uint8_t* p = fichero_.data() + pos_fichero_;
+  if (Quedan_En_Fichero() < Cabecera_Log_Fichero.Tam()) return false;
   if (Segmentos.size() <= Segmento_Actual) Segmentos.resize(Segmento_Actual + 1);
   Tipo_Log& seg = Segmentos[Segmento_Actual];
-  std::memcpy(seg.Nombre2, p, 30);
-  std::memcpy(seg.Nombre1, p + 30, 30);
-  seg.Mes = p[60];
-  seg.Anho = p[61];
-  seg.Dia = p[62];
-  seg.Hora = p[63];
-  seg.Minuto = p[64];
-  seg.Clase = p[65];
-  seg.Indicadores = p[66];
-  seg.Reservado = p[67];
-  seg.Num_Canales = U16_LE(p + 68);
-  seg.Num_Tomas = U16_LE(p + 70);
+  Cabecera_Log_De_Bytes(fichero_.data() + pos_fichero_, Cabecera_Log_Fichero, seg);
   seg.Primer_Canal = Canal_Actual;
   seg.Primera_Palabra = Palabra_Actual;
-  pos_fichero_ += Bytes_Cabecera_Log;
+  pos_fichero_ += Cabecera_Log_Fichero.Tam();
   return true;
 }
 

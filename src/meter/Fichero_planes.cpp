@@ -78,13 +78,13 @@ int TDatalogs_planes::Guardar_Fichero(const std::string& nombre) {
   return Escribir_Y_Cerrar(f, bytes) ? 1 : 0;
 }
 
-int TDatalogs_planes::Abrir_Fichero(const std::string& nombre) {
+int TDatalogs_planes::Abrir_Fichero(const std::string& nombre, const std::string& medidor) {
   Bytes_Leidos = 0;
   Num_Canales = 0;
   Planes_Terrestres = Canales_Terrestres = Planes_Satelite = Canales_Satelite = 0;
   std::FILE* f = std::fopen(nombre.c_str(), "rb");
   if (!f) return 0;
-  int resultado = Comprobar_Cabecera(f);
+  int resultado = Comprobar_Cabecera(f, medidor);
   if (resultado == 254 || resultado == -1) {
     std::fclose(f);
     return resultado;
@@ -98,23 +98,23 @@ int TDatalogs_planes::Abrir_Fichero(const std::string& nombre) {
   return resultado;
 }
 
-int TDatalogs_planes::Comprobar_Cabecera(std::FILE* fichero) {
+int TDatalogs_planes::Comprobar_Cabecera(std::FILE* fichero, const std::string& medidor) {
   uint8_t cabecera[Tam_Cabecera_Fichero];
   if (!Leer(fichero, cabecera, sizeof cabecera)) return -1;
   std::string marca(reinterpret_cast<const char*>(cabecera), Tam_Marca);
   if (marca.find("WKZ") != std::string::npos || marca != Marca_Fichero)
-    return Veredicto_Cabecera(marca, Marca_Fichero, "", Identificacion_Medidor);
+    return Veredicto_Cabecera(marca, Marca_Fichero, "", medidor);
   Identidad = Identidad_De_Bytes(cabecera + Tam_Marca);
   Bytes_Leidos += Tam_Cabecera_Fichero;
-  return Veredicto_Cabecera(marca, Marca_Fichero, Identidad.Modelo, Identificacion_Medidor);
+  return Veredicto_Cabecera(marca, Marca_Fichero, Identidad.Modelo, medidor);
 }
 
-int TDatalogs_planes::Comprobar_Edicion(std::FILE* fichero) {
+int TDatalogs_planes::Comprobar_Edicion(std::FILE* fichero, const std::string& medidor) {
   uint8_t cabecera[Tam_Cabecera_Fichero];
   if (!Leer(fichero, cabecera, sizeof cabecera)) return -1;
   Identidad = Identidad_De_Bytes(cabecera + Tam_Marca);
   std::string marca(reinterpret_cast<const char*>(cabecera), Tam_Marca);
-  return Veredicto_Edicion(marca, Identificacion_Medidor);
+  return Veredicto_Edicion(marca, medidor);
 }
 
 int TDatalogs_planes::Leer_Cabecera_Fichero(std::FILE* fichero) {
@@ -187,14 +187,15 @@ int TDatalogs_planes::Guardar_Planes_MemosMacros(const std::string& nombre, uint
   return correcto ? 1 : 0;
 }
 
-int TDatalogs_planes::Abrir_Fichero_MemosMacros(std::FILE* fichero, int tipo) {
+int TDatalogs_planes::Abrir_Fichero_MemosMacros(std::FILE* fichero, int tipo,
+                                                const std::string& medidor) {
   Bytes_Leidos = 0;
   Num_Canales = 0;
   int resultado;
   if (tipo == 0)
-    resultado = Comprobar_Cabecera(fichero);
+    resultado = Comprobar_Cabecera(fichero, medidor);
   else if (tipo == 1)
-    resultado = Comprobar_Edicion(fichero);
+    resultado = Comprobar_Edicion(fichero, medidor);
   else
     return -2;
   if (resultado == 254) return -2;

@@ -1,5 +1,6 @@
 #include "Operacion_Medidor.h"
 
+#include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
 #include "Globales.h"
@@ -39,7 +40,38 @@ Operacion_Medidor::~Operacion_Medidor() { Terminar(); }
 bool Operacion_Medidor::En_Curso() { return guardia; }
 
 void Operacion_Medidor::Salir() {
-  if (obtenida_ && Conectado && Conexion) Conexion->ConectarDesconectar();
+  if (obtenida_ && Conectado && Conexion) Conexion->Desconectar();
+}
+
+bool Operacion_Medidor::Conectar(int& puerto, const Acceso_Medidor& acceso) {
+  if (!obtenida_ || !Conexion) return false;
+  if (acceso.Busqueda) {
+    busqueda_ = BuscarPuerto(puerto, *acceso.Busqueda);
+  } else {
+    Conexion->ConectarDesconectar(puerto);
+    busqueda_ = Resultado_Busqueda::Puerto_Guardado;
+  }
+  if (!Conectado) return false;
+  Conexion->Version_Medidor = acceso.Version;
+  if (acceso.Leer_Version) {
+    version_ = Conexion->Leer_Version();
+    Conexion->Version_Medidor = version_;
+    if (version_.empty()) return Fallo_Comprobacion(acceso.Aviso);
+  }
+  if (acceso.Comprobar != Acceso_Medidor::Comprobacion::Ninguna) {
+    identificacion_ = Conexion->Leer_Identificacion();
+    if (identificacion_.empty() ||
+        (acceso.Comprobar == Acceso_Medidor::Comprobacion::Gama && !GamaCorrecta(identificacion_)))
+      return Fallo_Comprobacion(acceso.Aviso);
+  }
+  return true;
+}
+
+bool Operacion_Medidor::Fallo_Comprobacion(const std::string& aviso) {
+  Terminar();
+  // The port's cause, when it failed, outlives the leave.
+  ShowMessage(Con_Causa_Conexion(aviso));
+  return false;
 }
 
 bool Operacion_Medidor::Alimentacion_Externa(const std::string& aviso, Icono_Dialogo icono) {

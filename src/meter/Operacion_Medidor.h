@@ -7,8 +7,8 @@
 //
 //   Operacion_Medidor operacion;               // wait 1 s, busy flag, hourglass, interface off
 //   if (!operacion.Obtenida()) return;         // another meter operation runs: do nothing
-//   Resultado_Busqueda r = BuscarPuerto(...);  // Busqueda_Puerto.h
-//   if (!Conectado) return;                    // the ending runs in the destructor
+//   if (!operacion.Conectar(NumPuerto, acceso)) return;  // connect, firmware version, check;
+//                                              // the ending runs in the destructor
 //   if (!operacion.Alimentacion_Externa(texto)) return;   // writes only: supply check
 //   ... transfer ...; ResetEquipo();           // writes only (Comprobaciones_Medidor.h)
 //   operacion.Terminar();                      // leave the meter, ending; then any final notice
@@ -18,8 +18,10 @@
 // `Cambiar_Estado_Menu`) is the main window's: it hooks itself in with Poner_Interfaz_Operaciones.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "Busqueda_Puerto.h"
 #include "Dialogos.h"
 
 struct Interfaz_Operaciones {
@@ -30,6 +32,23 @@ struct Interfaz_Operaciones {
 void Poner_Interfaz_Operaciones(Interfaz_Operaciones interfaz);
 void Cursor_Espera(bool espera);
 void Cambiar_Estado_Menu(bool habilitada);
+
+// How an operation reaches the meter before its work (Operacion_Medidor::Conectar).
+struct Acceso_Medidor {
+  // The port search (the stored port first, then the others) with its own failure notice;
+  // without it the stored port only, and a meter that does not answer ends the operation
+  // without a word.
+  std::optional<Variante_Busqueda> Busqueda;
+  // The firmware version the connection's read requests take their form from: the last
+  // reading's, which the caller knows; with Leer_Version the meter's own, read now.
+  std::string Version;
+  bool Leer_Version = false;
+  // The identity, read now: Identidad wants any answer, Gama a Q7X or Q9X.
+  enum class Comprobacion { Ninguna, Identidad, Gama };
+  Comprobacion Comprobar = Comprobacion::Ninguna;
+  // What a version or identity that fails shows.
+  std::string Aviso;
+};
 
 class Operacion_Medidor {
  public:
@@ -48,6 +67,18 @@ class Operacion_Medidor {
   // Whether any meter operation runs now.
   static bool En_Curso();
 
+  // The preamble of the work: connects as `acceso` says on the stored port `puerto` (which the
+  // search leaves holding the port it found, Busqueda_Puerto.h), gives the connection its
+  // firmware version and checks the meter. False when no meter answered (the search has shown
+  // its notice) or a check failed (the meter is left, the ending has run and the notice is
+  // shown); the caller then stops.
+  bool Conectar(int& puerto, const Acceso_Medidor& acceso);
+  // How the search went (Puerto_Guardado when the stored port was the only one tried).
+  Resultado_Busqueda Busqueda() const { return busqueda_; }
+  // The identity and the version that Conectar read (empty when it read none).
+  const std::string& Identificacion() const { return identificacion_; }
+  const std::string& Version() const { return version_; }
+
   // The supply check of every write: true at a reading of 50 or more. Below it shows `aviso`
   // (a plain notice, or with an icon the application's box without a caption of its own),
   // leaves the meter and returns false; the caller then writes nothing.
@@ -58,7 +89,12 @@ class Operacion_Medidor {
   void Terminar();
 
  private:
+  bool Fallo_Comprobacion(const std::string& aviso);
+
   bool obtenida_ = false;
   bool terminada_ = false;
   Preambulo preambulo_;
+  Resultado_Busqueda busqueda_ = Resultado_Busqueda::Puerto_Guardado;
+  std::string identificacion_;
+  std::string version_;
 };

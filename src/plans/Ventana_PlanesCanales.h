@@ -3,7 +3,6 @@
 #pragma once
 #include "Ventana_Documento.h"
 
-class QLineEdit;
 class QTreeWidget;
 
 class TVentana_PlanesCanales : public TVentana_Documento {
@@ -20,6 +19,13 @@ class TVentana_PlanesCanales : public TVentana_Documento {
 
   void FormActivate() override;
 
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
+  Lectura Leer_Fichero(const Origen_Documento& origen) override;
+  // The window keeps a copy of the download's plans: its edits must not reach the download.
+  void Tomar_Descarga(const Origen_Documento& origen) override;
+  // The header row; the firmware field shows the plan table's version and region instead.
+  void Mostrar_Cabecera(const Origen_Documento& origen) override;
+  bool Cargar_Lista() override;
+
+ private:
   QTreeWidget* Tree_Planes;  // two roots: terrestrial and satellite plans
 };

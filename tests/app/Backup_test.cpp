@@ -261,12 +261,12 @@ TEST_F(Backup, UnaLecturaFallidaNoEscribeFichero) {
     // How much the reading of the meter sends, so that the line breaks just after it, in the
     // backup's own reads.
     NumPuerto = Puerto_Medidor;
-    Conexion->ConectarDesconectar();
+    Conexion->ConectarDesconectar(NumPuerto);
     ASSERT_TRUE(Conectado);
     const size_t antes = Medidor->Bytes_Enviados();
     ASSERT_TRUE(v.CargarDatosMedidor());
     const size_t lectura = Medidor->Bytes_Enviados() - antes;
-    Conexion->ConectarDesconectar();
+    Conexion->ConectarDesconectar(NumPuerto);
     Guion.Limpiar();
     Medidor->Poner_Fallo(c.fallo, int(lectura + 200));
     Guion.Responder_Fichero(Carpeta + "copia.B7X");

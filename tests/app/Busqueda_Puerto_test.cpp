@@ -23,11 +23,11 @@ class Busqueda : public Entorno_Conexion {
   // The list and the meter: answers on `puerto` (0: nowhere), busy when `ocupado`.
   void Simular(std::optional<std::vector<std::string>> lista, int puerto, bool ocupado = false) {
     Medios_Busqueda_Programa().Lista_Puertos = [lista] { return lista; };
-    Medios_Busqueda_Programa().Intento = [this, puerto, ocupado] {
-      Intentos.push_back(NumPuerto);
+    Medios_Busqueda_Programa().Intento = [this, puerto, ocupado](int intento) {
+      Intentos.push_back(intento);
       if (Al_Intentar) Al_Intentar();
       if (ocupado) return true;
-      if (NumPuerto == puerto) Conectado = true;
+      if (intento == puerto) Conectado = true;
       return false;
     };
   }
@@ -52,7 +52,7 @@ TEST_F(Busqueda, PuertoGuardadoSinVentanaNiLista) {
     return std::optional<std::vector<std::string>>{};
   };
   const int veces = Progreso_Busqueda().Veces_Iniciado;
-  EXPECT_EQ(BuscarPuerto(), Resultado_Busqueda::Puerto_Guardado);
+  EXPECT_EQ(BuscarPuerto(NumPuerto), Resultado_Busqueda::Puerto_Guardado);
   EXPECT_EQ(Intentos, std::vector<int>{4});
   EXPECT_FALSE(leida);
   EXPECT_EQ(Progreso_Busqueda().Veces_Iniciado, veces);
@@ -61,7 +61,7 @@ TEST_F(Busqueda, PuertoGuardadoSinVentanaNiLista) {
 TEST_F(Busqueda, ListaAntesQueLosNumerados) {
   // COM3 found in the list: attempts on 4, 1 and 3 only; the bar ends at the list's length.
   Simular(std::vector<std::string>{"COM1:", "COM3:", "LPT1:"}, 3);
-  EXPECT_EQ(BuscarPuerto(), Resultado_Busqueda::Encontrado);
+  EXPECT_EQ(BuscarPuerto(NumPuerto), Resultado_Busqueda::Encontrado);
   EXPECT_EQ(Intentos, (std::vector<int>{4, 1, 3}));
   EXPECT_EQ(NumPuerto, 3);
   EXPECT_EQ(Progreso_Busqueda().Posicion[0], 3);
@@ -73,7 +73,7 @@ TEST_F(Busqueda, ListaAntesQueLosNumerados) {
   Conectado = false;
   NumPuerto = 4;
   Simular(std::vector<std::string>{"COM1", "COM3", "LPT1"}, 9);
-  EXPECT_EQ(BuscarPuerto(), Resultado_Busqueda::Encontrado);
+  EXPECT_EQ(BuscarPuerto(NumPuerto), Resultado_Busqueda::Encontrado);
   EXPECT_EQ(Intentos, (std::vector<int>{4, 1, 3, 2, 5, 6, 7, 8, 9}));
   EXPECT_EQ(Progreso_Busqueda().Posicion[0], 17);
   EXPECT_TRUE(Mensajes().empty());
@@ -82,7 +82,7 @@ TEST_F(Busqueda, ListaAntesQueLosNumerados) {
 TEST_F(Busqueda, SinPuertosListadosNiMedidor) {
   NumPuerto = 7;
   Simular(std::vector<std::string>{"LPT1", "FILE:"}, 0);
-  EXPECT_EQ(BuscarPuerto(), Resultado_Busqueda::No_Encontrado);
+  EXPECT_EQ(BuscarPuerto(NumPuerto), Resultado_Busqueda::No_Encontrado);
   std::vector<int> esperados{7};
   for (int k : Rango(1, 16, {7})) esperados.push_back(k);
   EXPECT_EQ(Intentos, esperados);
@@ -93,7 +93,7 @@ TEST_F(Busqueda, SinPuertosListadosNiMedidor) {
   Intentos.clear();
   Guion.Limpiar();
   Simular(std::nullopt, 0);
-  EXPECT_EQ(BuscarPuerto(), Resultado_Busqueda::No_Encontrado);
+  EXPECT_EQ(BuscarPuerto(NumPuerto), Resultado_Busqueda::No_Encontrado);
   EXPECT_EQ(Intentos, (std::vector<int>{4, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(NumPuerto, 4);
 }
@@ -101,7 +101,7 @@ TEST_F(Busqueda, SinPuertosListadosNiMedidor) {
 TEST_F(Busqueda, OcupadoEnElPuertoGuardadoSoloUnIntento) {
   NumPuerto = 6;
   Simular(std::vector<std::string>{"COM1"}, 0, true);
-  EXPECT_EQ(BuscarPuerto(), Resultado_Busqueda::Ocupado_O_Cancelado);
+  EXPECT_EQ(BuscarPuerto(NumPuerto), Resultado_Busqueda::Ocupado_O_Cancelado);
   EXPECT_EQ(Intentos, std::vector<int>{6});
   EXPECT_TRUE(Mensajes().empty());
   EXPECT_EQ(NumPuerto, 6);
@@ -112,7 +112,7 @@ TEST_F(Busqueda, VariantesDelAvisoDeFallo) {
   Variante_Busqueda caja;
   caja.Aviso = Aviso_Busqueda::Caja_Aviso;
   caja.Texto_Aviso = "own copy";
-  BuscarPuerto(caja);
+  BuscarPuerto(NumPuerto, caja);
   ASSERT_EQ(Guion.Llamadas().size(), 1u);
   EXPECT_EQ(Guion.Ultima().tipo, Tipo_Dialogo::Caja_Mensaje);
   EXPECT_EQ(Guion.Ultima().texto, "own copy");
@@ -122,7 +122,7 @@ TEST_F(Busqueda, VariantesDelAvisoDeFallo) {
   Variante_Busqueda muda;
   muda.Aviso = Aviso_Busqueda::Ninguno;
   NumPuerto = 9;
-  BuscarPuerto(muda);
+  BuscarPuerto(NumPuerto, muda);
   EXPECT_EQ(Guion.Llamadas().size(), 1u);
   EXPECT_EQ(NumPuerto, 4);
 }
@@ -151,7 +151,7 @@ TEST_F(Busqueda, TextosDelIdiomaOFijosEnInglesYVentanaDeAnclaje) {
     Variante_Busqueda v;
     v.Textos_Ingleses = c.ingleses;
     v.Anclaje = c.anclaje;
-    EXPECT_EQ(BuscarPuerto(v), Resultado_Busqueda::Encontrado);
+    EXPECT_EQ(BuscarPuerto(NumPuerto, v), Resultado_Busqueda::Encontrado);
     EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Titulo, c.titulo);
     EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Texto, std::string(c.titulo) + "...");
     EXPECT_EQ(Progreso_Busqueda().Ultimo_Inicio.Anclaje, c.anclaje);

@@ -248,10 +248,10 @@ TEST_P(Identidades, LecturaSegunElModelo) {
   NumPuerto = Puerto_Medidor;
   v.DatosMedidor->CheckBox4->show();
 
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(NumPuerto);
   ASSERT_TRUE(Conectado);
   EXPECT_EQ(v.CargarDatosMedidor(), c.lee);
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(NumPuerto);
 
   if (c.mensaje.empty())
     EXPECT_TRUE(Mensajes().empty());
@@ -278,12 +278,12 @@ TEST_F(Entorno_Conexion, ResetBorraElBit5DelControlYReiniciaElMedidor) {
   Medidor->Poner_Control(0x00FF);
   Crear_Ventana();
   NumPuerto = Puerto_Medidor;
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(NumPuerto);
   ASSERT_TRUE(Conectado);
   Medidor->Borrar_Tramas();
 
   EXPECT_TRUE(ResetEquipo());
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(NumPuerto);
 
   ASSERT_TRUE(Medidor->Esperar_Tramas(3));
   const auto tramas = Medidor->Tramas();
@@ -300,7 +300,7 @@ TEST_F(Entorno_Conexion, ResetSinRespuestaNoEnviaNada) {
   Poner_Identidad_Actual(*Medidor);
   Crear_Ventana();
   NumPuerto = Puerto_Medidor;
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(NumPuerto);
   ASSERT_TRUE(Conectado);
   Medidor->Poner_Fallo(Fallo::Silencio);
   Medidor->Borrar_Tramas();
@@ -313,7 +313,7 @@ TEST_F(Entorno_Conexion, LecturasDeTensionYOpcion) {
   Poner_Identidad_Actual(*Medidor);
   Crear_Ventana();
   NumPuerto = Puerto_Medidor;
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(NumPuerto);
   ASSERT_TRUE(Conectado);
   Conexion->Version_Medidor = "1.30.00002";
 
@@ -345,7 +345,7 @@ TEST_F(Entorno_Conexion, AlimentacionBajaRechazaLaSubida) {
     ASSERT_TRUE(operacion.Obtenida());
     EXPECT_FALSE(v.Panel1->isEnabled());
     EXPECT_TRUE(Operacion_En_Curso);
-    BuscarPuerto();
+    BuscarPuerto(NumPuerto);
     ASSERT_TRUE(Conectado);
     if (operacion.Alimentacion_Externa(Texto_Alimentacion_Externa)) escrito = true;
     EXPECT_FALSE(Conectado);  // left before the interface comes back

@@ -109,10 +109,11 @@ TEST_F(Documentos, CadaClaseDeFicheroAbreSuVentanaConSuRuta) {
     EXPECT_FALSE(Marco_De(v[i])->isHidden());
     EXPECT_EQ(v[i]->Es_Descarga, 0);
   }
-  auto* d = static_cast<TVentana_DataLogs*>(v[0]);
-  ASSERT_EQ(d->Tree_DataLogs->topLevelItem(0)->childCount(), 2);
-  EXPECT_EQ(d->Tree_DataLogs->topLevelItem(0)->child(1)->text(0), "LOG2");
-  EXPECT_EQ(d->Edit2->text(), QString::fromUtf8("D&V\u00AEWKZ 710"));
+  auto* arbol = v[0]->findChild<QTreeWidget*>("Tree_DataLogs");
+  ASSERT_NE(arbol, nullptr);
+  ASSERT_EQ(arbol->topLevelItem(0)->childCount(), 2);
+  EXPECT_EQ(arbol->topLevelItem(0)->child(1)->text(0), "LOG2");
+  EXPECT_EQ(v[0]->findChild<QLineEdit*>("Edit2")->text(), QString::fromUtf8("D&V\u00AEWKZ 710"));
   EXPECT_EQ(static_cast<TVentana_MemosMacros*>(v[3])->Num_Memorias, 2);
   EXPECT_TRUE(principal->Guardarcomo->isEnabled());
   EXPECT_TRUE(Mensajes().empty());
@@ -353,8 +354,9 @@ class Renombrar : public Documentos {
     dialogo = std::make_unique<TForm_logrename>();
   }
   void Elegir(int log, int toma = -1) {
-    QTreeWidgetItem* n = ventana->Tree_DataLogs->topLevelItem(0)->child(log);
-    ventana->Tree_DataLogs->setCurrentItem(toma < 0 ? n : n->child(toma));
+    auto* arbol = ventana->findChild<QTreeWidget*>("Tree_DataLogs");
+    QTreeWidgetItem* n = arbol->topLevelItem(0)->child(log);
+    arbol->setCurrentItem(toma < 0 ? n : n->child(toma));
   }
   TVentana_DataLogs* ventana = nullptr;
   std::unique_ptr<TForm_logrename> dialogo;

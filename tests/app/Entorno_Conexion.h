@@ -48,7 +48,7 @@ class Entorno_Conexion : public ::testing::Test {
 
   void TearDown() override {
     Ventana.reset();
-    if (Conexion && Conectado) Conexion->ConectarDesconectar();
+    if (Conexion && Conectado) Conexion->Desconectar();
     delete Conexion;
     Conexion = nullptr;
     Medidor.reset();

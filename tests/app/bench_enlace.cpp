@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     NumPuerto = Puerto;
-    Conexion->ConectarDesconectar();
+    Conexion->ConectarDesconectar(Puerto);
     if (!Conectado) {
       std::printf("quelto-bench-enlace: the simulated meter did not answer\n");
       return 1;
@@ -282,7 +282,7 @@ int main(int argc, char** argv) {
     resultado = Lectura_Completa(medidor, reloj, tramas);
     const int bloques = Lecturas_De_1024(medidor);
     resultado = resultado ? resultado : bloques;
-    Conexion->ConectarDesconectar();
+    Conexion->Desconectar();
 
     std::ifstream avisos(carpeta + "/dialogos.log");
     for (std::string linea; std::getline(avisos, linea);)

@@ -475,10 +475,10 @@ TEST_F(Antenas_Prueba, LaBusquedaSeCentraEnEstaVentanaConTextosEnIngles) {
   Medios_Busqueda_Programa().Lista_Puertos = [] {
     return std::optional<std::vector<std::string>>{{"COM7"}};
   };
-  Medios_Busqueda_Programa().Intento = [&] {
+  Medios_Busqueda_Programa().Intento = [&](int puerto) {
     vistas.push_back({progreso.isVisible(), progreso.parentWidget(), progreso.windowTitle(),
                       progreso.Label_Texto->text(), progreso.geometry().center()});
-    return Conexion->ConectarDesconectar();
+    return Conexion->ConectarDesconectar(puerto);
   };
   V->BitBtn6->click();
   Poner_Progreso(Ventana_Transferencia::Progreso, &Progreso_Prueba);

@@ -28,7 +28,7 @@ class Conectar_Medidor : public Prueba_Medidor {};
 
 TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
   int64_t t0 = Milisegundos_Ahora();
-  EXPECT_FALSE(Conexion->ConectarDesconectar());
+  EXPECT_FALSE(Conexion->ConectarDesconectar(Numero_COM));
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_TRUE(Conectado);
   EXPECT_FALSE(Bootloader);
@@ -37,7 +37,7 @@ TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
   EXPECT_GE(pasado, 880);  // the single 0x00 above shows there was no second attempt
   EXPECT_TRUE(Mensajes().empty());
 
-  EXPECT_FALSE(Conexion->ConectarDesconectar());
+  EXPECT_FALSE(Conexion->ConectarDesconectar(Numero_COM));
   EXPECT_FALSE(Conectado);
   EXPECT_FALSE(Conexion->Puerto->Esta_Abierto());
   ASSERT_TRUE(Medidor->Esperar_Tramas(2));
@@ -46,12 +46,12 @@ TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
 
 TEST_F(Conectar_Medidor, BootloaderCuentaComoConectadoYAvisa) {
   Medidor->Poner_Fallo(Fallo::Bootloader);
-  EXPECT_FALSE(Conexion->ConectarDesconectar());
+  EXPECT_FALSE(Conexion->ConectarDesconectar(Numero_COM));
   EXPECT_TRUE(Conectado);
   EXPECT_TRUE(Bootloader);
   EXPECT_EQ(Mensajes(), std::vector<std::string>{"Medidor en modo bootloader!"});
   // The next call leaves and clears the flag.
-  Conexion->ConectarDesconectar();
+  Conexion->ConectarDesconectar(Numero_COM);
   EXPECT_FALSE(Bootloader);
 }
 
@@ -60,7 +60,7 @@ class Conectar_Ocupado : public Prueba_Medidor, public ::testing::WithParamInter
 TEST_P(Conectar_Ocupado, EseIntentoEsElUltimoYSeAvisa) {
   const int intento = GetParam();
   Medidor->Poner_Fallo(Fallo::Ocupado, intento);
-  EXPECT_TRUE(Conexion->ConectarDesconectar());
+  EXPECT_TRUE(Conexion->ConectarDesconectar(Numero_COM));
   EXPECT_FALSE(Conectado);
   Medidor->Esperar_Tramas(size_t(2 * intento + 2));
   Tramas t = Medidor->Tramas();
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Intentos, Conectar_Ocupado, ::testing::Values(0, 1, 2, 
 TEST_F(Conectar_Medidor, SinRespuestaCuatroIntentosYElPuertoQuedaAbierto) {
   Medidor->Poner_Fallo(Fallo::Silencio);
   int64_t t0 = Milisegundos_Ahora();
-  EXPECT_FALSE(Conexion->ConectarDesconectar());
+  EXPECT_FALSE(Conexion->ConectarDesconectar(Numero_COM));
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_FALSE(Conectado);
   Medidor->Esperar_Tramas(8);
@@ -85,14 +85,14 @@ TEST_F(Conectar_Medidor, SinRespuestaCuatroIntentosYElPuertoQuedaAbierto) {
   EXPECT_TRUE(Conexion->Puerto->Esta_Abierto());
   Medidor->Poner_Fallo(Fallo::Ninguno);
   Medidor->Borrar_Tramas();
-  EXPECT_FALSE(Conexion->ConectarDesconectar());
+  EXPECT_FALSE(Conexion->ConectarDesconectar(Numero_COM));
   EXPECT_TRUE(Conectado);
 }
 
 TEST_F(Conectar_Medidor, ParloteoAcabaElDrenajeALosCincoSegundos) {
   Medidor->Poner_Fallo(Fallo::Parloteo);
   int64_t t0 = Milisegundos_Ahora();
-  EXPECT_FALSE(Conexion->ConectarDesconectar());
+  EXPECT_FALSE(Conexion->ConectarDesconectar(Numero_COM));
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_FALSE(Conectado);
   // The drain runs to 5 s; the wake-up after it is the last one.
@@ -103,8 +103,8 @@ TEST_F(Conectar_Medidor, ParloteoAcabaElDrenajeALosCincoSegundos) {
 }
 
 TEST_F(Conectar_Medidor, PuertoInexistenteNoConectaNiAvisa) {
-  NumPuerto = 99;  // no entry and no default device
-  EXPECT_FALSE(Conexion->ConectarDesconectar());
+  // Port 99: no entry and no default device.
+  EXPECT_FALSE(Conexion->ConectarDesconectar(99));
   EXPECT_FALSE(Conectado);
   EXPECT_FALSE(Conexion->Puerto->Esta_Abierto());
   EXPECT_TRUE(Mensajes().empty());
@@ -113,7 +113,7 @@ TEST_F(Conectar_Medidor, PuertoInexistenteNoConectaNiAvisa) {
 
 TEST_F(Conectar_Medidor, CancelarAbandonaSinDespertar) {
   Cancelar = true;
-  EXPECT_TRUE(Conexion->ConectarDesconectar());
+  EXPECT_TRUE(Conexion->ConectarDesconectar(Numero_COM));
   EXPECT_FALSE(Conectado);
   EXPECT_TRUE(Medidor->Tramas().empty());
 }

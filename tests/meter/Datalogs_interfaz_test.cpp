@@ -590,7 +590,7 @@ TEST(Facade_Planes, AlmacenCompartidoSobreviveAlFacade) {
   ASSERT_FALSE(compartido.expired());
   int n;
   EXPECT_EQ(ventana.Lista_Planes(n)->size(), 3u);
-  EXPECT_FALSE(ventana.Abrir_Planes("/nonexistent/planes.C7X"));
+  EXPECT_FALSE(ventana.Abrir_Planes("/nonexistent/planes.C7X", ""));
   EXPECT_TRUE(compartido.expired());
   EXPECT_EQ(ventana.Planes->Num_Planes, 0u);
 }

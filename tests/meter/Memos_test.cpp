@@ -419,7 +419,7 @@ class Contenedor : public ::testing::Test {
   std::vector<int> Leer(TDatalogs_memos& s, const Bytes& contenido) {
     Flujo f(Abrir_Bytes(contenido));
     auto planes = Store_Vacio();
-    EXPECT_GE(planes->Abrir_Fichero_MemosMacros(f.get(), 0), 0);
+    EXPECT_GE(planes->Abrir_Fichero_MemosMacros(f.get(), 0, ""), 0);
     std::vector<int> r;
     r.push_back(s.Leer_Tablas_Fichero(f.get()));
     r.push_back(s.Leer_Memorias_Fichero(f.get()));

@@ -73,7 +73,7 @@ TEST_F(Descarga_Planes, Downloaded_Set_Saves_As_A_Byte_Exact_Plan_File) {
   EXPECT_EQ(Leer_Fichero(carpeta.Ruta("medidor.C7X")), esperado);
 
   auto leido = Store_Vacio();
-  ASSERT_EQ(leido->Abrir_Fichero(carpeta.Ruta("medidor.C7X")), 1);
+  ASSERT_EQ(leido->Abrir_Fichero(carpeta.Ruta("medidor.C7X"), ""), 1);
   EXPECT_EQ(Volcado(*leido), Volcado(*store));
 }
 

@@ -33,7 +33,7 @@ TEST_F(Planes_Fichero, Read_Then_Saved_Gives_The_Same_Bytes_And_Store) {
   Bytes original = Fichero_C7X(conjunto);
   Escribir_Fichero(carpeta.Ruta("a.C7X"), original);
   auto store = Store_Vacio();
-  ASSERT_EQ(store->Abrir_Fichero(carpeta.Ruta("a.C7X")), 1);
+  ASSERT_EQ(store->Abrir_Fichero(carpeta.Ruta("a.C7X"), ""), 1);
   EXPECT_EQ(store->Num_Planes, 3u);
   EXPECT_EQ(store->Num_Canales, 7u);
   EXPECT_EQ(store->Version, "3.73");
@@ -49,7 +49,7 @@ TEST_F(Planes_Fichero, Read_Then_Saved_Gives_The_Same_Bytes_And_Store) {
   ASSERT_EQ(store->Guardar_Fichero(carpeta.Ruta("b.C7X")), 1);
   EXPECT_EQ(Leer_Fichero(carpeta.Ruta("b.C7X")), original);
   auto otro = Store_Vacio();
-  ASSERT_EQ(otro->Abrir_Fichero(carpeta.Ruta("b.C7X")), 1);
+  ASSERT_EQ(otro->Abrir_Fichero(carpeta.Ruta("b.C7X"), ""), 1);
   EXPECT_EQ(Volcado(*otro), Volcado(*store));
 }
 
@@ -58,7 +58,7 @@ TEST_F(Planes_Fichero, Version_Is_Written_Back_As_Read) {
   conjunto.version = 0xFFFF;  // no "0.00" text of three digits could carry it
   Escribir_Fichero(carpeta.Ruta("a.C7X"), Fichero_C7X(conjunto));
   auto store = Store_Vacio();
-  ASSERT_EQ(store->Abrir_Fichero(carpeta.Ruta("a.C7X")), 1);
+  ASSERT_EQ(store->Abrir_Fichero(carpeta.Ruta("a.C7X"), ""), 1);
   EXPECT_EQ(store->Version, "655.35");
   ASSERT_EQ(store->Guardar_Fichero(carpeta.Ruta("b.C7X")), 1);
   EXPECT_EQ(Leer16_BE(Leer_Fichero(carpeta.Ruta("b.C7X")), 70), 0xFFFF);
@@ -101,23 +101,22 @@ TEST_F(Planes_Fichero, Refused_Cut_Or_Oversized_Files) {
   for (const Caso& c : casos) {
     Escribir_Fichero(carpeta.Ruta("x.C7X"), c.bytes);
     auto store = Store_Vacio();
-    EXPECT_EQ(store->Abrir_Fichero(carpeta.Ruta("x.C7X")), c.resultado) << c.nombre;
+    EXPECT_EQ(store->Abrir_Fichero(carpeta.Ruta("x.C7X"), ""), c.resultado) << c.nombre;
     EXPECT_EQ(store->Num_Planes, c.planes) << c.nombre;
     EXPECT_LE(store->Num_Canales, TDatalogs_planes::Max_Canales) << c.nombre;
   }
   auto store = Store_Vacio();
-  EXPECT_EQ(store->Abrir_Fichero(carpeta.Ruta("does-not-exist.C7X")), 0);
+  EXPECT_EQ(store->Abrir_Fichero(carpeta.Ruta("does-not-exist.C7X"), ""), 0);
   EXPECT_EQ(store->Guardar_Fichero(carpeta.Ruta("no-folder/x.C7X")), 0);
 }
 
 TEST_F(Planes_Fichero, WKZ_File_Is_Accepted_With_Any_Meter_And_Leaves_The_Identity_Empty) {
-  Identificacion_Medidor = "Q9X";
   Conjunto_Prueba conjunto = Conjunto_Dos_Bancos();
   Escribir_Fichero(carpeta.Ruta("w.C7X"), Texto_Bytes("WKZ PLANESCANALES9") + Identidad_Q7X() +
                                                conjunto.Cabecera() + conjunto.Registros_Planes() +
                                                conjunto.Registros_Canales());
   auto store = Store_Vacio();
-  EXPECT_EQ(store->Abrir_Fichero(carpeta.Ruta("w.C7X")), 1);
+  EXPECT_EQ(store->Abrir_Fichero(carpeta.Ruta("w.C7X"), "Q9X"), 1);
   EXPECT_STREQ(store->Identidad.Modelo, "");
   EXPECT_STREQ(store->Identidad.Fecha, "");
   EXPECT_EQ(store->Num_Canales, 7u);
@@ -169,10 +168,9 @@ TEST_F(Planes_Fichero, Memories_Head_Layout_And_Reader) {
     int resultado;
   } casos[] = {{1, "", 0}, {1, "Q7XMIDLINE", 0}, {1, "Q7XSMPL", -2}, {0, "", -2}, {2, "", -2}};
   for (const Caso& c : casos) {
-    Identificacion_Medidor = c.medidor;
     auto lector = Store_Vacio();
     std::FILE* f = Abrir_Bytes(con_memorias);
-    int r = lector->Abrir_Fichero_MemosMacros(f, c.tipo);
+    int r = lector->Abrir_Fichero_MemosMacros(f, c.tipo, c.medidor);
     if (c.resultado == 0) {
       EXPECT_GE(r, 0) << c.medidor;
       EXPECT_EQ(std::fgetc(f), 0xAB);
@@ -188,10 +186,9 @@ TEST_F(Planes_Fichero, Memories_Head_Layout_And_Reader) {
   ASSERT_EQ(store->Guardar_Planes_MemosMacros(ruta, 0), 1);
   Bytes backup = Leer_Fichero(ruta);
   EXPECT_EQ(Bytes(backup.begin(), backup.begin() + 18), Texto_Bytes("Q7X PLANESCANALES1"));
-  Identificacion_Medidor = "Q7XMIDLINE";
   auto lector = Store_Vacio();
   std::FILE* f = Abrir_Bytes(backup);
-  EXPECT_GE(lector->Abrir_Fichero_MemosMacros(f, 0), 0);
+  EXPECT_GE(lector->Abrir_Fichero_MemosMacros(f, 0, "Q7XMIDLINE"), 0);
   std::fclose(f);
   EXPECT_EQ(Volcado(*lector), Volcado(*store));
 }
@@ -219,7 +216,7 @@ TEST_F(Planes_Fichero, Memories_Head_Refuses_Cut_Or_Oversized_Plan_Parts) {
   for (const Caso& c : casos) {
     auto lector = Store_Vacio();
     std::FILE* f = Abrir_Bytes(c.bytes);
-    EXPECT_EQ(lector->Abrir_Fichero_MemosMacros(f, 1), c.resultado) << c.nombre;
+    EXPECT_EQ(lector->Abrir_Fichero_MemosMacros(f, 1, ""), c.resultado) << c.nombre;
     std::fclose(f);
   }
 

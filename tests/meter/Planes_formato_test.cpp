@@ -103,9 +103,10 @@ Bytes Cabecera_Fichero(const std::string& marca, const std::string& modelo) {
          Bytes_Identidad("01/02/2024", "10:30", modelo, "1.25.00003", "0123456789ABCD");
 }
 
-int Comprobar(const Bytes& bytes, bool edicion, TDatalogs_planes& store) {
+int Comprobar(const Bytes& bytes, bool edicion, TDatalogs_planes& store,
+              const std::string& medidor) {
   std::FILE* f = Abrir_Bytes(bytes);
-  int r = edicion ? store.Comprobar_Edicion(f) : store.Comprobar_Cabecera(f);
+  int r = edicion ? store.Comprobar_Edicion(f, medidor) : store.Comprobar_Cabecera(f, medidor);
   std::fclose(f);
   return r;
 }
@@ -130,10 +131,8 @@ TEST(Planes_Formato, Plan_File_Head_Codes) {
       {"Q7XSMPLMEMOSMACROS", "Q7X", "Q7X", 254, false},
   };
   for (const Caso& c : casos) {
-    Reiniciar_Globales();
-    Identificacion_Medidor = c.medidor;
     auto store = Store_Vacio();
-    EXPECT_EQ(Comprobar(Cabecera_Fichero(c.marca, c.modelo), false, *store), c.resultado)
+    EXPECT_EQ(Comprobar(Cabecera_Fichero(c.marca, c.modelo), false, *store, c.medidor), c.resultado)
         << c.marca << " " << c.modelo << " " << c.medidor;
     EXPECT_STREQ(store->Identidad.Modelo, c.toma_identidad ? c.modelo : "");
     EXPECT_EQ(store->Bytes_Leidos, c.toma_identidad ? 68u : 0u);
@@ -141,9 +140,8 @@ TEST(Planes_Formato, Plan_File_Head_Codes) {
   auto store = Store_Vacio();
   Bytes corta = Cabecera_Fichero("Q7X PLANESCANALES1", "Q7X");
   corta.pop_back();
-  EXPECT_EQ(Comprobar(corta, false, *store), -1);
-  EXPECT_EQ(Comprobar(corta, true, *store), -1);
-  Reiniciar_Globales();
+  EXPECT_EQ(Comprobar(corta, false, *store, ""), -1);
+  EXPECT_EQ(Comprobar(corta, true, *store, ""), -1);
 }
 
 TEST(Planes_Formato, Memories_Head_Edition_Codes) {
@@ -166,13 +164,10 @@ TEST(Planes_Formato, Memories_Head_Edition_Codes) {
       {"Q7XTOPVMEMOSMACROS", "Q7X", 0},
   };
   for (const Caso& c : casos) {
-    Reiniciar_Globales();
-    Identificacion_Medidor = c.medidor;
     auto store = Store_Vacio();
-    EXPECT_EQ(Comprobar(Cabecera_Fichero(c.marca, "Q7X"), true, *store), c.resultado)
+    EXPECT_EQ(Comprobar(Cabecera_Fichero(c.marca, "Q7X"), true, *store, c.medidor), c.resultado)
         << c.marca << " " << c.medidor;
     EXPECT_STREQ(store->Identidad.Modelo, "Q7X");
     EXPECT_EQ(store->Bytes_Leidos, 0u);
   }
-  Reiniciar_Globales();
 }

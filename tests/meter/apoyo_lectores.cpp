@@ -307,7 +307,7 @@ void Usar_Planes(TDatalogs_planes& s, Informe& e) {
     return;
   }
   auto otro = std::make_unique<TDatalogs_planes>();
-  if (otro->Abrir_Fichero(copia.Ruta()) != 1 || otro->Num_Planes != s.Num_Planes ||
+  if (otro->Abrir_Fichero(copia.Ruta(), "") != 1 || otro->Num_Planes != s.Num_Planes ||
       otro->Num_Canales != s.Num_Canales)
     e << "the saved file does not read back the same counts; ";
 }
@@ -321,7 +321,7 @@ Resultado_Lector Leer_C7X(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
   auto store = std::make_unique<TDatalogs_planes>();
   Resultado_Lector r;
-  r.resultado = store->Abrir_Fichero(fichero.Ruta());
+  r.resultado = store->Abrir_Fichero(fichero.Ruta(), "");
   r.aceptado = r.resultado == 1;
   Informe e;
   Revisar_Planes(*store, r.aceptado, e);
@@ -341,7 +341,7 @@ Resultado_Lector Leer_Cabecera_MemosMacros(const uint8_t* datos, size_t tam) {
       break;
     }
     auto store = std::make_unique<TDatalogs_planes>();
-    const int resultado = store->Abrir_Fichero_MemosMacros(f.get(), tipo);
+    const int resultado = store->Abrir_Fichero_MemosMacros(f.get(), tipo, "");
     if (tipo == 1) {
       r.resultado = resultado;
       r.aceptado = resultado >= 0;
@@ -373,18 +373,6 @@ void Coherencia_Memos(const TDatalogs_memos& memos, Informe& e) {
   for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Memorias; ++i) (void)memos.Memoria(i);
   for (uint32_t i = 0; i < TDatalogs_memos::Num_Slots_Macros; ++i) (void)memos.Macro(i);
 }
-
-// Sets the identified meter for one read, and puts the earlier one back.
-class Medidor_Identificado {
- public:
-  explicit Medidor_Identificado(const std::string& identidad) : antes_(Identificacion_Medidor) {
-    Identificacion_Medidor = identidad;
-  }
-  ~Medidor_Identificado() { Identificacion_Medidor = antes_; }
-
- private:
-  std::string antes_;
-};
 
 // A backup that reads is all there: the head as its plan part counts it, then the tables,
 // memories and macros parts, each of them exactly the file's bytes at its place. The loader
@@ -476,11 +464,10 @@ void Temporales_Backup(TDatalogs_planes& planes, Informe& e) {
 
 Resultado_Lector Leer_B7X(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
-  Medidor_Identificado medidor(Identidad_Medidor_B7X);
   auto planes = std::make_unique<TDatalogs_planes>();
   TDatalogs_memos& memos = Memos_Vacios();
   Resultado_Lector r;
-  r.resultado = Leer_Fichero_Backup(*planes, memos, fichero.Ruta());
+  r.resultado = Leer_Fichero_Backup(*planes, memos, fichero.Ruta(), Identidad_Medidor_B7X);
   r.aceptado = r.resultado == Backup_Leido;
   Informe e;
   if (r.resultado != Backup_Leido && r.resultado != Backup_Ilegible &&
@@ -508,7 +495,7 @@ Resultado_Lector Leer_M7X(const uint8_t* datos, size_t tam) {
   }
   auto planes = std::make_unique<TDatalogs_planes>();
   TDatalogs_memos* memos = &Memos_Vacios();
-  r.resultado = planes->Abrir_Fichero_MemosMacros(f.get(), 1);
+  r.resultado = planes->Abrir_Fichero_MemosMacros(f.get(), 1, "");
   if (r.resultado >= 0) r.resultado = memos->Leer_Tablas_Fichero(f.get());
   if (r.resultado >= 0) r.resultado = memos->Leer_Memorias_Fichero(f.get());
   if (r.resultado >= 0) r.resultado = memos->Leer_Macros_Fichero(f.get());

@@ -42,7 +42,7 @@ class Prueba_Medidor : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (Conexion && Conectado) Conexion->ConectarDesconectar();
+    if (Conexion && Conectado) Conexion->Desconectar();
     delete Conexion;
     Conexion = nullptr;
     Medidor.reset();
@@ -56,11 +56,11 @@ class Prueba_Medidor : public ::testing::Test {
 
   // Connects through the real wake-up; true when the meter answered.
   bool Conectar() {
-    if (!Conectado) Conexion->ConectarDesconectar();
+    if (!Conectado) Conexion->ConectarDesconectar(Numero_COM);
     return Conectado;
   }
   void Desconectar() {
-    if (Conectado) Conexion->ConectarDesconectar();
+    if (Conectado) Conexion->Desconectar();
   }
   // The texts of the plain notices shown so far.
   std::vector<std::string> Mensajes() const {

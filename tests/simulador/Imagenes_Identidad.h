@@ -1,8 +1,7 @@
-// Identity areas of both meter families, laid into a simulated meter's memory:
-//   bank 0: 0x6000 unique id (7 bytes of 16), 0x6008 older family's edition text, 0x6010 option
-//   bytes (0x602A bit 7 clear = graph-log format 3), 0x6030 edition code / HD bit, 0x6031 bit 2 =
-//   current family; bank 0x18: 0x00 older family's model text, 0x0C its serial text, 0x10 and
-//   0x16 the two halves of the firmware version.
+// Identity areas of both meter families, laid into a simulated meter's memory at the places the
+// connection reads them (Mapa_Medidor.h): the unique id, the older family's edition, model and
+// serial texts and option bytes, the edition code or HD bit, the family bit and the firmware
+// version.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -146,10 +146,12 @@ void Medidor_Simulado::Poner_Version(const std::string& version) {
   size_t punto = version.rfind('.');
   std::string a = punto == std::string::npos ? version : version.substr(0, punto);
   std::string b = punto == std::string::npos ? std::string() : version.substr(punto + 1);
-  std::vector<uint8_t> campo(12, 0);
-  std::memcpy(campo.data(), a.data(), std::min<size_t>(a.size(), 6));
-  std::memcpy(campo.data() + 6, b.data(), std::min<size_t>(b.size(), 6));
-  Poner_Memoria(0x18, 0x10, campo);
+  using namespace Mapa_Medidor;
+  static_assert(Version_2 == Version_1 + Tam_Version);
+  std::vector<uint8_t> campo(2 * Tam_Version, 0);
+  std::memcpy(campo.data(), a.data(), std::min<size_t>(a.size(), Tam_Version));
+  std::memcpy(campo.data() + Tam_Version, b.data(), std::min<size_t>(b.size(), Tam_Version));
+  Poner_Memoria(Banco_Identidad, Version_1, campo);
 }
 
 void Medidor_Simulado::Poner_Palabra(uint8_t banco, uint16_t offset, uint16_t palabra) {

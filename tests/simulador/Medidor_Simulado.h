@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "Mapa_Medidor.h"
+
 // How the meter misbehaves.
 enum class Fallo {
   Ninguno,
@@ -52,13 +54,14 @@ class Medidor_Simulado {
   void Poner_Memoria(uint8_t banco, uint16_t offset, const std::vector<uint8_t>& bytes);
   std::vector<uint8_t> Memoria(uint8_t banco, uint16_t offset, size_t n) const;
   void Llenar_Banco(uint8_t banco, uint8_t valor);
-  // Writes the two 6-byte firmware texts at 0x18:0x10 and 0x18:0x16 (split at the last '.').
+  // Writes the firmware version's two 6-byte texts where the connection reads them (split at the
+  // last '.').
   void Poner_Version(const std::string& version);
 
   // The words the program's meter checks read (bank 0, low byte first):
-  static constexpr uint16_t Direccion_Opcion = 0x6028;    // bit 0x400: no return option
-  static constexpr uint16_t Direccion_Tension = 0xFEA0;   // supply reading, low byte
-  static constexpr uint16_t Direccion_Control = 0xFFCC;   // bit 5 cleared by the reset
+  static constexpr uint16_t Direccion_Opcion = Mapa_Medidor::Opcion_Retorno;  // no return option
+  static constexpr uint16_t Direccion_Tension = Mapa_Medidor::Tension;  // supply reading, low byte
+  static constexpr uint16_t Direccion_Control = Mapa_Medidor::Control;  // bit 5 cleared by reset
   // The configuration block in bank 0x42: its length in bytes 1 and 2 (low first), an XOR check
   // byte last. A configuration-record frame addressed here is kept at the address itself and
   // acknowledged with 0x20 when its length and check byte agree; otherwise ignored.

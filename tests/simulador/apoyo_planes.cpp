@@ -151,7 +151,7 @@ std::unique_ptr<TDatalogs_planes> Store_De(const Conjunto_Prueba& conjunto) {
                              conjunto.Cabecera() + conjunto.Registros_Planes() +
                              conjunto.Registros_Canales());
   auto store = Store_Vacio();
-  EXPECT_EQ(store->Abrir_Fichero(ruta), 1);
+  EXPECT_EQ(store->Abrir_Fichero(ruta, ""), 1);
   return store;
 }
 

@@ -12,6 +12,7 @@
 #include "Constructor_Logs.h"
 #include "Datalogs_glogs.h"
 #include "Datalogs_logs.h"
+#include "Mapa_Medidor.h"
 #include "apoyo_glogs.h"
 #include "apoyo_planes.h"
 
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
   Imagen(1, 0x8000, tablas);
 
   // Supply on the charger, the control word as a running meter has it.
-  Imagen(0, 0xFEA0, {60});
-  Imagen(0, 0xFFCC, {0xFF, 0x00});
+  Imagen(Mapa_Medidor::Banco_Sistema, Mapa_Medidor::Tension, {60});
+  Imagen(Mapa_Medidor::Banco_Sistema, Mapa_Medidor::Control, {0xFF, 0x00});
 
   std::printf("%s\n", Opciones.c_str() + 1);
   return 0;

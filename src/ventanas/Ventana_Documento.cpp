@@ -1,0 +1,159 @@
+#include "Ventana_Documento.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "Aspecto.h"
+#include "Datalogs_interfaz.h"
+#include "Dialogos.h"
+#include "Fichero_Ini.h"
+#include "Globales.h"
+#include "Idioma.h"
+#include "Textos_Pantalla.h"
+
+namespace {
+Marco_Documentos* marco_ = nullptr;
+int abiertas_ = 0;
+}  // namespace
+
+void Poner_Marco_Documentos(Marco_Documentos* marco) { marco_ = marco; }
+Marco_Documentos* Marco_Documentos_Programa() { return marco_; }
+
+std::string Texto_Fichero_Ilegible() {
+  return Texto_Idioma(
+      "Imposible abrir el archivo. Los datos est\xE1n corruptos o la aplicaci\xF3n Quelto no "
+      "est\xE1 actualizada",
+      "File cannot open.  Data is corrupt or the Quelto version is not updated");
+}
+
+std::string Texto_Otro_Modelo() { return Texto_Idioma("Modelo incorrecto", "Wrong model"); }
+
+TVentana_Documento::TVentana_Documento(int tag, const QString& caption, QWidget* Owner)
+    : QWidget(Owner), Tag(tag), Interfaz(std::make_unique<TDatalogs_interfaz>()) {
+  setWindowTitle(caption);
+  ++abiertas_;
+  if (marco_ && tag != Documento_MemosMacros) marco_->Habilitar_Ventanas();
+}
+
+TVentana_Documento::~TVentana_Documento() {
+  Interfaz.reset();
+  --abiertas_;
+  // A window freed without closing (a failed opener) still counts for the last-window rule.
+  if (!cerrada_ && marco_) marco_->Documento_Cerrado(abiertas_);
+}
+
+int TVentana_Documento::Abiertas() { return abiertas_; }
+
+std::string TVentana_Documento::Caption() const { return Ruta_De_Pantalla(windowTitle()); }
+void TVentana_Documento::Poner_Caption(const std::string& caption) {
+  setWindowTitle(Ruta_A_Pantalla(caption));
+}
+
+void TVentana_Documento::FormActivate() {}
+bool TVentana_Documento::FormCloseQuery() { return true; }
+void TVentana_Documento::FormClose() {}
+
+void TVentana_Documento::closeEvent(QCloseEvent* e) {
+  if (!FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  FormClose();
+  cerrada_ = true;
+  e->accept();
+  if (marco_) marco_->Documento_Cerrado(abiertas_ - 1);
+}
+
+// ---- Shared pieces --------------------------------------------------------------------------
+
+void TVentana_Documento::Crear_Cabecera(QGridLayout* capa, int fila) {
+  Edit1 = Nombrado(new QLineEdit(this), "Edit1");
+  Edit2 = Nombrado(new QLineEdit(this), "Edit2");
+  Edit3 = Nombrado(new QLineEdit(this), "Edit3");
+  Edit4 = Nombrado(new QLineEdit(this), "Edit4");
+  int columna = 0;
+  for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) {
+    e->setReadOnly(true);
+    capa->addWidget(e, fila, columna++);
+  }
+}
+
+QComboBox* TVentana_Documento::Crear_Unidades() {
+  ComboBox_Unidades = Nombrado(new QComboBox(this), "ComboBox_Unidades");
+  ComboBox_Unidades->addItems({"dBuV", "dBmV", "dBm"});
+  connect(ComboBox_Unidades, &QComboBox::activated, this, [](int i) { Indice_Unidades = i; });
+  return ComboBox_Unidades;
+}
+
+QTreeWidget* TVentana_Documento::Crear_Arbol(const QString& nombre) {
+  arbol_ = Nombrado(new QTreeWidget(this), nombre);
+  arbol_->setHeaderHidden(true);
+  return arbol_;
+}
+
+void TVentana_Documento::Mostrar_Unidades() {
+  if (ComboBox_Unidades) ComboBox_Unidades->setCurrentIndex(Indice_Unidades);
+}
+
+void TVentana_Documento::Mostrar_Cabecera(const Origen_Documento&) {
+  if (!Edit1) return;
+  const auto& t = Textos_Cabecera;
+  Edit1->setText(A_Pantalla(t[0] + " " + t[1]));
+  Edit2->setText(A_Pantalla(Modelo_Cabecera(t[2])));
+  Edit3->setText(A_Pantalla(t[3]));
+  Edit4->setText(A_Pantalla(t[4]));
+}
+
+std::vector<QTreeWidgetItem*> TVentana_Documento::Nodos_Nivel_1() const {
+  std::vector<QTreeWidgetItem*> nodos;
+  if (!arbol_) return nodos;
+  for (int r = 0; r < arbol_->topLevelItemCount(); ++r) {
+    QTreeWidgetItem* raiz = arbol_->topLevelItem(r);
+    for (int i = 0; i < raiz->childCount(); ++i) nodos.push_back(raiz->child(i));
+  }
+  return nodos;
+}
+
+void TVentana_Documento::Avisar_Ilegible() {
+  if (arbol_) arbol_->clear();
+  ShowMessage(Texto_Fichero_Ilegible());
+}
+
+void TVentana_Documento::Activar_Acciones(bool guardar) {
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    m->Habilitar_Guardar(guardar);
+    m->Habilitar_Guardarcomo(true);
+    m->Habilitar_CerrarArchivo(true);
+  }
+}
+
+bool TVentana_Documento::Preguntar_Si_Descarga() {
+  if (Es_Descarga != 1) return true;
+  return Preguntar_Guardar([this] { return Guardado_Como == 1 && Es_Descarga == 0; });
+}
+
+int TVentana_Documento::Preguntar_Guardar_Respuesta() {
+  const std::string texto = Texto_Idioma(
+      "\xC9sta es una lista de medidas descargada del medidor. Si no la guarda en su PC, "
+      "perder\xE1 los datos. \xBF""Desea guardarla antes de cerrar la ventana?.",
+      "This is a list of measures downloaded from the meter. Do you want to save it before "
+      "closing the window?");
+  switch (Dialogos_Programa().Caja_Mensaje(texto, "Info", Botones_Dialogo::Si_No_Cancelar,
+                                           Icono_Dialogo::Informacion)) {
+    case Respuesta_Dialogo::Si: return 1;
+    case Respuesta_Dialogo::No: return 0;
+    default: return 2;
+  }
+}
+
+std::string Modelo_Cabecera(const std::string& modelo) {
+  return modelo.find("WKZ") != std::string::npos ? "D&V\xAE" + modelo : modelo;
+}
+
+void Guardar_Indice_Unidades() {
+  Fichero_Ini(Fichero_Configuracion)
+      .Escribir_Entero("Unidades", "indice_unidades", Indice_Unidades);
+}
