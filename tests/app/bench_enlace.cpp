@@ -10,6 +10,8 @@
 // 2. 64 KiB in 1024-byte long reads. Target: within 2 % of line time, CPU under 5 %.
 //
 //   quelto-bench-enlace [--tramas FILE]    (FILE: the reading's frames, one hex line each)
+// With QUELTO_BENCH_DEPURAR set it also lists every wait over 5 ms with the frames around it and
+// every stretch of over 20 ms without events, to find where a reading stalls.
 #include <stdlib.h>
 #include <time.h>
 
@@ -139,7 +141,10 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
   rondas.setInterval(0);
   QObject::connect(&rondas, &QTimer::timeout, [&] {
     const double ahora = Segundos_Pared();
-    sin_eventos = std::max(sin_eventos, ahora - ultima_ronda - double(reloj.pausas_ms - pausas_en_la_ronda) / 1000);
+    const double hueco = ahora - ultima_ronda - double(reloj.pausas_ms - pausas_en_la_ronda) / 1000;
+    if (std::getenv("QUELTO_BENCH_DEPURAR") && hueco > 0.02)
+      std::printf("no events for %.1f ms before frame %zu\n", hueco * 1000, medidor.Tramas().size());
+    sin_eventos = std::max(sin_eventos, hueco);
     ultima_ronda = ahora;
     pausas_en_la_ronda = reloj.pausas_ms;
   });
