@@ -37,6 +37,7 @@ class Marco_Principal : public Marco_Documentos {
     p_.Cascada->setEnabled(true);
     p_.Minimizar->setEnabled(true);
   }
+  void Ocultar_InfoMedidor() override { p_.Ocultar_InfoMedidorExecute(); }
   void Documento_Cerrado(int quedan) override {
     if (quedan > 0) return;
     for (QAction* a : {p_.Guardar, p_.Guardarcomo, p_.CerrarArchivo}) a->setEnabled(false);

@@ -21,6 +21,8 @@
 #include "Unit_progreso.h"
 #include "Ventana_Actualizaciones.h"
 #include "Ventana_Antenas.h"
+#include "Unit_canal.h"
+#include "Unit_plan.h"
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
@@ -88,12 +90,14 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
       principal->ActualizarPlanesCanalesExecute();
     };
     AboutBox = new TAboutBox(principal);
-    Form_logrename = new TForm_logrename(principal);
+    Crear_Form_logrename(principal);
     Ventana_Informes = new TVentana_Informes(principal);
     Ventana_InformesGraficas = new TVentana_InformesGraficas(principal);
     VentanaInforme = new TVentanaInforme(principal);
     Form1 = new TForm1(principal);
     Form2 = new TForm2;
+    Ventana_Plan = new TVentana_Plan(principal);
+    Ventana_Canal = new TVentana_Canal(principal);
     Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
     Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
     principal->FormCreate();

@@ -48,6 +48,7 @@
 #include "Splashsource.h"
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
+#include "Transferencia_Perfiles.h"
 #include "Unit_configpuerto.h"
 #include "Ventana_Antenas.h"
 
@@ -225,6 +226,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   // service.
   if (!Conexion) Conexion = new TConexion;
   Interfaz_Auxiliar = std::make_unique<TDatalogs_interfaz>();
+  Perfiles = std::make_unique<Perfiles_Medidor>();
   Actualizaciones = std::make_unique<TActualizaciones>();
   Actualizaciones->Leer_Medidor = [this] {
     return Leer_Medidor_Actualizacion([this] {

@@ -23,6 +23,7 @@ class QToolButton;
 class TDatosMedidor;
 class TDatalogs_interfaz;
 class TActualizaciones;
+struct Perfiles_Medidor;
 struct Tipo_GLog;
 
 class TVentanaPrincipal : public QMainWindow {
@@ -103,6 +104,10 @@ class TVentanaPrincipal : public QMainWindow {
   // The two user antenna tables: the uploader and the image the antenna window fills for it.
   TAntenas Antenas;
   Tantena Antenas_Carga[Num_Antenas];
+  // The meter's four limit profiles: the last read and the records of the last upload, which the
+  // limit editors' download and upload share (made once the language is known: the reads and
+  // writes show looked-up texts).
+  std::unique_ptr<Perfiles_Medidor> Perfiles;
   const Tipo_GLog* GLogs_Medidor = nullptr;
   int Num_GLogs_Medidor = 0;
   std::string Fichero_a_Abrir;

@@ -61,7 +61,7 @@ int Escribir(TVentana_Documento* v, const std::string& nombre) {
     case Documento_DataLogs: {
       auto* d = static_cast<TVentana_DataLogs*>(v);
       const int n = d->Crear_ListaIndicesReales();
-      return d->Interfaz->Guardar_Logs_Seleccionados(nombre, n, d->Indices_Reales.data()) ? 1 : 0;
+      return d->Interfaz->Guardar_Logs_Seleccionados(nombre, n, d->Lista_IndicesReales.data()) ? 1 : 0;
     }
     case Documento_GraphLogs: {
       auto* g = static_cast<TVentana_GraphLogs*>(v);

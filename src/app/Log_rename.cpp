@@ -13,6 +13,7 @@
 #include "Aspecto.h"
 #include "Beta2.h"
 #include "Datalogs_interfaz.h"
+#include "Dialogo_Renombrar.h"
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Idioma.h"
@@ -21,6 +22,32 @@
 #include "Ventana_GraphLogs.h"
 
 TForm_logrename* Form_logrename = nullptr;
+
+namespace {
+// The dialog as the document windows ask for a name: the present name in the edit, the dialog
+// shown modally, and the edit's text once accepted.
+class Renombrar_Con_Dialogo : public Dialogo_Renombrar {
+ public:
+  bool Renombrar(const std::string& actual, std::string& nuevo) override {
+    if (!Form_logrename) return false;
+    Form_logrename->nombrelog->setText(A_Pantalla(actual));
+    Form_logrename->exec();
+    if (Form_logrename->Nombre_Nuevo.empty()) return false;
+    nuevo = De_Pantalla(Form_logrename->nombrelog->text());
+    return true;
+  }
+};
+Renombrar_Con_Dialogo renombrar_;
+}  // namespace
+
+void Crear_Form_logrename(QWidget* Owner) {
+  Form_logrename = new TForm_logrename(Owner);
+  Poner_Dialogo_Renombrar(&renombrar_);
+  QObject::connect(Form_logrename, &QObject::destroyed, [] {
+    Form_logrename = nullptr;
+    Poner_Dialogo_Renombrar(nullptr);
+  });
+}
 
 namespace {
 constexpr int Max_Caracteres = 30;

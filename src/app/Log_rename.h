@@ -61,3 +61,5 @@ class TForm_logrename : public QDialog {
 
 // Created once at start; lives for the whole run.
 extern TForm_logrename* Form_logrename;
+// Creates Form_logrename and installs it as the document windows' rename dialog.
+void Crear_Form_logrename(QWidget* Owner);

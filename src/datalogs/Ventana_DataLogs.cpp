@@ -1,23 +1,109 @@
+// Construction, settings and the life cycle of the data-log window.
 #include "Ventana_DataLogs.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 
 #include "Abridor_Documentos.h"
+#include "Aspecto.h"
+#include "Comun_Informes.h"
 #include "Datalogs_interfaz.h"
+#include "Decodificador_DataLogs.h"
+#include "Fichero_Ini.h"
+#include "Globales.h"
+#include "Idioma.h"
+#include "Textos.h"
 #include "Textos_Pantalla.h"
+#include "Tipo_Limites.h"
+
+uint32_t Color_Medida = 0x0080FF;
 
 TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
-    : TVentana_Documento(Documento_DataLogs, QStringLiteral("DataLogs"), Owner) {
+    : TVentana_Documento(Documento_DataLogs, QStringLiteral("DataLogs"), Owner),
+      Decodificador(std::make_unique<TDecodificador_DataLogs>(*Interfaz)),
+      Indice_Perfil(Decodificador->Indice_Perfil) {
   setObjectName("Ventana_DataLogs");
-  auto* capa = new QGridLayout(this);
-  Crear_Cabecera(capa, 0);
-  capa->addWidget(Crear_Unidades(), 1, 0);
-  Tree_DataLogs = Crear_Arbol("Tree_DataLogs");
-  capa->addWidget(Tree_DataLogs, 2, 0, 1, 4);
+  // The form, then the fonts of the language: Cyrillic with Russian, else the western family.
+  Crear_Acciones();
+  Crear_Formulario();
+  Crear_Modo_Certificacion();
+  // The form was laid out for an 11-pixel font.
+  Poner_Fuente_Diseno(this);
+  Poner_Fuentes_Idioma(this, Codigo_Idioma);
+  // The map's show and back buttons share one place.
+  SpeedButton19->show();
+  SpeedButton20->hide();
+  Poner_Colores();
+  Buscar_Mensaje_Fichero_Erroneo();
+  Color_Medida = 0x0080FF;
+
+  // Narrowed to the measurement view: the header's margins on both sides, the tree's height.
+  Tamano_Vista = {Panel1->x() * 2 + Panel1->width(), Tree_DataLogs->y() + Tree_DataLogs->height() + 50};
+  resize(Tamano_Vista);
+  Modo = 0;
+  CambiarModo(0);
+
+  // The profile of the verdicts, and the profile names. A missing, empty or unreadable profile
+  // number gives profile 0, so that a fresh install opens its files.
+  const Fichero_Ini configuracion(Fichero_Configuracion);
+  Indice_Perfil = configuracion.Leer_Entero("Limites", "indice_perfil", 0);
+  for (int i = 0; i < Num_Perfiles; ++i) {
+    const std::string nombre =
+        configuracion.Leer_Texto("Limites", "nombre_perfil_" + std::to_string(i + 1), "");
+    Nombres_Perfiles[i] = Codigo_Idioma == "ru" ? Traduce(Codigo_Idioma, nombre) : nombre;
+  }
+  for (int i = 0; i < 4; ++i) RadioButtons[i]->setText(A_Pantalla(Nombres_Perfiles[i]));
+  if (Indice_Perfil >= 0 && Indice_Perfil < 4) RadioButtons[Indice_Perfil]->setChecked(true);
+
+  Lista_Canales->hide();
+  Lista_Medidas->hide();
+  Lista_Parametros->hide();
+  SpeedButton1->setEnabled(true);
+  // The certification mode is offered only with the Spanish interface.
+  if (Codigo_Idioma != "es") {
+    BotonICT->hide();
+    Boton_ICT->hide();
+  }
+  Poner_Textos();
 }
+
+TVentana_DataLogs::~TVentana_DataLogs() = default;
+
+void TVentana_DataLogs::Poner_Textos() {
+  for (const Leyenda_DataLogs& l : Leyendas_DataLogs()) {
+    const QString texto = A_Pantalla(Texto_Idioma(l.espanol, l.ingles));
+    const QString nombre = QString::fromLatin1(l.control);
+    if (l.columna >= 0) {
+      if (auto* lista = findChild<QTreeWidget*>(nombre)) lista->headerItem()->setText(l.columna, texto);
+    } else if (auto* a = findChild<QAction*>(nombre)) {
+      a->setText(texto);
+    } else if (auto* e = findChild<QLabel*>(nombre)) {
+      e->setText(texto);
+    } else if (auto* b = findChild<QAbstractButton*>(nombre)) {
+      b->setText(texto);
+    }
+  }
+  Buscar_Textos_DataLogs();
+  SaveDialog4.titulo = " ";
+  SaveDialog4.filtro = Filtro_Imagen_DataLogs();
+  SaveDialog1.filtro = "Documento Word (*.doc)|*.DOC";
+  SaveDialog1.extension_defecto = "doc";
+  SaveDialog2.filtro = "Archivo XML|*.xml";
+  SaveDialog2.extension_defecto = "xml";
+  SaveDialog3.filtro = "*.CSV|*.CSV";
+}
+
+// ---- The opener's steps -------------------------------------------------------------------------
 
 TVentana_Documento::Lectura TVentana_DataLogs::Leer_Fichero(const Origen_Documento& origen) {
   const int r = static_cast<int8_t>(Interfaz->Abrir_Logs(origen.Fichero));
@@ -26,7 +112,7 @@ TVentana_Documento::Lectura TVentana_DataLogs::Leer_Fichero(const Origen_Documen
   Version_Fichero = static_cast<uint8_t>(r);
   auto& t = Textos_Cabecera;
   Interfaz->Cabecera_Logs(t[0], t[1], t[2], t[3], t[4]);
-  Num_Logs_Mostrados = std::min(Interfaz->Numero_Logs(), Max_Logs_Mostrados);
+  Num_Logs_Mostrados = Interfaz->Numero_Logs();
   Logs_Mostrados.clear();
   for (int i = 1; i <= Num_Logs_Mostrados; ++i) Logs_Mostrados.push_back(i);
   return Lectura::Leido;
@@ -58,46 +144,17 @@ void TVentana_DataLogs::Tomar_Descarga(const Origen_Documento& origen) {
   a.Medidas = primeros(de.Medidas, de.Palabras_Usadas);
   a.Identidad = de.Identidad;
   Logs_Mostrados.clear();
-  for (int fila : origen.Filas_Elegidas)
-    if (static_cast<int>(Logs_Mostrados.size()) < Max_Logs_Mostrados)
-      Logs_Mostrados.push_back(fila + 1);
+  for (int fila : origen.Filas_Elegidas) Logs_Mostrados.push_back(fila + 1);
   Num_Logs_Mostrados = static_cast<int>(Logs_Mostrados.size());
 }
 
-int TVentana_DataLogs::CargarLogs() {
-  Tree_DataLogs->clear();
-  int num_logs = 0;
-  const std::vector<std::string>* nombres = Interfaz->Lista_Logs(num_logs);
-  const std::vector<std::string> logs = nombres ? *nombres : std::vector<std::string>();
-  num_logs = static_cast<int>(logs.size());
-  auto* raiz = new QTreeWidgetItem(Tree_DataLogs, {QStringLiteral("DATA LOGs")});
-  for (int i = 0; i < Num_Logs_Mostrados && i < static_cast<int>(Logs_Mostrados.size()); ++i) {
-    const int log = Logs_Mostrados[i];
-    if (log < 1 || log > num_logs) {
-      Avisar_Ilegible();
-      return 0;
-    }
-    auto* nodo = new QTreeWidgetItem(raiz, {A_Pantalla(logs[log - 1])});
-    int num_tomas = 0;
-    if (const auto* tomas = Interfaz->Lista_Tomas(log, num_tomas, Version_Fichero == 1 ? 1 : 2))
-      for (const std::string& toma : *tomas) new QTreeWidgetItem(nodo, {A_Pantalla(toma)});
-  }
-  raiz->setExpanded(true);
-  Mostrar_Cabecera({});
-  return 1;
+// The header is filled by CargarLogs, with the dates in the region's form. The frame the opener
+// put the window in takes its size now, before it shows.
+void TVentana_DataLogs::Mostrar_Cabecera(const Origen_Documento&) {
+  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint());
 }
 
-int TVentana_DataLogs::Crear_ListaIndicesReales() {
-  const TDatalogs_logs* logs = Interfaz->Logs.get();
-  Indices_Reales.clear();  // a second save must not list the logs twice
-  if (!logs) return 0;
-  for (QTreeWidgetItem* nodo : Nodos_Logs()) {
-    const std::string nombre = De_Pantalla(nodo->text(0));
-    for (uint32_t s = 0; s < logs->Num_Segmentos && s < logs->Segmentos.size(); ++s)
-      if (logs->Nombre_Segmento(s) == nombre) Indices_Reales.push_back(s);
-  }
-  return static_cast<int>(Indices_Reales.size());
-}
+// ---- Life cycle ---------------------------------------------------------------------------------
 
 void TVentana_DataLogs::FormActivate() {
   if (Marco_Documentos* m = Marco_Documentos_Programa()) {
@@ -108,9 +165,71 @@ void TVentana_DataLogs::FormActivate() {
     m->Habilitar_Guardarcomo(true);
     m->Habilitar_CerrarArchivo(true);
   }
-  Mostrar_Unidades();
+  if (Modo == 0) {
+    ComboBox_Unidades->setCurrentIndex(Indice_Unidades);
+  } else if (Modo == 1) {
+    Indice_Unidades = 0;
+    ComboBox_Unidades->setCurrentIndex(0);
+  }
 }
 
-bool TVentana_DataLogs::FormCloseQuery() { return Preguntar_Si_Descarga(); }
+bool TVentana_DataLogs::FormCloseQuery() {
+  const bool cerrar = Preguntar_Si_Descarga();
+  // Whatever the answer; a document window activated later turns them on again.
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    if (Abiertas() == 1) m->Habilitar_Guardar(false);
+    m->Habilitar_Guardarcomo(false);
+    m->Habilitar_CerrarArchivo(false);
+  }
+  return cerrar;
+}
 
-void TVentana_DataLogs::FormClose() { Guardar_Indice_Unidades(); }
+bool TVentana_DataLogs::FormClose() {
+  if (Guardar_Indice_Unidades()) return true;
+  // The window stays open with its data.
+  ShowMessage("Unable to write to " + Fichero_Configuracion);
+  return false;
+}
+
+// ---- Small helpers shared by the window's units ---------------------------------------------
+
+int TVentana_DataLogs::Ancho_Medidas() const { return Panel1->x() * 2 + Panel1->width(); }
+
+void TVentana_DataLogs::Ancho_Ventana(int ancho) {
+  Tamano_Vista.setWidth(ancho);
+  // Hosted in the frame, the frame around it grows with it.
+  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
+  resize(ancho, height());
+}
+
+void TVentana_DataLogs::Ocultar_Paneles_Imagen() {
+  for (QFrame* p : {Panel_Imagen_Analogico, Panel_Imagen_Digital, Panel_Imagen_AttOptica,
+                    Panel_Imagen_AtenuacionRF})
+    p->hide();
+}
+
+void TVentana_DataLogs::Cerrar_Mapa() {
+  Panel_MapaGPS->hide();
+  Ancho_Ventana(Ancho_Medidas());
+  // The page itself (its browser and its file) belongs to the map unit, which closes it through
+  // Panel_MapaGPS's hide.
+}
+
+void TVentana_DataLogs::Habilitar_Guardado() {
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    m->Habilitar_Guardar(true);
+    m->Habilitar_Guardarcomo(true);
+  }
+}
+
+bool TVentana_DataLogs::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Tree_DataLogs->viewport() && evento->type() == QEvent::MouseButtonPress) {
+    const auto button = static_cast<QMouseEvent*>(evento)->button();
+    Tree_DataLogsMouseDown(button);
+    // A right click leaves the selection as it is: the popup is the selected node's.
+    return button == Qt::RightButton;
+  }
+  if (objeto == Tree_DataLogs && evento->type() == QEvent::KeyPress)
+    Tree_DataLogsKeyDown(static_cast<QKeyEvent*>(evento)->key());
+  return TVentana_Documento::eventFilter(objeto, evento);
+}

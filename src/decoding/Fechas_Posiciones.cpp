@@ -13,6 +13,10 @@ std::string Fecha_Mostrada(const std::string& fecha, bool zona_usa) {
 }
 
 std::string Hora_Mostrada(const std::string& hora, bool zona_usa) {
+  return Hora_Mostrada(hora, zona_usa, "a.m.", "p.m.");
+}
+
+std::string Hora_Mostrada(const std::string& hora, bool zona_usa, const char* am, const char* pm) {
   if (!zona_usa) return hora;
   const size_t dos_puntos = hora.find(':');
   if (dos_puntos == std::string::npos) return hora;
@@ -22,12 +26,12 @@ std::string Hora_Mostrada(const std::string& hora, bool zona_usa) {
   if (!h) return hora;
   std::string sufijo;
   if (horas == "00") {
-    sufijo = "a.m.";
+    sufijo = am;
     horas = "12";
   } else if (*h < 12) {
-    sufijo = "a.m.";
+    sufijo = am;
   } else {
-    sufijo = "p.m.";
+    sufijo = pm;
     if (*h > 12) horas = std::to_string(*h - 12);
   }
   return horas + ":" + minutos + " " + sufijo;

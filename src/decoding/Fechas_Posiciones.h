@@ -10,6 +10,8 @@ std::string Fecha_Mostrada(const std::string& fecha, bool zona_usa);
 // "hh:mm" as "h:mm a.m." / "h:mm p.m." when `zona_usa`; unchanged otherwise, and unchanged too
 // for a text without ":" or without a number before it.
 std::string Hora_Mostrada(const std::string& hora, bool zona_usa);
+// The same with suffixes of the caller's (the graph-log window writes "a.m" and "p.m").
+std::string Hora_Mostrada(const std::string& hora, bool zona_usa, const char* am, const char* pm);
 
 // The raw value of a log without a position.
 constexpr int32_t Sin_Posicion_GPS = 0x0FFFFFFF;

@@ -293,7 +293,10 @@ void TDecodificador_GraphLogs::Textos::Ecos() {
     t_.Medida1 = microsegundos ? Texto_Decimas(p) : Distancia_Km(p);
   }
   const int nivel = W(Byte_Nivel_Eco);
-  t_.Medida2 = nivel == Palabra_Sin_Valor ? std::string(Texto_Sin_Medida) : "-" + Texto_Decimas(nivel);
+  // Tenths of dB below the main signal; an echo as strong as it reads 0.0, not -0.0.
+  t_.Medida2 = nivel == Palabra_Sin_Valor ? std::string(Texto_Sin_Medida)
+               : nivel == 0                ? Texto_Decimas(0)
+                                           : "-" + Texto_Decimas(nivel);
   t_.Medida3 = sin_ecos ? std::string(Texto_Sin_Medida) : std::to_string(B(Byte_Num_Ecos) & 0x7F);
 
   if (clase_ == 6) {

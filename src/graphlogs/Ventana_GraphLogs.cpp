@@ -136,4 +136,7 @@ void TVentana_GraphLogs::FormActivate() {
 
 bool TVentana_GraphLogs::FormCloseQuery() { return Preguntar_Si_Descarga(); }
 
-void TVentana_GraphLogs::FormClose() { Guardar_Indice_Unidades(); }
+bool TVentana_GraphLogs::FormClose() {
+  Guardar_Indice_Unidades();
+  return true;
+}

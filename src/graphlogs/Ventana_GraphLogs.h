@@ -30,7 +30,7 @@ class TVentana_GraphLogs : public TVentana_Documento {
 
   void FormActivate() override;
   bool FormCloseQuery() override;
-  void FormClose() override;
+  bool FormClose() override;
 
   Lectura Leer_Fichero(const Origen_Documento& origen) override;
   void Tomar_Descarga(const Origen_Documento& origen) override;

@@ -1,41 +1,141 @@
-// The memories-and-macros document window: its facade, the lists of memories and macros it
-// keeps, and the two pages that show them. The memory editor builds on this.
+// The memories-and-macros document window (kind 4): the memories and macros of one .M7X file or
+// of one download, on two pages.
+//
+// The memories page lists the memories by name and shows the selected one, read only, in the
+// settings panel Panel3 (band, plan and channel or frequency, powering rows, measurement picture,
+// level unit, parameter rows); the macros page lists the macros, the members of the selected one,
+// and the check list in which a macro's members are chosen. The window keeps its records in
+// Memorias and Macros (sorted by name); the opener fills them from the store's slot images, and
+// the save and the upload pack them back (Registro_Memoria.h). What the bytes of a memory mean is
+// read by the functions of Lectura_Memoria.h; the list algorithms are in Listas_Memorias.h.
+//
+// The window's code is split by concern: Ventana_MemosMacros.cpp (construction, filling from a
+// file or a download, closing), Formulario_MemosMacros.cpp (the controls), Vista_Memoria.cpp
+// (the memory list and the settings panel, the band chooser), Lista_Memos.cpp (deleting and
+// renaming memories, keys, page change, the clicks on the settings panel) and Lista_Macros.cpp
+// (the macro list and the macro editor).
 #pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Datalogs_memos.h"
+#include "Lectura_Memoria.h"
+#include "Registro_Memoria.h"
 #include "Ventana_Documento.h"
 
+class QAbstractButton;
 class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDatalogs_planes;
 
 class TVentana_MemosMacros : public TVentana_Documento {
   Q_OBJECT
  public:
   static constexpr int Max_Memorias = 255;
   static constexpr int Max_Macros = 128;
+  static constexpr int Max_Miembros = 250;  // members of one macro
 
   explicit TVentana_MemosMacros(QWidget* Owner = nullptr);
+  ~TVentana_MemosMacros() override;
 
-  std::vector<Tipo_Memoria> Memorias;  // at most Max_Memorias, in display order
+  // ---- The records ----------------------------------------------------------------------------
+  std::array<Tipo_Memoria, Max_Memorias> Memorias{};  // sorted by name
   int Num_Memorias = 0;
-  std::vector<Tipo_Macro> Macros;      // at most Max_Macros
+  std::array<Tipo_Macro, Max_Macros> Macros{};
   int Num_Macros = 0;
-  int Memorias_Usadas = 0;
-  int Macros_Usadas = 0;
-  Tipo_Memoria Memoria_Defecto{};  // the only memory of a download from a meter without any
+  // Used memories and macros that the file or the meter reported.
+  int Num_Memorias_Leidas = 0;
+  int Num_Macros_Leidas = 0;
+  // The template of a new memory, and the only memory of a download from a meter without any.
+  Tipo_Memoria Plantilla_Memoria{};
+  int Memoria_Actual = 0;  // index in Memorias of the memory shown
+  int Macro_Actual = 0;    // index in Macros of the macro selected
+  // The parameter rows of the memory shown (Nombres_Parametros, Valores_Parametros).
+  Parametros_Memoria Parametros;
+  // The list came from the meter and has not been saved; the list changed since opened or saved.
+  uint8_t& Descarga_Sin_Guardar = Es_Descarga;
+  uint8_t& Modificada = Modificado;
 
   // Appends when there is room; false when the list is full.
   bool Anhadir_Memoria(const Tipo_Memoria& memoria);
   bool Anhadir_Macro(const Tipo_Macro& macro);
-  // Sorts the memories by their 8-character name.
-  void OrdenaMemorias();
+  // The plans store that the memories' plan and channel numbers refer to (null for none).
+  const TDatalogs_planes* Planes() const;
+
+  // ---- The memory list and the settings panel --------------------------------------------------
   void CargarMemosExecute();
+  // A selection change of Lista_Memos, Lista_MemosMacros or Lista_MemosTotal; `seleccion` when
+  // the list that raised it has an item selected.
+  void Lista_MemosSelectItem(bool seleccion);
+  // The settings panel rebuilt from the current memory.
+  void Configurar_Panel_FrecExecute();
+  void Configurar_Panel_MedidasExecute();
+  // Hides every chooser panel.
+  void Quitar_Paneles();
+  // The band chooser and its three writers, on the current memory.
+  void Sel_BandaExecute();
+  void Escribe_TerrestreExecute();
+  void Escribe_SateliteExecute();
+  void Escribe_FMExecute();
+  // The plan chooser's list (the plans of the memory's band) and the channel chooser's list (the
+  // channels of the memory's plan).
+  void Cargar_Planes();
+  void Cargar_Canales();
+  // The number of the next default name of Lista_Memos ("MEM") or Lista_Macros ("MAC").
+  int BuscaSiguienteLibre(QTreeWidget* lista) const;
+  void Cambiar_Color_Fondo(QWidget* control, uint32_t color);
+  void Cambiar_Color_Texto(QLabel* etiqueta, uint32_t color);
+  void Label_TerrestreMouseEnter(QLabel* etiqueta);
+  void Label_TerrestreMouseLeave(QLabel* etiqueta);
+
+  // ---- Memories: delete, rename; the page change and the clicks on the settings panel ----------
+  void OrdenaMemorias();
+  void BorrarMemoExecute();
+  void EditarNombreMemoExecute();
+  void BitBtn10Click();
+  bool RevisaNombreMemo(const std::string& nombre);
+  void MemosMacrosChange();
+  void Lista_AlimentacionClick();
+  void Lista_ParametrosClick();
+  void Label_UnidadesClick();
+  // Opens the parameter panel of the current memory's type; false when the type has none.
+  bool Sel_ParametrosTipoMedidaExecute();
+  // Name of the first memory with that id; empty when none has it.
+  std::string Busca_Memo(uint16_t id) const;
+  // Index of the first memory of that name; Num_Memorias when none.
+  int Busca_Memo(const std::string& nombre) const;
+  int BuscaIdMemoLibre() const;
+
+  // ---- Macros -----------------------------------------------------------------------------------
+  void OrdenaMacros();
   void CargarMacrosExecute();
+  void Lista_MacrosSelectItem();
+  int Busca_Macro(const std::string& nombre) const;
+  int BuscaIdMacroLibre() const;
+  void AnadirMacroExecute();
+  void EditarMacroExecute();
+  void Lista_MemosTotalClick();
+  void BitBtn8Click();
+  void Escribe_MemosExecute();
+  void BorrarMacroExecute();
+  void EditarNombreMacroExecute();
+  void BitBtn11Click();
+  bool RevisaNombreMacro(const std::string& nombre);
 
+  // ---- The document window --------------------------------------------------------------------
   bool FormCloseQuery() override;
-
   Lectura Leer_Fichero(const Origen_Documento& origen) override;
   void Tomar_Descarga(const Origen_Documento& origen) override;
   bool Caption_De_Descarga() const override { return false; }
@@ -45,14 +145,90 @@ class TVentana_MemosMacros : public TVentana_Documento {
   // Tells how many used memories the window has no room for.
   void Tras_Mostrar() override;
 
- private:
-  QAction* CargarMemos;
-  QAction* CargarMacros;
+  // ---- Controls (found by their names) ----------------------------------------------------------
   QTabWidget* MemosMacros;
-  QListWidget* Lista_Memorias;
-  QListWidget* Lista_Macros;
-  int fuera_ = 0;  // used memories of the file or download beyond Max_Memorias
+  QWidget *Memos, *Macromedidas;
+  // Memories page.
+  QFrame* ToolBar_Medidas;
+  QToolButton* SpeedButton3;                     // Add memory
+  QPushButton *BitBtn2, *BitBtn6, *BitBtn9;       // Edit memory, Delete memory, Rename
+  QPushButton* BotonCargar;                      // Load memories and macros to the meter
+  QTreeWidget* Lista_Memos;
+  QFrame* Panel_NombreMemo;
+  QLineEdit* Edit_NombreMemo;
+  QPushButton* BitBtn10;
+  QFrame* Panel3;
+  QLabel* Label_Configuracion;  // Panel3's caption, seen when no panel covers it
+  QFrame* Panel_Frec;
+  QLabel *Image_Banda, *Label_Plan, *Label_Canal;
+  QRadioButton *RadioButton_Channel, *RadioButton_Freq;
+  QTreeWidget* Lista_Alimentacion;
+  QFrame* Panel_Medidas;
+  QLabel *Image_ModoActual, *Label_Analogico, *Label_Unidades, *Label2;
+  QTreeWidget* Lista_Parametros;
+  QFrame* Panel_Sel_Banda;
+  QLabel *Label_Terrestre, *Label_Satelite, *Label_FM;
+  QFrame *Panel_Planes, *Panel_Canales, *Panel_Frecuencia, *Panel_Seleccion_Medida;
+  QTreeWidget *ListView_Planes, *ListView_Canales;
+  QFrame *Panel_ConfigTerr, *Panel_ConfigSat, *Panel_Unidades;
+  // Macros page.
+  QFrame* Panel1;
+  QTreeWidget* Lista_Macros;
+  QToolButton *SpeedButton5, *SpeedButton7, *SpeedButton8, *SpeedButton9;
+  QFrame* Panel_NombreMacro;
+  QLineEdit* Edit_NombreMacro;
+  QPushButton* BitBtn11;
+  QFrame* Panel2;
+  QListWidget* Lista_MemosMacros;
+  QFrame* Panel5;
+  QTreeWidget* Lista_MemosTotal;
+  QPushButton *BitBtn7, *BitBtn8;  // Ok, Select all
+  // Actions.
+  QAction *CargarMemos, *CargarMacros, *AnadirMemoria, *EditarMemoria, *BorrarMemo,
+      *EditarNombreMemo, *AnadirMacro, *EditarMacro, *BorrarMacro, *EditarNombreMacro,
+      *Escribe_Memos, *Sel_Banda, *Escribe_Terrestre, *Escribe_Satelite, *Escribe_FM,
+      *Configurar_Panel_Frec, *Configurar_Panel_Medidas;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void Construir_Formulario();
+  void Construir_Pagina_Memos();
+  void Construir_Panel3();
+  void Construir_Pagina_Macros();
+  void Conectar_Acciones();
+  void Poner_Textos();
+
+  // The list captions, top to bottom.
+  std::vector<std::string> Captions(QTreeWidget* lista) const;
+  // Selected items of a list, and the one selected when there is exactly one.
+  QTreeWidgetItem* Seleccion_Unica(QTreeWidget* lista) const;
+  // The item's picture of ImageList1 (0 being edited, 1 not), kept with it.
+  void Poner_Imagen(QTreeWidgetItem* item, int imagen);
+  static int Imagen(QTreeWidgetItem* item);
+  // Runs an action as its button would: only while it is enabled.
+  static void Ejecutar(QAction* accion);
+  // AnadirMacro on or off; never on while the list holds Max_Macros macros.
+  void Habilitar_AnadirMacro(bool habilitado);
+  // The steps after a macro delete that the key path repeats.
+  void Tras_Borrar_Macro();
+  // The check list: one item per memory, ticked when `marcado` says so; each item keeps its
+  // memory's id.
+  void Llenar_Lista_MemosTotal(const std::function<bool(const Tipo_Memoria&)>& marcado);
+  int Marcados() const;
+  // While a macro's members are being chosen, the list rebuilds keep it selected and marked.
+  bool Editando_Macro() const { return Id_Macro_Editada >= 0; }
+  int Indice_Macro_Editada() const;
+  void Mantener_Edicion_Macro();
+  bool Filtrar_Tecla_Lista(QObject* objeto, QEvent* evento);
+
+  int fuera_ = 0;               // used memories of the file or download beyond Max_Memorias
+  int Id_Macro_Editada = -1;    // id of the macro whose members are being chosen
+  bool llenando_ = false;       // a list is being filled: its signals are not the user's
+  bool marca_modo_ = false;     // the tuning-kind handler is running
 };
 
-// The name of a memory or macro: up to 8 characters, to the first zero byte.
-std::string Nombre_Memoria(const char (&nombre)[8]);
+// The key filter of the name edits: lower case becomes upper case; digits, capitals, the blank,
+// backspace and 127 pass; every other key (Enter and codes from 128 included) gives 0.
+char Filtrar_Tecla_NombreMemo(char tecla);

@@ -66,12 +66,7 @@ bool Es_Satelite(uint8_t tipo) {
 
 // Channel `canal` (from 0) of plan `plan` (from 0) in the store; null when either is missing.
 const Tipo_Canal* Canal_De_Plan(const TDatalogs_planes* planes, uint32_t plan, uint32_t canal) {
-  if (!planes) return nullptr;
-  const uint32_t num_planes = std::min(planes->Num_Planes, TDatalogs_planes::Max_Planes);
-  if (plan >= num_planes || canal >= planes->Tabla_Planes[plan].Num_Canales) return nullptr;
-  const uint32_t g = planes->Indice_Primer_Canal(plan) + canal;
-  if (g >= std::min(planes->Num_Canales, TDatalogs_planes::Max_Canales)) return nullptr;
-  return &planes->Tabla_Canales[g];
+  return planes ? planes->Canal_Plan(plan, canal) : nullptr;
 }
 
 }  // namespace
@@ -332,8 +327,13 @@ const std::vector<std::string>* TDatalogs_interfaz::Lista_Logs(int& cuenta) {
   for (uint32_t i = 0; i < Logs->Num_Logs && i < Logs->Primer_Segmento.size(); ++i) {
     const uint32_t s = Logs->Primer_Segmento[i];
     if (s >= Logs->Segmentos.size()) break;
-    Logs->Segmentos[s].Nombre1[29] = 0;
-    Logs->Segmentos[s].Nombre2[29] = 0;
+    // The names are cut to 29 characters in every record of the log, not only its first: its
+    // records must keep one name for the save order, a rename and a delete to find them all.
+    for (uint32_t r = s; r < Logs->Segmentos.size() && r < Logs->Num_Segmentos; ++r) {
+      Logs->Segmentos[r].Nombre1[29] = 0;
+      Logs->Segmentos[r].Nombre2[29] = 0;
+      if (Logs->Segmentos[r].Continua == 0) break;
+    }
     Nombres_Logs.push_back(Logs->Nombre_Segmento(s));
   }
   cuenta = static_cast<int>(Nombres_Logs.size());

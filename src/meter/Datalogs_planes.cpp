@@ -48,6 +48,14 @@ uint32_t TDatalogs_planes::Indice_Primer_Canal(uint32_t plan) const {
   return indice;
 }
 
+const Tipo_Canal* TDatalogs_planes::Canal_Plan(uint32_t plan, uint32_t canal) const {
+  const uint32_t num_planes = std::min(Num_Planes, Max_Planes);
+  if (plan >= num_planes || canal >= Tabla_Planes[plan].Num_Canales) return nullptr;
+  const uint32_t g = Indice_Primer_Canal(plan) + canal;
+  if (g >= std::min(Num_Canales, Max_Canales)) return nullptr;
+  return &Tabla_Canales[g];
+}
+
 void TDatalogs_planes::Disponer_Direcciones() {
   uint32_t direcciones[Max_Planes];
   Calcular_Direcciones(Tabla_Planes, Num_Planes, direcciones);

@@ -65,6 +65,8 @@ class TDatalogs_planes {
   void Poner_Version(uint16_t valor);
   // Index in Tabla_Canales of the first channel of `plan`: the channel counts of the plans before.
   uint32_t Indice_Primer_Canal(uint32_t plan) const;
+  // Channel `canal` of plan `plan` (both from 0); null when the store holds no such channel.
+  const Tipo_Canal* Canal_Plan(uint32_t plan, uint32_t canal) const;
   // Lays out every plan's Direccion again: from 0x1E0590, blocks in table order; the first block
   // that would end after 0x1EFFFF starts at 0x1F0000 and the later ones follow it. Every edit
   // calls it.

@@ -7,9 +7,19 @@
 //   control->Valor(n, "Range[Sheet1!A1:C6]");   // what a read or method gave back
 //
 // Entrar throws Error_Ofimatica (Inyectado) for the chosen call, after noting it as failed.
+//
+// Llamar joins the three for one call of a member: the receiver is only described when a journal
+// is kept, the work runs unless the injector fails the call, and a failure of the work is noted
+// before it goes on up:
+//
+//   return control.Llamar([&] { return Descripcion(); }, "Tabla", Tipo_Llamada::Metodo,
+//                         {std::to_string(n)}, "", [&] { return ...; },
+//                         [](const Tabla& t) { return t.Descripcion(); });
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "Diario_Llamadas.h"
 #include "Error_Ofimatica.h"
@@ -29,6 +39,28 @@ class Control_Llamadas {
   void Valor(size_t posicion, std::string valor);
   void Fallo(size_t posicion, const std::string& error);
   bool Con_Diario() const { return diario_ != nullptr; }
+
+  template <class Describir, class Hacer, class Texto_Valor>
+  auto Llamar(Describir&& receptor, const char* miembro, Tipo_Llamada tipo, std::vector<std::string> argumentos,
+              std::string escrito, Hacer&& hacer, Texto_Valor&& texto_valor) -> decltype(hacer()) {
+    size_t n = 0;
+    if (Con_Diario())
+      n = Entrar({receptor(), miembro, tipo, std::move(argumentos), std::move(escrito)});
+    else
+      Entrar_Sin_Diario(miembro);
+    try {
+      if constexpr (std::is_void_v<decltype(hacer())>) {
+        hacer();
+      } else {
+        auto valor = hacer();
+        if (Con_Diario()) Valor(n, texto_valor(valor));
+        return valor;
+      }
+    } catch (const Error_Ofimatica& e) {
+      Fallo(n, e.what());
+      throw;
+    }
+  }
 
  private:
   Diario_Llamadas* diario_;

@@ -35,10 +35,14 @@ std::string Resolver_Destino(const std::string& parte, const std::string& destin
 }
 
 std::vector<Relacion_Ooxml> Leer_Relaciones(Lector_Zip& zip, const std::string& parte) {
+  std::string nombre = Parte_Relaciones(parte);
+  if (!zip.Existe(nombre)) return {};
+  return Leer_Relaciones(zip.Leer(nombre), parte);
+}
+
+std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std::string& parte) {
   std::vector<Relacion_Ooxml> relaciones;
   std::string nombre = Parte_Relaciones(parte);
-  if (!zip.Existe(nombre)) return relaciones;
-  std::string bytes = zip.Leer(nombre);
   QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), int(bytes.size())));
   while (xml.readNextStartElement()) {
     if (xml.name() == u"Relationships") continue;

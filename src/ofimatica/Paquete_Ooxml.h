@@ -21,6 +21,8 @@ std::string Parte_Relaciones(const std::string& parte);
 std::string Resolver_Destino(const std::string& parte, const std::string& destino);
 // The relationships of a part (none when it has no relationships part).
 std::vector<Relacion_Ooxml> Leer_Relaciones(Lector_Zip& zip, const std::string& parte);
+// The same from the bytes of the relationships part, for a package held in memory.
+std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std::string& parte);
 // Whether a relationship type ends with this name ("/worksheet", "/officeDocument").
 bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre);
 

@@ -1,32 +1,47 @@
 #include "Ventana_PlanesCanales.h"
 
-#include <QGridLayout>
+#include <QAction>
 #include <QLineEdit>
 #include <QTreeWidget>
-#include <cstring>
 
 #include "Abridor_Documentos.h"
+#include "Aspecto.h"
 #include "Datalogs_interfaz.h"
-#include "Idioma.h"
+#include "Globales.h"
 #include "Textos_Pantalla.h"
 
 TVentana_PlanesCanales::TVentana_PlanesCanales(QWidget* Owner)
-    : TVentana_Documento(Documento_PlanesCanales, QStringLiteral("Planes de canales"), Owner) {
+    : TVentana_Documento(Documento_PlanesCanales, QStringLiteral("Planes de canales"), Owner),
+      Descarga_Medidor(Es_Descarga),
+      Desde_Fichero(Es_Fichero),
+      Cabecera(Textos_Cabecera),
+      Portapapeles(TDatalogs_planes::Max_Canales),
+      Textos(Buscar_Textos_PlanesCanales()) {
   setObjectName("Ventana_PlanesCanales");
-  auto* capa = new QGridLayout(this);
-  Crear_Cabecera(capa, 0);
-  Tree_Planes = Crear_Arbol("Tree_Planes");
-  capa->addWidget(Tree_Planes, 1, 0, 1, 4);
+  Crear_Acciones();
+  Crear_Formulario();
+  Poner_Fuentes_Idioma(this, Codigo_Idioma);
+  Poner_Textos();
+  Conectar_Listas();
+
+  Planes_Usuario_Terrestres = Planes_Usuario_Satelite = 0;
+  AnhadirCanal->setEnabled(false);
+  BorrarCanal->setEnabled(false);
+  Banda_Actual = 0;
+  Lista_Planes_Actual = ListaPlanes_Terrestre;
+  Lista_Canales_Actual = ListaCanales_Terrestre;
 }
+
+TVentana_PlanesCanales::~TVentana_PlanesCanales() = default;
 
 TVentana_Documento::Lectura TVentana_PlanesCanales::Leer_Fichero(const Origen_Documento& origen) {
   if (!Interfaz->Abrir_Planes(origen.Fichero, origen.Identificacion_Medidor))
     return Lectura::Ilegible;
-  auto& t = Textos_Cabecera;
+  auto& t = Cabecera;
   Interfaz->Cabecera_Planes(t[0], t[1], t[2], t[3], t[4]);
   const TDatalogs_planes& p = *Interfaz->Planes;
   Planes_Terrestres = static_cast<int>(p.Planes_Terrestres);
-  Planes_Sat = static_cast<int>(p.Planes_Satelite);
+  Planes_Satelite = static_cast<int>(p.Planes_Satelite);
   Total_Planes = static_cast<int>(p.Num_Planes);
   return Lectura::Leido;
 }
@@ -36,8 +51,8 @@ void TVentana_PlanesCanales::Tomar_Descarga(const Origen_Documento& origen) {
   copia->Zona = static_cast<uint8_t>(origen.Zona_Medidor);
   Interfaz->Planes = copia;
   Planes_Terrestres = static_cast<int>(copia->Planes_Terrestres);
-  Planes_Sat = static_cast<int>(copia->Planes_Satelite);
-  Total_Planes = Planes_Terrestres + Planes_Sat;
+  Planes_Satelite = static_cast<int>(copia->Planes_Satelite);
+  Total_Planes = Planes_Terrestres + Planes_Satelite;
 }
 
 void TVentana_PlanesCanales::Mostrar_Cabecera(const Origen_Documento& origen) {
@@ -52,22 +67,26 @@ void TVentana_PlanesCanales::Mostrar_Cabecera(const Origen_Documento& origen) {
 
 bool TVentana_PlanesCanales::Cargar_Lista() {
   CargarPlanes();
+  // A download shows the time it was taken, day first whatever the region.
+  if (Descarga_Medidor) Edit1->setText(A_Pantalla(Cabecera[0] + " " + Cabecera[1]));
   return true;
 }
 
-void TVentana_PlanesCanales::CargarPlanes() {
-  Tree_Planes->clear();
-  auto* terrestres = new QTreeWidgetItem(Tree_Planes, {A_Pantalla(Texto_Idioma("Terrestre", "Terrestrial"))});
-  auto* satelite = new QTreeWidgetItem(Tree_Planes, {A_Pantalla(Texto_Idioma("Sat\xE9lite", "Satellite"))});
-  if (const TDatalogs_planes* planes = Interfaz->Planes.get()) {
-    for (uint32_t p = 0; p < planes->Num_Planes && p < TDatalogs_planes::Max_Planes; ++p) {
-      const Tipo_Plan& plan = planes->Tabla_Planes[p];
-      new QTreeWidgetItem((plan.Indicadores & 2) ? satelite : terrestres,
-                          {A_Pantalla(std::string(plan.Nombre, strnlen(plan.Nombre, 10)))});
-    }
+void TVentana_PlanesCanales::FormActivate() {
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    if (Descarga_Medidor)
+      m->Habilitar_Guardar(true);
+    else if (Desde_Fichero)
+      m->Habilitar_Guardar(false);
+    m->Habilitar_Guardarcomo(true);
+    m->Habilitar_CerrarArchivo(true);
   }
-  Tree_Planes->expandAll();
-  Edit1->setText(A_Pantalla(Textos_Cabecera[0] + " " + Textos_Cabecera[1]));
+  Config_Botones();
 }
 
-void TVentana_PlanesCanales::FormActivate() { Activar_Acciones(Es_Descarga == 1); }
+void TVentana_PlanesCanales::Habilitar_Guardado() {
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    m->Habilitar_Guardar(true);
+    m->Habilitar_Guardarcomo(true);
+  }
+}

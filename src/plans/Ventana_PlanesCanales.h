@@ -1,31 +1,168 @@
-// The channel-plan document window: its facade, its header fields and the list of its plans by
-// band. The plan editor builds on this.
+// The channel-plan document window: one channel-plan set (a .C7X file or the plans last
+// downloaded from the meter) on a terrestrial and a satellite page, each with the list of the
+// band's plans and the channels of the selected plan, and the edits of plans and channels. It owns
+// its own facade (the base's Interfaz); the lists are views of its plan store, rebuilt from it
+// after every change.
+//
+// Plans are numbered over both bands from 1, the terrestrial plans first: the terrestrial plan at
+// list row i is plan i + 1, the satellite plan at row i is plan Planes_Terrestres + i + 1.
+//
+// The class is split by concern, one unit each:
+//   Ventana_PlanesCanales.cpp    construction, filling from the opener, activation
+//   Formulario_PlanesCanales.cpp the form: controls, pages, actions, colours, pop-up menu
+//   Textos_PlanesCanales.cpp     captions and messages in the program's language
+//   Listas_PlanesCanales.cpp     the plan and channel lists, selection, page change, the enabled
+//                                state of the actions, keys and mouse
+//   Edicion_PlanesCanales.cpp    copy and paste, adding and deleting plans and channels, editing
+// The spreadsheet export and import and the upload to the meter add their handlers to the actions
+// ExportarExcel_Terrestre, ExportarExcel_Satelite, Importar_Plan and Cargar_al_Medidor, which
+// stay disabled until they do. The import marks the channel lists busy (Poner_Ocupado) while it
+// runs.
 #pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Datalogs_planes.h"
+#include "Textos_PlanesCanales.h"
 #include "Ventana_Documento.h"
 
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class TVentana_PlanesCanales : public TVentana_Documento {
   Q_OBJECT
  public:
   explicit TVentana_PlanesCanales(QWidget* Owner = nullptr);
+  ~TVentana_PlanesCanales() override;
 
+  static constexpr int Max_Canales_Plan = 256;
+  static constexpr int Max_Planes_Banda = 50;
+  static constexpr int Max_Planes_Ventana = 64;
+  static constexpr uint32_t Max_Frecuencia_Terrestre = 950000;  // kHz
+
+  // ---- Data ---------------------------------------------------------------------------------
+
+  QTreeWidget* Lista_Planes_Actual;    // plan list of the page shown
+  QTreeWidget* Lista_Canales_Actual;   // channel list of the page shown
+  uint8_t& Descarga_Medidor;  // an unsaved download from the meter (the base's Es_Descarga)
+  uint8_t& Desde_Fichero;     // opened from a channel-plan file (the base's Es_Fichero)
   int Planes_Terrestres = 0;
-  int Planes_Sat = 0;
+  int Planes_Satelite = 0;
   int Total_Planes = 0;
+  int Planes_Usuario_Terrestres = 0;  // plans with flags bit 0 set, counted by CargarPlanes
+  int Planes_Usuario_Satelite = 0;
+  int Plan_Actual = 0;  // number of the plan whose channels are shown
+  // Date, time, model, firmware version, unique id of the set (the base's Textos_Cabecera).
+  std::array<std::string, 5>& Cabecera;
+  // The channels last copied, whole records as the store keeps them.
+  std::vector<Tipo_Canal> Portapapeles;
+  int Canales_Copiados = 0;
+  int Banda_Copiada = 0;  // 0 terrestrial, 1 satellite
+  int Banda_Actual = 0;   // band of the page shown
+  Tipo_Textos_PlanesCanales Textos;
 
-  // Fills the plan lists from the plans store and the date field.
-  void CargarPlanes();
+  // ---- Life cycle ---------------------------------------------------------------------------
 
   void FormActivate() override;
-
   Lectura Leer_Fichero(const Origen_Documento& origen) override;
   // The window keeps a copy of the download's plans: its edits must not reach the download.
   void Tomar_Descarga(const Origen_Documento& origen) override;
   // The header row; the firmware field shows the plan table's version and region instead.
   void Mostrar_Cabecera(const Origen_Documento& origen) override;
   bool Cargar_Lista() override;
+  QSize sizeHint() const override { return {777, 652}; }  // the window's design size
+
+  // ---- Lists (Listas_PlanesCanales.cpp) -----------------------------------------------------
+
+  // Fills both plan lists from the store (callers clear them first) and the date field.
+  void CargarPlanes();
+  // Fills the band's channel list with channels 1 to `cuenta` of Plan_Actual.
+  void CargarCanales(int banda, int cuenta);
+  void Config_Botones();
+  void ListaPlanes_TerrestreSelectItem(QTreeWidgetItem* Item, bool Selected);
+  void ListaPlanes_SateliteSelectItem(QTreeWidgetItem* Item, bool Selected);
+  void ListaCanales_TerrestreSelectItem();
+  void PageControlChange();
+  void ListaPlanes_TerrestreKeyDown(int Key);
+  void ListaCanales_TerrestreKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  void ListaCanales_TerrestreDblClick();
+  void ListaCanales_TerrestreMouseDown();
+  void ListaCanales_SateliteMouseDown();
+
+  // The busy mark (the Tag of both channel lists): 1 while the spreadsheet import runs.
+  void Poner_Ocupado(bool ocupado);
+  bool Listas_Ocupadas() const;
+
+  // ---- Edits (Edicion_PlanesCanales.cpp) ----------------------------------------------------
+
+  void CopiarExecute();
+  void PegarExecute();
+  void AnhadirPlanExecute();
+  void AnhadirCanalExecute();
+  void BorrarCanalExecute();
+  void BorrarPlanExecute();
+  void EditarCanalExecute();
+  // False when a copied channel lies above the terrestrial band's top frequency.
+  bool Revisa_Frecuencias_Clipboard() const;
+
+  // ---- Controls (found outside by their names) ----------------------------------------------
+
+  QFrame *ToolBar_Medidas, *Panel_Cabecera, *Shape1;
+  QToolButton *Boton_ExportarTerrestre, *Boton_ExportarSatelite, *BotonCargar;
+  QLabel *Label1, *Label2, *Label3, *Label6;
+  QTabWidget* PageControl;
+  QWidget *Pagina_Terrestre, *Pagina_Satelite;
+  QTreeWidget *ListaPlanes_Terrestre, *ListaCanales_Terrestre;
+  QTreeWidget *ListaPlanes_Satelite, *ListaCanales_Satelite;
+  QToolButton *Boton_AddPlan_Terrestre, *Boton_BorrarPlan_Terrestre;
+  QToolButton *Boton_AddCanal_Terrestre, *Boton_BorrarCanal_Terrestre;
+  QToolButton *Boton_AddPlan_Satelite, *Boton_BorrarPlan_Satelite;
+  QToolButton *Boton_AddCanal_Satelite, *Boton_BorrarCanal_Satelite;
+  QToolButton *SpeedButton1, *SpeedButton2;  // import: satellite page, terrestrial page
+  QMenu* PopupMenu1;
+  QAction *AnhadirPlan, *BorrarPlan, *AnhadirCanal, *BorrarCanal, *Copiar, *Pegar, *EditarCanal;
+  QAction *Cargar_al_Medidor, *ExportarExcel_Terrestre, *ExportarExcel_Satelite, *Importar_Plan;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  QTreeWidget* Tree_Planes;  // two roots: terrestrial and satellite plans
+  // Construction pieces (Formulario_PlanesCanales.cpp)
+  void Crear_Formulario();
+  void Crear_Acciones();
+  QWidget* Crear_Pagina(int banda);
+  void Poner_Textos();
+  void Conectar_Listas();
+
+  // List helpers (Listas_PlanesCanales.cpp)
+  QTreeWidget* Lista_Planes(int banda) const;
+  QTreeWidget* Lista_Canales(int banda) const;
+  // A plan row of the band's list selected (or, with Selected false, left).
+  void Plan_Elegido(int banda, QTreeWidgetItem* Item, bool Selected);
+  // Shows the band's page without running the page-change handler.
+  void Mostrar_Pagina(int banda);
+  // Selects row `fila` of the current plan list (the selection handler refills the channels).
+  void Seleccionar_Plan(int fila, bool desplazar);
+  void Limpiar_Planes();
+  QTreeWidgetItem* Plan_Seleccionado() const;
+  bool Es_Plan_Usuario(const QTreeWidgetItem* fila) const;
+  int Filas_Seleccionadas(const QTreeWidget* lista) const;
+  // Runs an action as a key or a double-click does: nothing while it is disabled.
+  static void Ejecutar(QAction* accion);
+
+  // Edit helpers (Edicion_PlanesCanales.cpp)
+  // Re-sort Plan_Actual, rebuild the lists, select plan row `fila`, enable the save actions.
+  void Recargar(int fila);
+  // The channel dialog prepared for Plan_Actual on the current band.
+  void Preparar_Canal();
+  int Codigo_Elegido(int codigo_guardado, bool editando) const;
+  void Habilitar_Guardado();
 };

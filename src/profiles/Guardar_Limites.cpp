@@ -187,12 +187,16 @@ class Progreso_Guardar {
 
 }  // namespace
 
+bool Nombre_Perfil_Vacio(const Editor_Limites& editor) {
+  for (int i = 0; i < Num_Perfiles; ++i)
+    if (Vacio_Sin_Blancos(editor.Texto_Nombre(i))) return true;
+  return false;
+}
+
 bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fichero) {
-  for (int i = 0; i < Num_Perfiles; ++i) {
-    if (Vacio_Sin_Blancos(editor.Texto_Nombre(i))) {
-      ShowMessage(editor.Textos().Nombres_Vacios);
-      return false;
-    }
+  if (Nombre_Perfil_Vacio(editor)) {
+    ShowMessage(editor.Textos().Nombres_Vacios);
+    return false;
   }
   Progreso_Guardar progreso(editor.Textos().Exportar);
   std::vector<Fichero_Ini::Escritura> lote;

@@ -19,4 +19,7 @@
 #include "Editor_Limites.h"
 
 bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fichero);
+// True when one of the four name edits is empty or holds only blanks: Guardar and the upload
+// then stop with "No empty names allowed".
+bool Nombre_Perfil_Vacio(const Editor_Limites& editor);
 bool Guardar_en_configuracion(Juego_Limites juego, Editor_Limites& editor);

@@ -29,6 +29,14 @@ std::string Texto_Fichero_Ilegible() {
       "File cannot open.  Data is corrupt or the Quelto version is not updated");
 }
 
+std::string Texto_Guardar_Descarga() {
+  return Texto_Idioma(
+      "\xC9sta es una lista de medidas descargada del medidor. Si no la guarda en su PC, "
+      "perder\xE1 los datos. \xBF""Desea guardarla antes de cerrar la ventana?.",
+      "This is a list of measures downloaded from the meter. Do you want to save it before "
+      "closing the window?");
+}
+
 std::string Texto_Otro_Modelo() { return Texto_Idioma("Modelo incorrecto", "Wrong model"); }
 
 TVentana_Documento::TVentana_Documento(int tag, const QString& caption, QWidget* Owner)
@@ -54,14 +62,17 @@ void TVentana_Documento::Poner_Caption(const std::string& caption) {
 
 void TVentana_Documento::FormActivate() {}
 bool TVentana_Documento::FormCloseQuery() { return true; }
-void TVentana_Documento::FormClose() {}
+bool TVentana_Documento::FormClose() { return true; }
 
 void TVentana_Documento::closeEvent(QCloseEvent* e) {
   if (!FormCloseQuery()) {
     e->ignore();
     return;
   }
-  FormClose();
+  if (!FormClose()) {
+    e->ignore();
+    return;
+  }
   cerrada_ = true;
   e->accept();
   if (marco_) marco_->Documento_Cerrado(abiertas_ - 1);
@@ -136,12 +147,7 @@ bool TVentana_Documento::Preguntar_Si_Descarga() {
 }
 
 int TVentana_Documento::Preguntar_Guardar_Respuesta() {
-  const std::string texto = Texto_Idioma(
-      "\xC9sta es una lista de medidas descargada del medidor. Si no la guarda en su PC, "
-      "perder\xE1 los datos. \xBF""Desea guardarla antes de cerrar la ventana?.",
-      "This is a list of measures downloaded from the meter. Do you want to save it before "
-      "closing the window?");
-  switch (Dialogos_Programa().Caja_Mensaje(texto, "Info", Botones_Dialogo::Si_No_Cancelar,
+  switch (Dialogos_Programa().Caja_Mensaje(Texto_Guardar_Descarga(), "Info", Botones_Dialogo::Si_No_Cancelar,
                                            Icono_Dialogo::Informacion)) {
     case Respuesta_Dialogo::Si: return 1;
     case Respuesta_Dialogo::No: return 0;
@@ -153,7 +159,7 @@ std::string Modelo_Cabecera(const std::string& modelo) {
   return modelo.find("WKZ") != std::string::npos ? "D&V\xAE" + modelo : modelo;
 }
 
-void Guardar_Indice_Unidades() {
-  Fichero_Ini(Fichero_Configuracion)
+bool Guardar_Indice_Unidades() {
+  return Fichero_Ini(Fichero_Configuracion)
       .Escribir_Entero("Unidades", "indice_unidades", Indice_Unidades);
 }

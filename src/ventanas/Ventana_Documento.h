@@ -46,6 +46,8 @@ class Marco_Documentos {
   virtual void Habilitar_Ventanas() = 0;
   // A document window has closed; `quedan` more remain.
   virtual void Documento_Cerrado(int quedan) = 0;
+  // Hides the meter-files frame when it shows (a window entering a view that needs the room).
+  virtual void Ocultar_InfoMedidor() {}
 };
 void Poner_Marco_Documentos(Marco_Documentos* marco);
 Marco_Documentos* Marco_Documentos_Programa();  // null while no frame is installed
@@ -54,6 +56,8 @@ Marco_Documentos* Marco_Documentos_Programa();  // null while no frame is instal
 // what a memories file of another meter says; both in the program's language.
 std::string Texto_Fichero_Ilegible();
 std::string Texto_Otro_Modelo();
+// The question before closing a window that holds an unsaved download.
+std::string Texto_Guardar_Descarga();
 
 class TVentana_Documento : public QWidget {
   Q_OBJECT
@@ -78,10 +82,11 @@ class TVentana_Documento : public QWidget {
   std::string Caption() const;
   void Poner_Caption(const std::string& caption);
 
-  // Activation, the question before closing (true lets it close) and the work before freeing.
+  // Activation, the question before closing (true lets it close) and the work before freeing
+  // (false keeps the window open after all).
   virtual void FormActivate();
   virtual bool FormCloseQuery();
-  virtual void FormClose();
+  virtual bool FormClose();
 
   // The tree of the window's logs, graph logs or plans; null for a window without one.
   QTreeWidget* Arbol() const { return arbol_; }
@@ -157,5 +162,6 @@ class TVentana_Documento : public QWidget {
 
 // The model text as the header shows it: "D&V®" in front of a WKZ model.
 std::string Modelo_Cabecera(const std::string& modelo);
-// Writes the level unit to the settings, as the viewers do when they close.
-void Guardar_Indice_Unidades();
+// Writes the level unit to the settings, as the viewers do when they close; false when the
+// settings file cannot be written.
+bool Guardar_Indice_Unidades();

@@ -410,6 +410,17 @@ TEST_F(Renombrar, NombresVaciosYEnUsoSeRechazan) {
   EXPECT_EQ(dialogo->result(), QDialog::Accepted);
 }
 
+TEST_F(Renombrar, ElNombrePresenteTambienSeRechaza) {
+  Elegir(1);
+  dialogo->nombrelog->setText("LOG2");
+  dialogo->But_OkClick();
+  Elegir(1, 0);
+  dialogo->nombrelog->setText(ventana->Arbol()->currentItem()->text(0));
+  dialogo->But_OkClick();
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{dialogo->Texto_Log_En_Uso, dialogo->Texto_Toma_En_Uso}));
+  EXPECT_NE(dialogo->result(), QDialog::Accepted);
+}
+
 TEST_F(Renombrar, CerrarPorElMarcoEsCancelar) {
   dialogo->Nombre_Nuevo = "ANTES";
   dialogo->show();

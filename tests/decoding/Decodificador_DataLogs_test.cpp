@@ -44,14 +44,6 @@ Canal_Log_Prueba Registro(uint8_t tipo, uint32_t frecuencia, std::array<uint8_t,
 
 // ---- Files from the layout --------------------------------------------------------------------
 
-// The 15 name words of an outlet block.
-std::vector<uint16_t> Nombre_Bloque(const std::string& nombre) {
-  std::vector<uint16_t> v(15, 0);
-  for (size_t i = 0; i < nombre.size() && i < 30; ++i)
-    v[i / 2] |= uint16_t(uint8_t(nombre[i]) << (i % 2 ? 8 : 0));
-  return v;
-}
-
 // A version-2 data-log file holding the segments; channels given by frequency carry no names,
 // the others the names `nombres` gives them (channel, plan).
 std::vector<uint8_t> Fichero_De(const std::vector<Segmento_Log_Prueba>& segmentos,
@@ -63,29 +55,7 @@ std::vector<uint8_t> Fichero_De(const std::vector<Segmento_Log_Prueba>& segmento
   cabecera.modelo = modelo;
   cabecera.firmware = firmware;
   cabecera.identificador = "0123456789ABCD";
-  std::vector<uint8_t> v = cabecera.Cabecera();
-  size_t nombre = 0;
-  for (const Segmento_Log_Prueba& s : segmentos) {
-    Anhadir_Cabecera_Log(v, s.nombre1, s.nombre2, s.indicadores, uint16_t(s.canales.size()),
-                         uint16_t(s.tomas.size()), s.mes, s.anho, s.dia, s.hora, s.minuto, s.clase,
-                         s.reservado);
-    for (const Canal_Log_Prueba& c : s.canales) {
-      std::pair<std::string, std::string> n;
-      if (!(c.indicadores & 1) && nombre < nombres.size()) n = nombres[nombre++];
-      Anhadir_Canal_Fichero(v, c.indicadores, c.tipo, c.frecuencia, n.first, n.second, c.config);
-    }
-    for (const Toma_Log_Prueba& t : s.tomas) {
-      for (uint16_t w : Nombre_Bloque(t.nombre)) Anhadir_U16(v, w);
-      for (uint16_t w : t.palabras) Anhadir_U16(v, w);
-      if (s.indicadores & 2)
-        for (uint16_t w : t.fecha) Anhadir_U16(v, w);
-    }
-    if (s.indicadores & 1) {
-      Anhadir_U32(v, uint32_t(s.tomas.empty() ? 0 : s.tomas[0].latitud));
-      Anhadir_U32(v, uint32_t(s.tomas.empty() ? 0 : s.tomas[0].longitud));
-    }
-  }
-  return v;
+  return Fichero_Logs_De(cabecera, segmentos, nombres);
 }
 
 // A segment of one log whose outlets hold the channels' words.

@@ -324,6 +324,8 @@ TEST(ColocarTextos, Ecos) {
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "---", "-2.5", "---", "MER 30.0 dB"}},
       {"no echo, 0xFF", 6, 1, 0, Eco(0, 0xFF),
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "---", "-2.5", "---", "MER 30.0 dB"}},
+      {"an echo as strong as the signal", 6, 1, 0, Eco(0, 3, 100, 0),
+       {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "10.0", "0.0", "3", "MER 30.0 dB"}},
       {"no position", 6, 1, 0, Eco(0, 0x83, 0xFFFF, 0xFFFF),
        {"Position", "Level", "Num. Echoes", "CBER 2.0E-5", "---", "---", "3", "MER 30.0 dB"}},
       {"no lock", 6, 1, 0, Eco().Palabra(13, Ber(0, 20)),

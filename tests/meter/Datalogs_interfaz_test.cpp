@@ -462,6 +462,22 @@ TEST_F(Facade_Logs, BorrarLogQuitaTodosSusSegmentos) {
   EXPECT_EQ(facade.Logs->Num_Segmentos, 1u);
 }
 
+TEST_F(Facade_Logs, ListaLogsCortaElNombreEnTodosLosSegmentosDelLog) {
+  // Two segments of one log whose name fields are full; the list shows 29 characters of each,
+  // and every segment of the log keeps that one name.
+  facade.Logs->Segmentos.insert(facade.Logs->Segmentos.begin() + 1, facade.Logs->Segmentos[0]);
+  facade.Logs->Num_Segmentos += 1;
+  facade.Logs->Indexar_Logs();
+  for (uint32_t s : {0u, 1u}) {
+    std::memset(facade.Logs->Segmentos[s].Nombre1, 'X', 30);
+    std::memset(facade.Logs->Segmentos[s].Nombre2, 'Y', 30);
+  }
+  int n;
+  EXPECT_EQ(facade.Lista_Logs(n)->at(0), std::string(29, 'X') + std::string(29, 'Y'));
+  EXPECT_EQ(facade.Logs->Nombre_Segmento(1), facade.Logs->Nombre_Segmento(0));
+  EXPECT_NE(facade.Logs->Nombre_Segmento(2), facade.Logs->Nombre_Segmento(0));
+}
+
 // ---- Graph-log deletes ---------------------------------------------------------------------------
 
 namespace {

@@ -90,6 +90,14 @@ void Anhadir_Canal_Fichero(std::vector<uint8_t>& v, uint8_t indicadores, uint8_t
 
 // A version-2 data-log file of `n` one-outlet logs named "LOG1", "LOG2", ...
 std::vector<uint8_t> Fichero_Logs_Ejemplo(int n);
+// The 15 name words of an outlet block: 30 characters, two per word, the first in the low byte.
+std::vector<uint16_t> Nombre_Bloque(const std::string& nombre);
+// A data-log file holding the segments after `cabecera` (whose magic says the version). Version 2
+// gives each outlet its 15 name words, version 1 its 4 name bytes. Channels given by frequency
+// carry no names; the others take theirs from `nombres` (channel, plan) in order.
+std::vector<uint8_t> Fichero_Logs_De(const Fichero_Logs_Prueba& cabecera,
+                                     const std::vector<Segmento_Log_Prueba>& segmentos,
+                                     const std::vector<std::pair<std::string, std::string>>& nombres = {});
 
 std::string Fichero_Temporal(const std::string& nombre);
 void Escribir_Bytes_Fichero(const std::string& ruta, const std::vector<uint8_t>& datos);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -177,7 +178,25 @@ void Medidor_Simulado::Silenciar_Banco(int banco) {
   banco_mudo_ = banco;
 }
 
+void Medidor_Simulado::Esperar_Entrada_Atendida() const {
+  const int64_t fin = Ahora_Us() + 2000 * 1000;
+  for (;;) {
+    {
+      std::lock_guard<std::recursive_mutex> g(m_);
+      if (fallo_ == Fallo::Sin_Lectura) return;  // nothing is read then
+    }
+    // Bytes still in the terminal are unread; once none are, a batch being handled sets the flag
+    // before its read, so the flag clear means all has been handled.
+    int pendientes = 0;
+    if (ioctl(maestro_, FIONREAD, &pendientes) != 0) pendientes = 0;
+    if (pendientes == 0 && !leyendo_) return;
+    if (Ahora_Us() >= fin) return;
+    usleep(200);
+  }
+}
+
 int Medidor_Simulado::Reinicios() const {
+  Esperar_Entrada_Atendida();
   std::lock_guard<std::recursive_mutex> g(m_);
   return reinicios_;
 }
@@ -203,6 +222,7 @@ void Medidor_Simulado::Poner_Ritmo_Linea(bool ritmo) {
 }
 
 std::vector<std::vector<uint8_t>> Medidor_Simulado::Tramas() const {
+  Esperar_Entrada_Atendida();
   std::lock_guard<std::recursive_mutex> g(m_);
   return tramas_;
 }
@@ -533,12 +553,14 @@ void Medidor_Simulado::Hilo() {
       while (read(tubo_[0], buf, sizeof buf) > 0) {
       }
     if (leer && (f[0].revents & POLLIN)) {
+      leyendo_ = true;
       ssize_t n = read(maestro_, buf, sizeof buf);
       if (n > 0) {
         std::lock_guard<std::recursive_mutex> g(m_);
         entrada_.insert(entrada_.end(), buf, buf + n);
         Analizar(Ahora_Us());
       }
+      leyendo_ = false;
     }
     if ((f[0].revents & (POLLHUP | POLLERR)) && !(f[0].revents & POLLIN)) usleep(1000);
   }

@@ -3,6 +3,7 @@
 // quelto-medidor-simulado publish its terminal as a COM number and drive the real serial code
 // against it.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -77,7 +78,9 @@ class Medidor_Simulado {
   void Poner_Lecturas_Tension(const std::vector<uint8_t>& lecturas);
   // Reads of this bank go unanswered (-1: none), as when that area cannot be read.
   void Silenciar_Banco(int banco);
-  // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up.
+  // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up. The count
+  // includes every byte the program has already written (the reset is the last thing an
+  // operation sends, after which it closes the port without waiting for the meter).
   int Reinicios() const;
 
   // The acknowledgement failures start after `acks_buenos` good acknowledgements.
@@ -87,7 +90,9 @@ class Medidor_Simulado {
   void Poner_Ritmo_Linea(bool);
   static constexpr double Microsegundos_Por_Byte = 11.0 * 1e6 / 115200.0;
 
-  std::vector<std::vector<uint8_t>> Tramas() const;  // every frame received, in order
+  // Every frame received, in order, including what the program wrote just before it closed the
+  // port (the last bytes of an operation need no answer, so nothing else waits for them).
+  std::vector<std::vector<uint8_t>> Tramas() const;
   void Borrar_Tramas();
   // Waits (real time) until at least n frames have been received; true when they have.
   bool Esperar_Tramas(size_t n, int ms_real = 2000) const;
@@ -150,6 +155,10 @@ class Medidor_Simulado {
   void Atender_Reinicio();
 
   int maestro_ = -1, esclavo_ = -1, tubo_[2] = {-1, -1};
+  // Set while the thread reads and handles a batch of input.
+  std::atomic<bool> leyendo_{false};
+  // Waits (real time, bounded) until everything written to the terminal has been handled.
+  void Esperar_Entrada_Atendida() const;
   std::string ruta_;
   std::vector<std::string> publicados_;
 

@@ -123,6 +123,45 @@ void Anhadir_Canal_Fichero(std::vector<uint8_t>& v, uint8_t indicadores, uint8_t
   v.insert(v.end(), config.begin(), config.end());
 }
 
+std::vector<uint16_t> Nombre_Bloque(const std::string& nombre) {
+  std::vector<uint16_t> v(15, 0);
+  for (size_t i = 0; i < nombre.size() && i < 30; ++i)
+    v[i / 2] |= uint16_t(uint8_t(nombre[i]) << (i % 2 ? 8 : 0));
+  return v;
+}
+
+std::vector<uint8_t> Fichero_Logs_De(const Fichero_Logs_Prueba& cabecera,
+                                     const std::vector<Segmento_Log_Prueba>& segmentos,
+                                     const std::vector<std::pair<std::string, std::string>>& nombres) {
+  const bool version1 = cabecera.magia.size() > 11 && cabecera.magia[11] == 'S';
+  std::vector<uint8_t> v = cabecera.Cabecera();
+  size_t nombre = 0;
+  for (const Segmento_Log_Prueba& s : segmentos) {
+    Anhadir_Cabecera_Log(v, s.nombre1, s.nombre2, s.indicadores, uint16_t(s.canales.size()),
+                         uint16_t(s.tomas.size()), s.mes, s.anho, s.dia, s.hora, s.minuto, s.clase,
+                         s.reservado);
+    for (const Canal_Log_Prueba& c : s.canales) {
+      std::pair<std::string, std::string> n;
+      if (!(c.indicadores & 1) && nombre < nombres.size()) n = nombres[nombre++];
+      Anhadir_Canal_Fichero(v, c.indicadores, c.tipo, c.frecuencia, n.first, n.second, c.config);
+    }
+    for (const Toma_Log_Prueba& t : s.tomas) {
+      if (version1)
+        Anhadir_Texto(v, t.nombre, 4);
+      else
+        for (uint16_t w : Nombre_Bloque(t.nombre)) Anhadir_U16(v, w);
+      for (uint16_t w : t.palabras) Anhadir_U16(v, w);
+      if (s.indicadores & 2)
+        for (uint16_t w : t.fecha) Anhadir_U16(v, w);
+    }
+    if ((s.indicadores & 1) && !version1) {
+      Anhadir_U32(v, uint32_t(s.tomas.empty() ? 0 : s.tomas[0].latitud));
+      Anhadir_U32(v, uint32_t(s.tomas.empty() ? 0 : s.tomas[0].longitud));
+    }
+  }
+  return v;
+}
+
 std::string Fichero_Temporal(const std::string& nombre) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::filesystem::path carpeta = std::filesystem::temp_directory_path() /

@@ -142,14 +142,31 @@ std::FILE* Abrir_Bytes(const Bytes& bytes) {
   return f;
 }
 
+void Disponer_Direcciones(Conjunto_Prueba& conjunto) {
+  uint32_t direccion = 0x1E0590;
+  bool banco_1F = false;
+  for (Plan_Prueba& p : conjunto.planes) {
+    const uint32_t tam = uint32_t(p.canales.size()) * 26;
+    if (!banco_1F && direccion + tam > 0x1EFFFF) {
+      direccion = 0x1F0000;
+      banco_1F = true;
+    }
+    p.direccion = direccion;
+    direccion += tam;
+  }
+}
+
+Bytes Bytes_C7X(const Conjunto_Prueba& conjunto, const Bytes& identidad) {
+  return Texto_Bytes("Q7X PLANESCANALES1") + identidad + conjunto.Cabecera() +
+         conjunto.Registros_Planes() + conjunto.Registros_Canales();
+}
+
 std::unique_ptr<TDatalogs_planes> Store_Vacio() { return std::make_unique<TDatalogs_planes>(); }
 
 std::unique_ptr<TDatalogs_planes> Store_De(const Conjunto_Prueba& conjunto) {
   Carpeta_Temporal carpeta;
   std::string ruta = carpeta.Ruta("conjunto.C7X");
-  Escribir_Fichero(ruta, Texto_Bytes("Q7X PLANESCANALES1") + Bytes_Identidad("", "", "", "", "") +
-                             conjunto.Cabecera() + conjunto.Registros_Planes() +
-                             conjunto.Registros_Canales());
+  Escribir_Fichero(ruta, Bytes_C7X(conjunto, Bytes_Identidad("", "", "", "", "")));
   auto store = Store_Vacio();
   EXPECT_EQ(store->Abrir_Fichero(ruta, ""), 1);
   return store;

@@ -52,6 +52,12 @@ Conjunto_Prueba Conjunto_Dos_Bancos();
 // `n` channels with frequencies from `base` in steps of 8000 kHz, named "C<i>".
 std::vector<Canal_Prueba> Canales_Prueba(size_t n, uint32_t base = 474000);
 
+// Gives every plan the channel address the meter would: blocks in plan order from 0x1E0590, the
+// first one that would end past 0x1EFFFF moved to 0x1F0000 with the later ones after it.
+void Disponer_Direcciones(Conjunto_Prueba& conjunto);
+// A whole channel-plan file (.C7X): magic, identity header, then the set.
+Bytes Bytes_C7X(const Conjunto_Prueba& conjunto, const Bytes& identidad);
+
 // A store holding the set exactly as its bytes say (through a .C7X file).
 std::unique_ptr<TDatalogs_planes> Store_De(const Conjunto_Prueba& conjunto);
 std::unique_ptr<TDatalogs_planes> Store_Vacio();

@@ -143,10 +143,12 @@ TEST_F(Abridor, PlanesDeLaDescargaSonUnaCopiaConLaZonaDelMedidor) {
   EXPECT_EQ(Control<QLineEdit>(v, "Edit2")->text(), QString::fromUtf8("D&V\u00AEWKZ 710"));
   EXPECT_TRUE(Control<QLineEdit>(v, "Edit3")->text().endsWith(" - Russia"));
   EXPECT_EQ(Control<QLineEdit>(v, "Edit4")->text(), "0123456789ABCD");
-  QTreeWidget* arbol = Control<QTreeWidget>(v, "Tree_Planes");
-  ASSERT_EQ(arbol->topLevelItemCount(), 2);
-  EXPECT_EQ(arbol->topLevelItem(0)->child(0)->text(0), "EUROPA");
-  EXPECT_EQ(arbol->topLevelItem(1)->child(0)->text(0), "ASTRA");
+  QTreeWidget* terrestres = Control<QTreeWidget>(v, "ListaPlanes_Terrestre");
+  QTreeWidget* satelite = Control<QTreeWidget>(v, "ListaPlanes_Satelite");
+  ASSERT_EQ(terrestres->topLevelItemCount(), 1);
+  ASSERT_EQ(satelite->topLevelItemCount(), 1);
+  EXPECT_EQ(terrestres->topLevelItem(0)->text(0), "EUROPA");
+  EXPECT_EQ(satelite->topLevelItem(0)->text(0), "ASTRA");
 
   // The window's store carries the meter's region and its own identity; the download keeps its.
   EXPECT_NE(v->Interfaz->Planes.get(), descarga.Planes.get());

@@ -1,7 +1,9 @@
 // The layers of the source tree: a unit includes only headers of its own folder or of a folder
 // lower down. The order is the one src/CMakeLists.txt builds the folders in; a folder's
 // "ventanas" subfolder (its windows) sits just above the folder itself, so the window-free part of
-// a layer never reaches its windows. The window-free layers include no Qt Widgets header.
+// a layer never reaches its windows, and a window folder's "modelo" subfolder (what its windows
+// show, worked out without them) just below it. The window-free layers include no Qt Widgets
+// header.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +22,8 @@ namespace {
 const fs::path Fuentes = QUELTO_FUENTES;
 const fs::path Cabeceras_Widgets = QUELTO_QT_WIDGETS;
 // The layers that build and test without a window.
-const std::set<std::string> Sin_Ventanas = {"platform", "meter", "decoding", "ofimatica"};
+const std::set<std::string> Sin_Ventanas = {"platform", "meter", "decoding", "ofimatica", "graphlogs/modelo",
+                                             "informes"};
 
 std::string Leer(const fs::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
@@ -29,7 +32,8 @@ std::string Leer(const fs::path& ruta) {
   return s.str();
 }
 
-// Folder -> rank, from the foreach list of src/CMakeLists.txt: 2 per layer, +1 for its windows.
+// Folder -> rank, from the foreach list of src/CMakeLists.txt: 3 per layer, -1 for its model,
+// +1 for its windows.
 std::map<std::string, int> Rangos() {
   const std::string texto = Leer(Fuentes / "CMakeLists.txt");
   std::smatch m;
@@ -37,9 +41,10 @@ std::map<std::string, int> Rangos() {
   if (!std::regex_search(texto, m, std::regex(R"(foreach\s*\(\s*\w+\s+([^)]*)\))"))) return rangos;
   std::istringstream lista(m[1].str());
   int rango = 0;
-  for (std::string capa; lista >> capa; rango += 2) {
-    rangos[capa] = rango;
-    rangos[capa + "/ventanas"] = rango + 1;
+  for (std::string capa; lista >> capa; rango += 3) {
+    rangos[capa + "/modelo"] = rango;
+    rangos[capa] = rango + 1;
+    rangos[capa + "/ventanas"] = rango + 2;
   }
   return rangos;
 }

@@ -1,0 +1,218 @@
+#include "Lecturas_Grafica.h"
+
+#include "Campos_Grafica.h"
+#include "Datalogs_glogs.h"
+#include "Eje_Ecos.h"
+#include "Estructurasdatos.h"
+#include "Geometria_Grafica.h"
+#include "Globales.h"
+#include "Globales_GraphLogs.h"
+#include "Numeros.h"
+
+namespace {
+
+constexpr uint16_t Sin_Valor = 0xFFFF;
+
+std::string Dos_Decimales(double v) { return Formatear_Real(v, 2); }
+
+double Offset_Nivel() {
+  return Indice_Unidades >= 0 && Indice_Unidades < int(Offset_Unidades.size())
+             ? Offset_Unidades[Indice_Unidades]
+             : 0.0;
+}
+
+void Espectro(const Campos_Grafica& c, const int16_t* m, const int16_t* m2, const Contexto_Lecturas& ctx,
+              double C, double S, double E, double S2, double E2, Lecturas_Grafica& l) {
+  l.Inicio_Mostrado = S2;
+  l.Final_Mostrado = E2;
+  auto& x = l.Valores_X;
+  x[0] = S;
+  x[511] = E;
+  for (int k = 1; k <= 510; ++k) {
+    if (k == 255)
+      x[k] = C;
+    else if (k % 51 == 0)
+      x[k] = S + (k / 51) * c.Span * 0.01;
+    else
+      x[k] = x[k - 1] + c.Span * 0.1 / 512;
+  }
+  const double offset = Offset_Nivel();
+  for (int k = 0; k < 512; ++k) l.Textos_Nivel[k] = Dos_Decimales(m[k <= 508 ? k + 3 : 511] / 32.0 - offset);
+  if (c.Clase == 1 || c.Clase == 2)
+    for (int k = 0; k < 512; ++k) l.Textos_Nivel_Hold[k] = Dos_Decimales(m2[k] / 32.0 - offset);
+
+  if (E2 == E) Limite_Superior_Marcador = 511;
+  if (S2 == S) Limite_Inferior_Marcador = 0;
+  if (S2 != S)
+    for (int k = 0; k < 512; ++k)
+      if (x[k] <= S2) {
+        x[k] = S2;
+        Limite_Inferior_Marcador = k;
+      }
+  if (E2 != E)
+    for (int k = 511; k >= 1; --k)
+      if (x[k] >= E2) {
+        x[k] = E2;
+        Limite_Superior_Marcador = k;
+      }
+
+  if (c.Modo_Marcadores() == 0) return;
+  for (int i = 0; i < 3; ++i) {
+    const int col = ctx.Marcadores.Columnas[i];
+    if (col < 0 || col > 511) continue;
+    x[col] = ctx.Marcadores.Frecuencias[i];
+    if (c.Clase == 0) l.Textos_Nivel[col] = ctx.Marcadores.Textos[i];
+    if (c.Clase == 1) l.Textos_Nivel_Hold[col] = ctx.Marcadores.Textos[i];
+  }
+}
+
+void Ecos(const Campos_Grafica& c, const int16_t* m, bool km, double S, double E, Lecturas_Grafica& l) {
+  const bool ancha = c.Clase == 9;
+  const int columnas = ancha ? Ancho_Image1 : Ancho_Image2;
+  const int cero = ancha ? 960 : 800;
+  auto& x = l.Valores_X;
+
+  // Positions: equal steps from the start; the centred layout's divisions read exactly their
+  // values, worked out from this graph's own step.
+  std::optional<std::array<float, 7>> divisiones;
+  if (ancha && Formato_Eje_Ecos(c) == 2) divisiones = Calcula_Eje_Ecos(c, km).Valores;
+  const double paso = (E - S) / columnas;
+  std::array<double, Columnas_Lectura> p{};
+  p[0] = S;
+  for (int k = 1; k < columnas; ++k)
+    p[k] = divisiones && k % 64 == 0 && k <= 448 ? (*divisiones)[k / 64 - 1] : p[k - 1] + paso;
+  p[columnas - 1] = E;
+
+  const bool con_retardo = uint16_t(c.Retardo_Eco) != Sin_Valor;
+  int e = static_cast<int>(c.Posicion_Eco * (ancha ? 1.6842 : 1.48));
+  if (c.Nivel_Eco == Sin_Valor || !con_retardo) e = 0;
+  // The echo's delay in the unit: microseconds to two decimals; kilometres cut toward zero
+  // after the first decimal.
+  const double valor = km ? (3 * c.Retardo_Eco + 5) / 10 / 10.0
+                          : Texto_A_Real(Dos_Decimales(c.Retardo_Eco / 10.0)).value_or(0);
+  for (int k = 0; k < columnas; ++k) {
+    if (e != 0 && k == e) {
+      l.Textos_Nivel[k] = Dos_Decimales(-(c.Nivel_Eco / 10.0));
+      x[k] = valor;
+    } else {
+      l.Textos_Nivel[k] = Dos_Decimales((m[k] - cero) / 32.0);
+      x[k] = p[k];
+    }
+  }
+  // The columns after the echo read at least its delay.
+  if (con_retardo && (!ancha || c.Marca_Eco != 0))
+    for (int k = e + 1; k < columnas && valor > x[k]; ++k) x[k] = valor;
+}
+
+void MER(const Campos_Grafica& c, const int16_t* m, const int16_t* m2, double C, double S, double E,
+         Lecturas_Grafica& l) {
+  const int F = static_cast<int>(S), L = static_cast<int>(E), PC = c.Portadora_Central;
+  auto& p = l.Portadoras;
+  auto& x = l.Valores_X;
+  p[223] = PC;
+  const double paso = (L - F) / 448.0;
+  for (int k = 0; k < 448; ++k) {
+    if (k == 223) continue;
+    p[k] = c.Span_Portadoras == 1 || k < 223 ? static_cast<int>(F + k * paso)
+                                             : static_cast<int>(PC + (k - 223) * paso);
+  }
+  const double f = c.Rango == 0 ? 0.004464 : 0.001116;
+  const double h = (PC - F) * f;
+  x[0] = C - h;
+  for (int k = 1; k <= 222; ++k) x[k] = (p[k] - p[0]) * f + x[0];
+  x[223] = C;
+  for (int k = 224; k < 448; ++k) x[k] = (p[k] - p[223]) * f + C;
+  x[447] = C + h;
+
+  const auto& estirar = Estiramiento_MER();
+  for (int k = 0; k < 448; ++k) {
+    l.Textos_Nivel[k] = Dos_Decimales(m[estirar[k]] / 32.0);
+    l.Textos_Nivel_Hold[k] = Dos_Decimales(m2[estirar[k]] / 32.0);
+  }
+  p[0] = F;
+  p[447] = L;
+  p[223] = PC;
+
+  // The measured carrier's column: half the width from the first carrier to the centre one. A
+  // centre on the first carrier gives no scale: the carrier goes to the centre column.
+  const int medida = c.Portadora_Medida;
+  int k;
+  if (medida < F)
+    k = 0;
+  else if (medida > L)
+    k = 448;
+  else if (PC == F)
+    k = 223;
+  else
+    k = int((int64_t(medida) - F) * 224 / (int64_t(PC) - F));
+  l.Columna_Portadora_Medida = k;
+  if (k < 0 || k >= Columnas_Lectura) return;
+  p[k] = medida;
+  l.Textos_Nivel[k] = Dos_Decimales(c.Valor_Medida(1) / 10.0);
+}
+
+}  // namespace
+
+bool Ecos_En_Kilometros(const Campos_Grafica& c, int Modo, int item) {
+  return Modo == 0 ? item != 0 : c.Unidad_Ecos != 0;
+}
+
+void Calcula_Frecuencias_Graficas(const Tipo_Grafica& g, int Modo, int item, double& Centro, double& Inicio,
+                                  double& Final, double& Inicio_Mostrado, double& Final_Mostrado) {
+  const Campos_Grafica c = Leer_Campos(g);
+  const double centro = c.Frecuencia * 0.001;
+  if (Es_Espectro(c.Clase)) {
+    Centro = centro;
+    if ((c.Indicadores & Indicador_Plan_Canal) && (c.Indicadores & 0x08) && !(c.Indicadores & 0x10))
+      Centro = Centro - 4 + 1.25;
+    Inicio = Centro - c.Span * 0.05;
+    Final = Centro + c.Span * 0.05;
+    Inicio_Mostrado = Inicio;
+    Final_Mostrado = Final;
+    if (Inicio < 5) Inicio_Mostrado = 5.0;
+    if (Final > 2500) {
+      if (Centro <= 2500)
+        Final_Mostrado = 2500.0;
+      else if (Centro >= 9950 && Final > 12800)  // the 9750 and 10600 MHz oscillator bands
+        Final_Mostrado = 12800.0;
+    }
+  } else if (c.Clase == 6 || c.Clase == 9) {
+    Centro = centro;
+    const int formato = Formato_Eje_Ecos(c);
+    const auto r = Rango_Eje_Ecos(c.Clase, formato, c.Rango, Ecos_En_Kilometros(c, Modo, item));
+    if (!r) return;
+    const double T = r->Rango;
+    if (formato == 0) {
+      Inicio = r->Primero - T / 8;
+      Final = r->Primero + 7 * T / 8;
+    } else if (formato == 1) {
+      Inicio = -T / 7;
+      Final = T;
+    } else {
+      Inicio = -T / 2;
+      Final = T / 2;
+    }
+  } else if (c.Clase == 7 || c.Clase == 8) {
+    Centro = centro;
+    int primera = 0, ultima = c.Rango == 0 ? 1704 : 6816;
+    if (c.Span_Portadoras != 0) {
+      const int w = 400 * c.Span_Portadoras;
+      primera = static_cast<int>(c.Portadora_Central - w / 2.0);
+      ultima = static_cast<int>(c.Portadora_Central + w / 2.0);
+    }
+    Inicio = Inicio_Mostrado = primera;
+    Final = Final_Mostrado = ultima;
+  }
+}
+
+void CalcularPuntos(int Modo, const Tipo_Grafica& g, const Contexto_Lecturas& ctx, Lecturas_Grafica& l) {
+  double C = 0, S = 0, E = 0, S2 = 0, E2 = 0;
+  Calcula_Frecuencias_Graficas(g, Modo, ctx.Item_UnidadesEcos, C, S, E, S2, E2);
+  const Campos_Grafica c = Leer_Campos(g);
+  if (Es_Espectro(c.Clase))
+    Espectro(c, Muestras(g), Muestras_2(g), ctx, C, S, E, S2, E2, l);
+  else if (c.Clase == 6 || c.Clase == 9)
+    Ecos(c, Muestras(g), Ecos_En_Kilometros(c, Modo, ctx.Item_UnidadesEcos), S, E, l);
+  else if (c.Clase == 7 || c.Clase == 8)
+    MER(c, Muestras(g), Muestras_2(g), C, S, E, l);
+}

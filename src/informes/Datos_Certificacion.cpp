@@ -1,0 +1,29 @@
+#include "Datos_Certificacion.h"
+
+#include <string>
+
+uint8_t Cambiando_Modo = 0;
+
+void Datos_Certificacion::Reiniciar() {
+  Hecho_Entrada = Hecho_Salida = Hecho_FI = Hecho_Mejor = Hecho_Peor = false;
+  Marcada_Entrada = Marcada_Salida = Marcada_Mejor = Marcada_Peor = Marcada_FI = false;
+  Num_Filas_Analogicas = Num_Filas_FM = Num_Filas_Digitales = Num_Filas_Satelite = 0;
+  Num_Antenas = 0;
+  Num_Entradas_Marcadas = 0;
+  Canales_Repetidos = false;
+  Sugerencia_Activa = false;
+  Toma_Mejor_Sugerida = Toma_Peor_Sugerida = -1;
+  for (auto* l : {&Tomas_Entrada, &Tomas_Salida, &Tomas_FI}) l->clear();
+  for (Tabla_Textos* t : {&Tabla_Analogica, &Tabla_FM, &Tabla_Digital, &Tabla_Tomas, &Tabla_BER,
+                          &Tabla_Satelite, &Tabla_BER_Satelite, &Lista_Amplis,
+                          &Lista_NivelTomasTerrestre, &Lista_BERTomasTerrestre, &Lista_NivelSatelite,
+                          &Lista_BERSatelite, &Lista_AtenuacionFO})
+    t->clear();
+}
+
+Tabla_Textos Datos_Certificacion::Filas_Fibra(int verticales) {
+  Tabla_Textos filas;
+  for (int v = 1; v <= verticales; ++v)
+    for (const char* onda : {"1310", "1490", "1550"}) filas.push_back({std::to_string(v), onda, "---", "---"});
+  return filas;
+}

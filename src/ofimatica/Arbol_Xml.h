@@ -1,0 +1,100 @@
+// One XML part of a package held as a tree that can be changed in place and written back with
+// everything it did not change kept: names as they were written (with their prefixes), namespace
+// declarations, attributes in order, whitespace between elements, comments and processing
+// instructions. CDATA sections come back as escaped text, which means the same.
+//
+//   Documento_Xml xml = Documento_Xml::Leer(bytes, "word/document.xml");
+//   Nodo_Xml* cuerpo = xml.Raiz()->Hijo(W, "body");
+//   ... change the tree ...
+//   std::string salida = xml.Escribir();
+//
+// Elements are matched by namespace and local name (`Es`), never by prefix, so a part that binds
+// its namespaces to other prefixes reads the same. Reading refuses what a hostile part could use
+// against the program: a DTD (entities), nesting deeper than 256 elements, more than a million
+// nodes; each a typed error naming the part. Text written into the tree goes through the XML
+// writer: escaped, and characters that XML cannot hold are dropped by `Texto_Xml_Valido`.
+#pragma once
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Atributo_Xml {
+  QString nombre;  // as written: "w:val", "xmlns:w", "xml:space"
+  QString uri;     // its namespace ("" for none and for namespace declarations)
+  QString local;   // "val"
+  QString valor;
+};
+
+struct Nodo_Xml {
+  enum class Tipo { Elemento, Texto, Comentario, Instruccion };
+
+  Tipo tipo = Tipo::Elemento;
+  QString nombre;  // element: as written ("w:tbl"); instruction: its target
+  QString uri;     // element's namespace
+  QString local;   // element's local name
+  QString texto;   // text, comment, instruction data
+  std::vector<Atributo_Xml> atributos;
+  std::vector<std::unique_ptr<Nodo_Xml>> hijos;
+  Nodo_Xml* padre = nullptr;
+
+  // The local name is compared first: it tells most elements apart without the namespace.
+  bool Es(const QString& espacio, QStringView nombre_local) const {
+    return tipo == Tipo::Elemento && local == nombre_local && uri == espacio;
+  }
+  bool Es(const QString& espacio, const char* nombre_local) const {
+    return tipo == Tipo::Elemento && local == QLatin1StringView(nombre_local) && uri == espacio;
+  }
+  // The first child element of this name, or null.
+  Nodo_Xml* Hijo(const QString& espacio, const char* nombre_local) const;
+  // Every child element of this name, in order.
+  std::vector<Nodo_Xml*> Hijos(const QString& espacio, const char* nombre_local) const;
+  // The value of an attribute by namespace and local name; `hay` tells whether it was there.
+  QString Atributo(const QString& espacio, const char* nombre_local, bool* hay = nullptr) const;
+  // Sets an attribute by its written name (replacing one of that name), keeping its place.
+  void Poner_Atributo(const QString& nombre, const QString& uri, const QString& local, const QString& valor);
+  void Quitar_Atributo(const QString& espacio, const char* nombre_local);
+
+  // Child handling; every insertion takes ownership and sets `padre`.
+  Nodo_Xml* Anhadir(std::unique_ptr<Nodo_Xml> hijo);
+  Nodo_Xml* Insertar(size_t posicion, std::unique_ptr<Nodo_Xml> hijo);
+  Nodo_Xml* Insertar_Tras(const Nodo_Xml* hermano, std::unique_ptr<Nodo_Xml> hijo);
+  std::unique_ptr<Nodo_Xml> Quitar(const Nodo_Xml* hijo);
+  size_t Posicion(const Nodo_Xml* hijo) const;
+  // A deep copy, without a parent.
+  std::unique_ptr<Nodo_Xml> Copia() const;
+};
+
+class Documento_Xml {
+ public:
+  // The tree of a part; `parte` names it in error texts. Errors: Formato (bad XML with its line,
+  // a DTD), Limite (too deep, too many nodes).
+  static Documento_Xml Leer(const std::string& bytes, const std::string& parte);
+
+  // The root element.
+  Nodo_Xml* Raiz() const { return raiz_; }
+  // The part again, UTF-8, with its XML declaration when it had one.
+  std::string Escribir() const;
+
+  // The prefix bound to a namespace on the root element ("w"), "" for the default namespace;
+  // `hay` false when the root declares no prefix for it.
+  QString Prefijo(const QString& espacio, bool* hay = nullptr) const;
+  // A new element of a namespace that the root declares, named with the root's prefix for it
+  // (declared there as `prefijo_nuevo` when it was not).
+  std::unique_ptr<Nodo_Xml> Nuevo_Elemento(const QString& espacio, const char* nombre_local,
+                                           const char* prefijo_nuevo);
+
+ private:
+  std::unique_ptr<Nodo_Xml> documento_;  // holds the prolog's comments and instructions and the root
+  Nodo_Xml* raiz_ = nullptr;
+  bool declaracion_ = false;
+  bool independiente_ = false;
+};
+
+// A new text node.
+std::unique_ptr<Nodo_Xml> Nuevo_Texto(const QString& texto);
+// The text with every character that XML 1.0 cannot hold taken out (controls other than tab,
+// line feed and carriage return, lone surrogates, U+FFFE and U+FFFF).
+QString Texto_Xml_Valido(const QString& texto);
+// The concatenated text of every text node below a node.
+QString Texto_Interior(const Nodo_Xml& nodo);

@@ -1,0 +1,274 @@
+#include "Paquete_Docx.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "Carpetas.h"
+#include "Paquete_Ooxml.h"
+#include "Parrafos_Docx.h"
+
+namespace {
+
+const QString W_ESTRICTO = QStringLiteral("http://purl.oclc.org/ooxml/wordprocessingml/main");
+const QString RELACIONES_NS = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+const QString TIPOS_NS = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
+const char* const TIPO_IMAGEN = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+constexpr long long EMU_POR_PUNTO = 12700;
+
+[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
+
+std::string Carpeta_De(const std::string& parte) {
+  size_t barra = parte.rfind('/');
+  return barra == std::string::npos ? "" : parte.substr(0, barra + 1);
+}
+
+// A picture ready for the package: its bytes, extension and content type.
+struct Imagen_Lista {
+  std::string bytes;
+  const char* extension;
+  const char* tipo;
+};
+
+Imagen_Lista Preparar_Imagen(const std::string& fichero) {
+  std::string bytes;
+  errno = 0;
+  if (!Leer_Fichero_Entero(fichero, bytes))
+    Fallo(Clase_Error::Fichero, "the picture " + fichero + " cannot be read: " +
+                                    (errno ? std::strerror(errno) : "unknown error"));
+  if (bytes.size() > Paquete_Docx::MAXIMO_PARTE)
+    Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
+  QImage imagen;
+  if (!imagen.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
+    Fallo(Clase_Error::Formato, "the file " + fichero + " is not a picture that can be read");
+  if (bytes.compare(0, 3, "\xFF\xD8\xFF") == 0) return {std::move(bytes), "jpeg", "image/jpeg"};
+  if (bytes.compare(0, 8, "\x89PNG\r\n\x1A\n") == 0) return {std::move(bytes), "png", "image/png"};
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!imagen.save(&buffer, "PNG"))
+    Fallo(Clase_Error::Formato, "the picture " + fichero + " cannot be converted to PNG");
+  return {png.toStdString(), "png", "image/png"};
+}
+
+// The floating picture: in front of the text, placed from the column's left and the paragraph's
+// top, at a fixed size. Every value put in is a number or a name the layer made.
+QString Xml_Anclaje(int id, const QString& relacion, const QString& nombre, int izquierda, int arriba, int ancho,
+                    int alto) {
+  const long long x = izquierda * EMU_POR_PUNTO, y = arriba * EMU_POR_PUNTO;
+  const long long cx = ancho * EMU_POR_PUNTO, cy = alto * EMU_POR_PUNTO;
+  return QStringLiteral(
+             "<wp:anchor xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
+             " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+             " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\""
+             " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+             " distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"251659264\""
+             " behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"
+             "<wp:simplePos x=\"0\" y=\"0\"/>"
+             "<wp:positionH relativeFrom=\"column\"><wp:posOffset>%1</wp:posOffset></wp:positionH>"
+             "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>%2</wp:posOffset></wp:positionV>"
+             "<wp:extent cx=\"%3\" cy=\"%4\"/>"
+             "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
+             "<wp:wrapNone/>"
+             "<wp:docPr id=\"%5\" name=\"Logotipo %5\"/>"
+             "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
+             "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+             "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"0\" name=\"%6\"/><pic:cNvPicPr/></pic:nvPicPr>"
+             "<pic:blipFill><a:blip r:embed=\"%7\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+             "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%3\" cy=\"%4\"/></a:xfrm>"
+             "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+             "</a:graphicData></a:graphic></wp:anchor>")
+      .arg(x)
+      .arg(y)
+      .arg(cx)
+      .arg(cy)
+      .arg(id)
+      .arg(nombre, relacion);
+}
+
+void Maximo_Id_Dibujo(const Nodo_Xml* n, int& maximo) {
+  if (n->tipo != Nodo_Xml::Tipo::Elemento) return;
+  if (n->local == u"docPr") maximo = std::max(maximo, n->Atributo({}, "id").toInt());
+  for (const auto& h : n->hijos) Maximo_Id_Dibujo(h.get(), maximo);
+}
+
+}  // namespace
+
+Paquete_Docx Paquete_Docx::Abrir(const std::string& ruta) {
+  Lector_Zip zip = Lector_Zip::De_Fichero(ruta, {.por_parte = MAXIMO_PARTE, .total = MAXIMO_TOTAL, .partes = 10000});
+  Paquete_Docx p;
+  p.ruta_ = ruta;
+  std::set<std::string> vistas;
+  for (const auto& nombre : zip.Nombres()) {
+    if (nombre.empty() || nombre.back() == '/' || !vistas.insert(nombre).second) continue;
+    p.partes_.push_back({nombre, zip.Leer(nombre), nullptr, false});
+  }
+  if (Parte* rels = p.Buscar_Si_Hay("_rels/.rels"))
+    for (const auto& r : Leer_Relaciones(rels->bytes, ""))
+      if (Es_Relacion(r, "officeDocument") && !r.externa) p.principal_ = r.destino;
+  if (p.principal_.empty() || !p.Buscar_Si_Hay(p.principal_))
+    Fallo(Clase_Error::Formato, ruta + " has no main document part");
+  Nodo_Xml* raiz = p.Principal().Raiz();
+  if (raiz->local == u"document" && raiz->uri == W_ESTRICTO)
+    Fallo(Clase_Error::No_Admitido, ruta + " is a strict Office Open XML document, which is not supported");
+  if (!raiz->Es(W_NS, "document") || !raiz->Hijo(W_NS, "body"))
+    Fallo(Clase_Error::Formato, ruta + " is not a word-processor document");
+  return p;
+}
+
+Paquete_Docx::Parte* Paquete_Docx::Buscar_Si_Hay(const std::string& nombre) {
+  for (auto& p : partes_)
+    if (p.nombre == nombre) return &p;
+  return nullptr;
+}
+
+Paquete_Docx::Parte& Paquete_Docx::Buscar(const std::string& nombre) {
+  if (Parte* p = Buscar_Si_Hay(nombre)) return *p;
+  Fallo(Clase_Error::Formato, ruta_ + " has no part " + nombre);
+}
+
+Documento_Xml& Paquete_Docx::Arbol(const std::string& nombre) {
+  Parte& p = Buscar(nombre);
+  if (!p.arbol) p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre));
+  return *p.arbol;
+}
+
+Documento_Xml& Paquete_Docx::Principal() { return Arbol(principal_); }
+
+Nodo_Xml* Paquete_Docx::Cuerpo() { return Principal().Raiz()->Hijo(W_NS, "body"); }
+
+std::string Paquete_Docx::Parte_Seccion(const char* referencia, const char* que) {
+  // The first section's properties: in the first paragraph that ends a section, else the body's.
+  Nodo_Xml* seccion = nullptr;
+  for (const auto& h : Cuerpo()->hijos) {
+    if (h->Es(W_NS, "p")) {
+      Nodo_Xml* ppr = h->Hijo(W_NS, "pPr");
+      seccion = ppr ? ppr->Hijo(W_NS, "sectPr") : nullptr;
+    } else if (h->Es(W_NS, "sectPr")) {
+      seccion = h.get();
+    }
+    if (seccion) break;
+  }
+  QString id;
+  if (seccion)
+    for (Nodo_Xml* ref : seccion->Hijos(W_NS, referencia)) {
+      bool hay = false;
+      QString tipo = ref->Atributo(W_NS, "type", &hay);
+      if (!hay || tipo == u"default") {
+        id = ref->Atributo(R_NS, "id");
+        break;
+      }
+    }
+  if (!id.isEmpty()) {
+    const Parte* rels = Buscar_Si_Hay(Parte_Relaciones(principal_));
+    for (const auto& r : rels ? Leer_Relaciones(rels->bytes, principal_) : std::vector<Relacion_Ooxml>{})
+      if (!r.externa && r.id == id.toStdString() && Buscar_Si_Hay(r.destino)) return r.destino;
+  }
+  Fallo(Clase_Error::Formato, ruta_ + " has no primary " + que);
+}
+
+Documento_Xml& Paquete_Docx::Encabezado() { return Arbol(Parte_Seccion("headerReference", "page header")); }
+
+Documento_Xml& Paquete_Docx::Pie() { return Arbol(Parte_Seccion("footerReference", "page footer")); }
+
+void Paquete_Docx::Cambiado(const Documento_Xml& xml) {
+  for (auto& p : partes_)
+    if (p.arbol.get() == &xml) p.cambiada = true;
+}
+
+Documento_Xml& Paquete_Docx::Relaciones(const std::string& parte) {
+  std::string nombre = Parte_Relaciones(parte);
+  if (!Buscar_Si_Hay(nombre))
+    partes_.push_back({nombre,
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>",
+                       nullptr, true});
+  Documento_Xml& xml = Arbol(nombre);
+  Cambiado(xml);
+  return xml;
+}
+
+std::string Paquete_Docx::Nuevo_Nombre(const std::string& base, const std::string& extension) const {
+  // The number alone tells the new part apart, whatever the extensions of the others.
+  for (int n = 1;; ++n) {
+    std::string nombre = base + std::to_string(n) + ".";
+    bool usado = false;
+    for (const auto& p : partes_) usado = usado || p.nombre.rfind(nombre, 0) == 0;
+    if (!usado) return nombre + extension;
+  }
+}
+
+int Paquete_Docx::Siguiente_Id_Dibujo() {
+  int maximo = 0;
+  for (size_t i = 0; i < partes_.size(); ++i) {
+    const std::string& n = partes_[i].nombre;
+    bool con_dibujos = n == principal_ || (n.rfind("word/header", 0) == 0 || n.rfind("word/footer", 0) == 0);
+    if (!con_dibujos || n.size() < 4 || n.compare(n.size() - 4, 4, ".xml") != 0) continue;
+    try {
+      Maximo_Id_Dibujo(Arbol(n).Raiz(), maximo);
+    } catch (const Error_Ofimatica&) {
+      // A part that cannot be read holds no picture the ids could clash with here.
+    }
+  }
+  return maximo + 1;
+}
+
+void Paquete_Docx::Anhadir_Imagen_Pie(const std::string& fichero, int izquierda, int arriba, int ancho, int alto) {
+  // Everything that can fail is done before the package changes.
+  Imagen_Lista imagen = Preparar_Imagen(fichero);
+  std::string nombre_pie = Parte_Seccion("footerReference", "page footer");
+  Documento_Xml& pie = Arbol(nombre_pie);
+  int id_dibujo = Siguiente_Id_Dibujo();
+  std::string media = Nuevo_Nombre("word/media/logotipo", imagen.extension);
+  std::string carpeta = Carpeta_De(nombre_pie);
+  std::string destino = media.rfind(carpeta, 0) == 0 ? media.substr(carpeta.size()) : "/" + media;
+  Documento_Xml& tipos = Arbol("[Content_Types].xml");
+
+  Documento_Xml& rels = Relaciones(nombre_pie);
+  std::set<QString> ids;
+  for (const auto& r : rels.Raiz()->hijos)
+    if (r->tipo == Nodo_Xml::Tipo::Elemento) ids.insert(r->Atributo({}, "Id"));
+  QString id;
+  for (int n = 1; id.isEmpty() || ids.count(id); ++n) id = "rId" + QString::number(n);
+  auto relacion = rels.Nuevo_Elemento(RELACIONES_NS, "Relationship", "rel");
+  relacion->atributos = {{"Id", {}, "Id", id},
+                         {"Type", {}, "Type", QString::fromLatin1(TIPO_IMAGEN)},
+                         {"Target", {}, "Target", QString::fromStdString(destino)}};
+  rels.Raiz()->Anhadir(std::move(relacion));
+
+  auto tipo = tipos.Nuevo_Elemento(TIPOS_NS, "Override", "ct");
+  tipo->atributos = {{"PartName", {}, "PartName", QString::fromStdString("/" + media)},
+                     {"ContentType", {}, "ContentType", QString::fromLatin1(imagen.tipo)}};
+  tipos.Raiz()->Anhadir(std::move(tipo));
+  Cambiado(tipos);
+
+  QString nombre_imagen = QString::fromStdString(media.substr(media.rfind('/') + 1));
+  Documento_Xml anclaje = Documento_Xml::Leer(
+      Xml_Anclaje(id_dibujo, id, nombre_imagen, izquierda, arriba, ancho, alto).toStdString(), "picture anchor");
+  auto run = pie.Nuevo_Elemento(W_NS, "r", "w");
+  Nodo_Xml* dibujo = run->Anhadir(pie.Nuevo_Elemento(W_NS, "drawing", "w"));
+  dibujo->Anhadir(anclaje.Raiz()->Copia());
+  Nodo_Xml* parrafo = pie.Raiz()->Hijo(W_NS, "p");
+  if (!parrafo) parrafo = pie.Raiz()->Anhadir(pie.Nuevo_Elemento(W_NS, "p", "w"));
+  parrafo->Anhadir(std::move(run));
+  Cambiado(pie);
+  partes_.push_back({media, std::move(imagen.bytes), nullptr, false});
+}
+
+std::vector<Parte_Zip> Paquete_Docx::Partes() {
+  std::vector<Parte_Zip> r;
+  r.reserve(partes_.size());
+  for (const auto& p : partes_) r.push_back({p.nombre, p.cambiada && p.arbol ? p.arbol->Escribir() : p.bytes});
+  return r;
+}
+
+void Paquete_Docx::Guardar(const std::string& ruta) {
+  std::error_code e;
+  if (std::filesystem::equivalent(ruta, ruta_, e))
+    Fallo(Clase_Error::Fichero, ruta + " is the template, which is opened read-only and never written");
+  Guardar_Zip(ruta, Partes());
+}

@@ -1,0 +1,67 @@
+// A .docx package held in memory: every part's bytes as they were read, the XML parts the layer
+// works on as trees (read when first needed), and the parts it adds. Saving writes the parts in
+// their order, the changed ones from their trees and every other one byte for byte, then the new
+// ones, atomically over the target.
+//
+// The file is read whole when opened and never written: a template stays as it was. A package
+// over 20 MB unpacked, or with a part over 10 MB, is refused (Limite); so is one that is no zip,
+// has no main document part or whose main part is not a word-processor document (Formato).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Arbol_Xml.h"
+#include "Zip.h"
+
+class Paquete_Docx {
+ public:
+  static constexpr uint64_t MAXIMO_PARTE = 10ull << 20;
+  static constexpr uint64_t MAXIMO_TOTAL = 20ull << 20;
+
+  static Paquete_Docx Abrir(const std::string& ruta);
+
+  // The main document part, read when the package was opened.
+  Documento_Xml& Principal();
+  // The primary (default) page header and footer of the first section, found through its
+  // references; a Formato error when the section has none.
+  Documento_Xml& Encabezado();
+  Documento_Xml& Pie();
+  // The body of the main document.
+  Nodo_Xml* Cuerpo();
+
+  // Marks a part's tree as changed, so saving writes it.
+  void Cambiado(const Documento_Xml& xml);
+
+  // A floating picture anchored in the primary footer's first paragraph, in front of the text, at
+  // the given place (relative to the column and to the paragraph) and size, in points. PNG and
+  // JPEG bytes go in as they are; any other picture that can be read is converted to PNG.
+  void Anhadir_Imagen_Pie(const std::string& fichero, int izquierda, int arriba, int ancho, int alto);
+
+  // Writes the package over `ruta` atomically; the opened file itself is refused.
+  void Guardar(const std::string& ruta);
+
+  // The parts as saving would write them, for tests.
+  std::vector<Parte_Zip> Partes();
+
+ private:
+  struct Parte {
+    std::string nombre;
+    std::string bytes;
+    std::unique_ptr<Documento_Xml> arbol;  // when read as a tree
+    bool cambiada = false;
+  };
+
+  Parte& Buscar(const std::string& nombre);
+  Parte* Buscar_Si_Hay(const std::string& nombre);
+  Documento_Xml& Arbol(const std::string& nombre);
+  std::string Parte_Seccion(const char* referencia, const char* que);
+  // A relationships part as a tree, made empty when the part has none.
+  Documento_Xml& Relaciones(const std::string& parte);
+  std::string Nuevo_Nombre(const std::string& base, const std::string& extension) const;
+  int Siguiente_Id_Dibujo();
+
+  std::string ruta_;
+  std::vector<Parte> partes_;
+  std::string principal_;
+};

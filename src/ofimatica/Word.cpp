@@ -1,0 +1,264 @@
+#include "Word.h"
+
+#include <QFileInfo>
+
+#include "Control_Llamadas.h"
+#include "Paquete_Docx.h"
+#include "Parrafos_Docx.h"
+#include "Tablas_Docx.h"
+
+namespace Word {
+
+struct Sesion {
+  Control_Llamadas control;
+  std::string nombre;  // the template's file name, for the journal
+  Paquete_Docx paquete;
+
+  Sesion(const Parametros_Word& p) : control(p.diario, p.inyector) {}
+};
+
+namespace {
+
+[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
+
+Parametros_Word& Parametros_Actuales() {
+  static Parametros_Word p;
+  return p;
+}
+
+std::string Arg_Texto(const QString& t) { return Argumento_Texto(t.toStdString()); }
+std::string Arg_Numero(int n) { return std::to_string(n); }
+
+std::string Valor_Texto(const QString& t) { return Arg_Texto(t); }
+std::string Valor_Entero(int n) { return Arg_Numero(n); }
+template <class T>
+std::string Valor_Objeto(const T& objeto) {
+  return objeto.Descripcion();
+}
+const auto Sin_Valor = [](const auto&) { return std::string(); };
+
+QString Relleno_De_Color(int color) {
+  if (color == wdColorAutomatic) return QStringLiteral("auto");
+  if (color < 0 || color > 0xFFFFFF) Fallo(Clase_Error::Argumento, "the colour " + std::to_string(color) + " is not a colour");
+  int rojo = color & 0xFF, verde = (color >> 8) & 0xFF, azul = (color >> 16) & 0xFF;
+  return QStringLiteral("%1%2%3").arg(rojo, 2, 16, QChar('0')).arg(verde, 2, 16, QChar('0')).arg(azul, 2, 16, QChar('0')).toUpper();
+}
+
+int Color_De_Relleno(const QString& relleno) {
+  bool ok = false;
+  int rgb = relleno.toInt(&ok, 16);
+  if (relleno.size() != 6 || !ok) return wdColorAutomatic;
+  return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+void Comprobar_Indice(int i, size_t cuantos, const char* que, const std::string& donde) {
+  if (i < 1 || size_t(i) > cuantos)
+    Fallo(Clase_Error::Fuera_De_Rango, donde + " has " + std::to_string(cuantos) + " " + que + "s; there is no " + que +
+                                           " " + std::to_string(i));
+}
+
+}  // namespace
+
+const Parametros_Word& Parametros_Programa() { return Parametros_Actuales(); }
+
+Parametros_Instalados::Parametros_Instalados(Parametros_Word parametros) : anteriores_(Parametros_Actuales()) {
+  Parametros_Actuales() = parametros;
+}
+Parametros_Instalados::~Parametros_Instalados() { Parametros_Actuales() = anteriores_; }
+
+#define RECEPTOR [this] { return Descripcion(); }
+
+// ---------------------------------------------------------------------------------------------
+// Documento
+
+Documento Abrir(const std::string& plantilla) { return Abrir(plantilla, Parametros_Programa()); }
+
+Documento Abrir(const std::string& plantilla, const Parametros_Word& parametros) {
+  auto s = std::make_shared<Sesion>(parametros);
+  return s->control.Llamar([] { return std::string(); }, "Abrir", Tipo_Llamada::Metodo,
+                           {Argumento_Texto(plantilla)}, "",
+                           [&] {
+                             s->paquete = Paquete_Docx::Abrir(plantilla);
+                             s->nombre = QFileInfo(QString::fromStdString(plantilla)).fileName().toStdString();
+                             return Documento(s);
+                           },
+                           Valor_Objeto<Documento>);
+}
+
+std::string Documento::Descripcion() const { return "Documento[" + s_->nombre + "]"; }
+
+int Documento::Reemplazar(const QString& buscado, const QString& texto) const {
+  return s_->control.Llamar(RECEPTOR, "Reemplazar", Tipo_Llamada::Metodo, {Arg_Texto(buscado), Arg_Texto(texto)}, "",
+                            [&] {
+                              if (Texto_Xml_Valido(buscado).isEmpty())
+                                Fallo(Clase_Error::Argumento, "an empty text cannot be sought");
+                              Documento_Xml& xml = s_->paquete.Principal();
+                              int n = Reemplazar_En_Historia(xml, s_->paquete.Cuerpo(), Texto_Xml_Valido(buscado), texto);
+                              if (n) s_->paquete.Cambiado(xml);
+                              return n;
+                            },
+                            Valor_Entero);
+}
+
+int Documento::Reemplazar_Encabezado(const QString& buscado, const QString& texto) const {
+  return s_->control.Llamar(RECEPTOR, "Reemplazar_Encabezado", Tipo_Llamada::Metodo, {Arg_Texto(buscado), Arg_Texto(texto)},
+                            "",
+                            [&] {
+                              if (Texto_Xml_Valido(buscado).isEmpty())
+                                Fallo(Clase_Error::Argumento, "an empty text cannot be sought");
+                              Documento_Xml& xml = s_->paquete.Encabezado();
+                              int n = Reemplazar_En_Historia(xml, xml.Raiz(), Texto_Xml_Valido(buscado), texto);
+                              if (n) s_->paquete.Cambiado(xml);
+                              return n;
+                            },
+                            Valor_Entero);
+}
+
+int Documento::Numero_Tablas() const {
+  return s_->control.Llamar(RECEPTOR, "Numero_Tablas", Tipo_Llamada::Leer, {}, "",
+                            [&] { return int(Tablas_Cuerpo(s_->paquete.Cuerpo()).size()); }, Valor_Entero);
+}
+
+Tabla Documento::Tabla(int n) const {
+  return s_->control.Llamar(RECEPTOR, "Tabla", Tipo_Llamada::Metodo, {Arg_Numero(n)}, "",
+                            [&] {
+                              auto tablas = Tablas_Cuerpo(s_->paquete.Cuerpo());
+                              Comprobar_Indice(n, tablas.size(), "table", "the document");
+                              return Word::Tabla(s_, tablas[size_t(n - 1)], n);
+                            },
+                            Valor_Objeto<Word::Tabla>);
+}
+
+void Documento::Anhadir_Imagen_Pie(const std::string& fichero, int izquierda, int arriba, int ancho, int alto) const {
+  s_->control.Llamar(RECEPTOR, "Anhadir_Imagen_Pie", Tipo_Llamada::Metodo,
+                     {Argumento_Texto(fichero), Arg_Numero(izquierda), Arg_Numero(arriba), Arg_Numero(ancho), Arg_Numero(alto)}, "",
+                     [&] {
+                       if (ancho <= 0 || alto <= 0)
+                         Fallo(Clase_Error::Argumento, "a picture needs a width and a height above 0");
+                       s_->paquete.Anhadir_Imagen_Pie(fichero, izquierda, arriba, ancho, alto);
+                     },
+                     Sin_Valor);
+}
+
+void Documento::Guardar(const std::string& ruta) const {
+  s_->control.Llamar(RECEPTOR, "Guardar", Tipo_Llamada::Metodo, {Argumento_Texto(ruta)}, "",
+                     [&] { s_->paquete.Guardar(ruta); }, Sin_Valor);
+}
+
+QString Documento::Texto() const {
+  return s_->control.Llamar(RECEPTOR, "Texto", Tipo_Llamada::Leer, {}, "",
+                            [&] { return Texto_Historia(s_->paquete.Cuerpo()); }, Valor_Texto);
+}
+
+QString Documento::Texto_Encabezado() const {
+  return s_->control.Llamar(RECEPTOR, "Texto_Encabezado", Tipo_Llamada::Leer, {}, "",
+                            [&] { return Texto_Historia(s_->paquete.Encabezado().Raiz()); }, Valor_Texto);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tabla
+
+std::string Tabla::Descripcion() const { return "Tabla[" + std::to_string(numero_) + "]"; }
+
+int Tabla::Numero_Filas() const {
+  return s_->control.Llamar(RECEPTOR, "Numero_Filas", Tipo_Llamada::Leer, {}, "",
+                            [&] { return int(Filas_Tabla(t_).size()); }, Valor_Entero);
+}
+
+int Tabla::Numero_Columnas() const {
+  return s_->control.Llamar(RECEPTOR, "Numero_Columnas", Tipo_Llamada::Leer, {}, "",
+                            [&] { return int(Anchos_Columnas(t_).size()); }, Valor_Entero);
+}
+
+Fila Tabla::Fila(int i) const {
+  return s_->control.Llamar(RECEPTOR, "Fila", Tipo_Llamada::Metodo, {Arg_Numero(i)}, "",
+                            [&] {
+                              auto filas = Filas_Tabla(t_);
+                              Comprobar_Indice(i, filas.size(), "row", Descripcion());
+                              return Word::Fila(s_, filas[size_t(i - 1)], numero_, i);
+                            },
+                            Valor_Objeto<Word::Fila>);
+}
+
+Fila Tabla::Anhadir_Fila() const {
+  return s_->control.Llamar(RECEPTOR, "Anhadir_Fila", Tipo_Llamada::Metodo, {}, "",
+                            [&] {
+                              size_t filas = Filas_Tabla(t_).size();
+                              if (filas == 0) Fallo(Clase_Error::Formato, Descripcion() + " has no row to copy");
+                              Documento_Xml& xml = s_->paquete.Principal();
+                              Nodo_Xml* nueva = Anhadir_Fila_Tabla(xml, t_);
+                              s_->paquete.Cambiado(xml);
+                              return Word::Fila(s_, nueva, numero_, int(filas + 1));
+                            },
+                            Valor_Objeto<Word::Fila>);
+}
+
+void Tabla::Anhadir_Columna(const QString& primera, const QString& segunda) const {
+  s_->control.Llamar(RECEPTOR, "Anhadir_Columna", Tipo_Llamada::Metodo, {Arg_Texto(primera), Arg_Texto(segunda)}, "",
+                     [&] {
+                       auto filas = Filas_Tabla(t_);
+                       if (filas.size() < 2 || Celdas_Fila(filas[0]).empty() || Celdas_Fila(filas[1]).empty())
+                         Fallo(Clase_Error::Fuera_De_Rango,
+                               Descripcion() + " has no second row for the new column's second cell");
+                       if (Anchos_Columnas(t_).empty())
+                         Fallo(Clase_Error::Formato, Descripcion() + " has no column grid");
+                       Documento_Xml& xml = s_->paquete.Principal();
+                       Anhadir_Columna_Tabla(xml, t_);
+                       Escribir_Celda(xml, Celdas_Fila(filas[0]).back(), primera);
+                       Escribir_Celda(xml, Celdas_Fila(filas[1]).back(), segunda);
+                       s_->paquete.Cambiado(xml);
+                     },
+                     Sin_Valor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fila
+
+std::string Fila::Descripcion() const {
+  return "Fila[" + std::to_string(tabla_) + "," + std::to_string(numero_) + "]";
+}
+
+Nodo_Xml* Fila::Celda(int c) const {
+  auto celdas = Celdas_Fila(f_);
+  Comprobar_Indice(c, celdas.size(), "cell", Descripcion());
+  return celdas[size_t(c - 1)];
+}
+
+int Fila::Numero_Celdas() const {
+  return s_->control.Llamar(RECEPTOR, "Numero_Celdas", Tipo_Llamada::Leer, {}, "",
+                            [&] { return int(Celdas_Fila(f_).size()); }, Valor_Entero);
+}
+
+void Fila::Escribir_Celda(int c, const QString& texto) const {
+  s_->control.Llamar(RECEPTOR, "Escribir_Celda", Tipo_Llamada::Metodo, {Arg_Numero(c), Arg_Texto(texto)}, "",
+                     [&] {
+                       Nodo_Xml* celda = Celda(c);
+                       Documento_Xml& xml = s_->paquete.Principal();
+                       ::Escribir_Celda(xml, celda, texto);
+                       s_->paquete.Cambiado(xml);
+                     },
+                     Sin_Valor);
+}
+
+QString Fila::Texto_Celda(int c) const {
+  return s_->control.Llamar(RECEPTOR, "Texto_Celda", Tipo_Llamada::Leer, {Arg_Numero(c)}, "",
+                            [&] { return Texto_Historia(Celda(c)); }, Valor_Texto);
+}
+
+void Fila::Sombrear(int color) const {
+  s_->control.Llamar(RECEPTOR, "Sombrear", Tipo_Llamada::Metodo, {Arg_Numero(color)}, "",
+                     [&] {
+                       QString relleno = Relleno_De_Color(color);
+                       Documento_Xml& xml = s_->paquete.Principal();
+                       Sombrear_Fila(xml, f_, relleno);
+                       s_->paquete.Cambiado(xml);
+                     },
+                     Sin_Valor);
+}
+
+int Fila::Sombreado_Celda(int c) const {
+  return s_->control.Llamar(RECEPTOR, "Sombreado_Celda", Tipo_Llamada::Leer, {Arg_Numero(c)}, "",
+                            [&] { return Color_De_Relleno(Relleno_Celda(Celda(c))); }, Valor_Entero);
+}
+
+}  // namespace Word

@@ -1,0 +1,53 @@
+#include "Textos_PlanesCanales.h"
+
+#include "Globales.h"
+#include "Idioma.h"
+
+Tipo_Textos_PlanesCanales Buscar_Textos_PlanesCanales() {
+  Tipo_Textos_PlanesCanales t;
+  auto buscar = [](std::string& texto, const char* espanol) {
+    texto = Texto_Idioma(espanol, texto);
+  };
+  buscar(t.Fecha, "Fecha");
+  buscar(t.Medidor, "Medidor");
+  buscar(t.Version_Planes, "Versi\xF3n planes de canales");
+  buscar(t.Numero_Serie, "N\xFAmero de serie");
+  buscar(t.Terrestre, "Terrestre");
+  buscar(t.Satelite, "Sat\xE9lite");
+  buscar(t.Plan, "Plan");
+  buscar(t.Numero_Canales, "N\xBA de canales");
+  buscar(t.Indice, "Indice");
+  buscar(t.Canal, "Canal");
+  buscar(t.Frecuencia_Central, "Frecuencia central");
+  buscar(t.Alimentacion, "Alimentaci\xF3n");
+  buscar(t.Frecuencia, "Frecuencia");
+  buscar(t.Buscando_Puerto, "Buscando puerto");
+  buscar(t.Exportar, "Exportar a Excel\xAE");
+  buscar(t.Importar, "Importar de Excel\xAE");
+  buscar(t.No_Excel, "No se ha podido encontrar Excel");
+  buscar(t.Error_Exportacion, "Se ha producido un error en el proceso de exportaci\xF3n");
+  buscar(t.Anhadir_Plan, "A\xF1" "adir plan");
+  buscar(t.Borrar_Plan, "Borrar plan");
+  buscar(t.Anhadir_Canal, "A\xF1" "adir canal");
+  buscar(t.Borrar_Canal, "Borrar canal");
+  buscar(t.Cargar_Planes, "Cargar planes al medidor");
+  buscar(t.Copiar, "Copiar");
+  buscar(t.Pegar, "Pegar");
+  buscar(t.Editar, "Editar");
+  buscar(t.Planes_Repetidos,
+         "Algunos planes de canales de usuario est\xE1n repetidos, desea sobreescribirlos?");
+  buscar(t.Falta_Nombre_Plan, "Es necesario indicar el nombre del plan");
+  buscar(t.Nombre_Plan_En_Uso,
+         "Ya existe un plan con ese nombre. Por favor, introduzca otro nombre");
+  buscar(t.Maximo_Canales,
+         "No se ha podido realizar la operaci\xF3n. El n\xFAmero m\xE1ximo de canales en cada "
+         "plan es 256");
+  buscar(t.Satelite_En_Terrestre,
+         "Imposible pegar un canal de la banda sat\xE9lite en un plan de banda terrestre");
+  buscar(t.Terrestre_En_Satelite,
+         "Imposible pegar un canal de la banda terrestre en un plan de banda sat\xE9lite");
+  buscar(t.Frecuencia_Incorrecta, "Frecuencia incorrecta");
+  buscar(t.Limite_Alcanzado, "L\xEDmite alcanzado");
+  if (Codigo_Idioma == "ru") t.Numero_Canales = "N\xBA " + t.Numero_Canales;
+  return t;
+}

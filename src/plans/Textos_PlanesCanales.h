@@ -1,0 +1,56 @@
+// The channel-plan window's vocabulary in the program's language: the captions its constructor
+// sets and the messages its edits show (English defaults until a window looks them up; each
+// window looks them up again when it is made).
+#pragma once
+#include <string>
+
+struct Tipo_Textos_PlanesCanales {
+  // Captions
+  std::string Fecha = "Date";
+  std::string Medidor = "Meter";
+  std::string Version_Planes = "Channel Plan version";
+  std::string Numero_Serie = "Serial number";
+  std::string Terrestre = "Terrestrial";
+  std::string Satelite = "Satellite";
+  std::string Plan = "Plan";
+  std::string Numero_Canales = "Number of channels";
+  std::string Indice = "Index";
+  std::string Canal = "Channel";
+  std::string Frecuencia_Central = "Central frequency";
+  std::string Alimentacion = "Powering";
+  std::string Exportar = "Export to Excel\xAE";
+  std::string Importar = "Import from Excel\xAE";
+  std::string Anhadir_Plan = "Add plan";
+  std::string Borrar_Plan = "Delete plan";
+  std::string Anhadir_Canal = "Add channel";
+  std::string Borrar_Canal = "Del. channel";
+  std::string Cargar_Planes = "Load plans to the meter";
+  std::string Copiar = "Copy";
+  std::string Pegar = "Paste";
+  std::string Editar = "Edit";
+
+  // Texts of the spreadsheet export and import and of the upload
+  std::string Frecuencia = "Frequency";
+  std::string Buscando_Puerto = "Searching port";
+  std::string No_Excel = "Cannot find Excel";
+  std::string Error_Exportacion = "Error in export process";
+  std::string Planes_Repetidos =
+      "Some user channel plans are repeated, do you want to overwrite them?";
+  std::string Falta_Nombre_Plan = "Necessary to indicate the name of the plan";
+  std::string Nombre_Plan_En_Uso = "The plan name is already in use. Please enter another name";
+
+  // Messages of the edits
+  std::string Maximo_Canales =
+      "No se ha podido realizar la operaci\xF3n. nEl n\xFAmero m\xE1ximo de canales en cada plan "
+      "es 256";
+  std::string Satelite_En_Terrestre =
+      "Imposible pegar un canal de la banda sat\xE9lite en un plan de banda terrestre";
+  std::string Terrestre_En_Satelite =
+      "Imposible pegar un canal de la banda terrestre en un plan de banda sat\xE9lite";
+  std::string Frecuencia_Incorrecta = "Incorrect frecuency";
+  std::string Limite_Alcanzado = "Limit reached";
+};
+
+// Every text above looked up in the language file (section the Spanish text, key the language
+// code, default the English text); the second plan-list column gets its Russian prefix.
+Tipo_Textos_PlanesCanales Buscar_Textos_PlanesCanales();

@@ -1,0 +1,25 @@
+// Word-processor documents built by hand for tests: a .docx package from its body's XML, with a
+// primary page header and footer, written the way the published layout describes; nothing is
+// copied from a file made elsewhere. Also small helpers that write WordprocessingML snippets.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Docx_Prueba {
+  std::string cuerpo;  // what stands in w:body before the section properties
+  std::string encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>";  // in w:hdr; empty: none
+  std::string pie = "<w:p><w:r><w:t>Pie</w:t></w:r></w:p>";              // in w:ftr; empty: none
+  // Parts added as they are (or replacing one of the same name), to damage or extend the package.
+  std::vector<std::pair<std::string, std::string>> extra{};
+};
+
+// The bytes of the .docx package.
+std::string Construir_Docx(const Docx_Prueba& documento);
+void Escribir_Docx(const std::string& ruta, const Docx_Prueba& documento);
+
+// <w:p> with one run per text (kept with its spaces); a run's properties may be given.
+std::string Parrafo_Xml(const std::vector<std::pair<std::string, std::string>>& runs);  // {rPr inner XML, text}
+std::string Parrafo_Xml(const std::string& texto);
+// A table of fixed column widths (twentieths of a point) with one cell per text.
+std::string Tabla_Xml(const std::vector<int>& anchos, const std::vector<std::vector<std::string>>& filas);
