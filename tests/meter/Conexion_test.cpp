@@ -32,6 +32,7 @@ TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_TRUE(Conectado);
   EXPECT_FALSE(Bootloader);
+  ASSERT_TRUE(Medidor->Esperar_Tramas(1));  // the meter's thread logs the frame in its own time
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}}));
   // One burst of 16 RTS pulses (640 ms), 100 ms, then 150 ms for the answer.
   EXPECT_GE(pasado, 880);  // the single 0x00 above shows there was no second attempt
