@@ -11,8 +11,7 @@ endfunction()
 
 # One test binary per test folder: every *_test.cpp of the folder. Each GoogleTest case becomes a
 # ctest test; windows are made offscreen. A test counts as two processors for ctest's -j: most run
-# a simulated meter or a second program beside the test thread, and the accelerated clock turns
-# scheduling delays on an oversubscribed machine into time-outs.
+# a simulated meter or a second program beside the test thread.
 function(quelto_tests name)
   cmake_parse_arguments(Q "" "" "LINKS" ${ARGN})
   file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 # libxml2-utils and python3-docx check written office files with readers apart from the program.
 PAQUETES=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libxlsxwriter-dev libzip-dev libfreexl-dev libxml2-utils python3-docx
+          libjpeg-dev libgtest-dev libgmock-dev
+          libxlsxwriter-dev libzip-dev libfreexl-dev libxml2-utils python3-docx qt6-webengine-dev
           desktop-file-utils shared-mime-info)
 
 instalar() {

@@ -17,6 +17,7 @@
 #include "Datos_Medidor.h"
 #include "Globales.h"
 #include "Guardar_Documentos.h"
+#include "Operacion_Medidor.h"
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
 #include "Ventana_DataLogs.h"
@@ -150,7 +151,7 @@ void Abrir_PlanesCanales(TVentanaPrincipal& principal, const std::string& nombre
 
 void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre) {
   if (Abrir_Documento<TVentana_MemosMacros>(*principal.Area_Documentos, Origen(principal, nombre)) ||
-      nombre == "0")
+      nombre == "0" || Operacion_Medidor::En_Curso())
     return;
   principal.Cambiar_Estado_Menu(true);
   Operacion_En_Curso = false;

@@ -4,6 +4,7 @@
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Operacion_Medidor.h"
 #include "Textos_Principal.h"
 #include "Ventana_Actualizaciones.h"
 #include "Version_Archivo.h"
@@ -243,6 +244,8 @@ int TActualizaciones::Comprobar_Al_Conectar(bool lectura_completa) {
 }
 
 void TActualizaciones::ActualizarExecute() {
+  // Started during another meter operation, the action does nothing, like every meter action.
+  if (Operacion_Medidor::En_Curso()) return;
   if (!Leer_Medidor || !Leer_Medidor()) {
     Aviso_Info(Texto_Comprobar_Medidor);
     return;

@@ -23,6 +23,7 @@
 #include "Ventana_Antenas.h"
 #include "Unit_canal.h"
 #include "Unit_plan.h"
+#include "Unit_log_errores.h"
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
@@ -98,6 +99,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Form2 = new TForm2;
     Ventana_Plan = new TVentana_Plan(principal);
     Ventana_Canal = new TVentana_Canal(principal);
+    Ventana_LogErrores = new TVentana_LogErrores(principal);
     Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
     Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
     principal->FormCreate();

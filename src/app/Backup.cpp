@@ -25,10 +25,6 @@
 
 namespace {
 
-struct Cerrar_Fichero {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichero = std::unique_ptr<std::FILE, Cerrar_Fichero>;
 
 // ---- making a backup ----
 
@@ -99,17 +95,10 @@ bool Sobrescribir_Aceptado(TVentanaPrincipal& ventana, const std::string& ruta) 
                                           Icono_Dialogo::Informacion) == Respuesta_Dialogo::Si;
 }
 
-// The head with the plan-file magic, then the tables, memories and macros parts. A part that
-// could not be written leaves no half-written backup behind.
+// The head with the plan-file magic, then the tables, memories and macros parts, written whole:
+// a backup that fails leaves the file that was there before.
 bool Escribir_Backup(TDatalogs_interfaz& datos, const std::string& ruta) {
-  if (datos.Guardar_Planes_MemosMacros(ruta, 0) == 0) return false;
-  TDatalogs_memos& memos = *datos.Memos;
-  if (memos.Guardar_Tablas_Fichero(ruta) == 1 && memos.Guardar_Memorias_Fichero(ruta) == 1 &&
-      memos.Guardar_Macros_Fichero(ruta) == 1)
-    return true;
-  std::error_code e;
-  std::filesystem::remove(ruta, e);
-  return false;
+  return datos.Guardar_MemosMacros(ruta, 0, TDatalogs_interfaz::Partes_MemosMacros::Memorias_Y_Macros) == 1;
 }
 
 // ---- loading a backup ----
@@ -141,8 +130,8 @@ void Borrar_Temporales() {
 // One upload from its staging file, opened for reading and closed after it.
 bool Subir_Temporal(const char* nombre, bool (TDatalogs_interfaz::*cargar)(std::FILE*),
                     TDatalogs_interfaz& datos) {
-  Fichero f(std::fopen((Carpeta_Datos() + nombre).c_str(), "rb"));
-  return f && (datos.*cargar)(f.get());
+  Fichero_Leido f(Carpeta_Datos() + nombre);
+  return f && (datos.*cargar)(f.Flujo());
 }
 
 // The four uploads in order; the first that fails shows its notice and stops the rest. A staging

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -30,6 +31,8 @@
 #include "Lectura_Actualizacion.h"
 #include "Unit_configpersonal.h"
 #include "Aspecto.h"
+#include "Operacion_Medidor.h"
+#include "Ventana_Documento.h"
 #include "Backup.h"
 #include "Cambio_Zona.h"
 #include "Carpetas.h"
@@ -551,14 +554,40 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
 // ---- Closing ----
 
 void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
-  // Every document window is asked first; one that refuses keeps the program open.
+  // A meter operation ends first: the cancel flag cuts its connection attempts short, and the
+  // window closes when it has ended, so the settings keep what the operation ended with (a port
+  // search cut short is a failed one, and leaves port 4, not the port it was trying).
+  if (Operacion_Medidor::En_Curso()) {
+    Cancelar = true;
+    Cierre_Pendiente = true;
+    e->ignore();
+    return;
+  }
+  Cierre_Pendiente = false;
+  // Every document window is asked before any of them closes: one that refuses keeps them all,
+  // and the program, open.
+  std::vector<QPointer<TVentana_Documento>> documentos;
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
+    if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) documentos.emplace_back(d);
+  for (const auto& d : documentos) {
+    if (d && !d->FormCloseQuery()) {
+      Cancelar = false;
+      e->ignore();
+      return;
+    }
+  }
   for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    if (!s->close()) {
+    auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    if (d) {
+      d->Cerrar_Ya_Preguntada();
+    } else if (!s->close()) {  // a window of another kind, which asks as it closes
+      Cancelar = false;
       e->ignore();
       return;
     }
   }
   if (!FormCloseQuery()) {
+    Cancelar = false;
     e->ignore();
     return;
   }
@@ -697,10 +726,16 @@ void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
 
 // ---- Opening documents ----
 
+// An opening ends with the interface on, unless a meter operation runs (File > Open stays in the
+// menu, and a file can be handed over): that operation's ending turns it on, and its flag stays.
+void TVentanaPrincipal::Interfaz_Tras_Abrir() {
+  if (!Operacion_Medidor::En_Curso()) Cambiar_Estado_Menu(true);
+}
+
 void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
   if (!Existe_Fichero(fichero)) {
     ShowMessage(Texto_No_Existe);
-    Cambiar_Estado_Menu(true);
+    Interfaz_Tras_Abrir();
     return;
   }
   const QString titulo = Ruta_A_Pantalla(fichero);
@@ -715,7 +750,7 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
     Pregunta_Fichero_Abierto = false;
     // A window that refuses to close keeps its file: a second copy of it is not opened.
     if (r != Respuesta_Dialogo::Si || !abierta->close()) {
-      Cambiar_Estado_Menu(true);
+      Interfaz_Tras_Abrir();
       return;
     }
   }
@@ -733,7 +768,7 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
     case 6: case 7: Abrir_MemosMacros(fichero); break;
     default: break;
   }
-  Cambiar_Estado_Menu(true);
+  Interfaz_Tras_Abrir();
 }
 
 // Operations of the meter, the document windows and the update service.

@@ -181,6 +181,12 @@ class TVentanaPrincipal : public QMainWindow {
   void Poner_Textos();
   void Colocar_Panel_Backup();
   bool mostrada_ = false;
+
+ public:
+  // After an opening: the interface on, unless a meter operation runs.
+  void Interfaz_Tras_Abrir();
+  // The window was asked to close while a meter operation ran: it closes when that ends.
+  bool Cierre_Pendiente = false;
 };
 
 // The main window while it exists.

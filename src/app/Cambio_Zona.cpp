@@ -27,6 +27,8 @@ bool TVentanaPrincipal::CambiarConfiguracion(int codigo) {
 }
 
 void Cambiar_Zona(TVentanaPrincipal& ventana) {
+  // Started during another meter operation it does nothing, not even its chooser.
+  if (Operacion_Medidor::En_Curso()) return;
   if (!Ventana_Zona) new TVentana_Zona(&ventana);
   if (!Ventana_Zona->Elegir()) return;
   const int codigo = Ventana_Zona->Tag;

@@ -9,7 +9,12 @@
 
 namespace {
 
-constexpr int Tam_Lectura = 32;
+// The bank keeps a configuration record written for address A from A + 2 on (the profile
+// download reads two bytes before each wanted address for the same reason): each read of 34
+// bytes at 0x200 + 32·j gives 32 of the block after its first two, so the block read is the
+// block the region change writes back for 0x200.
+constexpr int Tam_Parte = 32;
+constexpr int Bytes_Delante = 2;
 constexpr int Posicion_Zona = 53;
 
 struct Bytes_Zona {
@@ -33,12 +38,13 @@ bool Esperar_Confirmacion(TMonitorPSerie& puerto) {
 bool Leer_Bloque_Configuracion(Bloque_Configuracion& bloque) {
   std::memset(bloque, 0, sizeof bloque);
   if (!Conexion) return false;
-  for (int inicio = 0; inicio < Tam_Configuracion; inicio += Tam_Lectura) {
-    uint8_t lectura[Tam_Lectura] = {};
+  for (int inicio = 0; inicio < Tam_Configuracion; inicio += Tam_Parte) {
+    uint8_t lectura[Bytes_Delante + Tam_Parte] = {};
     if (!Conexion->Leer_Memoria(uint16_t(Direccion_Configuracion + inicio), lectura,
-                                Banco_Configuracion, Tam_Lectura))
+                                Banco_Configuracion, sizeof lectura))
       return false;
-    std::memcpy(bloque + inicio, lectura, size_t(std::min(Tam_Lectura, Tam_Configuracion - inicio)));
+    std::memcpy(bloque + inicio, lectura + Bytes_Delante,
+                size_t(std::min(Tam_Parte, Tam_Configuracion - inicio)));
   }
   return true;
 }

@@ -24,8 +24,9 @@ constexpr int Codigo_Zona_Australia = 34;
 
 using Bloque_Configuracion = uint8_t[Tam_Configuracion];
 
-// Reads the block from the connected meter so that byte k is bank byte 0x200 + k. False when any
-// read failed (the block is then partly read and must not be written back).
+// Reads the block from the connected meter: byte k is bank byte 0x202 + k, where the meter keeps
+// the block written for 0x200. False when any read failed (the block is then partly read and
+// must not be written back).
 bool Leer_Bloque_Configuracion(Bloque_Configuracion& bloque);
 // L from bytes 1 and 2.
 int Longitud_Configuracion(const Bloque_Configuracion& bloque);

@@ -14,11 +14,9 @@
 #include "Globales.h"
 #include "Textos.h"
 
-std::string Fichero_Logo;
 std::string Datos_Empresa[3];
 std::string Datos_Instalador[3];
 std::string Texto_Formato_No_Valido;
-uint8_t Sin_Logo = 0;
 
 namespace {
 
@@ -33,20 +31,6 @@ bool Existe_Fichero(const std::string& ruta) {
 
 bool Borrar(const std::string& ruta) { return unlink(ruta.c_str()) == 0 || errno == ENOENT; }
 
-// Copies the chosen picture into a new temporary file beside the logo, synced to disk.
-bool Copiar_A_Temporal(const std::string& origen, std::string& temporal) {
-  std::string datos;
-  if (!Leer_Fichero_Entero(origen, datos)) return false;
-  int fd = Crear_Temporal_Unico(Carpeta_Datos() + "ArchivoLOGO.", temporal);
-  if (fd < 0) return false;
-  // The logo is a picture for the user's documents, not a private temporary.
-  const bool bien = fchmod(fd, 0644) == 0 && Escribir_Todo(fd, datos) && fsync(fd) == 0;
-  if (close(fd) != 0 || !bien) {
-    unlink(temporal.c_str());
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -105,13 +89,10 @@ void Buscar_Logo_Guardado() {
 bool Reemplazar_Logo(const std::string& elegido) {
   const Tipo_Logo tipo = Tipo_Por_Extension(elegido);
   if (tipo == Tipo_Logo::Ninguno) return false;
-  std::string temporal;
-  if (!Copiar_A_Temporal(elegido, temporal)) return false;
+  // The logo is a picture for the user's documents, not a private temporary.
+  std::string datos;
   const std::string destino = Ruta_Logo(tipo);
-  if (std::rename(temporal.c_str(), destino.c_str()) != 0) {
-    unlink(temporal.c_str());
-    return false;
-  }
+  if (!Leer_Fichero_Entero(elegido, datos) || !Reemplazar_Fichero(destino, datos)) return false;
   Fichero_Logo = destino;
   // The other kind would win over the new logo (BMP first) or linger as a stale one.
   return Borrar(Ruta_Logo(tipo == Tipo_Logo::BMP ? Tipo_Logo::JPG : Tipo_Logo::BMP));

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-extern std::string Fichero_Logo;         // the stored logo; empty until one has been found or copied
+#include "Globales.h"  // Sin_Logo and Fichero_Logo, which the exports below the windows read too
+
 extern std::string Datos_Empresa[3];     // DatosEmpresa1..3
 extern std::string Datos_Instalador[3];  // DatosInstalador1..3
 extern std::string Texto_Formato_No_Valido;
-extern uint8_t Sin_Logo;  // 1: the reports carry no logo; 0: the picture in Fichero_Logo
 
 enum class Tipo_Logo { Ninguno, BMP, JPG };
 

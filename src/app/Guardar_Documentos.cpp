@@ -105,6 +105,8 @@ void Guardado_En(TVentana_Documento* v, const std::string& nombre) {
   v->Poner_Caption(nombre);
   v->Es_Descarga = 0;
   if (v->Tag != Documento_PlanesCanales) v->Guardado_Como = 1;
+  // The graph exports name their workbooks after it.
+  if (auto* g = qobject_cast<TVentana_GraphLogs*>(v)) g->Nombre_Fichero = nombre;
 }
 
 // One round of save-as: true when finished (saved, nothing to write, or cancelled), false to
@@ -193,13 +195,10 @@ void Empaquetar_MemosMacros(TVentana_MemosMacros& v) {
 }
 
 int Escribir_MemosMacros(TVentana_MemosMacros& v, const std::string& nombre) {
+  using Partes = TDatalogs_interfaz::Partes_MemosMacros;
   Empaquetar_MemosMacros(v);
-  int r = v.Interfaz->Guardar_Planes_MemosMacros(nombre, 1);
-  if (r == 0 || v.Num_Memorias <= 0) return r;
-  TDatalogs_memos& memos = *v.Interfaz->Memos;
-  // A part that fails stops the file: the later parts would follow a hole.
-  r = memos.Guardar_Tablas_Fichero(nombre);
-  if (r != 0) r = memos.Guardar_Memorias_Fichero(nombre);
-  if (r != 0 && v.Num_Macros > 0) r = memos.Guardar_Macros_Fichero(nombre);
-  return r;
+  const Partes partes = v.Num_Memorias <= 0 ? Partes::Cabecera
+                        : v.Num_Macros > 0  ? Partes::Memorias_Y_Macros
+                                            : Partes::Memorias;
+  return v.Interfaz->Guardar_MemosMacros(nombre, 1, partes);
 }

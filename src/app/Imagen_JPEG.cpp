@@ -5,6 +5,8 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include "Carpetas.h"
+
 namespace {
 
 // libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the
@@ -19,20 +21,6 @@ void Salir_Con_Error(j_common_ptr info) {
 }
 
 void Sin_Avisos(j_common_ptr, int) {}
-
-class Fichero_C {
- public:
-  explicit Fichero_C(const std::string& ruta) : f_(std::fopen(ruta.c_str(), "rb")) {}
-  ~Fichero_C() {
-    if (f_) std::fclose(f_);
-  }
-  Fichero_C(const Fichero_C&) = delete;
-  Fichero_C& operator=(const Fichero_C&) = delete;
-  FILE* get() const { return f_; }
-
- private:
-  FILE* f_;
-};
 
 // Writes one decoded row into the picture. CMYK rows from Adobe files hold inverted inks, which
 // is how libjpeg hands them over; others are plain.
@@ -59,7 +47,7 @@ void Copiar_Fila(const JSAMPLE* fila, const jpeg_decompress_struct& info, uchar*
 
 // The whole decode: kept apart from Leer_JPEG so that no object with a destructor lives in the
 // frame that longjmp leaves.
-bool Decodificar(FILE* f, QImage& imagen) {
+bool Decodificar(const std::string& datos, QImage& imagen) {
   jpeg_decompress_struct info;
   Errores_JPEG errores;
   info.err = jpeg_std_error(&errores.base);
@@ -70,7 +58,7 @@ bool Decodificar(FILE* f, QImage& imagen) {
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, f);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(datos.data()), datos.size());
   jpeg_read_header(&info, TRUE);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -96,9 +84,9 @@ bool Decodificar(FILE* f, QImage& imagen) {
 }  // namespace
 
 QImage Leer_JPEG(const std::string& ruta) {
-  Fichero_C f(ruta);
-  if (!f.get()) return {};
+  std::string datos;
+  if (!Leer_Fichero_Entero(ruta, datos) || datos.empty()) return {};
   QImage imagen;
-  if (!Decodificar(f.get(), imagen)) return {};
+  if (!Decodificar(datos, imagen)) return {};
   return imagen;
 }

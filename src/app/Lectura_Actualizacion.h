@@ -3,7 +3,8 @@
 #pragma once
 #include <functional>
 
-// Connects on NumPuerto; when the meter answers, reads its identity text, firmware version (also
+// Does nothing (false) while another meter operation runs. Connects on NumPuerto; when the meter
+// answers, reads its identity text, firmware version (also
 // into the connection's Version_Medidor) and unique id, then `leer_planes_y_zona` (the main
 // window's readers of the plan-table version and the region), and leaves. False when the meter
 // did not answer.

@@ -36,13 +36,6 @@ constexpr size_t Max_Bytes_Planes = Tam_Primera_Parte + Max_Imagen_Area - 1;
 
 const char* const Nombres_Planes_Incluidos[] = {"Europa", "Asia", "USA", "Rusia", "Australia"};
 
-struct Cerrar_Flujo {
-  void operator()(std::FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using Flujo = std::unique_ptr<std::FILE, Cerrar_Flujo>;
-
 bool Leer_Numero(const std::string& texto, size_t& i, size_t minimo, size_t maximo, int& valor) {
   size_t n = 0;
   valor = 0;
@@ -68,9 +61,9 @@ std::string Ruta_Datos(const char* nombre) { return Carpeta_Datos() + nombre; }
 // One staging file uploaded with its sender; the file is closed on every way out.
 template <class Subida>
 bool Subir_Temporal(const char* nombre, Subida subir) {
-  Flujo flujo(std::fopen(Ruta_Datos(nombre).c_str(), "rb"));
+  Fichero_Leido fichero(Ruta_Datos(nombre));
   Pausar(Pausa_Memorias_Ms);
-  return flujo && subir(flujo.get());
+  return fichero && subir(fichero.Flujo());
 }
 
 }  // namespace
@@ -127,21 +120,18 @@ Resultado_Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona) {
     progreso.Cerrar();
     return Resultado_Descarga_Planes::Imagen_Invalida;
   }
-  const int fd = Abrir_Temporal(Ruta_Datos(Fichero_Planes_Servicio));
-  const bool escrito = fd >= 0 && Escribir_Todo(fd, datos);
-  if (fd >= 0) close(fd);
+  const bool escrito = Reemplazar_Fichero(Ruta_Datos(Fichero_Planes_Servicio), datos, Modo_Fichero::Privado);
   progreso.Avanzar(int(datos.size()));
   progreso.Cerrar();
   return escrito ? Resultado_Descarga_Planes::Correcta : Resultado_Descarga_Planes::Sin_Servicio;
 }
 
 bool Subir_Fichero_Planes(const std::string& ruta, int zona) {
-  std::string contenido;
-  if (!Leer_Fichero_Entero(ruta, contenido) || !Imagen_Planes_Valida(contenido, zona)) return false;
-  Flujo flujo(std::fopen(ruta.c_str(), "rb"));
-  if (!flujo) return false;
+  // The bytes checked are the bytes sent.
+  Fichero_Leido fichero(ruta);
+  if (!fichero || !Imagen_Planes_Valida(fichero.Bytes(), zona)) return false;
   TPlanes planes;
-  return planes.Cargar(flujo.get(), nullptr);
+  return planes.Cargar(fichero.Flujo(), nullptr);
 }
 
 bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
@@ -195,6 +185,8 @@ bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
 
 void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
   (void)ventana;
+  // Started during another meter operation it does nothing, not even its notices.
+  if (Operacion_Medidor::En_Curso()) return;
   const int zona = Zona_Medidor;
   if (zona == 0) {
     // A version that does not read as one cannot pass the gate either.
@@ -233,6 +225,8 @@ void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
 }
 
 void Restaurar_Planes(TVentanaPrincipal& ventana) {
+  // Started during another meter operation it does nothing, not even its question.
+  if (Operacion_Medidor::En_Curso()) return;
   if (Dialogos_Programa().Caja_Mensaje(Texto_Guardar_Antes, "Aviso", Botones_Dialogo::Si_No,
                                        Icono_Dialogo::Aviso) != Respuesta_Dialogo::Si)
     return;

@@ -419,7 +419,7 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
       respuesta->abort();
     }
   });
-  // The limit runs on the program's clock, so tests with an accelerated clock wait milliseconds.
+  // The limit runs on the program's clock, so a test moves it past the limit instead of waiting.
   const int64_t inicio = Milisegundos_Ahora();
   QTimer vigilante;
   vigilante.setInterval(5);

@@ -125,10 +125,9 @@ void TVentana_ConfigPuerto::FormShow() {
     }
     if (!presente) Combo_Puerto->addItem(Entrada_Puerto(NumPuerto));
     Combo_Puerto->setCurrentIndex(elegida);
+    // Without the system's list, a port can still be chosen by number.
+    Combo_Puerto->addItem(A_Pantalla(Texto_Otro));
   }
-  // A port the system does not list (a device plugged in later, an adapter under another name)
-  // can still be chosen by number.
-  Combo_Puerto->addItem(A_Pantalla(Texto_Otro));
   // A USB adapter's long name shows whole in the open list.
   Combo_Puerto->view()->setMinimumWidth(Combo_Puerto->view()->sizeHintForColumn(0) + 8);
   Panel1->hide();

@@ -10,6 +10,7 @@
 #include "Configuracion_Inicial.h"
 #include "Dialogos_Qt.h"
 #include "Dialogos_Registro.h"
+#include "Navegador_Mapa.h"
 
 namespace {
 
@@ -23,9 +24,16 @@ std::unique_ptr<Dialogos> Crear_Dialogos() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef QUELTO_WEBENGINE
+  // The embedded map view shares its drawing contexts, which must be asked before the application.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  Instalar_Navegador_Web();
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quelto");
   Iniciar_Carpetas();
+  // A save that was killed leaves its temporary beside the file it was replacing.
+  Borrar_Temporales_Huerfanos(Carpeta_Datos());
   Leer_Configuracion_Inicial();
   std::unique_ptr<Dialogos> dialogos = Crear_Dialogos();
   Poner_Dialogos(dialogos.get());

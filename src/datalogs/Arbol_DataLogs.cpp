@@ -328,8 +328,7 @@ void TVentana_DataLogs::Actualizar_Medidas() {
   d.Interpreta_Parametros(t);
   const int m = Numero_Medidas - ((b & 0x80) ? 1 : 0);
   if (t == 23) Numero_Medidas = d.Parametros_Canal[0];
-  for (int k = 0; k < 10; ++k)
-    if (auto* flecha = findChild<QWidget*>(QStringLiteral("Flecha%1").arg(k))) flecha->hide();
+  if (Pantalla) Pantalla->Ocultar_Flechas();
 
   for (int j = 0; j < Numero_Medidas; ++j) {
     if (j == 4 && t == 15 && d.Parametros_Canal[6] != 17) continue;

@@ -165,7 +165,7 @@ void TVentana_DataLogs::CambiarModo(int modo) {
     for (QTreeWidget* l : {Lista_Amplis, Lista_NivelTomasTerrestre, Lista_BERTomasTerrestre,
                            Lista_NivelSatelite, Lista_BERSatelite, Lista_AtenuacionFO})
       l->clear();
-    for (Tabla_Textos* l : {&Datos_ICT.Lista_Amplis, &Datos_ICT.Lista_NivelTomasTerrestre,
+    for (Tabla_Filas* l : {&Datos_ICT.Lista_Amplis, &Datos_ICT.Lista_NivelTomasTerrestre,
                             &Datos_ICT.Lista_BERTomasTerrestre, &Datos_ICT.Lista_NivelSatelite,
                             &Datos_ICT.Lista_BERSatelite, &Datos_ICT.Lista_AtenuacionFO})
       l->clear();

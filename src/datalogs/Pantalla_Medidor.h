@@ -16,4 +16,6 @@ class Pantalla_Medidor {
   // name. Marks the panel of the channel's screen (its Tag property) for the picture view.
   virtual void RellenaParametros_Imagen(int tipo, const std::string& plan, int frecuencia,
                                         const std::string& canal) = 0;
+  // A new channel is being placed: the chart's arrows (Flecha0 to Flecha9) go first.
+  virtual void Ocultar_Flechas() {}
 };

@@ -36,6 +36,7 @@ TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
   // The form, then the fonts of the language: Cyrillic with Russian, else the western family.
   Crear_Acciones();
   Crear_Formulario();
+  Crear_Pantalla_Mapa();
   Crear_Modo_Certificacion();
   // The form was laid out for an 11-pixel font.
   Poner_Fuente_Diseno(this);
@@ -211,8 +212,7 @@ void TVentana_DataLogs::Ocultar_Paneles_Imagen() {
 void TVentana_DataLogs::Cerrar_Mapa() {
   Panel_MapaGPS->hide();
   Ancho_Ventana(Ancho_Medidas());
-  // The page itself (its browser and its file) belongs to the map unit, which closes it through
-  // Panel_MapaGPS's hide.
+  Cerrar_Pagina_Mapa();
 }
 
 void TVentana_DataLogs::Habilitar_Guardado() {

@@ -14,12 +14,16 @@
 //   Modos_DataLogs.cpp          the three view modes
 //   Edicion_DataLogs.cpp        renaming and deleting logs and outlets, the save order
 //   Perfil_DataLogs.cpp         the limit profile and the level unit
-// The meter-screen picture fills its panels through the Pantalla_Medidor hook.
+//   Imagen_DataLogs.cpp         the picture view and its capture
+//   Mapa_DataLogs.cpp           the GPS map page
+// The meter-screen picture fills its panels through the Pantalla_Medidor hook
+// (Pantalla_DataLogs.h).
 #pragma once
 #include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "Datos_Certificacion.h"
 #include "Dialogos.h"
 #include "Modo_Certificacion.h"
+#include "Navegador_Mapa.h"
 #include "Pantalla_Medidor.h"
 #include "Textos_DataLogs.h"
 #include "Ventana_Documento.h"
@@ -147,6 +152,28 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   void CambiarPerfilExecute();
   void ComboBox_UnidadesChange();
 
+  // ---- Meter-screen picture, capture and map page ---------------------------------------------
+
+  void Generar_imagenExecute();
+  void GuardarImagenExecute();
+  // The channel list's events that bring the window to the front (its selection handler does
+  // the list's work).
+  void Lista_CanalesClick();
+  void Lista_CanalesKeyDown();
+  void Lista_CanalesKeyPress();
+  void Lista_CanalesMouseDown();
+  void Lista_CanalesChange();
+  void SpeedButton19Click();
+  void SpeedButton20Click();
+  // Writes the map page of the position; false when it cannot be written.
+  bool Generar_html(const std::string& latitud, const std::string& longitud,
+                    const std::string& titulo);
+  void GuardaLinea(const std::string& texto, std::ostream& fichero, int tabuladores);
+  // The map page's file: one for every data-log window.
+  static std::string Fichero_Mapa();
+  // The map panel's browser, made when the map first shows.
+  std::unique_ptr<Navegador_Mapa> Web;
+
   // ---- What the certification mode reaches (Certificacion_DataLogs.cpp) ----------------------
 
   TDatalogs_interfaz& Interfaz_Datos() override { return *Interfaz; }
@@ -182,6 +209,11 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   QTreeWidgetItem* Raiz() const;
   void Ocultar_Paneles_Imagen();
   void Cerrar_Mapa();
+  // The picture's panels, the actions of the picture and the map, the channel list's events.
+  void Crear_Pantalla_Mapa();
+  // Stops the browser and deletes the page file.
+  void Cerrar_Pagina_Mapa();
+  void Traer_Al_Frente();
   void Ancho_Ventana(int ancho);
   QSize Tamano_Vista;
   int Ancho_Medidas() const;

@@ -38,11 +38,12 @@ std::string Hora_Mostrada(const std::string& hora, bool zona_usa, const char* am
 }
 
 namespace {
+// The position passes through single precision, which shows in the sixth decimal.
+std::string Grados(int32_t v) { return Formatear_Real(static_cast<float>(v * 0.000001), 6); }
+
 std::string Posicion(int32_t v, char positiva, char negativa) {
   if (v == Sin_Posicion_GPS) return "----";
-  // The position passes through single precision, which shows in the sixth decimal.
-  const float grados = static_cast<float>(v * 0.000001);
-  std::string texto = Formatear_Real(grados, 6);
+  std::string texto = Grados(v);
   if (v < 0) {
     if (!texto.empty() && texto[0] == '-') texto.erase(0, 1);
     return negativa + texto;
@@ -54,3 +55,8 @@ std::string Posicion(int32_t v, char positiva, char negativa) {
 
 std::string Latitud_Mostrada(int32_t millonesimas) { return Posicion(millonesimas, 'N', 'S'); }
 std::string Longitud_Mostrada(int32_t millonesimas) { return Posicion(millonesimas, 'E', 'W'); }
+
+std::optional<std::string> Grados_Con_Signo(int32_t millonesimas) {
+  if (millonesimas == Sin_Posicion_GPS) return std::nullopt;
+  return Grados(millonesimas);
+}

@@ -3,6 +3,7 @@
 // with the North-American flag the date is shown month first and the time on the 12-hour clock.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // "dd/mm/yyyy" as "mm/dd/yyyy" when `zona_usa`, cut by position; unchanged otherwise.
@@ -19,3 +20,6 @@ constexpr int32_t Sin_Posicion_GPS = 0x0FFFFFFF;
 // "S3.703790"); "0.000000" for 0 and "----" without a position.
 std::string Latitud_Mostrada(int32_t millonesimas);
 std::string Longitud_Mostrada(int32_t millonesimas);
+// The same degrees with a sign instead of the letter, as a map takes them ("42.123455",
+// "-3.703790"); nothing without a position.
+std::optional<std::string> Grados_Con_Signo(int32_t millonesimas);

@@ -1,41 +1,120 @@
+// Construction, settings and the life cycle of the graph-log window, and the opener's steps.
 #include "Ventana_GraphLogs.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
 
 #include "Abridor_Documentos.h"
 #include "Aspecto.h"
+#include "Comun_Informes.h"
 #include "Datalogs_interfaz.h"
+#include "Estructurasdatos.h"
+#include "Fichero_Ini.h"
+#include "Globales.h"
+#include "Globales_GraphLogs.h"
+#include "Idioma.h"
+#include "Navegador_Mapa.h"
+#include "Textos.h"
 #include "Textos_Pantalla.h"
+#include "Tipo_Limites.h"
 
 namespace {
-std::string Nombre_GLog(const Tipo_GLog& g) { return std::string(g.Nombre, strnlen(g.Nombre, 30)); }
-std::string Nombre_Grafica(const Tipo_Grafica& g) {
-  return std::string(g.Nombre, strnlen(g.Nombre, 30));
-}
-std::string Texto(const char* campo, size_t ancho) {
-  return std::string(campo, strnlen(campo, ancho));
-}
+std::string Texto(const char* campo, size_t ancho) { return std::string(campo, strnlen(campo, ancho)); }
 }  // namespace
 
 TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
-    : TVentana_Documento(Documento_GraphLogs, QStringLiteral(" "), Owner) {
+    : TVentana_Documento(Documento_GraphLogs, QStringLiteral(" "), Owner),
+      Grafica_Actual(Modelo.Grafica_Actual),
+      Indice_Perfil(Modelo.Decodificador.Contexto.Indice_Perfil) {
   setObjectName("Ventana_GraphLogs");
   std::fill(std::begin(GLogs_Mostrados), std::end(GLogs_Mostrados), -1);
   std::fill(std::begin(Indices_Reales), std::end(Indices_Reales), 0);
-  auto* capa = new QGridLayout(this);
-  Crear_Cabecera(capa, 0);
-  capa->addWidget(Crear_Unidades(), 1, 0);
-  Label15 = Nombrado(new QLabel(this), "Label15");
-  capa->addWidget(Label15, 1, 1);
-  Tree_GraphLogs = Crear_Arbol("Tree_GraphLogs");
-  capa->addWidget(Tree_GraphLogs, 2, 0, 1, 4);
+
+  Crear_Acciones();
+  Crear_Formulario();
+  Poner_Fuente_Diseno(this);
+  Poner_Fuentes_Idioma(this, Codigo_Idioma);
+  Poner_Colores();
+
+  // What every graph-log window shares starts afresh with each one.
+  Iniciar_Colores_GraphLogs();
+  Reiniciar_Marcadores();
+  Modelo.Textos_SCR = Textos_SCR_Idioma(Codigo_Idioma);
+  Modelo.PintarMarcadores = [this] { PintarMarcadores(Modelo); };
+
+  // The profile of the verdicts and the profile names. A missing or unreadable profile number
+  // gives profile 0, so that a fresh install opens its files; a number outside 0..3 checks no
+  // button and the verdicts use profile 0.
+  const Fichero_Ini configuracion(Fichero_Configuracion);
+  Indice_Perfil = configuracion.Leer_Entero("Limites", "indice_perfil", 0);
+  for (int i = 0; i < Num_Perfiles; ++i) {
+    const std::string nombre = configuracion.Leer_Texto("Limites", "nombre_perfil_" + std::to_string(i + 1), "");
+    Nombres_Perfiles[i] = Codigo_Idioma == "ru" ? Traduce(Codigo_Idioma, nombre) : nombre;
+  }
+  for (int i = 0; i < 4; ++i) RadioButtons[i]->setText(A_Pantalla(Nombres_Perfiles[i]));
+  if (Indice_Perfil >= 0 && Indice_Perfil < 4) {
+    RadioButtons[Indice_Perfil]->setChecked(true);
+    SpeedButton1->setText(RadioButtons[Indice_Perfil]->text());
+  }
+
+  Poner_Textos();
+
+  Tamano_Vista = {Ancho_Normal, Alto_Ventana};
+  resize(Tamano_Vista);
+  PanelGrafica->hide();
+  PanelPrincipal->hide();
+  PanelPrincipal->resize(PanelGrafica->width(), PanelPrincipal->height());
+  for (QWidget* w : std::initializer_list<QWidget*>{Panel_Marcador, Panel_FechaHora, Panel_Posicion,
+                                                    Panel_Unidades, Panel_UnidadesEcos, BotonQuitarMarcador})
+    w->hide();
+  BotonPonerMarcador->show();
+  CambiarModo->setEnabled(false);
+  BotonPonerMarcador->setEnabled(false);
+  Alto_Grafica = Alto_Ejes(Modelo_Identidad());
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) m->Habilitar_Ventanas();
 }
+
+TVentana_GraphLogs::~TVentana_GraphLogs() = default;
+
+void TVentana_GraphLogs::Poner_Textos() {
+  for (const Leyenda_GraphLogs& l : Leyendas_GraphLogs()) {
+    const QString texto = A_Pantalla(Texto_Idioma(l.espanol, l.ingles));
+    const QString nombre = QString::fromLatin1(l.control);
+    if (auto* a = findChild<QAction*>(nombre))
+      a->setText(texto);
+    else if (auto* e = findChild<QLabel*>(nombre))
+      e->setText(texto);
+    else if (auto* b = findChild<QAbstractButton*>(nombre))
+      b->setText(texto);
+  }
+  RadioButton_1Marcador->setText(A_Pantalla("1 " + Texto_Idioma("marcador", "Marker")));
+  RadioButton_2Marcadores->setText(A_Pantalla("2 " + Texto_Idioma("marcadores", "Markers")));
+  if (Codigo_Idioma == "ru")
+    for (const char* nombre : {"Label_TextoFc", "Label_TextoFo", "Label_TextoFf"})
+      if (auto* l = findChild<QLabel*>(nombre)) l->setText("F " + l->text() + ".");
+  Textos = Buscar_Textos_GraphLogs();
+  Modelo.Decodificador.Contexto.Palabras = Buscar_Palabras_GraphLogs();
+  for (const char* nombre : {"Label_TextoFrecMarcador", "Label_TextoFrecMarcador2"})
+    findChild<QLabel*>(nombre)->setText(A_Pantalla(Textos.Texto_Frecuencia));
+  for (const char* nombre : {"Label_TextoNivelMarcador", "Label_TextoNivelHoldMarcador", "Label_TextoNivelMarcador2",
+                             "Label_TextoNivelHoldMarcador2"})
+    findChild<QLabel*>(nombre)->setText(A_Pantalla(Textos.Texto_Nivel));
+  SaveDialog1.titulo = Textos.Titulo_Captura;
+  SaveDialog1.filtro = Textos.Filtro_Captura;
+}
+
+// ---- The opener's steps -------------------------------------------------------------------------
 
 TVentana_Documento::Lectura TVentana_GraphLogs::Leer_Fichero(const Origen_Documento& origen) {
   if (static_cast<uint8_t>(Interfaz->Abrir_GLOGs(origen.Fichero)) == 0) return Lectura::Ilegible;
@@ -63,8 +142,7 @@ void TVentana_GraphLogs::Tomar_Descarga(const Origen_Documento& origen) {
   a.Num_GLogs = de.Num_GLogs;
   a.Num_Graficas = de.Num_Graficas;
   std::copy(std::begin(de.Tabla_GLogs), std::end(de.Tabla_GLogs), std::begin(a.Tabla_GLogs));
-  std::copy(std::begin(de.Graficas_Medidor), std::end(de.Graficas_Medidor),
-            std::begin(a.Graficas_Medidor));
+  std::copy(std::begin(de.Graficas_Medidor), std::end(de.Graficas_Medidor), std::begin(a.Graficas_Medidor));
   std::copy(std::begin(de.Graficas), std::end(de.Graficas), std::begin(a.Graficas));
   GLOG3 = origen.Opcion_GLOG3;
   a.Version3 = origen.Opcion_GLOG3;
@@ -75,7 +153,7 @@ void TVentana_GraphLogs::Tomar_Descarga(const Origen_Documento& origen) {
   const int total = std::min(static_cast<int>(a.Num_GLogs), int(Max_Mostrados));
   int k = 0;
   for (int fila : filas)
-    if (k < Max_Mostrados) GLogs_Mostrados[k++] = fila;
+    if (k < Max_Mostrados && fila >= 0 && fila < total) GLogs_Mostrados[k++] = fila;
   Num_GLogs_Mostrados = k;
   for (int i = 0; i < total && k < Max_Mostrados; ++i)
     if (std::find(filas.begin(), filas.end(), i) == filas.end()) GLogs_Mostrados[k++] = i;
@@ -88,55 +166,122 @@ void TVentana_GraphLogs::Mostrar_Cabecera(const Origen_Documento& origen) {
   TVentana_Documento::Mostrar_Cabecera(origen);
   const std::string& modelo = Textos_Cabecera[2];
   if (Modelo_Cabecera(modelo) == modelo) Label15->setText(A_Pantalla(modelo));
+  Modelo.Modelo = modelo;
+  Modelo.Decodificador.Contexto.Firmware = Textos_Cabecera[3];
+  Modelo.Decodificador.Contexto.GLOG_Version3 = GLOG3 != 0;
+  Alto_Grafica = Alto_Ejes(modelo);
+  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint());
 }
 
-int TVentana_GraphLogs::CargarLogs(const std::string&) {
-  Tree_GraphLogs->clear();
-  const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
-  auto* raiz = new QTreeWidgetItem(Tree_GraphLogs, {QStringLiteral("GRAPH LOGs")});
-  for (int i = 0; i < Num_GLogs_Mostrados && i < Max_Mostrados; ++i) {
-    const int g = GLogs_Mostrados[i];
-    if (!glogs || g < 0 || g >= static_cast<int>(glogs->Num_GLogs) || g >= Max_GLogs) {
-      Avisar_Ilegible();
-      return 0;
-    }
-    const Tipo_GLog& glog = glogs->Tabla_GLogs[g];
-    auto* nodo = new QTreeWidgetItem(raiz, {A_Pantalla(Nombre_GLog(glog))});
-    // A graph is listed by the last graph that carries its key.
-    for (int k = 0; k < Numero_Claves(glog); ++k) {
-      const Tipo_Grafica* grafica = nullptr;
-      for (uint32_t j = 0; j < glogs->Num_Graficas && j < Max_Graficas; ++j)
-        if (glogs->Graficas[j].Clave == glog.Claves[k]) grafica = &glogs->Graficas[j];
-      if (grafica) new QTreeWidgetItem(nodo, {A_Pantalla(Nombre_Grafica(*grafica))});
-    }
-  }
-  raiz->setExpanded(true);
-  Edit1->setText(A_Pantalla(Textos_Cabecera[0] + " " + Textos_Cabecera[1]));
-  return 1;
-}
-
-void TVentana_GraphLogs::Crear_ListaIndicesReales() {
-  const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
-  if (!glogs) return;
-  const std::vector<QTreeWidgetItem*> nodos = Nodos_GLogs();
-  for (size_t k = 0; k < nodos.size() && k < static_cast<size_t>(Max_Mostrados); ++k) {
-    const std::string nombre = De_Pantalla(nodos[k]->text(0));
-    for (uint32_t g = 0; g < glogs->Num_GLogs && g < Max_GLogs; ++g)
-      if (Nombre_GLog(glogs->Tabla_GLogs[g]) == nombre) {
-        Indices_Reales[k] = static_cast<int>(g);
-        break;
-      }
-  }
-}
+// ---- Life cycle ---------------------------------------------------------------------------------
 
 void TVentana_GraphLogs::FormActivate() {
   Activar_Acciones(true);
+  const QSignalBlocker bloqueo(ComboBox_Unidades);
   Mostrar_Unidades();
 }
 
-bool TVentana_GraphLogs::FormCloseQuery() { return Preguntar_Si_Descarga(); }
+bool TVentana_GraphLogs::FormCloseQuery() {
+  const bool cerrar = Preguntar_Si_Descarga();
+  // Whatever the answer; a graph-log window activated later turns them on again.
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    if (Abiertas() == 1) m->Habilitar_Guardar(false);
+    m->Habilitar_Guardarcomo(false);
+    m->Habilitar_CerrarArchivo(false);
+  }
+  return cerrar;
+}
 
 bool TVentana_GraphLogs::FormClose() {
-  Guardar_Indice_Unidades();
+  if (!Guardar_Indice_Unidades()) {
+    // The window stays open with its data.
+    ShowMessage("Unable to write to " + Fichero_Configuracion);
+    return false;
+  }
+  if (Web) Web->Stop();
   return true;
+}
+
+// ---- The profile --------------------------------------------------------------------------------
+
+void TVentana_GraphLogs::SpeedButton1Click() {
+  // The names may have been edited since the window was made.
+  for (int i = 0; i < 4; ++i) RadioButtons[i]->setText(A_Pantalla(Nombres_Perfiles[i]));
+  PanelPerfiles->move(mapFromGlobal(QCursor::pos()));
+  PanelPerfiles->raise();
+  PanelPerfiles->show();
+}
+
+void TVentana_GraphLogs::RadioButton1Click(QRadioButton* Sender) {
+  if (!Sender || !Sender->isChecked()) return;
+  // The digit that ends the button's name: RadioButton1 is profile 0.
+  Indice_Perfil = Sender->objectName().right(1).toInt() - 1;
+  SpeedButton1->setText(Sender->text());
+}
+
+void TVentana_GraphLogs::SpeedButton2Click() {
+  PanelPerfiles->hide();
+  Ocultar_Grafica();
+  // The graph on screen is not judged again: the next selection shows the new profile's verdicts.
+  Tree_GraphLogs->collapseAll();
+  if (!Fichero_Ini(Fichero_Configuracion).Escribir_Entero("Limites", "indice_perfil", Indice_Perfil))
+    ShowMessage("Unable to write to " + Fichero_Configuracion);
+}
+
+// ---- Small helpers shared by the window's units ---------------------------------------------
+
+void TVentana_GraphLogs::Al_Frente() {
+  if (QMdiSubWindow* marco = Marco_De(this)) {
+    if (QMdiArea* area = marco->mdiArea()) area->setActiveSubWindow(marco);
+  }
+  raise();
+}
+
+void TVentana_GraphLogs::Ancho_Ventana(int ancho) {
+  Tamano_Vista.setWidth(ancho);
+  // Hosted in the frame, the frame around it grows with it.
+  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
+  resize(ancho, height());
+}
+
+void TVentana_GraphLogs::Ocultar_Grafica() {
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelGrafica, PanelPrincipal, Panel_Marcador, Panel_FechaHora,
+                                                    Panel_Posicion, Panel_Unidades, Panel_UnidadesEcos})
+    w->hide();
+}
+
+void TVentana_GraphLogs::Habilitar_Guardado() {
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    m->Habilitar_Guardar(true);
+    m->Habilitar_Guardarcomo(true);
+  }
+}
+
+bool TVentana_GraphLogs::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Tree_GraphLogs->viewport() && evento->type() == QEvent::MouseButtonPress) {
+    const auto button = static_cast<QMouseEvent*>(evento)->button();
+    Tree_GraphLogsMouseDown(button);
+    // A right click leaves the selection as it is: the popup is the selected node's.
+    return button == Qt::RightButton;
+  }
+  if (objeto == Tree_GraphLogs && evento->type() == QEvent::KeyPress) {
+    Tree_GraphLogsKeyDown(static_cast<QKeyEvent*>(evento)->key());
+    return false;
+  }
+  if (objeto == Image1 || objeto == Image2) {
+    switch (evento->type()) {
+      case QEvent::MouseButtonPress:
+        Image1MouseDown(static_cast<QMouseEvent*>(evento)->position().toPoint().x());
+        return true;
+      case QEvent::MouseMove:
+        Image1MouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint().x());
+        return true;
+      case QEvent::MouseButtonRelease:
+        Image1MouseUp();
+        return true;
+      default: break;
+    }
+  }
+  if (evento->type() == QEvent::MouseButtonPress && (objeto == this || objeto == Tree_GraphLogs)) Al_Frente();
+  return TVentana_Documento::eventFilter(objeto, evento);
 }

@@ -21,31 +21,31 @@ constexpr int Valor_MER = 3;
 constexpr int Valor_BER = 4;       // BER after error correction (VBER, PostBER)
 constexpr int Tipo_DVBC = 2;
 
-const std::string& Celda(const Tabla_Textos& t, size_t fila, size_t columna) {
+const std::string& Celda(const Tabla_Filas& t, size_t fila, size_t columna) {
   if (fila >= t.size() || columna >= t[fila].size()) return Vacio;
   return t[fila][columna];
 }
 
 // Writes a cell, widening a short row: a write never falls off a table row.
-void Poner(Tabla_Textos& t, size_t fila, size_t columna, const std::string& texto) {
+void Poner(Tabla_Filas& t, size_t fila, size_t columna, const std::string& texto) {
   if (fila >= t.size()) return;
   if (columna >= t[fila].size()) t[fila].resize(columna + 1);
   t[fila][columna] = texto;
 }
 
 // The first row whose column holds the text, or -1.
-int Primera_Fila(const Tabla_Textos& t, size_t columna, const std::string& texto, size_t filas) {
+int Primera_Fila(const Tabla_Filas& t, size_t columna, const std::string& texto, size_t filas) {
   filas = std::min(filas, t.size());
   for (size_t r = 0; r < filas; ++r)
     if (Celda(t, r, columna) == texto) return static_cast<int>(r);
   return -1;
 }
-int Primera_Fila(const Tabla_Textos& t, size_t columna, const std::string& texto) {
+int Primera_Fila(const Tabla_Filas& t, size_t columna, const std::string& texto) {
   return Primera_Fila(t, columna, texto, t.size());
 }
 
 // A list row: the cells of columns [desde, hasta] of a table row, after the given prefix.
-void Anadir_Celdas(std::vector<std::string>& fila, const Tabla_Textos& t, size_t r, int desde,
+void Anadir_Celdas(std::vector<std::string>& fila, const Tabla_Filas& t, size_t r, int desde,
                    int hasta) {
   for (int k = desde; k <= hasta; ++k) fila.push_back(Celda(t, r, size_t(k)));
 }
@@ -231,7 +231,7 @@ void TCertificacion::AnadirCanalesEntrada(const Toma_Marcada& toma) {
 
   Recorrer_Toma(toma, [&](const Canal_Toma& c) {
     TDecodificador_DataLogs& d = Decodificador;
-    auto siguiente = [](Tabla_Textos& t, int fila) -> std::vector<std::string>& {
+    auto siguiente = [](Tabla_Filas& t, int fila) -> std::vector<std::string>& {
       if (size_t(fila) >= t.size()) t.resize(size_t(fila) + 1, std::vector<std::string>(6));
       return t[size_t(fila)];
     };
@@ -294,7 +294,7 @@ void TCertificacion::AnadirCanalesSalida(const Toma_Marcada& toma) {
         break;
       case Clase_Canal::FM:
       case Clase_Canal::Digital: {
-        Tabla_Textos& t = c.Clase == Clase_Canal::FM ? D.Tabla_FM : D.Tabla_Digital;
+        Tabla_Filas& t = c.Clase == Clase_Canal::FM ? D.Tabla_FM : D.Tabla_Digital;
         for (size_t r = 0; r < t.size(); ++r)
           if (Celda(t, r, 2) == c.Frecuencia) Poner(t, r, 5, c.Valor(Valor_Nivel));
         break;
@@ -344,7 +344,7 @@ bool TCertificacion::Paso_Entrada() {
   D.Tabla_BER.assign(size_t(D.Num_Filas_Digitales), std::vector<std::string>(size_t(Columnas_BER())));
   std::set<std::string> tomadas;
   size_t fila = 0, fila_ber = 0;
-  for (const Tabla_Textos* origen : {&D.Tabla_Analogica, &D.Tabla_Digital, &D.Tabla_FM}) {
+  for (const Tabla_Filas* origen : {&D.Tabla_Analogica, &D.Tabla_Digital, &D.Tabla_FM}) {
     for (size_t r = 0; r < origen->size(); ++r) {
       const std::string& frecuencia = Celda(*origen, r, 2);
       if (!tomadas.insert(frecuencia).second) {
@@ -413,7 +413,7 @@ bool TCertificacion::Paso_MejorPeor() {
 bool TCertificacion::Borra_Canal_Lista(const std::string& grupo, int fila) {
   Datos_Certificacion& D = Datos;
   const size_t filas_lista = D.Lista_Amplis.size();
-  auto quitar = [](Tabla_Textos& t, int r, int& cuenta) {
+  auto quitar = [](Tabla_Filas& t, int r, int& cuenta) {
     if (r < 0 || size_t(r) >= t.size()) return;
     t.erase(t.begin() + r);
     --cuenta;
@@ -432,7 +432,7 @@ bool TCertificacion::Borra_Canal_Lista(const std::string& grupo, int fila) {
 }
 
 std::optional<int> TCertificacion::Borrar_Canales(const std::vector<int>& seleccionadas) {
-  Tabla_Textos& lista = Datos.Lista_Amplis;
+  Tabla_Filas& lista = Datos.Lista_Amplis;
   std::set<int> elegidas;
   for (int f : seleccionadas)
     if (f >= 0 && size_t(f) < lista.size()) elegidas.insert(f);
@@ -457,7 +457,7 @@ std::optional<int> TCertificacion::Borrar_Canales(const std::vector<int>& selecc
 
 // ---- The automatic best/worst suggestion -------------------------------------------------------
 
-std::pair<int, int> TCertificacion::Elegir_Mejor_Peor(const Tabla_Textos& valores) {
+std::pair<int, int> TCertificacion::Elegir_Mejor_Peor(const Tabla_Filas& valores) {
   size_t columnas = 0;
   for (const auto& fila : valores) columnas = std::max(columnas, fila.size());
   auto numero = [](const std::string& texto) {
@@ -491,9 +491,9 @@ bool TCertificacion::MejorPeorToma(const std::vector<Toma_Arbol>& tomas,
   // One candidate row per channel of the head-end tables, keyed by its frequency text.
   std::vector<std::string> claves;
   for (size_t r = 0; r < D.Tabla_Analogica.size(); r += 2) claves.push_back(Celda(D.Tabla_Analogica, r, 2));
-  for (const Tabla_Textos* t : {&D.Tabla_FM, &D.Tabla_Digital})
+  for (const Tabla_Filas* t : {&D.Tabla_FM, &D.Tabla_Digital})
     for (size_t r = 0; r < t->size(); ++r) claves.push_back(Celda(*t, r, 2));
-  Tabla_Textos valores(claves.size());
+  Tabla_Filas valores(claves.size());
   std::vector<int> posiciones;
 
   int log_construido = 0;
@@ -526,7 +526,7 @@ bool TCertificacion::MejorPeorToma(const std::vector<Toma_Arbol>& tomas,
 void TCertificacion::Llenar_Amplis(bool con_salida) {
   Datos_Certificacion& D = Datos;
   D.Lista_Amplis.clear();
-  for (const Tabla_Textos* t : {&D.Tabla_Analogica, &D.Tabla_FM, &D.Tabla_Digital})
+  for (const Tabla_Filas* t : {&D.Tabla_Analogica, &D.Tabla_FM, &D.Tabla_Digital})
     for (size_t r = 0; r < t->size(); ++r) {
       std::vector<std::string> f;
       Anadir_Celdas(f, *t, r, 0, con_salida ? 5 : 4);

@@ -96,7 +96,7 @@ class TCertificacion {
   // The tally over a table of value texts (rows: channels; columns: outlets). The winner of a row
   // is the column holding its largest value, the previous row's winner keeping a tie; the best
   // and worst columns (from 0) are those with the most and the fewest wins, the first on a tie.
-  static std::pair<int, int> Elegir_Mejor_Peor(const Tabla_Textos& valores);
+  static std::pair<int, int> Elegir_Mejor_Peor(const Tabla_Filas& valores);
 
   // ---- The channels of an outlet ---------------------------------------------------------------
 

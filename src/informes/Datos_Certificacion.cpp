@@ -14,15 +14,15 @@ void Datos_Certificacion::Reiniciar() {
   Sugerencia_Activa = false;
   Toma_Mejor_Sugerida = Toma_Peor_Sugerida = -1;
   for (auto* l : {&Tomas_Entrada, &Tomas_Salida, &Tomas_FI}) l->clear();
-  for (Tabla_Textos* t : {&Tabla_Analogica, &Tabla_FM, &Tabla_Digital, &Tabla_Tomas, &Tabla_BER,
+  for (Tabla_Filas* t : {&Tabla_Analogica, &Tabla_FM, &Tabla_Digital, &Tabla_Tomas, &Tabla_BER,
                           &Tabla_Satelite, &Tabla_BER_Satelite, &Lista_Amplis,
                           &Lista_NivelTomasTerrestre, &Lista_BERTomasTerrestre, &Lista_NivelSatelite,
                           &Lista_BERSatelite, &Lista_AtenuacionFO})
     t->clear();
 }
 
-Tabla_Textos Datos_Certificacion::Filas_Fibra(int verticales) {
-  Tabla_Textos filas;
+Tabla_Filas Datos_Certificacion::Filas_Fibra(int verticales) {
+  Tabla_Filas filas;
   for (int v = 1; v <= verticales; ++v)
     for (const char* onda : {"1310", "1490", "1550"}) filas.push_back({std::to_string(v), onda, "---", "---"});
   return filas;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using Tabla_Textos = std::vector<std::vector<std::string>>;
+using Tabla_Filas = std::vector<std::vector<std::string>>;
 
 // An outlet marked in the tree: log and outlet numbers of the data-log facade, both from 1.
 struct Toma_Marcada {
@@ -75,30 +75,30 @@ struct Datos_Certificacion {
   // Head-end channels, 6 columns: group text (on the group's first row, else " "), channel name
   // and a blank, frequency ("0.00" MHz), "Nivel"/"V/A"/"Radio FM"/"Potencia", value at the
   // head-end input, value at the head-end output. Analogue and FM only for kinds 1 and 2.
-  Tabla_Textos Tabla_Analogica;  // a level row and its V/A row per channel
-  Tabla_Textos Tabla_FM;
-  Tabla_Textos Tabla_Digital;
+  Tabla_Filas Tabla_Analogica;  // a level row and its V/A row per channel
+  Tabla_Filas Tabla_FM;
+  Tabla_Filas Tabla_Digital;
   // The terrestrial channels without repeated frequencies, 2N + 4 columns: columns 0-3 of the
   // head-end row, then 4 + b the value at the best outlet of branch b + 1, 4 + N + b at the worst.
-  Tabla_Textos Tabla_Tomas;
+  Tabla_Filas Tabla_Tomas;
   // As many rows as Tabla_Digital, the untaken ones left empty. Column 0 the frequency; kinds 1
   // and 2: 1 + b the BER at the worst outlet; kind 0: 1 + 2b the BER and 2 + 2b the MER.
-  Tabla_Textos Tabla_BER;
+  Tabla_Filas Tabla_BER;
   // Satellite layout (Capa_Satelite): 2N + 3 columns: intermediate frequency, value at the
   // head-end input, at its output, 3 + b best, 3 + N + b worst. IF layout: 2N + 2 columns:
   // intermediate frequency, value at the IF-simulator output, 2 + b best, 2 + N + b worst.
-  Tabla_Textos Tabla_Satelite;
+  Tabla_Filas Tabla_Satelite;
   // Satellite layout only, rows parallel to Tabla_Satelite: intermediate frequency, then 1 + b
   // the BER at the worst outlet of branch b + 1.
-  Tabla_Textos Tabla_BER_Satelite;
+  Tabla_Filas Tabla_BER_Satelite;
 
   // ---- The lists of the certification panel, as shown (caption, then sub-items) ----------------
-  Tabla_Textos Lista_Amplis;               // "Señales en los amplificadores"
-  Tabla_Textos Lista_NivelTomasTerrestre;  // "Niveles de señal en tomas"
-  Tabla_Textos Lista_BERTomasTerrestre;    // "BER en tomas"
-  Tabla_Textos Lista_NivelSatelite;        // satellite "Niveles de señal"
-  Tabla_Textos Lista_BERSatelite;          // satellite "BER"
-  Tabla_Textos Lista_AtenuacionFO;         // "Atenuación óptica": vertical, wavelength, best, worst
+  Tabla_Filas Lista_Amplis;               // "Señales en los amplificadores"
+  Tabla_Filas Lista_NivelTomasTerrestre;  // "Niveles de señal en tomas"
+  Tabla_Filas Lista_BERTomasTerrestre;    // "BER en tomas"
+  Tabla_Filas Lista_NivelSatelite;        // satellite "Niveles de señal"
+  Tabla_Filas Lista_BERSatelite;          // satellite "BER"
+  Tabla_Filas Lista_AtenuacionFO;         // "Atenuación óptica": vertical, wavelength, best, worst
 
   // The satellite layout of the tables, and the guide's satellite path (no IF-simulator step):
   // satellite reception, or a report of kind TDT.
@@ -109,7 +109,7 @@ struct Datos_Certificacion {
   void Reiniciar();
   // The fibre table's first state: three rows per vertical (1310, 1490, 1550 nm), "---" for the
   // attenuations not yet marked.
-  static Tabla_Textos Filas_Fibra(int verticales);
+  static Tabla_Filas Filas_Fibra(int verticales);
 };
 
 // Set while the data-log window switches into the certification mode: the guide's check-box

@@ -18,12 +18,11 @@
 #include <QTreeWidget>
 
 #include "Aspecto.h"
+#include "Controles_Memos.h"
 #include "Imagenes_Memos.h"
 #include "Ventana_MemosMacros.h"
 
 namespace {
-
-constexpr uint32_t Color_Dato = 0xFF0000;  // the blue of the fields that show the memory
 
 // The page tabs, each filled with the window colour and its caption centred on one line.
 class Pestanhas_Memos : public QTabBar {
@@ -48,88 +47,6 @@ class Paginas_Memos : public QTabWidget {
   explicit Paginas_Memos(QWidget* padre) : QTabWidget(padre) { setTabBar(new Pestanhas_Memos); }
 };
 
-// A picture that shows as it is also while its panel is locked for input (a disabled label
-// would grey it).
-class Imagen_Fija : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    const QPixmap imagen = pixmap();
-    if (imagen.isNull()) return;
-    QPainter pintor(this);
-    pintor.drawPixmap((width() - imagen.width()) / 2, (height() - imagen.height()) / 2, imagen);
-  }
-};
-
-QLabel* Dibujo(QWidget* padre, const char* nombre, QRect zona) {
-  auto* l = Nombrado(static_cast<QLabel*>(new Imagen_Fija(padre)), QString::fromLatin1(nombre));
-  l->setGeometry(zona);
-  return l;
-}
-
-QFrame* Marco(QWidget* padre, const char* nombre, QRect zona) {
-  auto* f = Nombrado(new QFrame(padre), QString::fromLatin1(nombre));
-  f->setFrameShape(QFrame::StyledPanel);
-  f->setGeometry(zona);
-  return f;
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, QRect zona) {
-  auto* l = Nombrado(new QLabel(padre), QString::fromLatin1(nombre));
-  l->setGeometry(zona);
-  return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, QRect zona) {
-  auto* b = Nombrado(new QPushButton(padre), QString::fromLatin1(nombre));
-  b->setGeometry(zona);
-  return b;
-}
-
-QToolButton* Herramienta(QWidget* padre, const char* nombre, QAction* accion, QRect zona) {
-  auto* b = Nombrado(new QToolButton(padre), QString::fromLatin1(nombre));
-  b->setDefaultAction(accion);
-  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  b->setGeometry(zona);
-  return b;
-}
-
-// A list view in report style: one selected row at a time, no tree lines.
-QTreeWidget* Vista(QWidget* padre, const char* nombre, int columnas, QRect zona) {
-  auto* t = Nombrado(new QTreeWidget(padre), QString::fromLatin1(nombre));
-  t->setColumnCount(columnas);
-  t->setRootIsDecorated(false);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setGeometry(zona);
-  t->header()->setSectionsMovable(false);
-  return t;
-}
-
-// A field that shows the memory: white text on the blue.
-void Dato(QTreeWidget* t) {
-  QPalette p = t->palette();
-  p.setColor(QPalette::Base, Color_Windows(Color_Dato));
-  p.setColor(QPalette::Text, Qt::white);
-  t->setPalette(p);
-}
-
-QAction* Accion(QObject* padre, const char* nombre) {
-  auto* a = new QAction(padre);
-  a->setObjectName(QString::fromLatin1(nombre));
-  return a;
-}
-
-// A push button that runs an action: enabled with it.
-void Enlazar(QAbstractButton* boton, QAction* accion) {
-  QObject::connect(boton, &QAbstractButton::clicked, accion, [accion] {
-    if (accion->isEnabled()) accion->trigger();
-  });
-  QObject::connect(accion, &QAction::changed, boton, [boton, accion] { boton->setEnabled(accion->isEnabled()); });
-  boton->setEnabled(accion->isEnabled());
-}
-
 // A panel that stops taking input while it is disabled but keeps showing its contents as they
 // are: the settings panel shows the memory read only.
 void Sin_Aspecto_Deshabilitado(QWidget* w) {
@@ -142,6 +59,8 @@ void Sin_Aspecto_Deshabilitado(QWidget* w) {
 }
 
 }  // namespace
+
+using namespace Controles_Memos;
 
 void TVentana_MemosMacros::Construir_Formulario() {
   resize(854, 600);
@@ -176,6 +95,7 @@ void TVentana_MemosMacros::Construir_Formulario() {
   MemosMacros->addTab(Macromedidas, QString());
   Construir_Pagina_Memos();
   Construir_Pagina_Macros();
+  Construir_Editor();
 }
 
 void TVentana_MemosMacros::Construir_Pagina_Memos() {

@@ -289,7 +289,7 @@ std::vector<std::string> Canales_Plan(const Tipo_Memoria& m, const TDatalogs_pla
   for (uint32_t c = 0; c < planes->Tabla_Planes[m.Plan].Num_Canales; ++c) {
     const Tipo_Canal* canal = planes->Canal_Plan(m.Plan, c);
     if (!canal) break;
-    nombres.push_back(Texto_Campo(canal->Nombre, 12));
+    nombres.push_back(Texto_Campo(canal->Nombre, sizeof canal->Nombre));
   }
   return nombres;
 }

@@ -75,7 +75,8 @@ void TVentana_MemosMacros::BitBtn10Click() {
     OrdenaMemorias();
     Ejecutar(CargarMemos);
   }
-  for (QAction* a : {AnadirMemoria, BorrarMemo, EditarMemoria}) a->setEnabled(true);
+  for (QAction* a : {BorrarMemo, EditarMemoria}) a->setEnabled(true);
+  Habilitar_AnadirMemoria(true);
 }
 
 bool TVentana_MemosMacros::RevisaNombreMemo(const std::string& nombre) {
@@ -115,6 +116,7 @@ void TVentana_MemosMacros::MemosMacrosChange() {
 void TVentana_MemosMacros::Lista_AlimentacionClick() {
   if (Memoria_Actual < 0 || Memoria_Actual >= Num_Memorias) return;
   QFrame* panel = Banda(Memorias[Memoria_Actual]) == Banda_Satelite ? Panel_ConfigSat : Panel_ConfigTerr;
+  Preseleccionar_Alimentacion();
   panel->show();
   panel->raise();
 }
@@ -125,6 +127,7 @@ void TVentana_MemosMacros::Lista_ParametrosClick() {
 }
 
 void TVentana_MemosMacros::Label_UnidadesClick() {
+  Preseleccionar_Unidades();
   Panel_Unidades->show();
   Panel_Unidades->raise();
   Panel3->setEnabled(false);

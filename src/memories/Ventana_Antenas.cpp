@@ -32,6 +32,7 @@
 #include "Numeros.h"
 #include "Operacion_Medidor.h"
 #include "Reloj.h"
+#include "Teclas.h"
 #include "Textos_Pantalla.h"
 
 TVentana_Antenas* Ventana_Antenas = nullptr;
@@ -122,14 +123,7 @@ class Cursor_Espera_Ventana {
 }  // namespace
 
 char Filtrar_Tecla_Numero(const std::string& texto, char tecla) {
-  if (tecla == ',') tecla = '.';
-  if (texto.empty()) return Es_Digito(tecla) ? tecla : 0;
-  const size_t punto = texto.find('.');
-  if (texto.size() == 1 || punto == std::string::npos)
-    return Es_Digito(tecla) || tecla == Retroceso || tecla == Intro || tecla == '.' ? tecla : 0;
-  if (tecla == Retroceso || tecla == Intro) return tecla;
-  if (punto + 1 < texto.size()) return 0;  // the one decimal is already there
-  return Es_Digito(tecla) ? tecla : 0;
+  return Filtrar_Tecla_Decimal(texto, tecla, 1);
 }
 
 char Filtrar_Tecla_Nombre(const std::string& texto, char tecla) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "Abridor_Documentos.h"
+#include "Carpetas.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
 #include "Idioma.h"
@@ -26,9 +27,6 @@
 #include "Textos_Pantalla.h"
 
 namespace {
-struct Cerrar_Fichero {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // Whether the open file has a byte left at its position; the position is kept.
 bool Quedan_Bytes(std::FILE* f) {
@@ -93,6 +91,7 @@ void TVentana_MemosMacros::Poner_Textos() {
   Lista_Parametros->setHeaderLabels(columnas);
   BotonCargar->setText(Texto("Cargar memorias y macros al medidor", "Load memories and macros to the meter"));
   Label_Configuracion->setText(Texto("Configuraci\xF3n desconocida", "Unknown configuration"));
+  Poner_Textos_Editor();
 }
 
 void TVentana_MemosMacros::Conectar_Acciones() {
@@ -143,16 +142,15 @@ void TVentana_MemosMacros::Conectar_Acciones() {
     });
   }
 
-  // The memory editor, the adding of memories and the upload are not part of this window yet:
-  // their buttons stay out of sight rather than doing nothing.
-  SpeedButton3->hide();
-  BitBtn2->hide();
+  Conectar_Editor();
+  // The upload is not part of this window yet: its button stays out of sight rather than doing
+  // nothing.
   BotonCargar->hide();
 }
 
 bool TVentana_MemosMacros::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
-    case QEvent::KeyPress: return Filtrar_Tecla_Lista(objeto, evento);
+    case QEvent::KeyPress: return Filtrar_Tecla_Lista(objeto, evento) || Filtrar_Tecla_Entrada(objeto, evento);
     case QEvent::Enter:
     case QEvent::Leave:
       for (QLabel* l : {Label_Terrestre, Label_Satelite, Label_FM})
@@ -165,6 +163,9 @@ bool TVentana_MemosMacros::eventFilter(QObject* objeto, QEvent* evento) {
       return false;
     case QEvent::MouseButtonRelease: {
       if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton) return false;
+      // A disabled control still passes its clicks through here: the settings panel shows the
+      // memory read only until edit mode unlocks it.
+      if (auto* w = qobject_cast<QWidget*>(objeto); !w || !w->isEnabled()) return false;
       if (objeto == Image_Banda) Ejecutar(Sel_Banda);
       if (objeto == Label_Terrestre) Ejecutar(Escribe_Terrestre);
       if (objeto == Label_Satelite) Ejecutar(Escribe_Satelite);
@@ -172,6 +173,9 @@ bool TVentana_MemosMacros::eventFilter(QObject* objeto, QEvent* evento) {
       if (objeto == Label_Unidades) Label_UnidadesClick();
       if (objeto == Lista_Alimentacion->viewport()) Lista_AlimentacionClick();
       if (objeto == Lista_Parametros->viewport()) Lista_ParametrosClick();
+      if (objeto == Label_Plan) Sel_PlanExecute();
+      if (objeto == Label_Canal) Label_CanalClick();
+      if (objeto == Label_Analogico || objeto == Image_ModoActual) Sel_MedidaExecute();
       return false;
     }
     default: return false;
@@ -239,9 +243,9 @@ const TDatalogs_planes* TVentana_MemosMacros::Planes() const {
 
 TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Documento& origen) {
   TDatalogs_memos& memos = *Interfaz->Memos;
-  std::unique_ptr<std::FILE, Cerrar_Fichero> f(std::fopen(origen.Fichero.c_str(), "rb"));
-  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f.get(), 1, origen.Identificacion_Medidor)
-            : -1;
+  Fichero_Leido fichero(origen.Fichero);
+  std::FILE* f = fichero.Flujo();
+  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f, 1, origen.Identificacion_Medidor) : -1;
   const Tipo_Identidad& i = Interfaz->Planes->Identidad;
   Textos_Cabecera = {std::string(i.Fecha, strnlen(i.Fecha, sizeof i.Fecha)),
                      std::string(i.Hora, strnlen(i.Hora, sizeof i.Hora)),
@@ -250,13 +254,12 @@ TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Docu
                      std::string(i.Identificador, strnlen(i.Identificador, sizeof i.Identificador))};
   // A file saved without memories ends after its head. Once the tables begin, a tables or
   // memories part cut short is as unreadable as a cut head.
-  if (r != -2 && r != -1 && Quedan_Bytes(f.get()) &&
-      (memos.Leer_Tablas_Fichero(f.get()) != 1 || memos.Leer_Memorias_Fichero(f.get()) != 1))
+  if (r != -2 && r != -1 && Quedan_Bytes(f) &&
+      (memos.Leer_Tablas_Fichero(f) != 1 || memos.Leer_Memorias_Fichero(f) != 1))
     r = -1;
   if (r == -2) return Lectura::Otro_Modelo;
   if (r == -1) return Lectura::Ilegible;
-  memos.Leer_Macros_Fichero(f.get());
-  f.reset();
+  memos.Leer_Macros_Fichero(f);
   Num_Memorias_Leidas = memos.Memorias_Usadas;
   Num_Macros_Leidas = memos.Macros_Usadas;
   Num_Memorias = 0;
@@ -306,6 +309,7 @@ bool TVentana_MemosMacros::Cargar_Lista() {
   Ejecutar(CargarMacros);
   MemosMacros->setCurrentIndex(0);
   Habilitar_AnadirMacro(true);
+  Habilitar_AnadirMemoria(true);
   return true;
 }
 

@@ -12,8 +12,12 @@
 // The window's code is split by concern: Ventana_MemosMacros.cpp (construction, filling from a
 // file or a download, closing), Formulario_MemosMacros.cpp (the controls), Vista_Memoria.cpp
 // (the memory list and the settings panel, the band chooser), Lista_Memos.cpp (deleting and
-// renaming memories, keys, page change, the clicks on the settings panel) and Lista_Macros.cpp
-// (the macro list and the macro editor).
+// renaming memories, keys, page change, the clicks on the settings panel), Lista_Macros.cpp
+// (the macro list and the macro editor), and the memory editor: Editor_Memoria.cpp (edit mode,
+// adding a memory, the plan, channel, frequency, tuning-kind and measurement choosers),
+// Parametros_Medida.cpp (the parameter, level-unit and powering panels) and
+// Formulario_Editor.cpp (their controls). What the editor writes into a record is in
+// Edicion_Memoria.h.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -23,11 +27,13 @@
 
 #include "Datalogs_memos.h"
 #include "Lectura_Memoria.h"
+#include "Edicion_Memoria.h"
 #include "Registro_Memoria.h"
 #include "Ventana_Documento.h"
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -110,13 +116,51 @@ class TVentana_MemosMacros : public TVentana_Documento {
   void Lista_AlimentacionClick();
   void Lista_ParametrosClick();
   void Label_UnidadesClick();
-  // Opens the parameter panel of the current memory's type; false when the type has none.
-  bool Sel_ParametrosTipoMedidaExecute();
   // Name of the first memory with that id; empty when none has it.
   std::string Busca_Memo(uint16_t id) const;
   // Index of the first memory of that name; Num_Memorias when none.
   int Busca_Memo(const std::string& nombre) const;
   int BuscaIdMemoLibre() const;
+
+  // ---- The memory editor: edit mode, adding, the choosers of the settings panel ----------------
+  // Enters edit mode for the selected memory, or leaves it.
+  void EditarMemoriaExecute();
+  // A new memory "MEM nnn", a copy of the last memory in name order (of the template when there
+  // is none), with the smallest free id; it becomes the selected one.
+  void AnadirMemoriaExecute();
+  // Plan chooser, its Ok and its writer.
+  void Sel_PlanExecute();
+  void BitBtn23Click();
+  void Escribe_PlanExecute();
+  // Opens the channel chooser, or the frequency entry for a memory tuned by frequency.
+  void Label_CanalClick();
+  void Escribe_CanalExecute();
+  // Checks the frequency entry against the band's limits (warning boxes; the entry then shows
+  // the limit passed); true when accepted, with the value in kHz.
+  bool Corrige_Frecuencia(uint32_t& khz);
+  void Escribe_FrecuenciaExecute();
+  // The tuning switch: acts only in edit mode.
+  void Escribe_ModoExecute();
+  // Measurement chooser and its Ok.
+  void Sel_MedidaExecute();
+  void Escribe_MedidaExecute();
+
+  // ---- The parameter, level-unit and powering panels -----------------------------------------
+  // Opens the parameter panel of the current memory's type with its lists preselected; false
+  // when the type has none.
+  bool Sel_ParametrosTipoMedidaExecute();
+  // The item to preselect in a parameter list for a row's value text.
+  int Busca_IndiceCombo(const std::string& valor, QComboBox* lista);
+  void Escribe_ParametrosTipoMedidaExecute();
+  // A choice in a symbol-rate list opens or closes its entry; one in a powering list sets
+  // whether a DiSEqC input can be chosen.
+  void Combo_DVBC_SymbolRateSelect(QComboBox* Sender);
+  void Combo_DVBS_SymbolRateSelect(QComboBox* Sender);
+  void BitBtn17Click();
+  void Combo_AT_AudioSelect();
+  void BitBtn18Click();
+  void Escribe_UnidadesExecute();
+  void Escribe_PoweringExecute();
 
   // ---- Macros -----------------------------------------------------------------------------------
   void OrdenaMacros();
@@ -171,6 +215,18 @@ class TVentana_MemosMacros : public TVentana_Documento {
   QFrame *Panel_Planes, *Panel_Canales, *Panel_Frecuencia, *Panel_Seleccion_Medida;
   QTreeWidget *ListView_Planes, *ListView_Canales;
   QFrame *Panel_ConfigTerr, *Panel_ConfigSat, *Panel_Unidades;
+  // The memory editor's controls.
+  QPushButton *BitBtn23, *BitBtn3, *BitBtn4, *BitBtn5;  // Ok of plan, channel, frequency, measurement
+  QLineEdit* Edit_Frecuencia;
+  QTreeWidget* ListView_Medidas;
+  QFrame *Panel_AT, *Panel_DVBT, *Panel_DVBC, *Panel_DVBS, *Panel_AS, *Panel_DVBS2;
+  QComboBox *Combo_DVBC_SymbolRate, *Combo_DVBS_SymbolRate, *Combo_DVBS2_SymbolRate, *Combo_AT_Audio;
+  QFrame *Panel_SymbolRate, *Panel_Audio;
+  QLineEdit *Edit_SymbolRate, *Edit_Audio;
+  QPushButton *BitBtn17, *BitBtn18;
+  QComboBox* Combo_Unidades;
+  QComboBox *Combo_LNBTerr, *Combo_PreampTerr, *Combo_BurstTerr;
+  QComboBox *Combo_LNBSat, *Combo_PreampSat, *Combo_BurstSat, *Combo_Diseqc;
   // Macros page.
   QFrame* Panel1;
   QTreeWidget* Lista_Macros;
@@ -187,7 +243,8 @@ class TVentana_MemosMacros : public TVentana_Documento {
   QAction *CargarMemos, *CargarMacros, *AnadirMemoria, *EditarMemoria, *BorrarMemo,
       *EditarNombreMemo, *AnadirMacro, *EditarMacro, *BorrarMacro, *EditarNombreMacro,
       *Escribe_Memos, *Sel_Banda, *Escribe_Terrestre, *Escribe_Satelite, *Escribe_FM,
-      *Configurar_Panel_Frec, *Configurar_Panel_Medidas;
+      *Configurar_Panel_Frec, *Configurar_Panel_Medidas, *Escribe_Plan, *Escribe_Canal,
+      *Sel_ParametrosTipoMedida, *Escribe_ParametrosTipoMedida, *Escribe_Unidades, *Escribe_Powering;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -197,8 +254,13 @@ class TVentana_MemosMacros : public TVentana_Documento {
   void Construir_Pagina_Memos();
   void Construir_Panel3();
   void Construir_Pagina_Macros();
+  void Construir_Editor();
+  void Construir_Paneles_Parametros();
+  void Construir_Paneles_Alimentacion();
   void Conectar_Acciones();
   void Poner_Textos();
+  void Poner_Textos_Editor();
+  void Conectar_Editor();
 
   // The list captions, top to bottom.
   std::vector<std::string> Captions(QTreeWidget* lista) const;
@@ -222,6 +284,25 @@ class TVentana_MemosMacros : public TVentana_Documento {
   int Indice_Macro_Editada() const;
   void Mantener_Edicion_Macro();
   bool Filtrar_Tecla_Lista(QObject* objeto, QEvent* evento);
+  // The key filters of the frequency, symbol-rate and audio entries.
+  bool Filtrar_Tecla_Entrada(QObject* objeto, QEvent* evento);
+  // The memory shown, or null when the list has none.
+  Tipo_Memoria* Actual();
+  // Edit mode holds while the settings panel takes input.
+  bool Editando() const;
+  // AnadirMemoria on or off; never on while the list holds Max_Memorias memories.
+  void Habilitar_AnadirMemoria(bool habilitado);
+  // The panels that open over the settings panel: the parameter panels and their entries, the
+  // unit panel and the powering panels.
+  std::vector<QFrame*> Paneles_Edicion() const;
+  QFrame* Panel_De(const Panel_Parametros& panel) const;
+  std::vector<QComboBox*> Listas_De(const Panel_Parametros& panel) const;
+  // The panel whose symbol-rate list this is, or null.
+  const Panel_Parametros* Panel_De_Lista(QComboBox* lista) const;
+  // The powering and unit lists set from the current memory.
+  void Preseleccionar_Alimentacion();
+  void Preseleccionar_Unidades();
+  Alimentacion_Elegida Alimentacion_En_Listas() const;
 
   int fuera_ = 0;               // used memories of the file or download beyond Max_Memorias
   int Id_Macro_Editada = -1;    // id of the macro whose members are being chosen

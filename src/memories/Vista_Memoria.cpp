@@ -248,7 +248,11 @@ void TVentana_MemosMacros::Escribe_FMExecute() {
   Tipo_Memoria& m = Memorias[Memoria_Actual];
   ::Escribe_FM(m);
   Modificada = 1;
+  const uint32_t frecuencia = m.Frecuencia;
   Configurar_Panel_FrecExecute();
+  // In edit mode the refresh moves the tuning switch to frequency, whose handler tunes the
+  // memory to its plan channel: the FM frequency is put back.
+  m.Frecuencia = frecuencia;
   Label_Canal->setText(A_Pantalla(Busca_Frecuencia(m)));
   Configurar_Panel_MedidasExecute();
   Panel_Sel_Banda->hide();

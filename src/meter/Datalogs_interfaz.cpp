@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Carpetas.h"
 #include "Conversion_glogs.h"
 #include "Globales.h"
 
@@ -262,6 +263,17 @@ uint8_t TDatalogs_interfaz::Guardar_Planes_MemosMacros(const std::string& ficher
                                                         uint8_t edicion) {
   if (!Planes) return 0;
   return static_cast<uint8_t>(Planes->Guardar_Planes_MemosMacros(fichero, edicion));
+}
+
+uint8_t TDatalogs_interfaz::Guardar_MemosMacros(const std::string& fichero, uint8_t edicion,
+                                                Partes_MemosMacros partes) {
+  if (!Planes || (partes != Partes_MemosMacros::Cabecera && !Memos)) return 0;
+  const std::vector<uint8_t> cabecera = Planes->Bytes_Planes_MemosMacros(edicion);
+  if (cabecera.empty()) return 0;
+  std::string bytes(cabecera.begin(), cabecera.end());
+  if (partes != Partes_MemosMacros::Cabecera) bytes += Memos->Parte_Tablas() + Memos->Parte_Memorias();
+  if (partes == Partes_MemosMacros::Memorias_Y_Macros) bytes += Memos->Parte_Macros();
+  return Reemplazar_Fichero(fichero, bytes) ? 1 : 0;
 }
 
 // ---- Identity header ---------------------------------------------------------------------------
@@ -557,7 +569,7 @@ void TDatalogs_interfaz::Datos_Plan(int plan, uint16_t& num_canales, uint16_t& i
   indicadores = p.Indicadores;
   numero = p.Numero;
   if (reservado) std::memcpy(reservado, p.Reservado, 2);
-  const std::string texto = Texto_Campo(p.Nombre, 10);
+  const std::string texto = Texto_Campo(p.Nombre, sizeof p.Nombre);
   if (!texto.empty()) nombre = texto;
   direccion = p.Direccion;
 }
@@ -571,7 +583,7 @@ void TDatalogs_interfaz::Datos_Canal_Plan(int plan, int canal, uint32_t& frecuen
                                       static_cast<uint32_t>(canal - 1));
   if (!c) return;
   frecuencia = c->Frecuencia;
-  const std::string texto = Texto_Campo(c->Nombre, 12);
+  const std::string texto = Texto_Campo(c->Nombre, sizeof c->Nombre);
   if (!texto.empty()) nombre = texto;
   alimentacion = c->Alimentacion;
   ancho_banda = c->Ancho_Banda;

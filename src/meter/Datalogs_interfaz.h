@@ -64,6 +64,10 @@ class TDatalogs_interfaz {
   bool Abrir_Planes(const std::string& fichero, const std::string& medidor);
   bool Guardar_Planes(const std::string& fichero);
   uint8_t Guardar_Planes_MemosMacros(const std::string& fichero, uint8_t edicion);
+  // A memories-and-macros or backup file written whole: the head (edition flag as above), then
+  // the parts asked for, each only with the ones before it. 1 written, 0 not (the file as it was).
+  enum class Partes_MemosMacros { Cabecera, Memorias, Memorias_Y_Macros };
+  uint8_t Guardar_MemosMacros(const std::string& fichero, uint8_t edicion, Partes_MemosMacros partes);
 
   // ---- Identity header ------------------------------------------------------------------------
 

@@ -84,7 +84,6 @@ class TDatalogs_logs {
   TDatalogs_logs();
 
   std::vector<uint8_t> Imagen;  // the meter's data-log memory; position 0 = bank 0x24 offset 0x400
-  int Manejador_Fichero = -1;   // the data-log file while the reader runs
   uint32_t Num_Segmentos = 0;
   uint32_t Num_Logs = 0;
   std::vector<uint32_t> Primer_Segmento;  // first segment of each log, in log order

@@ -45,25 +45,11 @@ void Poner_Cuenta(uint8_t* destino, int cuenta) {
 
 // Staging files go to the data folder, never through a symbolic link, readable by the user only.
 bool Escribir_Temporal(const std::string& nombre, const std::string& bytes) {
-  int fd = Abrir_Temporal(Carpeta_Datos() + nombre);
-  if (fd < 0) return false;
-  bool correcto = Escribir_Todo(fd, bytes);
-  return ::close(fd) == 0 && correcto;
+  return Reemplazar_Fichero(Carpeta_Datos() + nombre, bytes, Modo_Fichero::Privado);
 }
 
 std::string Bytes(const uint8_t* datos, size_t n) {
   return std::string(reinterpret_cast<const char*>(datos), n);
-}
-
-// Appends the pieces to the file (created when missing); 1 when all of it reached the file.
-int Anhadir_Parte(const std::string& nombre, std::initializer_list<std::string> piezas) {
-  std::FILE* f = std::fopen(nombre.c_str(), "ab");
-  if (!f) return 0;
-  bool correcto = true;
-  for (const std::string& p : piezas)
-    correcto = correcto && std::fwrite(p.data(), 1, p.size(), f) == p.size();
-  correcto = std::fclose(f) == 0 && correcto;
-  return correcto ? 1 : 0;
 }
 
 bool Leer_Exacto(std::FILE* f, uint8_t* destino, size_t n) {
@@ -284,18 +270,13 @@ bool TDatalogs_memos::Enviar_Fin_Macros(const uint8_t* imagen, uint32_t longitud
 
 // ---- container parts ----
 
-int TDatalogs_memos::Guardar_Tablas_Fichero(const std::string& nombre) {
-  return Anhadir_Parte(nombre, {Bytes(Tabla_Memorias, Tam_Tabla),
-                                Bytes(Tabla_Macros, Entradas_Macros_Fichero)});
+std::string TDatalogs_memos::Parte_Tablas() const {
+  return Bytes(Tabla_Memorias, Tam_Tabla) + Bytes(Tabla_Macros, Entradas_Macros_Fichero);
 }
 
-int TDatalogs_memos::Guardar_Memorias_Fichero(const std::string& nombre) {
-  return Anhadir_Parte(nombre, {Bytes(Imagen_Memorias, Tam_Imagen_Memorias)});
-}
+std::string TDatalogs_memos::Parte_Memorias() const { return Bytes(Imagen_Memorias, Tam_Imagen_Memorias); }
 
-int TDatalogs_memos::Guardar_Macros_Fichero(const std::string& nombre) {
-  return Anhadir_Parte(nombre, {Bytes(Imagen_Macros, Tam_Parte_Imagen)});
-}
+std::string TDatalogs_memos::Parte_Macros() const { return Bytes(Imagen_Macros, Tam_Parte_Imagen); }
 
 int TDatalogs_memos::Leer_Tablas_Fichero(std::FILE* fichero) {
   uint8_t tablas[Tam_Parte_Tablas];

@@ -119,12 +119,11 @@ class TDatalogs_memos {
   bool Enviar_Bloques_Macros(const uint8_t* imagen, uint32_t longitud);
   bool Enviar_Fin_Macros(const uint8_t* imagen, uint32_t longitud);
 
-  // Container parts, appended to a file whose head was written first, in the order tables,
-  // memories, macros. 1 when the part was written in full, 0 when the file cannot be opened or
-  // written.
-  int Guardar_Tablas_Fichero(const std::string& nombre);
-  int Guardar_Memorias_Fichero(const std::string& nombre);
-  int Guardar_Macros_Fichero(const std::string& nombre);
+  // Container parts, which follow the head in the order tables, memories, macros. A file is
+  // written whole or not at all, so the parts are bytes that the writer of the whole file joins.
+  std::string Parte_Tablas() const;
+  std::string Parte_Memorias() const;
+  std::string Parte_Macros() const;
   // Container parts read on from an open file, in the same order. The tables and memories parts
   // give 1, or -1 when the file ends inside them (the store is then left as it was); the macros
   // part takes whatever the file still holds, up to a whole image, and always gives 1.

@@ -185,7 +185,7 @@ int TDatalogs_planes::Anhadir_Plan(int banda, const std::string& nombre) {
   plan = Tipo_Plan{};
   plan.Indicadores = banda == 0 ? 1 : 3;
   plan.Numero = static_cast<uint8_t>(indice);
-  Copiar_Nombre(plan.Nombre, sizeof plan.Nombre, 10, nombre);
+  Copiar_Nombre(plan.Nombre, sizeof plan.Nombre, sizeof plan.Nombre, nombre);
   ++Num_Planes;
   Contar_Bandas();
   Disponer_Direcciones();
@@ -222,7 +222,7 @@ int TDatalogs_planes::Anhadir_Canal(int banda, int plan, const std::string& nomb
   Tipo_Canal& canal = Tabla_Canales[posicion];
   canal = Tipo_Canal{};
   canal.Frecuencia = frecuencia;
-  Copiar_Nombre(canal.Nombre, sizeof canal.Nombre, 12, nombre);
+  Copiar_Nombre(canal.Nombre, sizeof canal.Nombre, sizeof canal.Nombre, nombre);
   canal.Alimentacion = alimentacion;
   canal.Ancho_Banda = ancho_banda;
   canal.Orden = static_cast<uint8_t>(Tabla_Planes[plan_orden].Num_Canales);
@@ -261,7 +261,7 @@ int TDatalogs_planes::Editar_Canal(int banda, int plan, int canal, uint32_t frec
   if (indice < primero || indice >= primero + Tabla_Planes[plan].Num_Canales) return 0;
   Tipo_Canal& destino = Tabla_Canales[indice];
   destino.Frecuencia = frecuencia;
-  Copiar_Nombre(destino.Nombre, sizeof destino.Nombre, 12, nombre);
+  Copiar_Nombre(destino.Nombre, sizeof destino.Nombre, sizeof destino.Nombre, nombre);
   destino.Alimentacion = alimentacion;
   destino.Ancho_Banda = ancho_banda;
   return 1;
@@ -318,10 +318,8 @@ int TDatalogs_planes::Ordenar_Canales(int plan) {
 namespace {
 // Temporaries go to the data folder, never through a symbolic link, readable by the user only.
 bool Escribir_Temporal(const std::string& nombre, const std::vector<uint8_t>& bytes) {
-  int fd = Abrir_Temporal(Carpeta_Datos() + nombre);
-  if (fd < 0) return false;
-  bool correcto = Escribir_Todo(fd, std::string(bytes.begin(), bytes.end()));
-  return ::close(fd) == 0 && correcto;
+  return Reemplazar_Fichero(Carpeta_Datos() + nombre, std::string(bytes.begin(), bytes.end()),
+                            Modo_Fichero::Privado);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Identidad.h"
 
@@ -17,14 +18,14 @@ struct Tipo_Plan {
   uint16_t Indicadores;  // bit 1 satellite; bit 0 set on the plans that Anhadir_Plan adds
   uint8_t Numero;        // the plan's place in the table, from 0
   uint8_t Reservado[2];
-  char Nombre[11];       // at most 10 characters, zero-padded
+  char Nombre[11];       // up to 11 characters, zero-padded; no terminator when full
   uint32_t Direccion;    // meter address (bank × 0x10000 + offset) of the first channel record
 };
 
 // A channel record, 26 bytes.
 struct Tipo_Canal {
   uint32_t Frecuencia;   // kHz
-  char Nombre[13];       // at most 12 characters, zero-terminated
+  char Nombre[13];       // up to 13 characters, zero-padded; no terminator when full
   uint8_t Alimentacion;  // powering code 0 to 6
   uint16_t Ancho_Banda;  // kHz
   uint8_t Orden;         // place in the plan, from 0
@@ -112,6 +113,9 @@ class TDatalogs_planes {
   int Saltar_Planes_Vacios(std::FILE* fichero);
 
   // Memories-and-macros and backup head. Flag 1: magic by the model's edition; 0: plan-file magic.
+  // The bytes are empty when the set has more plans than the head has room for.
+  std::vector<uint8_t> Bytes_Planes_MemosMacros(uint8_t edicion) const;
+  // The head alone as a whole file: 1 written, 0 not.
   int Guardar_Planes_MemosMacros(const std::string& nombre, uint8_t edicion);
   // Kind 0: plan-file head; 1: memories-and-macros head. -2 refused, -1 cut short, else >= 0; the
   // file stays open after the channel records.

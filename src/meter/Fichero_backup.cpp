@@ -3,15 +3,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "Carpetas.h"
 #include "Datalogs_memos.h"
 #include "Datalogs_planes.h"
 
 namespace {
-struct Cerrar_Fichero {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichero = std::unique_ptr<std::FILE, Cerrar_Fichero>;
-
 // Whether at least `n` bytes follow the current position; the position is kept.
 bool Quedan_Al_Menos(std::FILE* f, long n) {
   const long aqui = std::ftell(f);
@@ -23,15 +19,16 @@ bool Quedan_Al_Menos(std::FILE* f, long n) {
 
 int Leer_Fichero_Backup(TDatalogs_planes& planes, TDatalogs_memos& memos, const std::string& ruta,
                         const std::string& medidor) {
-  Fichero f(std::fopen(ruta.c_str(), "rb"));
-  if (!f) return Backup_Ilegible;
-  const int cabeza = planes.Abrir_Fichero_MemosMacros(f.get(), 0, medidor);
+  Fichero_Leido fichero(ruta);
+  if (!fichero) return Backup_Ilegible;
+  std::FILE* f = fichero.Flujo();
+  const int cabeza = planes.Abrir_Fichero_MemosMacros(f, 0, medidor);
   if (cabeza == -2) return Backup_Otro_Modelo;
   if (cabeza == -1) return Backup_Ilegible;
-  if (memos.Leer_Tablas_Fichero(f.get()) != 1 || memos.Leer_Memorias_Fichero(f.get()) != 1)
+  if (memos.Leer_Tablas_Fichero(f) != 1 || memos.Leer_Memorias_Fichero(f) != 1)
     return Backup_Ilegible;
   // The macros reader takes whatever is left; a backup always carries the whole part.
-  if (!Quedan_Al_Menos(f.get(), long(TDatalogs_memos::Tam_Parte_Imagen))) return Backup_Ilegible;
-  memos.Leer_Macros_Fichero(f.get());
+  if (!Quedan_Al_Menos(f, long(TDatalogs_memos::Tam_Parte_Imagen))) return Backup_Ilegible;
+  memos.Leer_Macros_Fichero(f);
   return Backup_Leido;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Carpetas.h"
 #include "Datalogs_glogs.h"
 
 namespace {
@@ -178,19 +179,11 @@ int TDatalogs_glogs::Guardar_Fichero(const std::string& nombre, int cuenta,
                                      const int* indices) const {
   const std::vector<uint8_t> bytes = Bytes_Fichero(cuenta, indices);
   if (bytes.empty()) return 0;
-  std::FILE* f = std::fopen(nombre.c_str(), "wb");
-  if (!f) return 0;
-  const bool escrito = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  // A full disk shows only at the flush: a save that did not reach the disk is a failure.
-  const bool cerrado = std::fclose(f) == 0;
-  return escrito && cerrado ? 1 : 0;
+  return Reemplazar_Fichero(nombre, std::string(bytes.begin(), bytes.end())) ? 1 : 0;
 }
 
 int TDatalogs_glogs::Abrir_Fichero(const std::string& nombre) {
-  std::FILE* f = std::fopen(nombre.c_str(), "rb");
-  if (!f) return 0;
-  auto datos = std::make_unique<uint8_t[]>(Tam_Maximo);
-  const size_t tam = std::fread(datos.get(), 1, Tam_Maximo, f);
-  std::fclose(f);
-  return Leer_Bytes_Fichero(datos.get(), tam);
+  std::string datos;
+  if (!Leer_Fichero_Entero(nombre, datos, Tam_Maximo)) return 0;
+  return Leer_Bytes_Fichero(reinterpret_cast<const uint8_t*>(datos.data()), datos.size());
 }

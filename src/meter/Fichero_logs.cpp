@@ -1,14 +1,9 @@
 // The data-log file (.Q7X): a 12-character magic, the 50-byte identity header, then the
 // segments with their channel records and outlet areas, little-endian throughout.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 
+#include "Carpetas.h"
 #include "Datalogs_logs.h"
 #include "Formato_Logs.h"
 
@@ -51,27 +46,6 @@ uint32_t U32_LE(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// Reads the whole file; false when it cannot be opened or read.
-bool Leer_Todo(const std::string& nombre, int& manejador, std::vector<uint8_t>& datos) {
-  manejador = ::open(nombre.c_str(), O_RDONLY | O_CLOEXEC);
-  if (manejador < 0) return false;
-  struct stat st {};
-  bool bien = ::fstat(manejador, &st) == 0 && S_ISREG(st.st_mode);
-  if (bien) {
-    datos.resize(static_cast<size_t>(st.st_size));
-    size_t leidos = 0;
-    while (leidos < datos.size()) {
-      const ssize_t n = ::read(manejador, datos.data() + leidos, datos.size() - leidos);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      leidos += static_cast<size_t>(n);
-    }
-    datos.resize(leidos);
-  }
-  ::close(manejador);
-  manejador = -1;
-  return bien;
-}
 
 }  // namespace
 
@@ -150,12 +124,7 @@ bool TDatalogs_logs::Guardar_Seleccion(const std::string& fichero, uint32_t n,
     }
   }
 
-  std::ofstream salida(fichero, std::ios::binary | std::ios::trunc);
-  if (!salida) return false;
-  salida.write(reinterpret_cast<const char*>(e.datos.data()),
-               static_cast<std::streamsize>(e.datos.size()));
-  salida.close();
-  return !salida.fail();
+  return Reemplazar_Fichero(fichero, std::string(e.datos.begin(), e.datos.end()));
 }
 
 // ---- Reading --------------------------------------------------------------------------------
@@ -165,7 +134,9 @@ size_t TDatalogs_logs::Quedan_En_Fichero() const { return fichero_.size() - pos_
 int8_t TDatalogs_logs::Abrir_Fichero(const std::string& fichero) {
   fichero_.clear();
   pos_fichero_ = 0;
-  if (!Leer_Todo(fichero, Manejador_Fichero, fichero_)) return 0;
+  std::string leido;
+  if (!Leer_Fichero_Entero(fichero, leido)) return 0;
+  fichero_.assign(leido.begin(), leido.end());
   Bytes_Totales = Posicion = Segmento_Actual = Canal_Actual = Palabra_Actual = 0;
   const int8_t version = Leer_Cabecera();
   bool bien = version > 0;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Carpetas.h"
 #include "Datalogs_planes.h"
 #include "Formato_Planes.h"
 #include "Globales.h"
@@ -18,10 +19,6 @@ bool Quedan_Bytes(std::FILE* f) {
 
 bool Leer(std::FILE* f, uint8_t* destino, size_t n) { return std::fread(destino, 1, n, f) == n; }
 
-bool Escribir_Y_Cerrar(std::FILE* f, const std::vector<uint8_t>& bytes) {
-  bool correcto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && correcto;
-}
 
 void Anhadir(std::vector<uint8_t>& bytes, const void* datos, size_t n) {
   const uint8_t* p = static_cast<const uint8_t*>(datos);
@@ -57,8 +54,6 @@ static void Anhadir_Registros(std::vector<uint8_t>& bytes, const TDatalogs_plane
 }
 
 int TDatalogs_planes::Guardar_Fichero(const std::string& nombre) {
-  std::FILE* f = std::fopen(nombre.c_str(), "wb");
-  if (!f) return 0;
   if (Codigo_Idioma == "ru") {
     // Russian names go to the file in the meter's character set; the store keeps them so.
     for (uint32_t i = 0; i < Num_Planes; ++i) {
@@ -75,26 +70,23 @@ int TDatalogs_planes::Guardar_Fichero(const std::string& nombre) {
   std::vector<uint8_t> bytes;
   Anhadir_Cabeceras(bytes, Marca_Planes, *this);
   Anhadir_Registros(bytes, *this, 0);
-  return Escribir_Y_Cerrar(f, bytes) ? 1 : 0;
+  return Reemplazar_Fichero(nombre, std::string(bytes.begin(), bytes.end())) ? 1 : 0;
 }
 
 int TDatalogs_planes::Abrir_Fichero(const std::string& nombre, const std::string& medidor) {
   Bytes_Leidos = 0;
   Num_Canales = 0;
   Planes_Terrestres = Canales_Terrestres = Planes_Satelite = Canales_Satelite = 0;
-  std::FILE* f = std::fopen(nombre.c_str(), "rb");
-  if (!f) return 0;
+  Fichero_Leido fichero(nombre);
+  if (!fichero) return 0;
+  std::FILE* f = fichero.Flujo();
   int resultado = Comprobar_Cabecera(f, medidor);
-  if (resultado == 254 || resultado == -1) {
-    std::fclose(f);
-    return resultado;
-  }
+  if (resultado == 254 || resultado == -1) return resultado;
   resultado = 1;
   while (resultado == 1 && Quedan_Bytes(f)) {
     if (Leer_Cabecera_Fichero(f) < 0 || Leer_Planes_Fichero(f) < 0 || Leer_Canales_Fichero(f) < 0)
       resultado = -1;
   }
-  std::fclose(f);
   return resultado;
 }
 
@@ -171,20 +163,20 @@ int TDatalogs_planes::Saltar_Planes_Vacios(std::FILE* fichero) {
   return 0;
 }
 
-int TDatalogs_planes::Guardar_Planes_MemosMacros(const std::string& nombre, uint8_t edicion) {
+std::vector<uint8_t> TDatalogs_planes::Bytes_Planes_MemosMacros(uint8_t edicion) const {
   // The head has 64 plan places; a larger set could not be read back.
-  if (Num_Planes > Planes_Imagen) return 0;
-  std::FILE* f = std::fopen(nombre.c_str(), "wb");
-  if (!f) return 0;
+  if (Num_Planes > Planes_Imagen) return {};
   std::vector<uint8_t> bytes;
   std::string marca = edicion == 1 ? Marca_MemosMacros(Identidad.Modelo) : Marca_Planes;
   Anhadir_Cabeceras(bytes, marca, *this);
   Anhadir_Registros(bytes, *this, Planes_Imagen);
-  bool correcto = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  Pausar(100);
-  correcto = std::fclose(f) == 0 && correcto;
-  Pausar(500);
-  return correcto ? 1 : 0;
+  return bytes;
+}
+
+int TDatalogs_planes::Guardar_Planes_MemosMacros(const std::string& nombre, uint8_t edicion) {
+  const std::vector<uint8_t> bytes = Bytes_Planes_MemosMacros(edicion);
+  if (bytes.empty()) return 0;
+  return Reemplazar_Fichero(nombre, std::string(bytes.begin(), bytes.end())) ? 1 : 0;
 }
 
 int TDatalogs_planes::Abrir_Fichero_MemosMacros(std::FILE* fichero, int tipo,

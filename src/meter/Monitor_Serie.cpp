@@ -1,19 +1,17 @@
 #include "Monitor_Serie.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <new>
-#include <thread>
 
 #include "Eventos.h"
 #include "Puertos_COM.h"
 #include "Reloj.h"
 
 namespace {
-// Longest sleep of a wait for a byte between two looks at the clock and the events (real ms).
+// Longest sleep of a wait for a byte between two looks at the clock and the events (ms).
 constexpr int Espera_Pasada_Ms = 5;
-// Longest sleep while an announced answer crosses the line (real microseconds).
+// Longest sleep while an announced answer crosses the line (microseconds).
 constexpr double Siesta_Maxima_Us = 8000;
 
 // Holds the port lock for one scope, so an early return never leaves it taken.
@@ -160,7 +158,7 @@ void TMonitorPSerie::Dejar_Llegar() {
   // Short enough for the events to run between two sleeps; a meter that stops halfway costs no
   // more than one of them before the wait goes back to the port.
   const double us = std::min((por_llegar_ - uint32_t(hay)) * us_por_byte_, Siesta_Maxima_Us);
-  std::this_thread::sleep_for(std::chrono::microseconds(int64_t(us)));
+  Reloj_Programa().Pausa_Us(int64_t(us));
 }
 
 bool TMonitorPSerie::Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms) {

@@ -95,4 +95,5 @@ void Operacion_Medidor::Terminar() {
     Operacion_En_Curso = false;
   }
   guardia = false;
+  if (Interfaz().Terminada) Interfaz().Terminada();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "Carpetas.h"
 #include "Dialogos.h"
@@ -14,13 +15,6 @@ std::string Texto_Memoria_Excedida_Planes;
 namespace {
 
 const char* const Texto_Fichero_Grande = "Fichero demasiado grande";
-
-struct Cerrar_Flujo {
-  void operator()(std::FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using Flujo = std::unique_ptr<std::FILE, Cerrar_Flujo>;
 
 }  // namespace
 
@@ -88,13 +82,13 @@ bool TPlanes::Cargar(std::FILE* primero, std::FILE* segundo) {
 }
 
 bool Cargar_Planes_Temporales(int ficheros) {
-  Flujo primero(std::fopen((Carpeta_Datos() + "Planes.TMP").c_str(), "rb"));
+  Fichero_Leido primero(Carpeta_Datos() + "Planes.TMP");
   if (!primero) return false;
-  Flujo segundo;
+  std::optional<Fichero_Leido> segundo;
   if (ficheros == 2) {
-    segundo.reset(std::fopen((Carpeta_Datos() + "Planes2.TMP").c_str(), "rb"));
-    if (!segundo) return false;
+    segundo.emplace(Carpeta_Datos() + "Planes2.TMP");
+    if (!*segundo) return false;
   }
   TPlanes planes;
-  return planes.Cargar(primero.get(), segundo.get());
+  return planes.Cargar(primero.Flujo(), segundo ? segundo->Flujo() : nullptr);
 }

@@ -6,12 +6,8 @@
 #include <string>
 #include <string_view>
 
-constexpr char Tecla_Retroceso = 8;
-constexpr char Tecla_Intro = 13;
+#include "Teclas.h"  // Filtrar_Tecla_Decimal, the decimal fields' filter
 
-// A key typed into a decimal field with `decimales` digits after the point allowed, judged
-// against the field's whole text: the key to insert (a comma becomes a point) or 0 to drop it.
-char Filtrar_Tecla_Decimal(std::string_view texto, char tecla, int decimales);
 // A key typed into a plan or channel name: digits, letters, "_", "-", "." and backspace pass
 // (0 drops it). Letters pass as typed; the field shows them in upper case.
 char Filtrar_Tecla_Nombre(char tecla);

@@ -135,9 +135,8 @@ void TVentana_PlanesCanales::Crear_Acciones() {
   ExportarExcel_Terrestre = Accion(this, "ExportarExcel_Terrestre");
   ExportarExcel_Satelite = Accion(this, "ExportarExcel_Satelite");
   Importar_Plan = Accion(this, "Importar_Plan");
-  // Their handlers come with the spreadsheet exchange and the upload.
-  for (QAction* a : {Cargar_al_Medidor, ExportarExcel_Terrestre, ExportarExcel_Satelite, Importar_Plan})
-    a->setEnabled(false);
+  // Its handler comes with the upload.
+  Cargar_al_Medidor->setEnabled(false);
 
   const std::pair<QAction*, void (TVentana_PlanesCanales::*)()> manejadores[] = {
       {AnhadirPlan, &TVentana_PlanesCanales::AnhadirPlanExecute},
@@ -147,6 +146,9 @@ void TVentana_PlanesCanales::Crear_Acciones() {
       {Copiar, &TVentana_PlanesCanales::CopiarExecute},
       {Pegar, &TVentana_PlanesCanales::PegarExecute},
       {EditarCanal, &TVentana_PlanesCanales::EditarCanalExecute},
+      {ExportarExcel_Terrestre, &TVentana_PlanesCanales::ExportarExcel_TerrestreExecute},
+      {ExportarExcel_Satelite, &TVentana_PlanesCanales::ExportarExcel_SateliteExecute},
+      {Importar_Plan, &TVentana_PlanesCanales::Importar_PlanExecute},
   };
   for (auto [accion, manejador] : manejadores)
     connect(accion, &QAction::triggered, this, [this, m = manejador] { (this->*m)(); });

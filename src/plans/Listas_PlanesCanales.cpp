@@ -99,11 +99,13 @@ void TVentana_PlanesCanales::CargarPlanes() {
   ListaPlanes_Satelite->addTopLevelItems(filas[1]);
 
   Mostrar_Pagina(0);
-  if (!Listas_Ocupadas()) {
-    const bool cabe_total = Total_Planes < Max_Planes_Ventana;
-    Boton_AddPlan_Terrestre->setEnabled(Planes_Terrestres < Max_Planes_Banda && cabe_total);
-    Boton_AddPlan_Satelite->setEnabled(Planes_Satelite < Max_Planes_Banda && cabe_total);
-  }
+  if (!Listas_Ocupadas()) Habilitar_Anhadir_Planes();
+}
+
+void TVentana_PlanesCanales::Habilitar_Anhadir_Planes() {
+  const bool cabe_total = Total_Planes < Max_Planes_Ventana;
+  Boton_AddPlan_Terrestre->setEnabled(Planes_Terrestres < Max_Planes_Banda && cabe_total);
+  Boton_AddPlan_Satelite->setEnabled(Planes_Satelite < Max_Planes_Banda && cabe_total);
 }
 
 void TVentana_PlanesCanales::CargarCanales(int banda, int cuenta) {

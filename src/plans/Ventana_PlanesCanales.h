@@ -14,10 +14,10 @@
 //   Listas_PlanesCanales.cpp     the plan and channel lists, selection, page change, the enabled
 //                                state of the actions, keys and mouse
 //   Edicion_PlanesCanales.cpp    copy and paste, adding and deleting plans and channels, editing
-// The spreadsheet export and import and the upload to the meter add their handlers to the actions
-// ExportarExcel_Terrestre, ExportarExcel_Satelite, Importar_Plan and Cargar_al_Medidor, which
-// stay disabled until they do. The import marks the channel lists busy (Poner_Ocupado) while it
-// runs.
+//   Exportar_PlanesCanales.cpp   the plans of a band to a new spreadsheet workbook
+//   Importar_PlanesCanales.cpp   worksheets of a workbook as new user plans, with the error list
+// The upload to the meter adds its handler to the action Cargar_al_Medidor, which stays disabled
+// until it does. The import marks the channel lists busy (Poner_Ocupado) while it runs.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Datalogs_planes.h"
+#include "Dialogos.h"
 #include "Textos_PlanesCanales.h"
 #include "Ventana_Documento.h"
 
@@ -36,6 +37,9 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace Excel {
+class Worksheet;
+}
 
 class TVentana_PlanesCanales : public TVentana_Documento {
   Q_OBJECT
@@ -113,6 +117,46 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // False when a copied channel lies above the terrestrial band's top frequency.
   bool Revisa_Frecuencias_Clipboard() const;
 
+  // ---- Spreadsheet export (Exportar_PlanesCanales.cpp) ---------------------------------------
+
+  void ExportarExcel_TerrestreExecute();
+  void ExportarExcel_SateliteExecute();
+
+  // ---- Spreadsheet import (Importar_PlanesCanales.cpp) ---------------------------------------
+
+  struct Error_Importacion_Canal {
+    std::string Plan, Canal, Error;
+  };
+  // The import's state, emptied when an import starts: the factory plans' names as the lists show
+  // them, the channels left out (the error list), the channel names taken from the worksheet
+  // being read, and the plans added.
+  std::vector<std::string> Nombres_Planes_Fijos;
+  std::vector<Error_Importacion_Canal> Errores_Importacion;
+  std::vector<std::string> Canales_Hoja;
+  int Planes_Importados = 0;
+  Dialogo_Fichero OpenDialog1{"", "Excel Files|*.XLS;*.XLSX"};
+
+  void Importar_PlanExecute();
+  // Whether a worksheet name (its first 11 characters) may become a new plan: not a factory plan's
+  // name, not blank (told), not a user plan's name.
+  bool Revisa_Nombre_Plan(int banda, const std::string& nombre);
+  // Only spaces, "-", "_", digits and capitals.
+  static bool Revisa_Caracteres(const std::string& texto);
+  // Adds the plan (its first 11 characters) to the band and makes it Plan_Actual.
+  void Anhadir_Plan_Excel(int banda, const std::string& nombre);
+  // Terrestrial: 0. Satellite: the code of the powering text, -1 for none.
+  static int Buscar_indice_alimentacion(int banda, const std::string& texto);
+  // The channel checks (name, frequency in kHz, powering, bandwidth in hundredths of MHz); a
+  // failure appends its record to Errores_Importacion.
+  bool Revisa_Canal(int banda, const std::string& canal, int alimentacion, int64_t ancho, int64_t frecuencia,
+                    const std::string& plan);
+  // Whether an earlier row of the worksheet gave this channel name.
+  bool CanalRepetido(const std::string& nombre) const;
+  // Adds the channel to Plan_Actual and keeps that plan chosen; false when the store is full.
+  bool Anhadir_Canal_Excel(int banda, const std::string& nombre, int alimentacion, int ancho, uint32_t frecuencia);
+  // Shows or hides the lists and their buttons while an import runs.
+  void Visible(bool visible);
+
   // ---- Controls (found outside by their names) ----------------------------------------------
 
   QFrame *ToolBar_Medidas, *Panel_Cabecera, *Shape1;
@@ -165,4 +209,14 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   void Preparar_Canal();
   int Codigo_Elegido(int codigo_guardado, bool editando) const;
   void Habilitar_Guardado();
+  // The add-plan buttons of both pages, by the plan limits.
+  void Habilitar_Anhadir_Planes();
+
+  // Export and import helpers
+  void Exportar_Banda(int banda);
+  // Steps of the import after the file was chosen; false when it ended without its last notice.
+  bool Importar_Libro(int banda, const std::string& fichero);
+  void Importar_Hoja(int banda, const Excel::Worksheet& hoja, const std::string& plan, int ultima);
+  void Ofrecer_Errores();
+  void Terminar_Importacion();
 };

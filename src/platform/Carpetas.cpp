@@ -1,10 +1,14 @@
 #include "Carpetas.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -89,20 +93,6 @@ void Iniciar_Carpetas() {
   Fichero_Idioma = Carpeta_Programa() + "Idioma.ini";
 }
 
-int Abrir_Temporal(const std::string& ruta) {
-  // O_NONBLOCK keeps a planted FIFO from blocking the open; it is cleared once the file is known
-  // to be a regular one.
-  int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fchmod(fd, 0600) != 0 || ftruncate(fd, 0) != 0 ||
-      fcntl(fd, F_SETFL, 0) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 int Crear_Temporal_Unico(const std::string& prefijo, std::string& ruta) {
   std::string plantilla = prefijo + "XXXXXX";
   int fd = mkostemp(plantilla.data(), O_CLOEXEC);  // O_EXCL and mode 0600
@@ -121,13 +111,20 @@ bool Escribir_Todo(int fd, const std::string& datos) {
   return true;
 }
 
-bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos) {
-  int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t maximo) {
+  // O_NONBLOCK: a FIFO given as a file name must not hang the program; it is refused below.
+  int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return false;
+  }
   datos.clear();
   char buf[65536];
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
+  while (datos.size() < maximo) {
+    ssize_t n = read(fd, buf, std::min(sizeof buf, maximo - datos.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int e = errno;
@@ -142,27 +139,121 @@ bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos) {
   return true;
 }
 
-bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos, unsigned modo_nuevo) {
+Fichero_Leido::Fichero_Leido(const std::string& ruta, size_t maximo) {
+  if (!Leer_Fichero_Entero(ruta, datos_, maximo)) return;
+  // A stream over no bytes at all reads as an empty file.
+  static char vacio[1];
+  flujo_ = datos_.empty() ? fmemopen(vacio, 0, "rb") : fmemopen(datos_.data(), datos_.size(), "rb");
+}
+
+Fichero_Leido::~Fichero_Leido() {
+  if (flujo_) std::fclose(flujo_);
+}
+
+namespace {
+
+// The permissions a new file of the user's gets: what open(2) with 0666 would give.
+mode_t Modo_Nuevo() {
+  const mode_t mascara = umask(0);
+  umask(mascara);
+  return 0666 & ~mascara;
+}
+
+// Flushes a folder, so that a rename in it survives a power cut.
+void Sincronizar_Carpeta(const std::filesystem::path& carpeta) {
+  int fd = open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// The name of the file a temporary ".<name>.<pid>.XXXXXX" stands for, and its writer; false for
+// a name of any other shape.
+bool Es_Temporal(const std::string& entrada, std::string& nombre, pid_t& pid) {
+  constexpr size_t kSufijo = 7;  // ".XXXXXX"
+  if (entrada.size() < 1 + 1 + 2 + kSufijo || entrada[0] != '.') return false;
+  const size_t fin_pid = entrada.size() - kSufijo;
+  if (entrada[fin_pid] != '.') return false;
+  for (size_t i = fin_pid + 1; i < entrada.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(entrada[i]))) return false;
+  const size_t punto = entrada.rfind('.', fin_pid - 1);
+  if (punto == std::string::npos || punto < 2 || punto + 1 == fin_pid || fin_pid - punto > 11)
+    return false;
+  long numero = 0;
+  for (size_t i = punto + 1; i < fin_pid; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(entrada[i]))) return false;
+    numero = numero * 10 + (entrada[i] - '0');
+  }
+  if (numero <= 0 || numero > INT_MAX) return false;
+  nombre = entrada.substr(1, punto - 1);
+  pid = static_cast<pid_t>(numero);
+  return true;
+}
+
+}  // namespace
+
+int Borrar_Temporales_Huerfanos(const std::string& carpeta, const std::string& nombre) {
+  DIR* d = opendir(carpeta.empty() ? "." : carpeta.c_str());
+  if (!d) return 0;
+  int borrados = 0;
+  while (dirent* e = readdir(d)) {
+    std::string de;
+    pid_t pid;
+    if (!Es_Temporal(e->d_name, de, pid) || (!nombre.empty() && de != nombre)) continue;
+    if (pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer may run
+    struct stat st;
+    if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != geteuid())
+      continue;
+    if (unlinkat(dirfd(d), e->d_name, 0) == 0) ++borrados;
+  }
+  closedir(d);
+  return borrados;
+}
+
+bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos, Modo_Fichero modo) {
   std::error_code error;
   std::filesystem::path destino(ruta);
-  if (std::filesystem::is_symlink(destino, error)) {
+  if (modo != Modo_Fichero::Privado && std::filesystem::is_symlink(destino, error)) {
     auto real = std::filesystem::canonical(destino, error);
-    if (error) return false;
+    if (error) {
+      errno = error.value();
+      return false;
+    }
     destino = real;
   }
-  mode_t modo = mode_t(modo_nuevo & 07777);
+  // Only a regular file is ever replaced: a device, a folder or a FIFO named as a document stays.
+  mode_t permisos = modo == Modo_Fichero::Ajustes ? mode_t(0600) : Modo_Nuevo();
   struct stat st;
-  if (stat(destino.c_str(), &st) == 0) modo = st.st_mode & 07777;
+  const bool existe = (modo == Modo_Fichero::Privado ? lstat(destino.c_str(), &st)
+                                                      : stat(destino.c_str(), &st)) == 0;
+  if (existe && !S_ISREG(st.st_mode) && !(modo == Modo_Fichero::Privado && S_ISLNK(st.st_mode))) {
+    errno = EINVAL;
+    return false;
+  }
+  if (modo == Modo_Fichero::Privado)
+    permisos = 0600;
+  else if (existe)
+    permisos = st.st_mode & 07777;
 
-  std::string temporal;
   std::filesystem::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";
-  std::string prefijo = (carpeta / ("." + destino.filename().string() + ".")).string();
+  const std::string nombre = destino.filename().string();
+  Borrar_Temporales_Huerfanos(carpeta.string(), nombre);
+  std::string temporal;
+  const std::string prefijo =
+      (carpeta / ("." + nombre + "." + std::to_string(getpid()) + ".")).string();
   int fd = Crear_Temporal_Unico(prefijo, temporal);
   if (fd < 0) return false;
-  bool bien = Escribir_Todo(fd, datos) && fchmod(fd, modo) == 0 && fsync(fd) == 0;
+  bool bien = Escribir_Todo(fd, datos) && fchmod(fd, permisos) == 0 && fsync(fd) == 0;
+  int e = errno;
   bien = close(fd) == 0 && bien;
-  if (bien && rename(temporal.c_str(), destino.c_str()) == 0) return true;
+  if (bien && rename(temporal.c_str(), destino.c_str()) == 0) {
+    Sincronizar_Carpeta(carpeta);
+    return true;
+  }
+  if (bien) e = errno;
   unlink(temporal.c_str());
+  errno = e;
   return false;
 }

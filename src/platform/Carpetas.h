@@ -8,6 +8,8 @@
 // $QUELTO_CARPETA names one folder for both (tests). Both end with "/", so a file name is simply
 // appended.
 #pragma once
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 std::string Carpeta_Programa();
@@ -21,10 +23,6 @@ std::string Carpeta_Recursos_De(const std::string& carpeta_ejecutable);
 // any setting is read.
 void Iniciar_Carpetas();
 
-// Opens a temporary file of a fixed name for writing, emptied, mode 0600, never through a
-// symbolic link and only when it is (or becomes) a regular file. Gives the descriptor, or -1.
-int Abrir_Temporal(const std::string& ruta);
-
 // Creates a new temporary file with a unique name beginning with `prefijo` (a path), mode 0600.
 // Gives the descriptor and its path in `ruta`, or -1.
 int Crear_Temporal_Unico(const std::string& prefijo, std::string& ruta);
@@ -32,10 +30,54 @@ int Crear_Temporal_Unico(const std::string& prefijo, std::string& ruta);
 // Writes all the bytes; false on any error.
 bool Escribir_Todo(int fd, const std::string& datos);
 
-// Reads the whole file into `datos`; false (with errno set) when it cannot be read.
-bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos);
+// The one way every file is read: the whole file (or its first `maximo` bytes) into `datos`.
+// False, with errno set, when it cannot be read or is no regular file (a FIFO or a device named
+// as a document must not hang or feed the program).
+bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t maximo = SIZE_MAX);
 
-// Replaces the file with `datos` atomically: a temporary beside it, synced, then renamed over it.
-// The file keeps its permissions (a new one gets `modo_nuevo`); a symbolic link keeps pointing at
-// the replaced file.
-bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos, unsigned modo_nuevo = 0644);
+// A file read whole by Leer_Fichero_Entero, offered to the readers that take a C stream as a
+// read-only stream over those bytes: the reader sees one state of the file, and the stream is
+// closed with this object on every way out.
+class Fichero_Leido {
+ public:
+  explicit Fichero_Leido(const std::string& ruta, size_t maximo = SIZE_MAX);
+  ~Fichero_Leido();
+  Fichero_Leido(const Fichero_Leido&) = delete;
+  Fichero_Leido& operator=(const Fichero_Leido&) = delete;
+  // False when the file could not be read.
+  explicit operator bool() const { return flujo_ != nullptr; }
+  std::FILE* Flujo() const { return flujo_; }
+  const std::string& Bytes() const { return datos_; }
+
+ private:
+  std::string datos_;
+  std::FILE* flujo_ = nullptr;
+};
+
+// Who may read a replaced file, and what a symbolic link in its place means.
+enum class Modo_Fichero {
+  // A file of the user's (documents, settings, pictures): a new one gets the usual permissions
+  // (0666 less the umask), a replaced one keeps its own, and a symbolic link keeps pointing at
+  // the file it named, which is the one replaced.
+  Del_Usuario,
+  // A staging file of the program's own: mode 0600, and a link planted in its place is replaced
+  // itself, never followed.
+  Privado,
+  // A settings file of the user's ("Configuracion.ini", limit profiles): as Del_Usuario, except
+  // that a new one is readable by the user alone (0600), since it may hold personal data.
+  Ajustes,
+};
+
+// The one way every file is written: the bytes go to a new temporary file in the target's folder,
+// which is flushed to the disk and then renamed over the target. On any failure (a full disk, a
+// folder that cannot be written) the target is left exactly as it was, the temporary is removed,
+// and the result is false with errno set. A process killed in the middle leaves the target whole
+// and, at worst, its temporary, which carries the writer's process number in its name
+// (".<name>.<pid>.XXXXXX") so that Borrar_Temporales_Huerfanos can tell it is abandoned.
+bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos,
+                        Modo_Fichero modo = Modo_Fichero::Del_Usuario);
+
+// Removes, from `carpeta`, the temporaries of atomic writes whose process is gone (of the files
+// named `nombre` only, when it is given). Touches nothing else: a name of any other shape, a file
+// of another user, or a temporary whose writer still runs stays. Gives how many were removed.
+int Borrar_Temporales_Huerfanos(const std::string& carpeta, const std::string& nombre = "");

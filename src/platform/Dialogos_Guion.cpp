@@ -54,7 +54,8 @@ std::string Dialogos_Guion::Fichero(Tipo_Dialogo tipo, Dialogo_Fichero& dialogo)
   if (rutas_.empty()) {
     ++sin_respuesta_;
   } else {
-    l.ruta = rutas_.front();
+    l.ruta = rutas_.front().ruta;
+    if (rutas_.front().indice_filtro > 0) dialogo.indice_filtro = rutas_.front().indice_filtro;
     rutas_.pop_front();
   }
   l.respuesta = l.ruta.empty() ? Respuesta_Dialogo::Cancelar : Respuesta_Dialogo::Aceptar;

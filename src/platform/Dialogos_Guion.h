@@ -26,7 +26,10 @@ struct Llamada_Dialogo {
 class Dialogos_Guion : public Dialogos {
  public:
   void Responder(Respuesta_Dialogo respuesta) { respuestas_.push_back(respuesta); }
-  void Responder_Fichero(std::string ruta) { rutas_.push_back(std::move(ruta)); }
+  // A file dialog's answer; an index above 0 is also the filter entry the user chose.
+  void Responder_Fichero(std::string ruta, int indice_filtro = 0) {
+    rutas_.push_back({std::move(ruta), indice_filtro});
+  }
 
   const std::vector<Llamada_Dialogo>& Llamadas() const { return llamadas_; }
   const Llamada_Dialogo& Ultima() const { return llamadas_.back(); }
@@ -48,6 +51,10 @@ class Dialogos_Guion : public Dialogos {
 
   std::vector<Llamada_Dialogo> llamadas_;
   std::deque<Respuesta_Dialogo> respuestas_;
-  std::deque<std::string> rutas_;
+  struct Respuesta_Fichero {
+    std::string ruta;
+    int indice_filtro;
+  };
+  std::deque<Respuesta_Fichero> rutas_;
   int sin_respuesta_ = 0;
 };

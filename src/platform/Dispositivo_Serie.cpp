@@ -13,6 +13,8 @@
 
 #include <cerrno>
 
+#include "Reloj.h"
+
 namespace {
 speed_t Velocidad(uint32_t baudios) {
   switch (baudios) {
@@ -37,12 +39,6 @@ tcflag_t Tam_Byte(int bits) {
     case 6: return CS6;
     case 7: return CS7;
     default: return CS8;
-  }
-}
-
-void Dormir_Ms(int ms) {
-  timespec t{ms / 1000, (ms % 1000) * 1000000L};
-  while (nanosleep(&t, &t) != 0 && errno == EINTR) {
   }
 }
 
@@ -248,23 +244,24 @@ size_t Dispositivo_Serie::Escribir(const uint8_t* origen, size_t n) {
   return r > 0 ? size_t(r) : 0;
 }
 
-// Waits for `eventos`. A closed or lost device sleeps instead, so a caller's loop that does not
-// look at Perdido still never spins a core.
+// Waits for `eventos`, through the program's clock so that a test's clock sees it. A closed or
+// lost device pauses instead, so a caller's loop that does not look at Perdido still never spins a
+// core.
 bool Dispositivo_Serie::Esperar(short eventos, int ms) {
   if (fd_ < 0 || Perdido()) {
-    if (ms > 0) Dormir_Ms(ms);
+    if (ms > 0) Pausar(ms);
     return false;
   }
+  const bool listo = Reloj_Programa().Esperar_Descriptor(fd_, eventos, ms);
+  // A hung-up terminal may also report input, which reads as nothing: the hang-up is looked for
+  // whatever the wait gave, or a reading loop would spin on it.
   pollfd p{fd_, eventos, 0};
-  int r;
-  while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) {
-  }
-  if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+  if (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
     Marcar_Perdido(EIO);
     // Bytes that came before the hang-up can still be read.
     return (p.revents & eventos) != 0;
   }
-  return r > 0 && (p.revents & eventos);
+  return listo;
 }
 
 bool Dispositivo_Serie::Esperar_Entrada(int ms) { return Esperar(POLLIN, ms); }

@@ -65,7 +65,8 @@ std::vector<Linea> Analizar(std::string_view texto) {
     size_t hasta = contenido.size();
     while (hasta > desde && Es_Blanco(contenido[hasta - 1])) --hasta;
     std::string_view util = contenido.substr(desde, hasta - desde);
-    size_t cierre = util.rfind(']');
+    size_t cierre = util.find(']');  // a section's name ends at its first ']'
+
     if (util.empty()) {
       l.tipo = Linea::Vacia;
     } else if (util[0] == ';') {
@@ -139,9 +140,10 @@ std::string_view Salto_De(std::string_view texto) {
 bool Aplicar_Escritura(std::string& texto, const std::string& seccion, const std::string& clave,
                        const std::string& valor) {
   std::string_view nombre_clave = Recortar(clave);
+  // A section name holding ']' would be read back as another section.
   if (Tiene_Salto_O_Nulo(valor) || Tiene_Salto_O_Nulo(seccion) || Tiene_Salto_O_Nulo(clave) ||
-      nombre_clave.empty() || nombre_clave.find('=') != nombre_clave.npos ||
-      nombre_clave[0] == '[' || nombre_clave[0] == ';')
+      seccion.find(']') != std::string::npos || nombre_clave.empty() ||
+      nombre_clave.find('=') != nombre_clave.npos || nombre_clave[0] == '[' || nombre_clave[0] == ';')
     return false;
   auto lineas = Analizar(texto);
   Posicion pos = Buscar(lineas, seccion, clave);
@@ -204,7 +206,7 @@ bool Fichero_Ini::Escribir_Lote(const std::vector<Escritura>& escrituras) const 
     if (!Aplicar_Escritura(texto, e.seccion, e.clave, e.valor)) return false;
   if (texto == *leido) return true;
   // Settings and profiles hold the user's own data (company, port): a new file is private.
-  return Reemplazar_Fichero(ruta_, texto, 0600);
+  return Reemplazar_Fichero(ruta_, texto, Modo_Fichero::Ajustes);
 }
 
 bool Fichero_Ini::Escribir_Entero(const std::string& seccion, const std::string& clave, int valor) const {

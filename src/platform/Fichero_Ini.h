@@ -8,7 +8,8 @@
 // - lines starting with ";" are comments;
 // - a write replaces the value in place and keeps every other byte of the file, adds a missing
 //   key at the end of its section and a missing section at the end of the file, and replaces the
-//   file atomically; values (and names) holding CR, LF or NUL are refused.
+//   file atomically; values (and names) holding CR, LF or NUL are refused, and so is a section
+//   name holding ']', which ends a section's name when the file is read.
 // Nothing is cached: every call reads the file again.
 //
 // Many keys at once (a whole section of limits) go through Escribir_Lote: the same writes in the

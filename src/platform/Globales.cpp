@@ -29,6 +29,8 @@ int Codigo_Firmware = 20;
 std::string Nombre_Edicion_Superior = "TOPVIEW";
 std::string Nombre_DVBT2 = "DVBT2";
 uint32_t Color_Barra_Progreso = 0xA3D9F3;
+uint8_t Sin_Logo = 0;
+std::string Fichero_Logo;
 std::string Texto_Medidor_Ocupado;
 int Num_Planes_Terrestres_0 = 0;
 int Num_Planes_Terrestres_1 = 0;

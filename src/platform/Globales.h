@@ -1,5 +1,7 @@
-// Program-wide values. In the original program most of these belonged to the main window; they
-// live here so that the meter link, the stores and the file formats can use them without one.
+// Program-wide values that the application owns: the settings and language read at start, the
+// last connection's results, the update service's answers. They live below every window so that
+// the application layer can reach them without a main window (tests make none); the meter link,
+// the stores and the file formats get what they need of them from their callers.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,7 +18,7 @@ extern bool Modelo_Identificado;
 extern int Zona_Medidor;       // 0 Europe, 1 Asia, 2 USA, 3 Russia, 4 Australia
 extern std::string Separador_Decimal_Local;
 
-// Connection state (members of the main window in the original; the meter link needs them)
+// Connection state: the one connection of the run and the flags every meter operation shares
 extern bool Conectado;
 extern bool Bootloader;
 extern bool Cancelar;
@@ -49,6 +51,11 @@ extern int Codigo_Firmware;
 extern std::string Nombre_Edicion_Superior;  // "TOPVIEW"
 extern std::string Nombre_DVBT2;             // "DVBT2"
 extern uint32_t Color_Barra_Progreso;        // Windows BGR 0xA3D9F3
+
+// Personal data: the company logo of reports and exports (the personal-data dialog and the
+// logo search at start set them)
+extern uint8_t Sin_Logo;          // 1: no logo; 0: the picture in Fichero_Logo
+extern std::string Fichero_Logo;  // full path of the stored logo picture
 
 // Localised program-wide texts
 extern std::string Texto_Medidor_Ocupado;

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <limits>
 
-namespace {
-
 std::string_view Sin_Blancos(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
   return t;
 }
+
+namespace {
 
 bool Es_Digito(char c) { return c >= '0' && c <= '9'; }
 
@@ -184,6 +184,32 @@ std::string Formatear_Real_Variable(double valor, int minimos, int maximos) {
   while (fin > punto + 1 + size_t(minimos) && texto[fin - 1] == '0') --fin;
   if (fin == punto + 1) --fin;  // no decimals left: no point either
   texto.resize(fin);
+  return texto;
+}
+
+std::string Formatear_Exponencial(double valor, int decimales) {
+  if (std::isnan(valor)) return "NAN";
+  if (std::isinf(valor)) return valor < 0 ? "-INF" : "INF";
+  if (decimales < 0) decimales = 0;
+  if (decimales > 14) decimales = 14;
+  Digitos d = valor != 0 ? Quince_Cifras(valor) : Digitos{std::string(15, '0'), 0};
+  std::string r = d.cifras.substr(0, 1 + decimales);
+  if (d.cifras[1 + decimales] >= '5') {
+    int i = int(r.size()) - 1;
+    while (i >= 0 && r[i] == '9') r[i--] = '0';
+    if (i >= 0) {
+      ++r[i];
+    } else {
+      r.insert(r.begin(), '1');  // 9.96 becomes 10.0: one digit more, one power of ten up
+      r.pop_back();
+      ++d.exponente;
+    }
+  }
+  std::string texto = valor < 0 ? "-" : "";
+  texto += r[0];
+  if (decimales > 0) texto += "." + r.substr(1);
+  texto += d.exponente < 0 ? "E-" : "E+";
+  texto += std::to_string(d.exponente < 0 ? -d.exponente : d.exponente);
   return texto;
 }
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The text without the blanks and tabs around it.
+std::string_view Sin_Blancos(std::string_view texto);
+
 // A whole number in decimal with an optional sign; blanks around it are allowed. Anything else,
 // and a value outside int, gives no value.
 std::optional<int> Texto_A_Entero(std::string_view texto);
@@ -34,6 +37,11 @@ std::string Formatear_Real(double valor, int decimales);
 // decimals: the format "0.0#" is Formatear_Real_Variable(v, 1, 2) (2.675 gives 2.68, 2.5 gives
 // 2.5, 3 gives 3.0).
 std::string Formatear_Real_Variable(double valor, int minimos, int maximos);
+
+// The value in scientific notation, like the format "0.0E+0" for 1: one digit, the point and
+// `decimales` decimals, "E", the exponent's sign and its digits (0.0053 gives "5.3E-3", 12 gives
+// "1.2E+1", 0 gives "0.0E+0"); rounded as Formatear_Real rounds.
+std::string Formatear_Exponencial(double valor, int decimales);
 
 // The shortest text of the value at 15 significant digits ("8.2", "0.0001", "1E-5", "1.5E20").
 std::string Real_A_Texto(double valor);

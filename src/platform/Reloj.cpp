@@ -1,6 +1,9 @@
 #include "Reloj.h"
 
+#include <poll.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -8,10 +11,6 @@ namespace {
 int64_t Real_Ms() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-int64_t Real_Us() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 Reloj_Sistema reloj_sistema;
 // Atomic: the simulated meter's thread reads the clock while a test installs another.
@@ -22,16 +21,17 @@ int64_t Reloj_Sistema::Milisegundos() { return Real_Ms(); }
 void Reloj_Sistema::Pausa(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+void Reloj_Sistema::Pausa_Us(int64_t us) {
+  if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
+}
 
-Reloj_Acelerado::Reloj_Acelerado(int factor) : factor_(factor < 1 ? 1 : factor) {}
-int64_t Reloj_Acelerado::Microsegundos() { return Real_Us() * factor_ - ajuste_us_.load(); }
-int64_t Reloj_Acelerado::Milisegundos() { return Microsegundos() / 1000; }
-void Reloj_Acelerado::Pausa(int ms) {
-  if (ms <= 0) return;
-  const int64_t fin = Microsegundos() + int64_t(ms) * 1000;
-  std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms) * 1000 / factor_));
-  const int64_t exceso = Microsegundos() - fin;
-  if (exceso > 0) ajuste_us_ += exceso;
+
+bool Reloj::Esperar_Descriptor(int fd, short eventos, int ms) {
+  pollfd p{fd, eventos, 0};
+  int r;
+  while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) {
+  }
+  return r > 0 && (p.revents & eventos);
 }
 
 Reloj& Reloj_Programa() { return *reloj_actual; }

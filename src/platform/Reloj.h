@@ -1,5 +1,6 @@
 // The clock and pauses of every wait in the program. Time-outs use the monotonic clock; tests
-// install an accelerated clock so that waits of seconds take milliseconds.
+// install a clock of their own, whose time moves only when the program waits, so that waits of
+// seconds take no time and a time-out comes at the same point of the exchange on any machine.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -9,6 +10,11 @@ class Reloj {
   virtual ~Reloj() = default;
   virtual int64_t Milisegundos() = 0;  // monotonic, from an arbitrary origin
   virtual void Pausa(int ms) = 0;      // a plain sleep of ms milliseconds of this clock
+  // A sleep shorter than a millisecond matters where the serial line's bytes are counted.
+  virtual void Pausa_Us(int64_t us) { Pausa(int((us + 999) / 1000)); }
+  // Waits up to ms milliseconds for `eventos` (poll(2) events) on a descriptor: true when they
+  // came. Every wait for a device goes through here, so a test's clock sees it.
+  virtual bool Esperar_Descriptor(int fd, short eventos, int ms);
 };
 
 // The real monotonic clock.
@@ -16,23 +22,7 @@ class Reloj_Sistema : public Reloj {
  public:
   int64_t Milisegundos() override;
   void Pausa(int ms) override;
-};
-
-// Runs `factor` times faster than real time: a pause of 1000 ms sleeps 1000/factor real ms.
-// A pause lasts exactly what it asks on this clock: what a sleep overshoots (a busy machine wakes
-// the thread late) is taken off, or a factor of 10 would turn every late wake-up into ten times
-// as much lost time and sums of many short pauses would drift past the time-outs they feed.
-class Reloj_Acelerado : public Reloj {
- public:
-  explicit Reloj_Acelerado(int factor);
-  int64_t Milisegundos() override;
-  void Pausa(int ms) override;
-  int Factor() const { return factor_; }
-
- private:
-  int64_t Microsegundos();
-  int factor_;
-  std::atomic<int64_t> ajuste_us_{0};  // overshoot taken off, in microseconds of this clock
+  void Pausa_Us(int64_t us) override;
 };
 
 Reloj& Reloj_Programa();

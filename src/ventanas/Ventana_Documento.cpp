@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTreeWidget>
 
+#include "Abridor_Documentos.h"
 #include "Aspecto.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
@@ -64,8 +66,17 @@ void TVentana_Documento::FormActivate() {}
 bool TVentana_Documento::FormCloseQuery() { return true; }
 bool TVentana_Documento::FormClose() { return true; }
 
+void TVentana_Documento::Cerrar_Ya_Preguntada() {
+  preguntada_ = true;
+  if (QMdiSubWindow* marco = Marco_De(this))
+    marco->close();
+  else
+    close();
+  preguntada_ = false;
+}
+
 void TVentana_Documento::closeEvent(QCloseEvent* e) {
-  if (!FormCloseQuery()) {
+  if (!preguntada_ && !FormCloseQuery()) {
     e->ignore();
     return;
   }

@@ -87,6 +87,8 @@ class TVentana_Documento : public QWidget {
   virtual void FormActivate();
   virtual bool FormCloseQuery();
   virtual bool FormClose();
+  // Closes the window without its question, which the closing main window has already asked.
+  void Cerrar_Ya_Preguntada();
 
   // The tree of the window's logs, graph logs or plans; null for a window without one.
   QTreeWidget* Arbol() const { return arbol_; }
@@ -158,6 +160,7 @@ class TVentana_Documento : public QWidget {
   int Preguntar_Guardar_Respuesta();  // 0 No, 1 Yes, 2 Cancel
   QTreeWidget* arbol_ = nullptr;
   bool cerrada_ = false;
+  bool preguntada_ = false;
 };
 
 // The model text as the header shows it: "D&V®" in front of a WKZ model.

@@ -1,6 +1,7 @@
 #include "Actualizaciones.h"
 
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 #include "Servicio_Prueba.h"
 
 namespace {
@@ -41,8 +42,8 @@ TEST_F(Servicio_Prueba, ConsultasEnOrdenConSusTiposDeParametro) {
 }
 
 TEST_F(Servicio_Prueba, CualquierFalloDelServicioEsFueraDeLinea) {
-  Reloj_Acelerado rapido(1000);
-  Poner_Reloj(&rapido);
+  Reloj_Prueba reloj;  // moved on by the silent server
+  Poner_Reloj(&reloj);
   const auto valida = [](const std::string& v) {
     return Respuesta(Respuesta_Struct({{"Version", Cifrar(v, Clave_Prueba)}, {"FechaInicio", Cifrar("x", Clave_Prueba)}}));
   };

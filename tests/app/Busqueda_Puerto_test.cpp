@@ -1,6 +1,7 @@
 // The order of the port search, with a fake list of ports and a fake connection attempt that
 // answers on one chosen port.
 #include <QAction>
+#include <QTest>
 
 #include <algorithm>
 
@@ -224,4 +225,26 @@ TEST_F(Busqueda, UnaOperacionDelMedidorALaVez) {
   Al_Intentar = nullptr;
   v.ConectarExecute();
   EXPECT_EQ(Intentos.size(), 16u);
+}
+
+// Closing the program while the port search runs ends the search as a failed one: the remaining
+// attempts return at once, the failure notice follows, the port goes back to 4, and the program
+// closes once the operation has ended, keeping port 4 in its settings.
+TEST_F(Busqueda, CerrarDuranteLaBusquedaLaAcabaComoFallida) {
+  TVentanaPrincipal& v = Crear_Ventana();
+  v.show();
+  bool cerrada = false;
+  QObject::connect(&v, &TVentanaPrincipal::Cerrada, [&] { cerrada = true; });
+  Simular(std::vector<std::string>{"COM2", "COM9"}, 0);
+  Medios_Busqueda_Programa().Intento = [&](int intento) {
+    Intentos.push_back(intento);
+    if (intento == 9) EXPECT_FALSE(v.close());  // the user closes the program now
+    return Cancelar;
+  };
+  v.ConectarExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Sin_Conexion});
+  EXPECT_EQ(NumPuerto, 4);
+  EXPECT_FALSE(Operacion_Medidor::En_Curso());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cerrada; }));
+  EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "4");
 }

@@ -138,9 +138,10 @@ class Cambio_Zona : public Entorno_Planes {
     Version_Firmware = "1.30.00002";
     Poner_Bloque(Bloque_Prueba(L));
   }
-  void Poner_Bloque(const Bytes& b) {
-    Medidor->Poner_Memoria(Banco_Configuracion, Direccion_Configuracion, b);
-  }
+  // Where the meter keeps the block written for 0x200.
+  static constexpr uint16_t Bloque_En =
+      Direccion_Configuracion + Medidor_Simulado::Desfase_Registro_Configuracion;
+  void Poner_Bloque(const Bytes& b) { Medidor->Poner_Memoria(Banco_Configuracion, Bloque_En, b); }
   std::vector<std::vector<uint8_t>> Tramas_Configuracion() const {
     std::vector<std::vector<uint8_t>> r;
     for (const auto& t : Medidor->Tramas())
@@ -168,7 +169,7 @@ TEST_F(Cambio_Zona, AAustraliaSubeLosPlanesYEscribeElBloqueConSuZona) {
   const auto tramas = Tramas_Configuracion();
   ASSERT_EQ(tramas.size(), 1u);
   EXPECT_EQ(tramas[0], Trama_Esperada(esperado));
-  EXPECT_EQ(Medidor->Memoria(Banco_Configuracion, Direccion_Configuracion, L), esperado);
+  EXPECT_EQ(Medidor->Memoria(Banco_Configuracion, Bloque_En, L), esperado);
   // The plans went first, the block after them, then the reset.
   const auto todas = Medidor->Tramas();
   size_t fin = 0, bloque = 0, reinicio = 0;
@@ -181,6 +182,31 @@ TEST_F(Cambio_Zona, AAustraliaSubeLosPlanesYEscribeElBloqueConSuZona) {
   EXPECT_LT(bloque, reinicio);
   EXPECT_EQ(Medidor->Reinicios(), 1);
   EXPECT_EQ(Zona_Medidor, 0) << "the change reads no plans: the last read region stays";
+  Esperar_Interfaz_Habilitada(v);
+}
+
+// The block the change writes back is the block it read, byte for byte, but for the region bytes
+// and the check byte: a second change reads what the first one wrote and sends it back again
+// with the other region.
+TEST_F(Cambio_Zona, ElBloqueVuelveComoSeLeyoSalvoLaZona) {
+  TVentanaPrincipal& v = Crear_Ventana();
+  Responder_Chooser(true, true);
+  v.CambiarZonaExecute();
+  ASSERT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+  Guion.Limpiar();
+  Medidor->Borrar_Tramas();
+  ASSERT_NE(Ventana_Zona, nullptr);
+  Ventana_Zona->RadioButton2->setChecked(true);  // Europe
+  Responder_Chooser(false, true);
+  v.CambiarZonaExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+  const Bytes europa = Bloque_Con_Zona(L, {0x00, 0x01, 0x3E, 0x17});
+  const auto tramas = Tramas_Configuracion();
+  ASSERT_EQ(tramas.size(), 1u);
+  EXPECT_EQ(tramas[0], Trama_Esperada(europa));
+  Bytes guardado = Bloque_Prueba(L);
+  std::copy(europa.begin(), europa.end(), guardado.begin());
+  EXPECT_EQ(Medidor->Memoria(Banco_Configuracion, Bloque_En, Tam_Configuracion), guardado);
   Esperar_Interfaz_Habilitada(v);
 }
 
@@ -227,7 +253,7 @@ TEST_F(Cambio_Zona, UnBloqueInvalidoNuncaSeEscribeNiLosPlanes) {
     EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update"}) << c.nombre;
     EXPECT_TRUE(Tramas_Configuracion().empty()) << c.nombre;
     EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u) << c.nombre;
-    EXPECT_EQ(Medidor->Memoria(Banco_Configuracion, Direccion_Configuracion, Tam_Configuracion),
+    EXPECT_EQ(Medidor->Memoria(Banco_Configuracion, Bloque_En, Tam_Configuracion),
               c.bloque)
         << c.nombre;
   }

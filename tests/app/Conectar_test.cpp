@@ -1,6 +1,11 @@
 #include <grp.h>
 #include <sys/stat.h>
 
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
 #include <QCheckBox>
 #include <QTreeWidget>
 #include <QToolButton>
@@ -18,6 +23,7 @@
 #include "Imagenes_Identidad.h"
 #include "Monitor_Serie.h"
 #include "Operacion_Medidor.h"
+#include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
 #include "apoyo_glogs.h"
 #include "apoyo_planes.h"
@@ -187,7 +193,6 @@ TEST_F(Entorno_Conexion, PuertoInutilizableDiceLaCausa) {
 // The cable pulled out in the middle of the reading: the reading ends at once (not after the
 // 3 s a silent meter gets for each byte), says why, and leaves nothing behind.
 TEST_F(Entorno_Conexion, CableArrancadoDuranteLaLecturaAcabaEnSeguida) {
-  Poner_Reloj(nullptr);  // the second the user waits is a real one
   Poner_Identidad_Actual(*Medidor);
   Servir_Contenido(*Medidor);
   std::ofstream(Carpeta + "Configuracion.ini") << "[ConfigPuerto]\r\nNumPuerto=3\r\n";
@@ -203,9 +208,8 @@ TEST_F(Entorno_Conexion, CableArrancadoDuranteLaLecturaAcabaEnSeguida) {
   Medidor->Poner_Fallo(Fallo::Colgar_Tras_Bytes, 600);
 
   v.ConectarExecute();
-  const int64_t fin_us = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
+  // The meter's hang-up and the program's end, both on the test clock.
+  const int64_t fin_us = Milisegundos_Ahora() * 1000;
 
   ASSERT_GE(Medidor->Momento_Colgado_Us(), 0);
   EXPECT_LT(fin_us - Medidor->Momento_Colgado_Us(), 1000000);
@@ -305,7 +309,6 @@ TEST_F(Entorno_Conexion, ResetSinRespuestaNoEnviaNada) {
   Medidor->Poner_Fallo(Fallo::Silencio);
   Medidor->Borrar_Tramas();
   EXPECT_FALSE(ResetEquipo());
-  Medidor->Esperar_Tramas(2, 200);
   EXPECT_EQ(Medidor->Tramas().size(), 1u);  // only the read
 }
 
@@ -356,4 +359,65 @@ TEST_F(Entorno_Conexion, AlimentacionBajaRechazaLaSubida) {
   for (const auto& t : Medidor->Tramas()) EXPECT_NE(t[0], 0x5A) << "a block was sent";
   EXPECT_TRUE(v.Panel1->isEnabled());
   EXPECT_FALSE(Operacion_En_Curso);
+}
+
+// While one meter operation runs (its waits let the menu work), every other meter action does
+// nothing: not a byte reaches the meter and nothing is asked.
+TEST_F(Entorno_Conexion, CadaAccionDelMedidorDuranteOtraOperacionNoEnviaNada) {
+  Poner_Identidad_Actual(*Medidor);
+  TVentanaPrincipal& v = Crear_Ventana();
+  NumPuerto = Puerto_Medidor;
+  Operacion_Medidor en_curso;
+  ASSERT_TRUE(en_curso.Obtenida());
+  for (QAction* accion : {v.Conectar, v.Actualizar, v.RestaurarPlanes, v.Hacer_Backup, v.Cargar_Backup,
+                          v.ConfigLimites, v.ActualizarPlanesCanales, v.CambiarZona, v.ConfigurarAntena}) {
+    SCOPED_TRACE(accion->objectName().toStdString());
+    accion->trigger();
+    EXPECT_TRUE(Medidor->Tramas().empty());
+    EXPECT_TRUE(Guion.Llamadas().empty()) << Guion.Llamadas().front().texto;
+    Guion.Limpiar();
+    EXPECT_TRUE(Operacion_Medidor::En_Curso());
+    EXPECT_TRUE(Operacion_En_Curso);
+  }
+}
+
+// A file handed over by a second start while the meter is being read opens only once the reading
+// has ended; and File > Open in the middle of it opens its file without turning the interface on
+// or ending the operation, also when the file is a cut memories file.
+TEST_F(Entorno_Conexion, FicherosAbiertosDuranteUnaDescargaNoLaInterrumpen) {
+  Poner_Identidad_Actual(*Medidor);
+  Servir_Contenido(*Medidor);
+  TVentanaPrincipal& v = Crear_Ventana();
+  NumPuerto = Puerto_Medidor;
+  TDatalogs_planes planes;
+  planes.Anhadir_Plan(0, "EUROPA");
+  const std::string c7x = Carpeta + "a.C7X";
+  ASSERT_EQ(planes.Guardar_Fichero(c7x), 1);
+  Escribir_Bytes_Fichero(Carpeta + "cortado.M7X", {'Q', '7', 'X'});
+  Escribir_Bytes_Fichero(Carpeta + "entregado.C7X", Leer_Bytes_Fichero(c7x));
+  auto documentos = [&] { return v.Area_Documentos->subWindowList().size(); };
+
+  bool hecho = false;
+  std::function<void()> durante = [&] {
+    if (!Conectado) return QTimer::singleShot(0, &v, durante);  // once the reading has begun
+    hecho = true;
+    v.WMCopyData(700, Carpeta + "entregado.C7X");
+    EXPECT_EQ(documentos(), 0);
+    v.AbrirVentana(c7x);
+    v.AbrirVentana(Carpeta + "cortado.M7X");
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_TRUE(Operacion_En_Curso);
+    EXPECT_TRUE(Operacion_Medidor::En_Curso());
+    EXPECT_FALSE(v.Panel1->isEnabled());
+  };
+  QTimer::singleShot(0, &v, durante);
+  v.ConectarExecute();
+  ASSERT_TRUE(hecho);
+  ASSERT_EQ(Mensajes().size(), 1u);  // the cut file's notice, nothing of the reading
+  EXPECT_EQ(Filas(v.DatosMedidor->TablaDataLogs_Medidor),
+            (Filas_Esperadas{{"AZOTEA", "1"}, {"PORTAL1", "2"}}));
+  EXPECT_TRUE(v.Panel1->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return documentos() == 2; }));
+  EXPECT_EQ(Ruta_De_Pantalla(v.Area_Documentos->subWindowList().back()->widget()->windowTitle()),
+            Carpeta + "entregado.C7X");
 }

@@ -110,7 +110,7 @@ class Dialogo_Puerto : public Entorno_Conexion {
 };
 }  // namespace
 
-TEST_F(Dialogo_Puerto, ListaLosPuertosYOtroConCOM1aCOM12) {
+TEST_F(Dialogo_Puerto, ListaLosPuertosDelSistemaSinOtro) {
   Medios_Busqueda_Programa().Lista_Puertos = [] {
     return std::optional<std::vector<std::string>>{{"COM1", "COM12", "LPT1"}};
   };
@@ -121,22 +121,9 @@ TEST_F(Dialogo_Puerto, ListaLosPuertosYOtroConCOM1aCOM12) {
   EXPECT_EQ(d.Label1->text(), "Select port");
   // Beside each number, the device it stands for.
   EXPECT_EQ(Entradas(d), (QStringList{"COM1 (/nonexistent/quelto-tty1)",
-                                      "COM12 (/nonexistent/quelto-tty12)", "Other"}));
+                                      "COM12 (/nonexistent/quelto-tty12)"}));
   EXPECT_EQ(d.Combo_Puerto->currentText(), "COM12 (/nonexistent/quelto-tty12)");
   EXPECT_TRUE(d.Panel1->isHidden());
-
-  // "Other" shows the twelve buttons and leaves the port as it was.
-  d.Combo_Puerto->setCurrentIndex(2);
-  emit d.Combo_Puerto->activated(2);
-  EXPECT_FALSE(d.Panel1->isHidden());
-  EXPECT_FALSE(d.Shape2->isHidden());
-  EXPECT_EQ(NumPuerto, 12);
-  for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(d.RadioButton[i]->text(), "COM" + QString::number(i + 1));
-  d.RadioButton[8]->click();
-  EXPECT_EQ(NumPuerto, 9);
-  d.RadioButton[9]->click();
-  EXPECT_EQ(NumPuerto, 10);
 
   d.Combo_Puerto->setCurrentIndex(0);
   emit d.Combo_Puerto->activated(0);
@@ -164,6 +151,29 @@ TEST_F(Dialogo_Puerto, SinListaLosPuertosQueExisten) {
                                       QString::fromStdString("COM3 (" + Medidor->Ruta_Dispositivo() + ")"),
                                       "COM4 (/nonexistent/quelto-tty4)", "Other"}));
   EXPECT_EQ(d.Combo_Puerto->currentIndex(), 0);
+  EXPECT_TRUE(d.Panel1->isHidden());
+
+  // "Other" shows the twelve buttons and leaves the port as it was.
+  d.Combo_Puerto->setCurrentIndex(3);
+  emit d.Combo_Puerto->activated(3);
+  EXPECT_FALSE(d.Panel1->isHidden());
+  EXPECT_FALSE(d.Shape2->isHidden());
+  EXPECT_EQ(NumPuerto, 4);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(d.RadioButton[i]->text(), "COM" + QString::number(i + 1));
+  d.RadioButton[8]->click();
+  EXPECT_EQ(NumPuerto, 9);
+  d.RadioButton[9]->click();
+  EXPECT_EQ(NumPuerto, 10);
+  d.BotonOK->click();
+  EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "10");
+
+  // Shown again, the list is rebuilt and the buttons are hidden.
+  d.show();
+  EXPECT_EQ(Entradas(d), (QStringList{QString::fromStdString("COM1 (" + otro.Ruta_Dispositivo() + ")"),
+                                      QString::fromStdString("COM3 (" + Medidor->Ruta_Dispositivo() + ")"),
+                                      "COM10 (/nonexistent/quelto-tty10)", "Other"}));
+  EXPECT_TRUE(d.Panel1->isHidden());
 }
 
 TEST_F(Dialogo_Puerto, ElMenuMuestraElDialogo) {
@@ -173,5 +183,5 @@ TEST_F(Dialogo_Puerto, ElMenuMuestraElDialogo) {
   EXPECT_TRUE(Ventana_ConfigPuerto->isVisible());
   // COM3 is the only port with a device.
   EXPECT_EQ(Entradas(*Ventana_ConfigPuerto),
-            (QStringList{QString::fromStdString("COM3 (" + Medidor->Ruta_Dispositivo() + ")"), "Other"}));
+            (QStringList{QString::fromStdString("COM3 (" + Medidor->Ruta_Dispositivo() + ")")}));
 }

@@ -7,13 +7,17 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 #include "Abrir_Documentos.h"
 #include "Beta2.h"
 #include "Carpeta_Prueba.h"
+#include "Carpetas.h"
+#include "Fallos_Escritura.h"
 #include "Constructor_Logs.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
@@ -291,8 +295,9 @@ TEST_F(Documentos, MemoriasMasAllaDelSlot255SeMuestranYSeGuardanEnteras) {
     memos.Poner_Memoria(s, m);
     memos.Tabla_Memorias[s] = 0xFE;
   }
-  ASSERT_EQ(memos.Guardar_Tablas_Fichero(m7x), 1);
-  ASSERT_EQ(memos.Guardar_Memorias_Fichero(m7x), 1);
+  std::string contenido;
+  ASSERT_TRUE(Leer_Fichero_Entero(m7x, contenido));
+  ASSERT_TRUE(Reemplazar_Fichero(m7x, contenido + memos.Parte_Tablas() + memos.Parte_Memorias()));
   principal->AbrirVentana(m7x);
   ASSERT_EQ(Ventanas().size(), 1u);
   auto* v = static_cast<TVentana_MemosMacros*>(Ventanas()[0]);
@@ -439,4 +444,147 @@ TEST_F(Documentos, FicheroEntregadoDuranteUnaOperacionSeAbreAlTerminar) {
   ASSERT_EQ(Ventanas().size(), 1u);
   EXPECT_EQ(Ventanas()[0]->Caption(), logs);
   EXPECT_TRUE(principal->Panel1->isEnabled());
+}
+
+namespace {
+// The names in the test's folder, for what a failed save may have left beside the file.
+std::vector<std::string> Nombres_En(const std::string& carpeta) {
+  std::vector<std::string> n;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta)) n.push_back(e.path().filename());
+  std::sort(n.begin(), n.end());
+  return n;
+}
+}  // namespace
+
+// A save that cannot reach the disk keeps the user's file exactly as it was, whatever the kind.
+TEST_F(Documentos, GuardarConElDiscoLlenoDejaElFicheroAnteriorEntero) {
+  TDatalogs_planes planes;
+  planes.Anhadir_Plan(0, "EUROPA");
+  ASSERT_EQ(planes.Guardar_Fichero(Carpeta + "c.C7X"), 1);
+  const std::string ficheros[] = {
+      Fichero("a.Q7X", Fichero_Logs_Ejemplo(3)),
+      Fichero("b.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
+                                                 glogs_prueba::Graficas_Prueba())),
+      Carpeta + "c.C7X",
+      Memos_Fichero(Carpeta + "d.M7X", {0, 3}),
+  };
+  for (const std::string& f : ficheros) principal->AbrirVentana(f);
+  const std::vector<TVentana_Documento*> v = Ventanas();
+  ASSERT_EQ(v.size(), 4u);
+  const std::vector<std::string> nombres = Nombres_En(Carpeta);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(ficheros[i]);
+    const std::vector<uint8_t> antes = Leer_Bytes_Fichero(ficheros[i]);
+    Guion.Limpiar();
+    {
+      Disco_Lleno lleno(16);
+      Guardar(*principal, v[i]);
+    }
+    EXPECT_EQ(Leer_Bytes_Fichero(ficheros[i]), antes);
+    EXPECT_EQ(Nombres_En(Carpeta), nombres);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Acceso_Denegado});
+    EXPECT_EQ(v[i]->Caption(), ficheros[i]);
+  }
+}
+
+// A memories window whose save fails keeps its name and stays marked unsaved, so that closing it
+// still asks; a save that works clears the marks.
+TEST_F(Documentos, MemoriasQueNoSePuedenGuardarSiguenSinGuardar) {
+  Identificacion_Medidor = "Q7X SMPL";
+  principal->Interfaz = std::make_unique<TDatalogs_interfaz>();
+  principal->Abrir_MemosMacros("0");
+  ASSERT_EQ(Ventanas().size(), 1u);
+  auto* m = static_cast<TVentana_MemosMacros*>(Ventanas()[0]);
+  m->Modificado = 1;
+  const std::string ruta = Carpeta + "m.M7X";
+  Escribir("m.M7X", "anterior");
+
+  // Save-as: Yes to overwriting, the write fails, the repeated dialog is cancelled.
+  Guion.Responder_Fichero(ruta);
+  Guion.Responder(Respuesta_Dialogo::Si);
+  {
+    Disco_Lleno lleno(4);
+    principal->GuardarcomoExecute();
+  }
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{Texto_Sobrescribir, Texto_Acceso_Denegado}));
+  EXPECT_EQ(m->Caption(), "Memos&Macros");
+  EXPECT_EQ(m->Es_Descarga, 1);
+  EXPECT_EQ(m->Modificado, 1);
+  EXPECT_EQ(Leer_Bytes_Fichero(ruta), (std::vector<uint8_t>{'a', 'n', 't', 'e', 'r', 'i', 'o', 'r'}));
+
+  // Saved once, then a failing save under its name: the marks stay too.
+  Guion.Limpiar();
+  Guion.Responder_Fichero(ruta);
+  Guion.Responder(Respuesta_Dialogo::Si);
+  principal->GuardarcomoExecute();
+  ASSERT_EQ(m->Caption(), ruta);
+  EXPECT_EQ(m->Modificado, 0);
+  m->Modificado = 1;
+  {
+    Disco_Lleno lleno(4);
+    principal->GuardarExecute();
+  }
+  EXPECT_EQ(m->Caption(), ruta);
+  EXPECT_EQ(m->Modificado, 1);
+  principal->GuardarExecute();
+  EXPECT_EQ(m->Modificado, 0);
+  EXPECT_EQ(m->Es_Descarga, 0);
+}
+
+// Save-as of a window that is not the active one (a close query saves the closing window) judges
+// the chosen name against that window's own file, not the active window's.
+TEST_F(Documentos, GuardarComoComparaElNombreConLaVentanaQueSeGuarda) {
+  const std::string a = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
+  const std::string b = Fichero("b.Q7X", Fichero_Logs_Ejemplo(2));
+  principal->AbrirVentana(a);
+  principal->AbrirVentana(b);
+  TVentana_Documento* va = Ventanas().at(0);
+  TVentana_Documento* vb = Ventanas().at(1);
+  principal->Area_Documentos->setActiveSubWindow(Marco_De(vb));
+  ASSERT_EQ(principal->Area_Documentos->activeSubWindow(), Marco_De(vb));
+
+  // Onto its own file: no question, written.
+  Guion.Responder_Fichero(a);
+  Guardar_Como(*principal, va);
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_EQ(va->Caption(), a);
+
+  // Onto the active window's file: the overwrite question, then the name is refused.
+  Guion.Limpiar();
+  Guion.Responder_Fichero(b);
+  Guion.Responder(Respuesta_Dialogo::Si);
+  Guardar_Como(*principal, va);
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{Texto_Sobrescribir, Texto_Nombre_En_Uso}));
+  EXPECT_EQ(va->Caption(), a);
+  TDatalogs_interfaz leido;
+  ASSERT_EQ(leido.Abrir_Logs(b), 2);
+  EXPECT_EQ(leido.Numero_Logs(), 2);
+}
+
+// Closing the program asks every document window before any closes: when one refuses, all stay
+// open, also those whose question was already answered.
+TEST_F(Documentos, CerrarElProgramaPreguntaATodasAntesDeCerrarNinguna) {
+  Descarga_Logs(1);
+  new QTreeWidgetItem(principal->DatosMedidor->TablaDataLogs_Medidor, {"LOG1"});
+  principal->DatosMedidor->TablaDataLogs_Medidor->topLevelItem(0)->setSelected(true);
+  principal->Abrir_DataLogs("0");
+  principal->Abrir_DataLogs("0");
+  ASSERT_EQ(Ventanas().size(), 2u);
+  principal->show();
+
+  Guion.Responder(Respuesta_Dialogo::No);        // the first may go unsaved
+  Guion.Responder(Respuesta_Dialogo::Cancelar);  // the second refuses
+  EXPECT_FALSE(principal->close());
+  EXPECT_EQ(Ventanas().size(), 2u);
+  EXPECT_EQ(Mensajes().size(), 2u);
+  EXPECT_TRUE(principal->isVisible());
+  EXPECT_FALSE(Cancelar);
+
+  // Asked again, both may go: each is asked once, and the program closes.
+  Guion.Limpiar();
+  Guion.Responder(Respuesta_Dialogo::No);
+  Guion.Responder(Respuesta_Dialogo::No);
+  EXPECT_TRUE(principal->close());
+  EXPECT_EQ(Mensajes().size(), 2u);
+  EXPECT_TRUE(Ventanas().empty());
 }

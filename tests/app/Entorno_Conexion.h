@@ -1,5 +1,5 @@
 // A main window over a fresh program folder, with a simulated meter published as COM3 in a ports
-// folder where every other COM1-COM16 names a device that does not exist, the accelerated clock
+// folder where every other COM1-COM16 names a device that does not exist, the test clock
 // and scripted dialogs. The stored port is 4.
 #pragma once
 #include <QTemporaryDir>
@@ -22,6 +22,7 @@
 #include "Medidor_Simulado.h"
 #include "Progreso.h"
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 
 class Entorno_Conexion : public ::testing::Test {
  protected:
@@ -89,5 +90,5 @@ class Entorno_Conexion : public ::testing::Test {
 
  private:
   QTemporaryDir carpeta_;
-  Reloj_Acelerado reloj_{10};
+  Reloj_Prueba reloj_;
 };

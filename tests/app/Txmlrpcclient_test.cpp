@@ -1,6 +1,7 @@
 #include "Txmlrpcclient.h"
 
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 #include "Servidor_XMLRPC.h"
 
 #include <gtest/gtest.h>
@@ -156,8 +157,8 @@ TEST_F(Cliente, PostConTipoDeContenidoYMetodoDelComponente) {
 TEST(TXMLRPCClient, PuertoPorDefecto80) { EXPECT_EQ(TXMLRPCClient().Port, 80); }
 
 TEST_F(Cliente, FallosDelIntercambioSonErrores) {
-  Reloj_Acelerado rapido(1000);  // the 30 s limit passes in 30 ms
-  Poner_Reloj(&rapido);
+  Reloj_Prueba reloj;  // moved on by the silent server
+  Poner_Reloj(&reloj);
   cliente.Tamano_Maximo_Respuesta = 4096;
   const QByteArray grande = Respuesta_Struct({{"Version", std::string(5000, 'x')}});
   struct Caso {

@@ -3,6 +3,9 @@
 #include <QTcpSocket>
 #include <QXmlStreamReader>
 
+#include "Reloj.h"
+#include "Reloj_Prueba.h"
+
 namespace {
 Llamada_Registrada Leer_Llamada(const QByteArray& cuerpo) {
   Llamada_Registrada llamada;
@@ -79,7 +82,11 @@ void Servidor_XMLRPC::Atender(QTcpSocket* socket) {
     } else {
       r.Estado = 500;
     }
-    if (r.Silencio) return;
+    if (r.Silencio) {
+      // Nobody answers: on the test clock, the client's limit passes while it waits.
+      if (auto* reloj = dynamic_cast<Reloj_Prueba*>(&Reloj_Programa())) reloj->Avanzar_Us(int64_t(3600) * 1000000);
+      return;
+    }
     QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.Estado) + " Estado\r\n" +
                         "Content-Type: text/xml\r\nConnection: close\r\n" + r.Cabeceras_Extra;
     if (!r.Sin_Longitud) salida += "Content-Length: " + QByteArray::number(r.Cuerpo.size()) + "\r\n";

@@ -80,7 +80,7 @@ class Certificacion_Ventana : public Prueba_DataLogs {
     return m;
   }
   // What a list shows equals what the mode's data holds for it.
-  void Igual_A_Los_Datos(const char* lista, const Tabla_Textos& datos) {
+  void Igual_A_Los_Datos(const char* lista, const Tabla_Filas& datos) {
     QStringList esperadas;
     auto* l = Control<QTreeWidget>(lista);
     for (const auto& fila : datos) {

@@ -26,6 +26,7 @@
 #include "Limites_Prueba.h"
 #include "Nodos_DataLogs.h"
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 #include "Textos_Pantalla.h"
 #include "Ventana_DataLogs.h"
 
@@ -235,7 +236,7 @@ class Prueba_DataLogs : public ::testing::Test {
  private:
   QTemporaryDir carpeta_;
   Tipo_Limites limites_{};
-  Reloj_Acelerado reloj_{1000};
+  Reloj_Prueba reloj_;  // the window's animation pauses take no time
   std::unique_ptr<TDatalogs_interfaz> descarga_;
   int abiertos_ = 0;
 };

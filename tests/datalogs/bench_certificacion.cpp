@@ -19,6 +19,7 @@
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 #include "Ventana_DataLogs.h"
 
 namespace {
@@ -70,7 +71,7 @@ std::vector<uint8_t> Fichero_Grande() {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  Reloj_Acelerado reloj(1000);
+  Reloj_Prueba reloj;  // the window's pauses take no time
   Poner_Reloj(&reloj);
   Codigo_Idioma = "es";
   Limites_Configuracion = Limites_Prueba();

@@ -38,4 +38,14 @@ TEST(Fechas_Posiciones, PosicionesConHemisferio) {
   EXPECT_EQ(Longitud_Mostrada(0x0FFFFFFF), "----");
 }
 
+// The same digits as the letter form, the southern and western hemispheres as negative numbers.
+TEST(Fechas_Posiciones, GradosConSignoParaElMapa) {
+  EXPECT_EQ(Grados_Con_Signo(42123456), "42.123455");
+  EXPECT_EQ(Grados_Con_Signo(-3703790), "-3.703790");
+  EXPECT_EQ(Grados_Con_Signo(-122419416), "-122.419418");
+  EXPECT_EQ(Grados_Con_Signo(0), "0.000000");
+  EXPECT_EQ(Grados_Con_Signo(-1), "-0.000001");
+  EXPECT_EQ(Grados_Con_Signo(Sin_Posicion_GPS), std::nullopt);
+}
+
 }  // namespace

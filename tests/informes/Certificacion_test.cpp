@@ -69,7 +69,7 @@ Segmento_Log_Prueba Log_De(const std::string& nombre, const std::vector<Canal_Fi
 }
 
 // A list's rows, each its texts joined by "|".
-std::vector<std::string> Filas(const Tabla_Textos& t) {
+std::vector<std::string> Filas(const Tabla_Filas& t) {
   std::vector<std::string> filas;
   for (const auto& fila : t) {
     std::string f;
@@ -405,7 +405,7 @@ TEST_F(Certificacion, BorrarFilasDeLosAmplificadores) {
   ASSERT_TRUE(Reglas->Marcar_CabeceraIN({1, 1}));
   ASSERT_TRUE(Reglas->Paso_Entrada());
   ASSERT_EQ(Datos.Lista_Amplis.size(), 8u);  // 4 analogue, 1 FM, 3 digital rows
-  const Tabla_Textos tomas = Datos.Tabla_Tomas;
+  const Tabla_Filas tomas = Datos.Tabla_Tomas;
 
   // Row 6 is the second digital row; its group's first row is selected afterwards.
   EXPECT_EQ(Reglas->Borrar_Canales({6}), 5);
@@ -490,7 +490,7 @@ TEST_F(Certificacion, DeteccionAutomaticaDeLaMejorYLaPeorToma) {
 TEST(Reglas_Certificacion, RecuentoDeVictorias) {
   struct Caso {
     const char* nombre;
-    Tabla_Textos valores;
+    Tabla_Filas valores;
     std::pair<int, int> mejor_peor;
   } casos[] = {
       {"a row's largest value wins, the previous winner keeps a tie",

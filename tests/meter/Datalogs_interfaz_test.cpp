@@ -593,6 +593,18 @@ TEST(Facade_Planes, ListaDatosEdicionYBorrado) {
   EXPECT_EQ(facade.Borrar_Plan(0, 3), 0);
   ASSERT_TRUE(facade.Anhadir_Plan(1, "HOTBIRD"));
   EXPECT_EQ(*facade.Lista_Planes(n), std::vector<std::string>({"MIO", "ASTRA", "HOTBIRD"}));
+
+  // Names as long as the records hold (11 and 13 characters, no terminator) come back whole.
+  ASSERT_TRUE(facade.Anhadir_Plan(1, "ONCE_LETRAS_Y_MAS"));
+  ASSERT_TRUE(facade.Anhadir_Canal(1, 3, "TRECE_LETRAS_Y_MAS", 11000000, 1, 27500, 0, 0, 3));
+  facade.Datos_Plan(4, canales, indicadores, numero, reservado, nombre, direccion);
+  EXPECT_EQ(nombre, "ONCE_LETRAS");
+  EXPECT_EQ(facade.Lista_Planes(n)->back(), "ONCE_LETRAS");
+  facade.Datos_Canal_Plan(4, 1, frecuencia, nombre, alimentacion, ancho, orden, reservado);
+  EXPECT_EQ(nombre, "TRECE_LETRAS_");
+  ASSERT_TRUE(facade.Editar_Canal(1, 4, 1, 11000000, "OTRO_NOMBRE_LARGO", 1, 27500));
+  facade.Datos_Canal_Plan(4, 1, frecuencia, nombre, alimentacion, ancho, orden, reservado);
+  EXPECT_EQ(nombre, "OTRO_NOMBRE_L");
 }
 
 // A window's facade takes the download facade's plans store; the store lives while either uses it.

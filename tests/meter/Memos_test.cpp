@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Datalogs_interfaz.h"
 #include "Datalogs_planes.h"
 #include "Entorno_Medidor.h"
 #include "Progreso.h"
@@ -399,20 +400,15 @@ class Contenedor : public ::testing::Test {
  protected:
   Carpeta_Temporal Carpeta;
   std::string Ruta = Carpeta.Ruta("prueba.M7X");
-  Reloj_Acelerado Reloj_Rapido{50};  // the head writer's pauses
+  void SetUp() override { Reiniciar_Globales(); }
 
-  void SetUp() override {
-    Reiniciar_Globales();
-    Poner_Reloj(&Reloj_Rapido);
-  }
-  void TearDown() override { Poner_Reloj(nullptr); }
-
-  // Head (3 plans, 7 channels) and the three parts, written as save-as does.
-  void Escribir(TDatalogs_memos& s) {
-    ASSERT_EQ(Store_De(Conjunto_Dos_Bancos())->Guardar_Planes_MemosMacros(Ruta, 0), 1);
-    ASSERT_EQ(s.Guardar_Tablas_Fichero(Ruta), 1);
-    ASSERT_EQ(s.Guardar_Memorias_Fichero(Ruta), 1);
-    ASSERT_EQ(s.Guardar_Macros_Fichero(Ruta), 1);
+  // Head (3 plans, 7 channels) and the three parts, written as save-as does: one whole file.
+  void Escribir(std::unique_ptr<TDatalogs_memos>& s) {
+    TDatalogs_interfaz datos;
+    datos.Planes = Store_De(Conjunto_Dos_Bancos());
+    datos.Memos = std::move(s);
+    ASSERT_EQ(datos.Guardar_MemosMacros(Ruta, 0, TDatalogs_interfaz::Partes_MemosMacros::Memorias_Y_Macros), 1);
+    s = std::move(datos.Memos);
   }
 
   // Reads the head, then the parts into `s`; the results of the three readers.
@@ -430,7 +426,7 @@ class Contenedor : public ::testing::Test {
 
 TEST_F(Contenedor, EscritoYLeidoDaElMismoStore) {
   auto s = Store_Lleno();
-  Escribir(*s);
+  Escribir(s);
   const Bytes fichero = Leer_Fichero(Ruta);
   ASSERT_EQ(fichero.size(), Tam_Cabeza_Tres_Planes + 1152 + 65536 + 65533);
   const Bytes tablas(fichero.begin() + Tam_Cabeza_Tres_Planes,
@@ -457,7 +453,7 @@ TEST_F(Contenedor, EscritoYLeidoDaElMismoStore) {
 // whatever was there before: refused, and the store keeps what it had.
 TEST_F(Contenedor, PartesCortadas) {
   auto s = Store_Lleno();
-  Escribir(*s);
+  Escribir(s);
   const Bytes fichero = Leer_Fichero(Ruta);
   const size_t tablas = Tam_Cabeza_Tres_Planes, memorias = tablas + 1152,
                macros = memorias + 65536;
@@ -493,18 +489,36 @@ TEST_F(Contenedor, PartesCortadas) {
   }
 }
 
-TEST_F(Contenedor, EscritoresDevuelvenCeroSiNoPuedenEscribir) {
-  auto s = Store_Lleno();
+TEST_F(Contenedor, EscritorDevuelveCeroSiNoPuedeEscribirYEscribeSoloLasPartesPedidas) {
+  using Partes = TDatalogs_interfaz::Partes_MemosMacros;
+  TDatalogs_interfaz datos;
+  datos.Planes = Store_De(Conjunto_Dos_Bancos());
+  datos.Memos = Store_Lleno();
+  const TDatalogs_memos& s = *datos.Memos;
   const std::string sin_carpeta = Carpeta.Ruta("no/existe.M7X");
-  EXPECT_EQ(s->Guardar_Tablas_Fichero(sin_carpeta), 0);
-  EXPECT_EQ(s->Guardar_Memorias_Fichero(sin_carpeta), 0);
-  EXPECT_EQ(s->Guardar_Macros_Fichero(sin_carpeta), 0);
+  EXPECT_EQ(datos.Guardar_MemosMacros(sin_carpeta, 1, Partes::Memorias_Y_Macros), 0);
   EXPECT_FALSE(std::filesystem::exists(sin_carpeta));
-  // A full disk is a failure too, not a saved file.
-  EXPECT_EQ(s->Guardar_Memorias_Fichero("/dev/full"), 0);
-  // Each part is appended to what is there.
-  Escribir_Fichero(Ruta, Bytes{1, 2, 3});
-  ASSERT_EQ(s->Guardar_Tablas_Fichero(Ruta), 1);
-  EXPECT_EQ(Leer_Fichero(Ruta),
-            (Bytes{1, 2, 3} + Imagen(s->Tabla_Memorias, 1024) + Imagen(s->Tabla_Macros, 128)));
+  // Something that is no regular file is never replaced.
+  EXPECT_EQ(datos.Guardar_MemosMacros("/dev/null", 1, Partes::Cabecera), 0);
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+
+  // Whatever was there is replaced by the head and the parts asked for, in their order.
+  const std::vector<uint8_t> cabecera = datos.Planes->Bytes_Planes_MemosMacros(1);
+  const Bytes tablas = Imagen(s.Tabla_Memorias, 1024) + Imagen(s.Tabla_Macros, 128);
+  const Bytes memorias = Imagen(s.Imagen_Memorias, TDatalogs_memos::Tam_Imagen_Memorias);
+  const Bytes macros = Imagen(s.Imagen_Macros, 65533);
+  struct Caso {
+    Partes partes;
+    Bytes esperado;
+  } casos[] = {
+      {Partes::Cabecera, cabecera},
+      {Partes::Memorias, cabecera + tablas + memorias},
+      {Partes::Memorias_Y_Macros, cabecera + tablas + memorias + macros},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.partes));
+    Escribir_Fichero(Ruta, Bytes{1, 2, 3});
+    ASSERT_EQ(datos.Guardar_MemosMacros(Ruta, 1, c.partes), 1);
+    EXPECT_EQ(Leer_Fichero(Ruta), c.esperado);
+  }
 }

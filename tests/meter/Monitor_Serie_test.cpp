@@ -58,6 +58,11 @@ TEST_F(Puerto_Serie, EscribirSinQueElOtroLeaDaMenosUnoYElPuertoSigueAbierto) {
   TMonitorPSerie puerto;
   ASSERT_TRUE(puerto.Abrir(Numero_COM, Linea_Medidor()));
   Medidor->Poner_Fallo(Fallo::Sin_Lectura);
+  // First the terminal fills up (its 4095 bytes): from then on nothing moves on the line, and
+  // the time-out below counts from the write's start.
+  const Bytes primeros(5000, 0x55);
+  ASSERT_EQ(puerto.Escribir(primeros.data(), uint32_t(primeros.size())), 5000);
+  ASSERT_TRUE(Medidor->Esperar_Sin_Leer(4095));
   Bytes mucho(1 << 20, 0x55);
   int64_t t0 = Milisegundos_Ahora();
   EXPECT_EQ(puerto.Escribir(mucho.data(), uint32_t(mucho.size())), -1);

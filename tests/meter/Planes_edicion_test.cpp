@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "apoyo_planes.h"
 
 namespace {
@@ -23,7 +25,8 @@ TEST(Planes_Edicion, New_Plans_Keep_Terrestrial_First_And_Addresses_Laid_Out) {
   EXPECT_EQ(s->Tabla_Planes[2].Direccion, 0x1F0000u);  // as the meter had it
   ASSERT_EQ(s->Anhadir_Plan(0, "TERRENAL_LARGO"), 1);
   EXPECT_EQ(s->Num_Planes, 4u);
-  EXPECT_STREQ(s->Tabla_Planes[2].Nombre, "TERRENAL_L");
+  // The name fills the record's 11 bytes, as the meter's own names may; the rest is cut.
+  EXPECT_EQ(std::string(s->Tabla_Planes[2].Nombre, sizeof s->Tabla_Planes[2].Nombre), "TERRENAL_LA");
   EXPECT_EQ(s->Tabla_Planes[2].Indicadores, 1);
   EXPECT_EQ(s->Tabla_Planes[2].Num_Canales, 0);
   EXPECT_STREQ(s->Tabla_Planes[3].Nombre, "ASTRA");
@@ -53,7 +56,7 @@ TEST(Planes_Edicion, New_Channels_Land_In_Their_Plan) {
   ASSERT_EQ(s->Anhadir_Canal(0, 0, "NUEVO_NOMBRE_LARGO", 999000, 2, 7000), 1);
   EXPECT_EQ(s->Tabla_Planes[0].Num_Canales, 4);
   EXPECT_EQ(s->Tabla_Canales[3].Frecuencia, 999000u);
-  EXPECT_STREQ(s->Tabla_Canales[3].Nombre, "NUEVO_NOMBRE");
+  EXPECT_EQ(std::string(s->Tabla_Canales[3].Nombre, sizeof s->Tabla_Canales[3].Nombre), "NUEVO_NOMBRE_");
   EXPECT_EQ(s->Tabla_Canales[3].Orden, 3);
   EXPECT_EQ(s->Tabla_Canales[3].Alimentacion, 2);
   EXPECT_EQ(s->Tabla_Canales[3].Ancho_Banda, 7000);
@@ -216,9 +219,10 @@ TEST_F(Planes_Imagen, Refusals) {
   EXPECT_EQ(Store_De(muchos)->Exportar_Planes_TMP(), 0);
   EXPECT_NE(access(carpeta.Ruta("Planes.TMP").c_str(), F_OK), 0);
 
-  // Never written through a symbolic link.
+  // Never written through a symbolic link: a link in its place is replaced by the image.
   Escribir_Fichero(carpeta.Ruta("otro"), Bytes{1, 2, 3});
   ASSERT_EQ(symlink(carpeta.Ruta("otro").c_str(), carpeta.Ruta("Planes.TMP").c_str()), 0);
-  EXPECT_EQ(Store_De(Conjunto_Dos_Bancos())->Exportar_Planes_TMP(), 0);
+  EXPECT_EQ(Store_De(Conjunto_Dos_Bancos())->Exportar_Planes_TMP(), 1);
   EXPECT_EQ(Leer_Fichero(carpeta.Ruta("otro")), (Bytes{1, 2, 3}));
+  EXPECT_FALSE(std::filesystem::is_symlink(carpeta.Ruta("Planes.TMP")));
 }

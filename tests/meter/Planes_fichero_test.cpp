@@ -3,6 +3,7 @@
 
 #include "Globales.h"
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 #include "apoyo_planes.h"
 
 namespace {
@@ -23,7 +24,7 @@ class Planes_Fichero : public ::testing::Test {
     return Texto_Bytes("Q7X PLANESCANALES1") + Identidad_Q7X() + c.Cabecera() +
            c.Registros_Planes() + c.Registros_Canales();
   }
-  Reloj_Acelerado reloj{1000};
+  Reloj_Prueba reloj;
   Carpeta_Temporal carpeta;
 };
 }  // namespace

@@ -1,6 +1,6 @@
 #include "apoyo_lectores.h"
 
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,27 +24,32 @@
 namespace {
 
 // A file that lives in memory only, reachable by a path: the readers open names.
+// A file of its own for each input, written whole and removed at the end. A real file in a
+// folder: the program's writers replace a file by renaming a new one over it.
 class Fichero_Memoria {
  public:
-  explicit Fichero_Memoria(const uint8_t* datos = nullptr, size_t tam = 0)
-      : fd_(memfd_create("quelto-lector", MFD_CLOEXEC)) {
+  explicit Fichero_Memoria(const uint8_t* datos = nullptr, size_t tam = 0) {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "quelto-lector-XXXXXX").string();
+    const int fd = mkostemp(plantilla.data(), O_CLOEXEC);
+    if (fd < 0) return;
+    ruta_ = plantilla;
     size_t hecho = 0;
-    while (fd_ >= 0 && hecho < tam) {
-      const ssize_t n = ::write(fd_, datos + hecho, tam - hecho);
+    while (hecho < tam) {
+      const ssize_t n = ::write(fd, datos + hecho, tam - hecho);
       if (n <= 0) break;
       hecho += static_cast<size_t>(n);
     }
+    ::close(fd);
   }
   ~Fichero_Memoria() {
-    if (fd_ >= 0) ::close(fd_);
+    if (!ruta_.empty()) ::unlink(ruta_.c_str());
   }
   Fichero_Memoria(const Fichero_Memoria&) = delete;
   Fichero_Memoria& operator=(const Fichero_Memoria&) = delete;
-  // Every opening of the path starts at the beginning of the same bytes.
-  std::string Ruta() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  std::string Ruta() const { return ruta_; }
 
  private:
-  int fd_;
+  std::string ruta_;
 };
 
 struct Cerrar_FILE {

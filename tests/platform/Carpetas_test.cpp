@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Carpeta_Prueba.h"
+#include "Fallos_Escritura.h"
 #include "Globales.h"
 
 namespace {
@@ -105,37 +109,152 @@ TEST(Carpetas, RecursosDeUnaInstalacionODelArbolDeCompilacion) {
   EXPECT_EQ(Carpeta_Recursos_De(prefijo.Ruta() + "bin/"), prefijo.Ruta() + "share/quelto/");
 }
 
+// The files a folder holds, by name.
+std::set<std::string> Ficheros(const Carpeta_Prueba& carpeta) {
+  std::set<std::string> nombres;
+  for (auto& e : std::filesystem::directory_iterator(carpeta.Ruta())) nombres.insert(e.path().filename());
+  return nombres;
+}
+
 TEST(Carpetas, TemporalPrivadoYNuncaPorEnlace) {
   Carpeta_Prueba carpeta;
-  mode_t mascara = umask(0);
   carpeta.Escribir("Planes.TMP", "datos viejos");
   chmod(carpeta.Fichero("Planes.TMP").c_str(), 0666);
-  int fd = Abrir_Temporal(carpeta.Fichero("Planes.TMP"));
-  ASSERT_GE(fd, 0);
-  EXPECT_TRUE(Escribir_Todo(fd, "nuevo"));
-  close(fd);
+  ASSERT_TRUE(Reemplazar_Fichero(carpeta.Fichero("Planes.TMP"), "nuevo", Modo_Fichero::Privado));
   struct stat st;
   stat(carpeta.Fichero("Planes.TMP").c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_EQ(carpeta.Leer("Planes.TMP"), "nuevo");
 
-  // A link planted in its place is not followed, and its target is untouched.
+  // A link planted in its place is replaced, not followed: its target is untouched.
   carpeta.Escribir("victima", "intacto");
   std::filesystem::create_symlink(carpeta.Fichero("victima"), carpeta.Fichero("Memos.TMP"));
-  EXPECT_LT(Abrir_Temporal(carpeta.Fichero("Memos.TMP")), 0);
+  ASSERT_TRUE(Reemplazar_Fichero(carpeta.Fichero("Memos.TMP"), "memos", Modo_Fichero::Privado));
   EXPECT_EQ(carpeta.Leer("victima"), "intacto");
-  // Nor does a FIFO block the program.
+  EXPECT_FALSE(std::filesystem::is_symlink(carpeta.Fichero("Memos.TMP")));
+  EXPECT_EQ(carpeta.Leer("Memos.TMP"), "memos");
+  // A FIFO neither blocks the program nor is replaced; nor is a device.
   mkfifo(carpeta.Fichero("Tabla.TMP").c_str(), 0600);
-  EXPECT_LT(Abrir_Temporal(carpeta.Fichero("Tabla.TMP")), 0);
+  EXPECT_FALSE(Reemplazar_Fichero(carpeta.Fichero("Tabla.TMP"), "tabla", Modo_Fichero::Privado));
+  EXPECT_FALSE(Reemplazar_Fichero(carpeta.Fichero("Tabla.TMP"), "tabla"));
+  EXPECT_TRUE(std::filesystem::is_fifo(carpeta.Fichero("Tabla.TMP")));
+  EXPECT_FALSE(Reemplazar_Fichero("/dev/null", "nada"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  std::string leido;
+  EXPECT_FALSE(Leer_Fichero_Entero(carpeta.Fichero("Tabla.TMP"), leido));
 
   std::string ruta;
-  fd = Crear_Temporal_Unico(carpeta.Fichero("ini."), ruta);
+  int fd = Crear_Temporal_Unico(carpeta.Fichero("ini."), ruta);
   ASSERT_GE(fd, 0);
   close(fd);
   EXPECT_EQ(ruta.rfind(carpeta.Fichero("ini."), 0), 0u);
   stat(ruta.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST(Carpetas, FicheroDelUsuarioConservaPermisosYEnlace) {
+  Carpeta_Prueba carpeta;
+  const mode_t mascara = umask(027);
+  ASSERT_TRUE(Reemplazar_Fichero(carpeta.Fichero("nuevo.Q7X"), "uno"));
+  struct stat st;
+  stat(carpeta.Fichero("nuevo.Q7X").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
   umask(mascara);
+
+  carpeta.Escribir("viejo.Q7X", "antes");
+  chmod(carpeta.Fichero("viejo.Q7X").c_str(), 0604);
+  std::filesystem::create_symlink(carpeta.Fichero("viejo.Q7X"), carpeta.Fichero("enlace.Q7X"));
+  ASSERT_TRUE(Reemplazar_Fichero(carpeta.Fichero("enlace.Q7X"), "despues"));
+  EXPECT_TRUE(std::filesystem::is_symlink(carpeta.Fichero("enlace.Q7X")));
+  EXPECT_EQ(carpeta.Leer("viejo.Q7X"), "despues");
+  stat(carpeta.Fichero("viejo.Q7X").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(Ficheros(carpeta), (std::set<std::string>{"nuevo.Q7X", "viejo.Q7X", "enlace.Q7X"}));
+}
+
+// A write that fails, whatever the cause, leaves the file that was there and nothing beside it.
+TEST(Carpetas, EscrituraFallidaDejaElFicheroAnteriorEntero) {
+  const std::string antes(100, 'a');
+  const std::string grande(100000, 'b');
+  struct Caso {
+    const char* nombre;
+    std::function<bool(const std::string& ruta)> escribir;
+  } casos[] = {
+      {"disco lleno",
+       [&](const std::string& ruta) {
+         Disco_Lleno lleno(4096);
+         return Reemplazar_Fichero(ruta, grande);
+       }},
+      {"carpeta de solo lectura",
+       [&](const std::string& ruta) {
+         chmod(std::filesystem::path(ruta).parent_path().c_str(), 0555);
+         Sin_Privilegios usuario;
+         return Reemplazar_Fichero(ruta, grande);
+       }},
+      {"carpeta que no existe",
+       [&](const std::string& ruta) { return Reemplazar_Fichero(ruta + ".d/fichero", grande); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Carpeta_Prueba carpeta;
+    carpeta.Escribir("doc.Q7X", antes);
+    chmod(carpeta.Fichero("doc.Q7X").c_str(), 0644);
+    errno = 0;
+    EXPECT_FALSE(c.escribir(carpeta.Fichero("doc.Q7X")));
+    EXPECT_NE(errno, 0);
+    chmod(carpeta.Ruta().c_str(), 0700);
+    EXPECT_EQ(carpeta.Leer("doc.Q7X"), antes);
+    EXPECT_EQ(Ficheros(carpeta), std::set<std::string>{"doc.Q7X"});
+  }
+}
+
+TEST(Carpetas, TemporalesHuerfanosSeBorranYNadaMas) {
+  Carpeta_Prueba carpeta;
+  const std::string muerto = std::to_string(Proceso_Terminado());
+  const std::string vivo = std::to_string(getppid());
+  const std::set<std::string> quedan = {
+      "Configuracion.ini",
+      "." + std::string("Configuracion.ini.") + vivo + ".Ab12Cd",  // its writer still runs
+      ".Configuracion.ini.Ab12Cd",                                  // no writer in the name
+      ".Configuracion.ini." + muerto + ".Ab1",                      // not a temporary's shape
+      ".Configuracion.ini." + muerto + ".Ab12C-",
+      ".oculto",
+      "informe." + muerto + ".Ab12Cd",
+  };
+  for (const std::string& n : quedan) carpeta.Escribir(n, "x");
+  carpeta.Escribir(".Configuracion.ini." + muerto + ".Ab12Cd", "[cort");
+  carpeta.Escribir(".doc.Q7X." + muerto + ".zz99ZZ", "medio");
+  std::filesystem::create_directory(carpeta.Fichero(".carpeta." + muerto + ".Ab12Cd"));
+
+  // Writing a file takes away its own abandoned temporaries only.
+  ASSERT_TRUE(Reemplazar_Fichero(carpeta.Fichero("doc.Q7X"), "doc"));
+  EXPECT_FALSE(std::filesystem::exists(carpeta.Fichero(".doc.Q7X." + muerto + ".zz99ZZ")));
+  EXPECT_TRUE(std::filesystem::exists(carpeta.Fichero(".Configuracion.ini." + muerto + ".Ab12Cd")));
+
+  EXPECT_EQ(Borrar_Temporales_Huerfanos(carpeta.Ruta()), 1);
+  std::set<std::string> esperado = quedan;
+  esperado.insert("doc.Q7X");
+  esperado.insert(".carpeta." + muerto + ".Ab12Cd");
+  EXPECT_EQ(Ficheros(carpeta), esperado);
+}
+
+// The readers that take a C stream get the file as it was when it was read, whole.
+TEST(Carpetas, FicheroLeidoComoFlujo) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.M7X", std::string("ab\0c", 4));
+  carpeta.Escribir("vacio.M7X", "");
+  mkfifo(carpeta.Fichero("fifo.M7X").c_str(), 0600);
+  Fichero_Leido a(carpeta.Fichero("a.M7X"));
+  ASSERT_TRUE(a);
+  carpeta.Escribir("a.M7X", "otro");
+  char buf[8] = {};
+  EXPECT_EQ(std::fread(buf, 1, sizeof buf, a.Flujo()), 4u);
+  EXPECT_EQ(std::string(buf, 4), std::string("ab\0c", 4));
+  Fichero_Leido vacio(carpeta.Fichero("vacio.M7X"));
+  ASSERT_TRUE(vacio);
+  EXPECT_EQ(std::fgetc(vacio.Flujo()), EOF);
+  EXPECT_FALSE(Fichero_Leido(carpeta.Fichero("fifo.M7X")));
+  EXPECT_FALSE(Fichero_Leido(carpeta.Fichero("no.M7X")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include "Carpeta_Prueba.h"
+#include "Fallos_Escritura.h"
 
 namespace {
 
@@ -36,11 +38,18 @@ bool Atiende_SIGTERM(qint64 pid) {
   return false;
 }
 
-// The program starts offscreen with an empty data folder and ends cleanly on SIGTERM as if the user
-// had closed it, also when the signal comes while it is still starting: the close writes the
-// settings and nothing else is left behind.
+// The program starts offscreen and ends cleanly on SIGTERM as if the user had closed it, also
+// when the signal comes while it is still starting: the close writes the settings and nothing
+// else is left behind. What a killed save left in the data folder goes at the start; the user's
+// other files, and a temporary whose writer still runs, stay.
 TEST(Programa, ArrancaYTerminaConSIGTERM) {
   Carpeta_Prueba carpeta;
+  const std::string muerto = std::to_string(Proceso_Terminado());
+  carpeta.Escribir(".Configuracion.ini." + muerto + ".a1B2c3", "[ConfigPuer");
+  carpeta.Escribir(".Planes.TMP." + muerto + ".a1B2c3", "");
+  const std::string vivo = ".Configuracion.ini." + std::to_string(getpid()) + ".a1B2c3";
+  carpeta.Escribir(vivo, "[Idioma]");
+  carpeta.Escribir("notas.txt", "mias");
   QProcess programa;
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert("QT_QPA_PLATFORM", "offscreen");
@@ -60,8 +69,10 @@ TEST(Programa, ArrancaYTerminaConSIGTERM) {
   ASSERT_TRUE(programa.waitForFinished(5000));
   EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(programa.exitCode(), 0);
-  EXPECT_EQ(carpeta.Numero_Ficheros(), 1u);
+  EXPECT_EQ(carpeta.Numero_Ficheros(), 3u);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(carpeta.Fichero("Configuracion.ini"))));
+  EXPECT_EQ(carpeta.Leer(vivo), "[Idioma]");
+  EXPECT_EQ(carpeta.Leer("notas.txt"), "mias");
 }
 
 }  // namespace

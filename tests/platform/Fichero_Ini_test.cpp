@@ -175,7 +175,20 @@ TEST(Fichero_Ini, RechazaSaltosYNulos) {
   EXPECT_FALSE(ini.Escribir_Texto("Config\nPersonal", "a", "b"));
   EXPECT_FALSE(ini.Escribir_Texto("ConfigPersonal", "a=b", "c"));
   EXPECT_FALSE(ini.Escribir_Texto("ConfigPersonal", "  ", "c"));
+  // It would come back as section "ConfigPersonal" and change the company's data.
+  EXPECT_FALSE(ini.Escribir_Texto("ConfigPersonal]x", "DatosEmpresa1", "B"));
   EXPECT_EQ(carpeta.Leer("a.ini"), original);
+}
+
+// A section's name ends at its first ']', as the profile functions read it.
+TEST(Fichero_Ini, NombreDeSeccionAcabaEnElPrimerCorchete) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", "[A]B]\nx=1\n[C] ; nota]\ny=2\n");
+  Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  EXPECT_EQ(ini.Leer_Texto("A", "x", "-"), "1");
+  EXPECT_EQ(ini.Leer_Texto("A]B", "x", "-"), "-");
+  EXPECT_EQ(ini.Leer_Texto("C", "y", "-"), "2");
+  EXPECT_EQ(ini.Leer_Secciones(), (std::vector<std::string>{"A", "C"}));
 }
 
 TEST(Fichero_Ini, EnteroQueNoEsNumeroLeeElDefecto) {

@@ -34,6 +34,20 @@ TEST(Numeros, FormatoConDecimalOpcional) {
   EXPECT_EQ(Formatear_Real_Variable(5.25, 0, 3), "5.25");
 }
 
+// "0.0E+0": the rounding may carry into the next power of ten.
+TEST(Numeros, FormatoExponencial) {
+  struct {
+    double valor;
+    int decimales;
+    const char* esperado;
+  } casos[] = {
+      {0.0053, 1, "5.3E-3"}, {0.099, 1, "9.9E-2"}, {0.00499, 1, "5.0E-3"}, {0.0996, 1, "1.0E-1"},
+      {1e-6, 1, "1.0E-6"},   {12, 1, "1.2E+1"},    {0, 1, "0.0E+0"},       {-0.00125, 1, "-1.3E-3"},
+      {3.5, 0, "4E+0"},      {1.5e-12, 2, "1.50E-12"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Formatear_Exponencial(c.valor, c.decimales), c.esperado) << c.valor;
+}
+
 TEST(Numeros, RealATextoCon15Cifras) {
   struct {
     double valor;

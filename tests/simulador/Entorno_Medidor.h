@@ -1,5 +1,5 @@
 // Test fixture for code that talks to the meter: a simulated meter published as COM 7 in a
-// temporary ports folder, a fresh connection, the accelerated clock and scripted dialogs.
+// temporary ports folder, a fresh connection, the test clock and scripted dialogs.
 // Header only, so the simulator library needs neither GoogleTest nor the meter library.
 #pragma once
 #include <gtest/gtest.h>
@@ -15,14 +15,13 @@
 #include "Globales.h"
 #include "Medidor_Simulado.h"
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 
 class Prueba_Medidor : public ::testing::Test {
  protected:
   static constexpr int Numero_COM = 7;
-  // Fast enough for waits of seconds, slow enough that a loaded machine still answers in time.
-  static constexpr int Factor_Reloj = 10;
 
-  Reloj_Acelerado Reloj_Rapido{Factor_Reloj};
+  Reloj_Prueba Reloj_Rapido;
   Dialogos_Guion Dialogos_Prueba;
   std::unique_ptr<Medidor_Simulado> Medidor;
   std::string Carpeta_Puertos_Prueba;

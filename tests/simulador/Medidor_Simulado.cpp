@@ -18,21 +18,14 @@
 #include <stdexcept>
 
 #include "Reloj.h"
+#include "Reloj_Prueba.h"
 
 namespace {
 constexpr uint8_t Byte_Parloteo = 0x55;
 
-int64_t Ahora_Us() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
-// Program-clock milliseconds as real microseconds, so "late" means late to the program.
-int64_t Real_Us_De_Programa(int ms) {
-  int factor = 1;
-  if (auto* a = dynamic_cast<Reloj_Acelerado*>(&Reloj_Programa())) factor = a->Factor();
-  return int64_t(ms) * 1000 / factor;
-}
+// Longest real wait for the meter's thread: only a broken test ever reaches it.
+constexpr auto Limite_Real = std::chrono::seconds(20);
 
 std::string Hex(const std::vector<uint8_t>& t) {
   std::string s;
@@ -65,17 +58,21 @@ Medidor_Simulado::Medidor_Simulado() : bancos_(256), relleno_(256, 0) {
   // The program may run as another user (tests of the exclusive open).
   chmod(ruta_.c_str(), 0666);
   if (pipe2(tubo_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe");
+  reloj_ = dynamic_cast<Reloj_Prueba*>(&Reloj_Programa());
+  if (reloj_) reloj_->Seguir(this);
   Registrar_Tramas_Basicas();
   hilo_ = std::thread([this] { Hilo(); });
 }
 
 Medidor_Simulado::~Medidor_Simulado() {
+  if (reloj_) reloj_->Dejar(this);
   {
     std::lock_guard<std::recursive_mutex> g(m_);
     parar_ = true;
   }
   Despertar_Hilo();
   if (hilo_.joinable()) hilo_.join();
+  cambio_.notify_all();
   for (const std::string& enlace : publicados_) {
     std::error_code e;
     if (std::filesystem::read_symlink(enlace, e) == ruta_) std::filesystem::remove(enlace, e);
@@ -130,6 +127,7 @@ void Medidor_Simulado::Poner_Memoria(uint8_t banco, uint16_t offset,
 }
 
 std::vector<uint8_t> Medidor_Simulado::Memoria(uint8_t banco, uint16_t offset, size_t n) const {
+  Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
   std::vector<uint8_t> r(n);
   uint32_t base = (uint32_t(banco) << 16) | offset;
@@ -178,27 +176,79 @@ void Medidor_Simulado::Silenciar_Banco(int banco) {
   banco_mudo_ = banco;
 }
 
-void Medidor_Simulado::Esperar_Entrada_Atendida() const {
-  const int64_t fin = Ahora_Us() + 2000 * 1000;
+int Medidor_Simulado::Reinicios() const {
+  Sincronizar();
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return reinicios_;
+}
+
+int Medidor_Simulado::Despertares() const {
+  Sincronizar();
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return despertares_;
+}
+
+int64_t Medidor_Simulado::Hora_Us() const {
+  if (reloj_) return reloj_->Microsegundos();
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Program-clock milliseconds in the meter's time, so "late" means late to the program.
+int64_t Medidor_Simulado::Us_De_Programa(int ms) const { return int64_t(ms) * 1000; }
+
+size_t Medidor_Simulado::Parloteo_Debido(int64_t ahora_us) const {
+  if (ahora_us <= parloteo_us_) return 0;
+  return size_t(double(ahora_us - parloteo_us_) / Microsegundos_Por_Byte);
+}
+
+bool Medidor_Simulado::Tranquilo(bool con_salida) const {
+  if (parar_) return true;
+  // Polling the terminal also makes the kernel hand over, now, what the program wrote: a meter
+  // that does not read then has its line as full as it will get before the clock moves.
+  pollfd p{maestro_, POLLIN, 0};
+  const bool entrada = poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
+  if (entrada && fallo_ != Fallo::Sin_Lectura) return false;
+  if (!con_salida || lleno_) return true;
+  const int64_t ahora = Hora_Us();
+  if (!salida_.empty()) {
+    const size_t k = ritmo_ ? std::min<size_t>(8, salida_.size()) : 1;
+    if (salida_[k - 1].hora_us <= ahora) return false;
+  }
+  return !(fallo_ == Fallo::Parloteo && reloj_ && Parloteo_Debido(ahora) > 0);
+}
+
+bool Medidor_Simulado::Esperar_Cambio(const std::function<bool()>& condicion) const {
+  // The meter's own thread never waits for itself.
+  if (std::this_thread::get_id() == hilo_.get_id()) return condicion();
+  std::unique_lock<std::recursive_mutex> g(m_);
+  return cambio_.wait_for(g, Limite_Real, condicion);
+}
+
+bool Medidor_Simulado::Sincronizar(bool con_salida) const {
+  return Esperar_Cambio([&] { return Tranquilo(con_salida); });
+}
+
+void Medidor_Simulado::Hora_Avanzada() { Despertar_Hilo(); }
+
+bool Medidor_Simulado::Esperar_Sin_Leer(size_t n) const {
+  const auto fin = std::chrono::steady_clock::now() + Limite_Real;
   for (;;) {
-    {
-      std::lock_guard<std::recursive_mutex> g(m_);
-      if (fallo_ == Fallo::Sin_Lectura) return;  // nothing is read then
-    }
-    // Bytes still in the terminal are unread; once none are, a batch being handled sets the flag
-    // before its read, so the flag clear means all has been handled.
-    int pendientes = 0;
-    if (ioctl(maestro_, FIONREAD, &pendientes) != 0) pendientes = 0;
-    if (pendientes == 0 && !leyendo_) return;
-    if (Ahora_Us() >= fin) return;
-    usleep(200);
+    pollfd p{maestro_, POLLIN, 0};
+    poll(&p, 1, 0);  // hands over what the kernel still holds for the terminal
+    int retenidos = 0;
+    if (ioctl(maestro_, FIONREAD, &retenidos) == 0 && size_t(retenidos) >= n) return true;
+    if (std::chrono::steady_clock::now() >= fin) return false;
+    usleep(100);
   }
 }
 
-int Medidor_Simulado::Reinicios() const {
-  Esperar_Entrada_Atendida();
-  std::lock_guard<std::recursive_mutex> g(m_);
-  return reinicios_;
+bool Medidor_Simulado::Esperar_Reinicios(int n) const {
+  return Esperar_Cambio([&] { return reinicios_ >= n; });
+}
+
+bool Medidor_Simulado::Esperar_Despertares(int n) const {
+  return Esperar_Cambio([&] { return despertares_ >= n; });
 }
 
 // ---- behaviour ----
@@ -212,8 +262,21 @@ void Medidor_Simulado::Poner_Fallo(Fallo f, int parametro, int acks_buenos) {
     bytes_desde_fallo_ = 0;
     despertares_desde_fallo_ = 0;
     ruido_ = 12345u + static_cast<uint32_t>(parametro);
+    parloteo_us_ = Hora_Us();
   }
+  Tomar_Efecto();
+}
+
+void Medidor_Simulado::Tomar_Efecto() {
+  size_t pasada;
+  {
+    std::lock_guard<std::recursive_mutex> g(m_);
+    pasada = pasadas_;
+  }
+  // The thread may be in a pass that began under the old behaviour (reading a line it should no
+  // longer read): the program goes on once a pass under the new one has begun.
   Despertar_Hilo();
+  Esperar_Cambio([&] { return pasadas_ > pasada; });
 }
 
 void Medidor_Simulado::Poner_Ritmo_Linea(bool ritmo) {
@@ -222,7 +285,7 @@ void Medidor_Simulado::Poner_Ritmo_Linea(bool ritmo) {
 }
 
 std::vector<std::vector<uint8_t>> Medidor_Simulado::Tramas() const {
-  Esperar_Entrada_Atendida();
+  Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
   return tramas_;
 }
@@ -234,16 +297,8 @@ void Medidor_Simulado::Borrar_Tramas() {
   ultimo_envio_us_ = -1;
 }
 
-bool Medidor_Simulado::Esperar_Tramas(size_t n, int ms_real) const {
-  int64_t fin = Ahora_Us() + int64_t(ms_real) * 1000;
-  for (;;) {
-    {
-      std::lock_guard<std::recursive_mutex> g(m_);
-      if (tramas_.size() >= n) return true;
-    }
-    if (Ahora_Us() >= fin) return false;
-    usleep(500);
-  }
+bool Medidor_Simulado::Esperar_Tramas(size_t n) const {
+  return Esperar_Cambio([&] { return tramas_.size() >= n; });
 }
 
 void Medidor_Simulado::Poner_Registro(const std::string& fichero) {
@@ -253,6 +308,7 @@ void Medidor_Simulado::Poner_Registro(const std::string& fichero) {
 }
 
 bool Medidor_Simulado::Despierto() const {
+  Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
   return despierto_;
 }
@@ -290,8 +346,8 @@ void Medidor_Simulado::Registrar_Trama(uint8_t primer_byte, Longitud_Trama longi
 void Medidor_Simulado::Responder(const std::vector<uint8_t>& bytes, int retraso_ms_programa) {
   std::lock_guard<std::recursive_mutex> g(m_);
   if (fallo_ == Fallo::Silencio || fallo_ == Fallo::Parloteo) return;
-  int64_t ahora = Ahora_Us();
-  int64_t retraso = Real_Us_De_Programa(retraso_ms_programa);
+  int64_t ahora = Hora_Us();
+  int64_t retraso = Us_De_Programa(retraso_ms_programa);
   for (uint8_t b : bytes) {
     if (fallo_ == Fallo::Corte_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) return;
     if (fallo_ == Fallo::Colgar_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) {
@@ -394,6 +450,7 @@ void Medidor_Simulado::Atender_Fin(const std::vector<uint8_t>& t) {
 }
 
 void Medidor_Simulado::Atender_Despertar() {
+  ++despertares_;
   int n = despertares_desde_fallo_++;
   switch (fallo_) {
     case Fallo::Silencio:
@@ -433,20 +490,20 @@ void Medidor_Simulado::Atender_Lectura(const std::vector<uint8_t>& t, bool larga
 
 void Medidor_Simulado::Atender_Escritura(const std::vector<uint8_t>& t) {
   if (!despierto_ || t.size() < 7) return;
-  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08 &&
-      (uint16_t(t[5] << 8) | t[6]) == Direccion_Bloque_Configuracion) {
-    const uint8_t* bloque = t.data() + 7;
+  if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
+    // Configuration record: address in bank 0x42, high byte first.
+    const uint16_t a = uint16_t(t[5] << 8 | t[6]);
+    const uint32_t direccion =
+        ((uint32_t(Banco_Configuracion) << 16) | a) + Desfase_Registro_Configuracion;
+    const uint8_t* registro = t.data() + 7;
     const size_t n = t.size() - 7;
-    if (n >= 3 && size_t(bloque[1] | (bloque[2] << 8)) == n && Xor(bloque, n - 1) == bloque[n - 1]) {
-      Escribir_Memoria((uint32_t(Banco_Configuracion) << 16) | Direccion_Bloque_Configuracion,
-                       bloque, n);
+    if (a != Direccion_Bloque_Configuracion) {
+      Escribir_Memoria(direccion, registro, n);
+    } else if (n >= 3 && size_t(registro[1] | (registro[2] << 8)) == n &&
+               Xor(registro, n - 1) == registro[n - 1]) {
+      Escribir_Memoria(direccion, registro, n);
       Responder_Ack(Confirmacion_Configuracion);
     }
-  } else if (t[1] > 5 && t[2] == 'P' && t[3] == 'R' && t[4] == 0x08) {
-    // Configuration record: address in bank 0x42, high byte first. The meter keeps the record
-    // two bytes past the address it names (a profile's length byte lands at area offset 3).
-    uint32_t direccion = ((0x42u << 16) | (uint32_t(t[5]) << 8) | t[6]) + 2;
-    Escribir_Memoria(direccion, t.data() + 7, t.size() - 7);
   } else if (t[1] == 5) {
     uint32_t direccion = (uint32_t(t[2]) << 16) | t[3] | (uint32_t(t[4]) << 8);
     Escribir_Memoria(direccion, t.data() + 5, 2);
@@ -492,10 +549,26 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
   }
   if (fallo_ == Fallo::Parloteo) {
     std::memset(buf, Byte_Parloteo, sizeof buf);
-    while (write(maestro_, buf, sizeof buf) > 0) {
+    if (!reloj_) {
+      while (write(maestro_, buf, sizeof buf) > 0) {
+      }
+      return -1;
     }
-    return -1;
+    // On the test clock the chatter comes at the line rate of that clock; what does not fit the
+    // terminal is lost, as on a line nobody reads.
+    const size_t debidos = std::min(Parloteo_Debido(ahora_us), sizeof buf);
+    if (debidos > 0) {
+      const ssize_t n = write(maestro_, buf, debidos);
+      if (n > 0) {
+        parloteo_us_ += int64_t(double(n) * Microsegundos_Por_Byte);
+        enviados_ += size_t(n);
+      } else {
+        parloteo_us_ = ahora_us;
+      }
+    }
+    return parloteo_us_ + int64_t(Microsegundos_Por_Byte) + 1;
   }
+  lleno_ = false;
   while (!salida_.empty()) {
     size_t k = 0;
     if (ritmo_) {
@@ -509,10 +582,11 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
     }
     for (size_t i = 0; i < k; ++i) buf[i] = salida_[i].valor;
     ssize_t n = write(maestro_, buf, k);
-    if (n <= 0) return ahora_us + 1000;  // terminal full: try again shortly
+    lleno_ = n <= 0;
+    if (lleno_) return ahora_us + 1000;  // terminal full: try again shortly
     salida_.erase(salida_.begin(), salida_.begin() + n);
     enviados_ += size_t(n);
-    ultimo_envio_us_ = Ahora_Us();
+    ultimo_envio_us_ = Hora_Us();
   }
   return colgar_ ? ahora_us : -1;
 }
@@ -521,30 +595,35 @@ void Medidor_Simulado::Hilo() {
   uint8_t buf[4096];
   for (;;) {
     int64_t proximo;
-    bool leer, parloteo;
+    bool leer, parloteo_real, lleno;
     {
       std::lock_guard<std::recursive_mutex> g(m_);
       if (parar_) return;
-      proximo = Emitir(Ahora_Us());
+      ++pasadas_;
+      proximo = Emitir(Hora_Us());
       leer = fallo_ != Fallo::Sin_Lectura;
-      parloteo = fallo_ == Fallo::Parloteo;
+      parloteo_real = fallo_ == Fallo::Parloteo && !reloj_;
+      lleno = lleno_;
     }
-    pollfd f[2] = {{maestro_, short((leer ? POLLIN : 0) | (parloteo ? POLLOUT : 0)), 0},
+    cambio_.notify_all();
+    pollfd f[2] = {{maestro_, short((leer ? POLLIN : 0) | (parloteo_real ? POLLOUT : 0)), 0},
                    {tubo_[0], POLLIN, 0}};
     timespec espera{}, *limite = nullptr;
-    if (proximo >= 0) {
-      int64_t us = std::max<int64_t>(0, proximo - Ahora_Us());
-      espera.tv_sec = us / 1000000;
-      espera.tv_nsec = (us % 1000000) * 1000;
+    if (lleno || parloteo_real) {
+      // A pty master is not always woken when the other side frees room, so a full terminal is
+      // tried again every millisecond rather than waiting for POLLOUT.
+      espera = timespec{0, 1000000};
       limite = &espera;
+    } else if (proximo >= 0) {
+      // On the test clock, bytes due later wait for the clock to move (it wakes the thread).
+      int64_t us = std::max<int64_t>(0, proximo - Hora_Us());
+      if (!reloj_ || us == 0) {
+        espera.tv_sec = us / 1000000;
+        espera.tv_nsec = (us % 1000000) * 1000;
+        limite = &espera;
+      }
     } else if (!leer) {
       espera.tv_nsec = 5000000;  // not reading: look at the flags now and then
-      limite = &espera;
-    }
-    if (parloteo) {
-      // A pty master is not always woken when the other side frees room, so a meter that
-      // never stops talking tries again every millisecond rather than waiting for POLLOUT.
-      espera = timespec{0, 1000000};
       limite = &espera;
     }
     int r = ppoll(f, 2, limite, nullptr);
@@ -553,14 +632,14 @@ void Medidor_Simulado::Hilo() {
       while (read(tubo_[0], buf, sizeof buf) > 0) {
       }
     if (leer && (f[0].revents & POLLIN)) {
-      leyendo_ = true;
+      // Read and handled under the lock: whoever waits for a quiet meter sees the bytes either
+      // still on the line or already handled.
+      std::lock_guard<std::recursive_mutex> g(m_);
       ssize_t n = read(maestro_, buf, sizeof buf);
       if (n > 0) {
-        std::lock_guard<std::recursive_mutex> g(m_);
         entrada_.insert(entrada_.end(), buf, buf + n);
-        Analizar(Ahora_Us());
+        Analizar(Hora_Us());
       }
-      leyendo_ = false;
     }
     if ((f[0].revents & (POLLHUP | POLLERR)) && !(f[0].revents & POLLIN)) usleep(1000);
   }

@@ -3,9 +3,9 @@
 // quelto-medidor-simulado publish its terminal as a COM number and drive the real serial code
 // against it.
 #pragma once
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <condition_variable>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -63,11 +63,14 @@ class Medidor_Simulado {
   static constexpr uint16_t Direccion_Opcion = Mapa_Medidor::Opcion_Retorno;  // no return option
   static constexpr uint16_t Direccion_Tension = Mapa_Medidor::Tension;  // supply reading, low byte
   static constexpr uint16_t Direccion_Control = Mapa_Medidor::Control;  // bit 5 cleared by reset
-  // The configuration block in bank 0x42: its length in bytes 1 and 2 (low first), an XOR check
-  // byte last. A configuration-record frame addressed here is kept at the address itself and
-  // acknowledged with 0x20 when its length and check byte agree; otherwise ignored.
+  // Configuration records (bank 0x42): a record written for address A is kept from A + 2 on,
+  // every one alike, and reads give it back there (a profile's length byte lands at area offset
+  // 3, the configuration block's first byte at 0x202). The configuration block, addressed 0x200,
+  // has its length in bytes 1 and 2 (low first) and an XOR check byte last; it is kept and
+  // acknowledged with 0x20 only when its length and check byte agree.
   static constexpr uint8_t Banco_Configuracion = 0x42;
   static constexpr uint16_t Direccion_Bloque_Configuracion = 0x0200;
+  static constexpr uint16_t Desfase_Registro_Configuracion = 2;
   static constexpr uint8_t Confirmacion_Configuracion = 0x20;
   void Poner_Palabra(uint8_t banco, uint16_t offset, uint16_t palabra);
   uint16_t Palabra(uint8_t banco, uint16_t offset) const;
@@ -82,6 +85,8 @@ class Medidor_Simulado {
   // includes every byte the program has already written (the reset is the last thing an
   // operation sends, after which it closes the port without waiting for the meter).
   int Reinicios() const;
+  // Wake-up bytes received.
+  int Despertares() const;
 
   // The acknowledgement failures start after `acks_buenos` good acknowledgements.
   void Poner_Fallo(Fallo f, int parametro = 0, int acks_buenos = 0);
@@ -90,12 +95,27 @@ class Medidor_Simulado {
   void Poner_Ritmo_Linea(bool);
   static constexpr double Microsegundos_Por_Byte = 11.0 * 1e6 / 115200.0;
 
-  // Every frame received, in order, including what the program wrote just before it closed the
-  // port (the last bytes of an operation need no answer, so nothing else waits for them).
-  std::vector<std::vector<uint8_t>> Tramas() const;
+  // What the meter has received and done. Each of these first waits until the meter has handled
+  // every byte the program wrote before the call (Sincronizar), so a test reads what the program
+  // sent, never what the meter's thread happened to have reached.
+  std::vector<std::vector<uint8_t>> Tramas() const;  // every frame received, in order
   void Borrar_Tramas();
-  // Waits (real time) until at least n frames have been received; true when they have.
-  bool Esperar_Tramas(size_t n, int ms_real = 2000) const;
+  // Waits until at least n frames, resets or wake-ups have been received, as they are received
+  // (for a program that runs on while the test waits); false only when they never come (a limit
+  // of real seconds, there only so that a broken test ends).
+  bool Esperar_Tramas(size_t n) const;
+  bool Esperar_Reinicios(int n) const;
+  bool Esperar_Despertares(int n) const;
+  // Returns once the meter has read and handled every byte the program wrote so far (unless it
+  // does not read), and, with `con_salida`, has also sent every byte due by now on its clock
+  // (unless the line is full). False only when that never happens (see above).
+  bool Sincronizar(bool con_salida = false) const;
+  // Waits until the terminal holds at least n bytes the meter has not read (under Sin_Lectura:
+  // the kernel moves what the program wrote into the terminal on its own time, with nothing to
+  // wait on but the count itself). False only when that never happens (see above).
+  bool Esperar_Sin_Leer(size_t n) const;
+  // The test clock has moved on: bytes may have fallen due.
+  void Hora_Avanzada();
   // Every frame received is also written to this file as a line of hex bytes.
   void Poner_Registro(const std::string& fichero);
   bool Despierto() const;
@@ -142,6 +162,12 @@ class Medidor_Simulado {
     Atender_Trama atender;
   };
 
+  int64_t Hora_Us() const;  // the meter's time: the test clock's when it follows one
+  int64_t Us_De_Programa(int ms) const;
+  bool Tranquilo(bool con_salida) const;
+  size_t Parloteo_Debido(int64_t ahora_us) const;
+  bool Esperar_Cambio(const std::function<bool()>& condicion) const;
+  void Tomar_Efecto();  // returns once the thread runs under the behaviour just set
   void Registrar_Tramas_Basicas();
   void Hilo();
   void Analizar(int64_t ahora_us);
@@ -155,14 +181,12 @@ class Medidor_Simulado {
   void Atender_Reinicio();
 
   int maestro_ = -1, esclavo_ = -1, tubo_[2] = {-1, -1};
-  // Set while the thread reads and handles a batch of input.
-  std::atomic<bool> leyendo_{false};
-  // Waits (real time, bounded) until everything written to the terminal has been handled.
-  void Esperar_Entrada_Atendida() const;
   std::string ruta_;
   std::vector<std::string> publicados_;
 
   mutable std::recursive_mutex m_;
+  mutable std::condition_variable_any cambio_;  // after every pass of the meter's thread
+  class Reloj_Prueba* reloj_ = nullptr;
   std::thread hilo_;
   bool parar_ = false;
   std::vector<std::unique_ptr<std::vector<uint8_t>>> bancos_;
@@ -186,6 +210,10 @@ class Medidor_Simulado {
   size_t enviados_ = 0;
   std::deque<uint8_t> lecturas_tension_;
   int reinicios_ = 0;
+  int despertares_ = 0;
+  size_t pasadas_ = 0;          // passes of the meter's thread
+  bool lleno_ = false;          // the last write found the terminal full
+  int64_t parloteo_us_ = 0;     // chatter on the test clock: sent up to this time
   int banco_mudo_ = -1;
   bool colgar_ = false;           // hang up once what is queued has gone out
   int64_t colgado_us_ = -1;

@@ -1,17 +1,25 @@
 // quelto-imagenes-medidor: writes the memory images of a realistic meter (two data logs, a graph
-// log of three graphs, three channel plans, two memories and a macro, erased memory elsewhere)
+// log of three graphs, three channel plans, two named memories and a macro of both, erased memory
+// elsewhere)
 // into a folder, and prints the simulator options that load them:
 //   quelto-medidor-simulado $(quelto-imagenes-medidor DIR) --identidad actual:1 ...
 // It also writes DIR/Backup_Planes/Backup_Planes_Australia.TMP, a newer plan set of the meter's
 // region (4) for the offline plan restore: copy that folder into the program's folder.
+// The third data log, "EDIFICIO", has one outlet with a GPS position and a channel of every
+// screen the picture view draws; DIR/Edificio.Q7X holds the same log as a file, where the tilt
+// keeps five pilots (the meter has three).
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Constructor_Logs.h"
 #include "Datalogs_glogs.h"
 #include "Datalogs_logs.h"
+#include "Datalogs_memos.h"
 #include "Mapa_Medidor.h"
 #include "apoyo_glogs.h"
 #include "apoyo_planes.h"
@@ -52,6 +60,84 @@ Segmento_Log_Prueba Segmento(const std::string& nombre, int tomas, uint32_t frec
   return s;
 }
 
+// Words of a tilt pilot: flag and first letter, the other letters two by two, frequency, level.
+std::vector<uint16_t> Piloto(const std::string& nombre, uint8_t clase, uint32_t khz, uint16_t nivel) {
+  std::string n = nombre;
+  n.resize(13, '\0');
+  std::vector<uint16_t> w{uint16_t(clase << 8 | uint8_t(n[0]))};
+  for (int i = 1; i <= 11; i += 2) w.push_back(uint16_t(uint8_t(n[i]) << 8 | uint8_t(n[i + 1])));
+  w.push_back(uint16_t(khz & 0xFFFF));
+  w.push_back(uint16_t(khz >> 16));
+  w.push_back(nivel);
+  return w;
+}
+
+// "EDIFICIO": one outlet with a position and a channel of each screen, as the meter keeps it or
+// as the file does. The meter keeps a tilt as ten entries of a kind and a channel of the tilt's
+// plan (the first plan, EUROPA, of three channels) with the level; the file has them expanded.
+Segmento_Log_Prueba Log_Edificio(bool medidor) {
+  Segmento_Log_Prueba s;
+  s.nombre1 = "EDIFICIO";
+  s.dia = 5, s.mes = 4, s.anho = 24, s.hora = 11, s.minuto = 20;
+  s.indicadores = 0x01;  // a GPS position
+  struct Canal_Palabras {
+    uint8_t tipo;
+    uint32_t khz;
+    std::array<uint8_t, 10> config;
+    std::vector<uint16_t> medidas;
+  };
+  auto u = [](int v) { return uint16_t(v & 0xFFFF); };
+  std::vector<uint16_t> tilt;
+  if (medidor) {
+    tilt = {2 | 0 << 8, 700, 1 | 1 << 8, 735, 2 | 2 << 8, 758};  // kind | channel << 8, level
+    for (int k = 3; k < 10; ++k) tilt.insert(tilt.end(), {uint16_t(0xFF << 8), 0});
+  } else {
+    const std::vector<std::vector<uint16_t>> pilotos = {
+        Piloto("21", 2, 474000, 700), Piloto("E5", 0, 175250, 735), Piloto("40", 2, 626000, 758),
+        Piloto("54", 2, 738000, 705), Piloto("66", 2, 834000, 778)};
+    for (const auto& p : pilotos) tilt.insert(tilt.end(), p.begin(), p.end());
+  }
+  const std::vector<Canal_Palabras> canales = {
+      // Analogue: 75.3 dBuV, C/N 48.0 dB, V/A 15.0 dB; bandwidth 8 MHz, sound carrier 5.5 MHz.
+      {0, 175250, {0x40, 0x1F, 0x7C, 0x15}, {753, 480, 150}},
+      // DVB-T: 65.2 dBuV, C/N 31.2 dB, CBER 2.3E-5, MER 28.5 dB; offset code 1.
+      {1, 618000, {0x40, 0x1F, 1, 0, 0, 1}, {652, 312, 0x4517, 285}},
+      // DVB-S2: 62.0 dBuV, C/N 12.0 dB, link margin 4.5 dB, MER 11.0 dB.
+      {7, 11727000, {}, {620, 120, 45, 110}},
+      // Optical attenuation at three wavelengths against a -3.0 dBm source, tone 1 kHz.
+      {21, 1310000, {0xE8, 0x03, 0}, {u(-50), u(-62), u(-95), 0, 0, 0, 0, 0, u(-30), u(-30), u(-30)}},
+      // RF attenuation, ten points, absolute scale from +10 dB, 2 dB a division.
+      {23, 47000, {10, 10, 0, 2},
+       {47, 30, 100, 45, 200, 50, 300, 62, 400, 120, 500, u(-35), 600, 80, 700, 20, 800, 150, 862, 55}},
+      // Tilt of five pilots (three in the meter), automatic scale, 5 dB a division, between the
+      // first and the last pilot.
+      {26, 0, medidor ? std::array<uint8_t, 10>{3, 0x80, 1, 0, 2} : std::array<uint8_t, 10>{5, 0x80, 1, 0, 4},
+       tilt},
+      // FM radio: 58.0 dBuV.
+      {6, 98000, {}, {580}},
+  };
+  Toma_Log_Prueba toma;
+  toma.nombre = "0001";
+  toma.latitud = 40416775;
+  toma.longitud = -3703790;
+  for (const Canal_Palabras& c : canales) {
+    Canal_Log_Prueba canal;
+    // The meter names a tilt's plan (channel 0 of plan 0); the other channels go by frequency.
+    canal.indicadores = medidor && c.tipo == 26 ? 0x00 : 0x01;
+    canal.tipo = c.tipo;
+    canal.frecuencia = c.khz;
+    canal.config = c.config;
+    s.canales.push_back(canal);
+    std::vector<uint16_t> w = c.medidas;
+    w.resize(medidor ? Palabras_Canal_Descarga(c.tipo, canal.indicadores, false)
+                     : Palabras_Canal_Fichero(c.tipo, canal.indicadores, false),
+             0);
+    toma.palabras.insert(toma.palabras.end(), w.begin(), w.end());
+  }
+  s.tomas = {toma};
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,21 +164,38 @@ int main(int argc, char** argv) {
   Escribir_Fichero(Carpeta + "/Backup_Planes/Backup_Planes_Australia.TMP",
                    nuevos.Cabecera() + nuevos.Registros_Planes() + nuevos.Registros_Canales());
 
-  // Data logs: "PORTAL1" with two outlets, "AZOTEA" with one; the rest of the map free.
-  const std::vector<uint8_t> logs =
-      Imagen_Medidor({Segmento("PORTAL1", 2, 474000), Segmento("AZOTEA", 1, 482000)});
+  // Data logs: "PORTAL1" with two outlets, "AZOTEA" with one, "EDIFICIO" with one; the rest of the
+  // map free.
+  const std::vector<uint8_t> logs = Imagen_Medidor(
+      {Segmento("PORTAL1", 2, 474000), Segmento("AZOTEA", 1, 482000), Log_Edificio(true)});
+  Fichero_Logs_Prueba cabecera = Con_Magia("Q7X DATALOG2");
+  cabecera.fecha = "05/04/2024", cabecera.hora = "11:30", cabecera.modelo = "Q7X";
+  cabecera.firmware = "1.52.00000", cabecera.identificador = "0123456789ABCD";
+  Escribir_Fichero(Carpeta + "/Edificio.Q7X",
+                   Fichero_Logs_De(cabecera, {Log_Edificio(false)}));
   Imagen(0x24, 4, Mapa_Ocupacion(uint32_t(logs.size() / 32)));
   Imagen(0x24, 0x400, logs);
 
-  // Graph logs: "ANTENA" over the first three test graphs.
+  // Graph logs: "ANTENA" over the first three test graphs, "EDIFICIO" over an echo, a MER by
+  // carrier and a constellation graph.
   std::vector<glogs_prueba::Grafica> graficas = glogs_prueba::Graficas_Prueba();
-  graficas.resize(3);
+  glogs_prueba::Grafica constelacion;
+  constelacion.nombre = "CONSTELACION";
+  constelacion.clave = 5;
+  constelacion.clase = 4;
+  constelacion.frecuencia = 474000;
+  graficas.push_back(constelacion);
   glogs_prueba::GLog g;
   g.nombre = "ANTENA";
-  for (const auto& gr : graficas) g.claves.push_back(gr.clave);
-  std::vector<uint8_t> area_glogs = Mapa(Inicio_Slots_GLogs, 1);
-  const std::vector<uint8_t> slot = glogs_prueba::Slot_GLog(g);
-  area_glogs.insert(area_glogs.end(), slot.begin(), slot.end());
+  for (size_t i = 0; i < 3; ++i) g.claves.push_back(graficas[i].clave);
+  glogs_prueba::GLog edificio;
+  edificio.nombre = "EDIFICIO";
+  for (size_t i = 3; i < graficas.size(); ++i) edificio.claves.push_back(graficas[i].clave);
+  std::vector<uint8_t> area_glogs = Mapa(Inicio_Slots_GLogs, 2);
+  for (const glogs_prueba::GLog& gl : {g, edificio}) {
+    const std::vector<uint8_t> slot = glogs_prueba::Slot_GLog(gl);
+    area_glogs.insert(area_glogs.end(), slot.begin(), slot.end());
+  }
   Imagen(Banco_GLogs, 0, area_glogs);
   std::vector<uint8_t> area_graficas = Mapa(Inicio_Slots_Graficas, graficas.size());
   for (const auto& gr : graficas) {
@@ -101,12 +204,31 @@ int main(int argc, char** argv) {
   }
   Imagen(Banco_Graficas, 0, area_graficas);
 
-  // Memories and macros: the table area as the table upload lays it (counts, tables, 0xFF
-  // between), two memories and one macro in use.
-  std::vector<uint8_t> memorias(65536);
-  for (size_t i = 0; i < memorias.size(); ++i) memorias[i] = uint8_t(11 + i * 7 + (i >> 8) * 3);
-  Imagen(0x20, 0, memorias);
-  Imagen(0x21, 0, std::vector<uint8_t>(65536, 0xFF));
+  // Memories and macros, laid out by the memories store itself: two memories and a macro of both
+  // in use, every other slot erased; then the table area as the table upload lays it (counts,
+  // tables, 0xFF between).
+  auto memos = std::make_unique<TDatalogs_memos>();
+  const struct {
+    const char* nombre;
+    uint32_t frecuencia;  // kHz
+  } en_uso[] = {{"CANAL 21", 474000}, {"MUX 48", 690000}};
+  for (uint16_t m = 0; m < 2; ++m) {
+    Tipo_Memoria memoria{};
+    std::strncpy(memoria.Nombre, en_uso[m].nombre, sizeof memoria.Nombre);
+    memoria.Id = uint16_t(m + 1);
+    memoria.Frecuencia = en_uso[m].frecuencia;
+    memoria.Sintonia = 0x03;  // terrestrial, tuned by frequency
+    memos->Poner_Memoria(m, memoria);
+  }
+  Tipo_Macro macro{};
+  std::strncpy(macro.Nombre, "PORTAL", sizeof macro.Nombre);
+  macro.Id = 1;
+  macro.Num_Memorias = 2;
+  macro.Memorias[0] = 1;
+  macro.Memorias[1] = 2;
+  memos->Poner_Macro(0, macro);
+  Imagen(0x20, 0, std::vector<uint8_t>(memos->Imagen_Memorias, std::end(memos->Imagen_Memorias)));
+  Imagen(0x21, 0, std::vector<uint8_t>(memos->Imagen_Macros, std::end(memos->Imagen_Macros)));
   std::vector<uint8_t> tablas(3257, 0xFF);
   tablas[0] = 2, tablas[1] = 0;                              // memory count at 0x8000
   tablas[0x87D2 - 0x8000] = tablas[0x87D3 - 0x8000] = 0xFE;  // memories 0 and 1

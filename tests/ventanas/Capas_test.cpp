@@ -22,8 +22,8 @@ namespace {
 const fs::path Fuentes = QUELTO_FUENTES;
 const fs::path Cabeceras_Widgets = QUELTO_QT_WIDGETS;
 // The layers that build and test without a window.
-const std::set<std::string> Sin_Ventanas = {"platform", "meter", "decoding", "ofimatica", "graphlogs/modelo",
-                                             "informes"};
+const std::set<std::string> Sin_Ventanas = {"platform", "meter", "profiles", "decoding", "ofimatica",
+                                            "graphlogs/modelo", "informes"};
 
 std::string Leer(const fs::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);

@@ -422,7 +422,7 @@ void TModo_Certificacion::Lista_NivelTomasTerrestreSelectItem(QTreeWidget* lista
     if (QTreeWidgetItem* arriba = lista->topLevelItem(i - 1)) arriba->setSelected(true);
 }
 
-void TModo_Certificacion::Mostrar_Lista(QTreeWidget* lista, const Tabla_Textos& filas) {
+void TModo_Certificacion::Mostrar_Lista(QTreeWidget* lista, const Tabla_Filas& filas) {
   const QSignalBlocker quieta(lista->selectionModel());
   lista->clear();
   QList<QTreeWidgetItem*> nuevas;

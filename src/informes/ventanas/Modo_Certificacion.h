@@ -128,7 +128,7 @@ class TModo_Certificacion : public QObject {
 
  private:
   void Conectar();
-  void Mostrar_Lista(QTreeWidget* lista, const Tabla_Textos& filas);
+  void Mostrar_Lista(QTreeWidget* lista, const Tabla_Filas& filas);
   void Paso_MejorPeor(QCheckBox* casilla, QLabel* imagen, QFrame* fin);
   // Brings a guide panel to the front at its place in the guide's stack of steps.
   void Al_Frente(QFrame* panel, int lugar);

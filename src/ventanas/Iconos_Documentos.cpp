@@ -1,4 +1,4 @@
-#include "Iconos_DataLogs.h"
+#include "Iconos_Documentos.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -173,7 +173,8 @@ QPixmap Dibujo_Glifo(Glifo glifo) {
       g.fillPath(f, QColor(0, 140, 0));
       break;
     }
-    case Glifo::Mapa: {
+    case Glifo::Mapa:
+    case Glifo::Mapa_Tachado: {
       QPainterPath f;
       f.addEllipse(QPointF(12, 9), 6, 6);
       f.moveTo(7, 12);
@@ -182,6 +183,10 @@ QPixmap Dibujo_Glifo(Glifo glifo) {
       g.fillPath(f.simplified(), QColor(210, 0, 0));
       g.setBrush(Qt::white);
       g.drawEllipse(QPointF(12, 9), 2, 2);
+      if (glifo == Glifo::Mapa_Tachado) {
+        g.setPen(QPen(QColor(40, 40, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(4, 4), QPointF(20, 20));
+      }
       break;
     }
     case Glifo::Abrir_Panel:

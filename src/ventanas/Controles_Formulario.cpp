@@ -1,4 +1,4 @@
-#include "Controles_DataLogs.h"
+#include "Controles_Formulario.h"
 
 #include <QFrame>
 #include <QHeaderView>

@@ -1,0 +1,121 @@
+// The selected graph on the window: the model's run copied onto the controls it names, the
+// redrawing that the markers ask for, and the level and echo unit lists.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+#include "Aspecto.h"
+#include "Campos_Grafica.h"
+#include "Dialogos.h"
+#include "Globales.h"
+#include "Globales_GraphLogs.h"
+#include "Textos_Pantalla.h"
+#include "Ventana_GraphLogs.h"
+
+void TVentana_GraphLogs::Aplicar(const Controles_Grafica& controles) {
+  for (const auto& [nombre, estado] : controles) {
+    QWidget* w = findChild<QWidget*>(QString::fromStdString(nombre));
+    if (!w) continue;
+    auto* etiqueta = qobject_cast<QLabel*>(w);
+    if (estado.Texto && etiqueta) etiqueta->setText(A_Pantalla(*estado.Texto));
+    if (estado.Color) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::WindowText, Color_Windows(*estado.Color));
+      w->setPalette(p);
+    }
+    if (estado.Tamanho_Fuente) {
+      QFont f = w->font();
+      f.setPointSize(*estado.Tamanho_Fuente);
+      w->setFont(f);
+    }
+    if (estado.Izquierda || estado.Arriba) w->move(estado.Izquierda.value_or(w->x()), estado.Arriba.value_or(w->y()));
+    if (estado.Imagen && etiqueta) {
+      etiqueta->setPixmap(QPixmap::fromImage(*estado.Imagen));
+      etiqueta->resize(estado.Imagen->size());
+    }
+    if (estado.Visible) w->setVisible(*estado.Visible);
+    if (estado.Al_Frente) w->raise();
+  }
+}
+
+void TVentana_GraphLogs::Mostrar_Imagenes() {
+  Image1->setPixmap(QPixmap::fromImage(Modelo.Image1));
+  Image2->setPixmap(QPixmap::fromImage(Modelo.Image2));
+  Image4->setPixmap(QPixmap::fromImage(Modelo.Image4));
+}
+
+void TVentana_GraphLogs::InterpretaGrafica() {
+  Modelo.Modelo = Modelo_Identidad();
+  Modelo.Item_UnidadesEcos = ComboBox_UnidadesEcos->currentIndex();
+  Modelo.InterpretaGrafica();
+  {
+    // The echo graphs choose their own unit; that is no choice of the user's.
+    const QSignalBlocker bloqueo(ComboBox_UnidadesEcos);
+    ComboBox_UnidadesEcos->setCurrentIndex(Modelo.Item_UnidadesEcos);
+  }
+  Alto_Grafica = Modelo.Alto_Grafica;
+  Aplicar(Modelo.Controles);
+  Mostrar_Imagenes();
+  // The marks and the model text stay in front of the images.
+  for (const char* m : {"Marca1", "Marca2", "Marca3"})
+    if (auto* l = PanelGrafica->findChild<QLabel*>(m); l && Modelo.Controles[m].Al_Frente) l->raise();
+  Label15->raise();
+  if (Modelo.Datos_Corruptos) ShowMessage(Textos.Texto_Datos_Corruptos);
+}
+
+void TVentana_GraphLogs::Adaptar_ComboUnidades() {
+  Modelo.Adaptar_ComboUnidades();
+  Aplicar(Modelo.Controles);
+}
+
+void TVentana_GraphLogs::Redibujar() {
+  const Campos_Grafica c = Leer_Campos(Grafica_Actual);
+  const int r = c.Nivel_Referencia;
+  const bool arrastre = Arrastrando;
+  switch (c.Clase) {
+    case 0: case 1: case 10:
+      Modelo.PintarEjes();
+      Modelo.PintarGrafica(r);
+      if (c.Clase == 1) Modelo.PintarGrafica_Hold(r);
+      PintarMarcadores(Modelo);
+      break;
+    case 2:
+      Modelo.PintarEjes_Dobles();
+      Modelo.PintarGrafica_Zoom(r, c.Nivel_Referencia_2);
+      PintarMarcadores(Modelo);
+      break;
+    case 6: case 9:
+      Modelo.PintarEjes();
+      Modelo.PintarGrafica(0);
+      PintarMarcadores(Modelo);
+      break;
+    case 7: case 8:
+      Modelo.PintarEjes();
+      // While dragging, the traces go over the marker lines.
+      if (arrastre) PintarMarcadores(Modelo);
+      if (c.Clase == 8) Modelo.PintarGrafica_Hold(Modelo.Referencia_MER);
+      Modelo.PintarGrafica(Modelo.Referencia_MER);
+      if (!arrastre) PintarMarcadores(Modelo);
+      break;
+    default: return;
+  }
+  Mostrar_Imagenes();
+}
+
+void TVentana_GraphLogs::ComboBox_UnidadesChange() {
+  Indice_Unidades = ComboBox_Unidades->currentIndex();
+  if (PanelGrafica->isHidden()) return;
+  InterpretaGrafica();
+  Actualizar_Info_Marcador();
+}
+
+void TVentana_GraphLogs::ComboBox_UnidadesEcosSelect() {
+  Unidad_Ecos_Elegida = true;
+  ComboBox_UnidadesEcosChange();
+}
+
+void TVentana_GraphLogs::ComboBox_UnidadesEcosChange() {
+  if (PanelGrafica->isHidden()) return;
+  InterpretaGrafica();
+  Actualizar_Info_Marcador();
+}

@@ -1,0 +1,227 @@
+// Test fixture for the graph-log window: a bare MDI area with a frame that records what the window
+// turns on, scripted dialogs and rename answers, a map view that records what it is told, settings
+// of the test's own, the test limits, and .G7X files built from the byte layouts.
+#pragma once
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <deque>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "Abridor_Documentos.h"
+#include "Constructor_Logs.h"
+#include "Datalogs_interfaz.h"
+#include "Dialogo_Renombrar.h"
+#include "Dialogos_Guion.h"
+#include "Globales.h"
+#include "Limites_Prueba.h"
+#include "Navegador_Mapa.h"
+#include "Nodos_GraphLogs.h"
+#include "Textos_Pantalla.h"
+#include "Ventana_GraphLogs.h"
+#include "apoyo_glogs.h"
+
+namespace prueba_graphlogs {
+
+class Marco_Registro : public Marco_Documentos {
+ public:
+  void Guardar_Como(TVentana_Documento*) override { ++guardar_como; }
+  void Habilitar_Guardar(bool h) override { guardar = h; }
+  void Habilitar_Guardarcomo(bool h) override { guardarcomo = h; }
+  void Habilitar_CerrarArchivo(bool h) override { cerrar = h; }
+  void Habilitar_Ventanas() override {}
+  void Documento_Cerrado(int) override {}
+  bool guardar = false, guardarcomo = false, cerrar = false;
+  int guardar_como = 0;
+};
+
+class Renombrar_Guion : public Dialogo_Renombrar {
+ public:
+  bool Renombrar(const std::string& actual, std::string& nuevo) override {
+    mostrados.push_back(actual);
+    if (respuestas.empty()) return false;
+    std::optional<std::string> r = respuestas.front();
+    respuestas.pop_front();
+    if (!r) return false;
+    nuevo = *r;
+    return true;
+  }
+  std::deque<std::optional<std::string>> respuestas;
+  std::vector<std::string> mostrados;
+};
+
+// What the map view was told, in order: "navigate <path>", "reload <level>", "stop".
+class Navegador_Grabado : public Navegador_Mapa {
+ public:
+  explicit Navegador_Grabado(std::vector<std::string>& registro, QWidget* padre)
+      : registro_(registro), widget_(new QWidget(padre)) {}
+  void Navigate2(const std::string& ruta) override { registro_.push_back("navigate " + ruta); }
+  void Refresh2(int nivel) override { registro_.push_back("reload " + std::to_string(nivel)); }
+  void Stop() override { registro_.push_back("stop"); }
+  QWidget* Widget() override { return widget_; }
+
+ private:
+  std::vector<std::string>& registro_;
+  QWidget* widget_;
+};
+
+inline glogs_prueba::GLog GLog(const std::string& nombre, std::vector<uint8_t> claves) {
+  glogs_prueba::GLog g;
+  g.nombre = nombre;
+  g.claves = std::move(claves);
+  return g;
+}
+
+// A spectrum graph: span 20 MHz around 474 MHz, reference 90 dBuV at 10 dB a division.
+inline glogs_prueba::Grafica Espectro(const std::string& nombre, uint8_t clave) {
+  glogs_prueba::Grafica g;
+  g.nombre = nombre;
+  g.clave = clave;
+  g.clase = 0;
+  g.indicadores = 0x08;
+  g.reservado = {5, 3, 9, 7, 5};  // 05/03/2009 07:05
+  g.frecuencia = 474000;
+  g.ajustes = {200, 0, 100, 0, 0, 0, 0x40, 0x1F, 90, 10};
+  g.traza = glogs_prueba::Empaquetar(glogs_prueba::Muestras_Prueba(clave));
+  return g;
+}
+
+// A constellation graph.
+inline glogs_prueba::Grafica Constelacion(const std::string& nombre, uint8_t clave) {
+  glogs_prueba::Grafica g;
+  g.nombre = nombre;
+  g.clave = clave;
+  g.clase = 4;
+  g.frecuencia = 474000;
+  return g;
+}
+
+// A graph carrying a position, in millionths of a degree, at bytes 2 and 6 of its extra data.
+inline glogs_prueba::Grafica Con_Posicion(glogs_prueba::Grafica g, int32_t latitud, int32_t longitud) {
+  g.clase |= 0x80;
+  for (int k = 0; k < 4; ++k) {
+    g.extra[size_t(2 + k)] = uint8_t(uint32_t(latitud) >> (8 * k));
+    g.extra[size_t(6 + k)] = uint8_t(uint32_t(longitud) >> (8 * k));
+  }
+  return g;
+}
+
+class Prueba_GraphLogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta_.isValid());
+    Carpeta = carpeta_.path().toStdString() + "/";
+    qputenv("QUELTO_CARPETA", QByteArray::fromStdString(Carpeta));
+    Reiniciar_Globales();
+    Codigo_Idioma = "en";
+    Fichero_Configuracion = Carpeta + "Configuracion.ini";
+    Fichero_Idioma = Carpeta + "Idioma.ini";
+    Configuracion("[Limites]\r\nindice_perfil=3\r\nnombre_perfil_1=OUTLET\r\nnombre_perfil_2=HEADEND\r\n"
+                  "nombre_perfil_3=PROFILE 3\r\nnombre_perfil_4=PROFILE 4\r\n");
+    limites_ = Limites_Configuracion;
+    Limites_Configuracion = Limites_Prueba();
+    Poner_Dialogos(&Guion);
+    Poner_Marco_Documentos(&Marco);
+    Poner_Dialogo_Renombrar(&Nombres);
+    Poner_Fabrica_Navegador([this](QWidget* padre) { return std::make_unique<Navegador_Grabado>(Web, padre); });
+    Area.resize(1600, 1000);
+  }
+  void TearDown() override {
+    for (QMdiSubWindow* s : Area.subWindowList()) delete s;
+    Poner_Fabrica_Navegador(nullptr);
+    Poner_Dialogo_Renombrar(nullptr);
+    Poner_Marco_Documentos(nullptr);
+    Poner_Dialogos(nullptr);
+    Limites_Configuracion = limites_;
+    qunsetenv("QUELTO_CARPETA");
+  }
+
+  void Configuracion(const std::string& texto) { Escribir(Fichero_Configuracion, texto); }
+  static void Escribir(const std::string& ruta, const std::string& texto) {
+    std::ofstream(ruta, std::ios::binary) << texto;
+  }
+  static std::string Leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+
+  std::string Fichero(const std::string& nombre, const std::vector<uint8_t>& bytes) {
+    Escribir_Bytes_Fichero(Carpeta + nombre, bytes);
+    return Carpeta + nombre;
+  }
+  static std::vector<uint8_t> G7X(const std::vector<glogs_prueba::GLog>& glogs,
+                                  const std::vector<glogs_prueba::Grafica>& graficas) {
+    return glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs, graficas);
+  }
+
+  TVentana_GraphLogs* Abrir(const std::vector<glogs_prueba::GLog>& glogs,
+                            const std::vector<glogs_prueba::Grafica>& graficas) {
+    Origen_Documento origen;
+    origen.Fichero = Fichero("graficas" + std::to_string(++abiertos_) + ".G7X", G7X(glogs, graficas));
+    V = Abrir_Documento<TVentana_GraphLogs>(Area, origen);
+    return V;
+  }
+
+  // A window opened from a download of those graph logs of which `filas` (from 0) were chosen.
+  TVentana_GraphLogs* Abrir_Descarga(const std::vector<glogs_prueba::GLog>& glogs,
+                                     const std::vector<glogs_prueba::Grafica>& graficas, std::vector<int> filas) {
+    descarga_ = std::make_unique<TDatalogs_interfaz>();
+    EXPECT_EQ(descarga_->Abrir_GLOGs(Fichero("descarga.G7X", G7X(glogs, graficas))), 1);
+    Origen_Documento origen;
+    origen.Fichero = "0";
+    origen.Descarga = descarga_.get();
+    origen.Caption_Descarga = "List downloaded";
+    origen.Textos_Descarga = {"01/02/2020", "10:20", "Q7X", "1.90.00000", "0123456789ABCD"};
+    origen.Filas_Elegidas = std::move(filas);
+    V = Abrir_Documento<TVentana_GraphLogs>(Area, origen);
+    return V;
+  }
+
+  template <typename T = QWidget>
+  T* Control(const char* nombre) const {
+    T* c = V->findChild<T*>(QString::fromLatin1(nombre));
+    EXPECT_NE(c, nullptr) << nombre;
+    return c;
+  }
+  QString Texto(const char* etiqueta) const { return Control<QLabel>(etiqueta)->text(); }
+  QTreeWidget* Arbol() const { return Control<QTreeWidget>("Tree_GraphLogs"); }
+  QTreeWidgetItem* Raiz() const { return Arbol()->topLevelItem(0); }
+  QTreeWidgetItem* Nodo(int glog) const { return Raiz()->child(glog); }
+  QTreeWidgetItem* Nodo(int glog, int grafica) const { return Raiz()->child(glog)->child(grafica); }
+  void Elegir(QTreeWidgetItem* nodo) const { Arbol()->setCurrentItem(nodo); }
+  static QStringList Hijos(const QTreeWidgetItem* nodo) {
+    QStringList l;
+    for (int i = 0; i < nodo->childCount(); ++i) l << nodo->child(i)->text(0);
+    return l;
+  }
+  static int Marca(const QTreeWidgetItem* nodo) { return Nodo_GraphLogs::Leer(nodo, Nodo_GraphLogs::Marca); }
+  // The popup's items, by their action names.
+  QStringList Popup() const {
+    QStringList l;
+    for (QAction* a : Control<QMenu>("PopupMenu1")->actions()) l << a->objectName();
+    return l;
+  }
+  QAction* Accion(const char* nombre) const { return Control<QAction>(nombre); }
+
+  std::string Carpeta;
+  QMdiArea Area;
+  Dialogos_Guion Guion;
+  Marco_Registro Marco;
+  Renombrar_Guion Nombres;
+  std::vector<std::string> Web;
+  TVentana_GraphLogs* V = nullptr;
+
+ private:
+  QTemporaryDir carpeta_;
+  Tipo_Limites limites_;
+  std::unique_ptr<TDatalogs_interfaz> descarga_;
+  int abiertos_ = 0;
+};
+
+}  // namespace prueba_graphlogs

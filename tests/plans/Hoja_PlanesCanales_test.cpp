@@ -1,0 +1,660 @@
+// The channel-plan window and spreadsheet workbooks: the export of a band (read back from the
+// saved workbook and from the layer's call journal, with failures injected), the import of
+// workbooks written by the export and built by hand (.xlsx and .xls) with every refusal and its
+// notice or error-list row, the plan limits and the error list window.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include "Constructores_Libro.h"
+#include "Datalogs_interfaz.h"
+#include "Entorno_Planes.h"
+#include "Excel.h"
+#include "Inspeccion_Xlsx.h"
+#include "Libro_Ficheros.h"
+#include "Unit_log_errores.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class Hoja_Planes : public Entorno_Planes {
+ protected:
+  void SetUp() override {
+    Entorno_Planes::SetUp();
+    Fichero_Configuracion = Carpeta + "Configuracion.ini";
+    Sin_Logo = 1;
+    Fichero_Logo.clear();
+    Libros = Carpeta + "libros";
+    excel_.emplace(Excel::Parametros_Excel{.carpeta_libros = Libros, .diario = &Diario, .inyector = &Inyector});
+    Log = new TVentana_LogErrores;
+  }
+  void TearDown() override {
+    excel_.reset();
+    delete Log;
+    Sin_Logo = 0;
+    Fichero_Logo.clear();
+    Fichero_Configuracion.clear();
+    Entorno_Planes::TearDown();
+  }
+
+  void Empresa(const std::string& uno, const std::string& dos, const std::string& tres) {
+    Escribir_Fichero(Fichero_Configuracion, Texto_Bytes("[ConfigPersonal]\r\nDatosEmpresa1=" + uno +
+                                                        "\r\nDatosEmpresa2=" + dos + "\r\nDatosEmpresa3=" + tres + "\r\n"));
+  }
+  void Logo() {
+    QImage imagen(30, 20, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    Fichero_Logo = Carpeta + "ArchivoLOGO.BMP";
+    ASSERT_TRUE(imagen.save(QString::fromStdString(Fichero_Logo), "BMP"));
+    Sin_Logo = 0;
+  }
+
+  // Runs the export of the band and reads back the workbook it left to the user (null if none).
+  std::shared_ptr<Libro> Exportar(TVentana_PlanesCanales* v, int banda) {
+    v->PageControl->setCurrentIndex(banda);
+    const size_t antes = Guion.Llamadas().size();
+    (banda ? v->ExportarExcel_Satelite : v->ExportarExcel_Terrestre)->trigger();
+    for (size_t i = antes; i < Guion.Llamadas().size(); ++i)
+      if (Guion.Llamadas()[i].tipo == Tipo_Dialogo::Abrir_URL) {
+        Guardado = QUrl(QString::fromStdString(Guion.Llamadas()[i].texto)).toLocalFile().toStdString();
+        return Leer_Libro(Guardado);
+      }
+    return nullptr;
+  }
+
+  // Imports the file on the band's page; `respuestas` answer the questions in order.
+  void Importar(TVentana_PlanesCanales* v, int banda, const std::string& ruta,
+                std::initializer_list<Respuesta_Dialogo> respuestas = {}) {
+    v->PageControl->setCurrentIndex(banda);
+    Guion.Limpiar();
+    Guion.Responder_Fichero(ruta);
+    for (Respuesta_Dialogo r : respuestas) Guion.Responder(r);
+    v->Importar_Plan->trigger();
+    EXPECT_EQ(Guion.Respuestas_Pendientes(), 0u);
+  }
+  std::string Guardar(const std::string& nombre, const std::string& bytes) {
+    const std::string ruta = Carpeta + nombre;
+    Escribir_Fichero(ruta, Bytes(bytes.begin(), bytes.end()));
+    return ruta;
+  }
+
+  // The error list window's rows, "PLAN | CHANNEL | ERROR".
+  std::vector<std::string> Errores() const {
+    std::vector<std::string> filas;
+    for (int r = 0; r < Log->Log->topLevelItemCount(); ++r) {
+      const QTreeWidgetItem* f = Log->Log->topLevelItem(r);
+      filas.push_back((f->text(0) + " | " + f->text(1) + " | " + f->text(2)).toStdString());
+    }
+    return filas;
+  }
+  // Every channel of plan `plan` (from 1): "NAME frequency powering bandwidth".
+  static std::vector<std::string> Canales(const TVentana_PlanesCanales* v, int plan) {
+    const TDatalogs_planes& s = *v->Interfaz->Planes;
+    std::vector<std::string> c;
+    const uint32_t primero = s.Indice_Primer_Canal(uint32_t(plan - 1));
+    for (uint32_t i = 0; i < s.Tabla_Planes[plan - 1].Num_Canales; ++i) {
+      const Tipo_Canal& k = s.Tabla_Canales[primero + i];
+      c.push_back(std::string(k.Nombre, strnlen(k.Nombre, sizeof k.Nombre)) + " " + std::to_string(k.Frecuencia) +
+                  " " + std::to_string(k.Alimentacion) + " " + std::to_string(k.Ancho_Banda));
+    }
+    return c;
+  }
+  static std::vector<std::string> Nombres_Planes(const TVentana_PlanesCanales* v) {
+    int n = 0;
+    return *v->Interfaz->Lista_Planes(n);
+  }
+  // The texts of a sheet's cells in column `col` from row `desde`, up to the first empty one.
+  static std::vector<std::string> Columna_Hoja(const Hoja& h, int col, int desde) {
+    std::vector<std::string> v;
+    for (int f = desde;; ++f) {
+      auto i = h.celdas.find(Clave_Celda(f, col));
+      if (i == h.celdas.end() || i->second.tipo == Tipo_Valor::Vacio) return v;
+      v.push_back(Texto_Celda(i->second));
+    }
+  }
+  std::vector<std::string> Lineas_Con(const std::string& trozo) const {
+    std::vector<std::string> v;
+    for (const std::string& l : Diario.Lineas())
+      if (l.find(trozo) != std::string::npos) v.push_back(l);
+    return v;
+  }
+
+  std::string Libros, Guardado;
+  Diario_Llamadas Diario;
+  Inyector_Fallos Inyector;
+  TVentana_LogErrores* Log = nullptr;
+
+ private:
+  std::optional<Excel::Parametros_Instalados> excel_;
+};
+
+// A row of a hand-built sheet: the texts of columns A to D; an empty text leaves its cell out, a
+// text that starts with "#" is a number cell.
+std::string Fila(int r, const std::vector<std::string>& valores) {
+  std::string x = "<row r=\"" + std::to_string(r) + "\">";
+  for (size_t i = 0; i < valores.size(); ++i) {
+    const std::string& v = valores[i];
+    if (v.empty()) continue;
+    const std::string ref = std::string(1, char('A' + i)) + std::to_string(r);
+    if (v[0] == '#') {
+      x += "<c r=\"" + ref + "\"><v>" + v.substr(1) + "</v></c>";
+      continue;
+    }
+    std::string t;
+    for (char c : v) t += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+    x += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + t + "</t></is></c>";
+  }
+  return x + "</row>";
+}
+
+std::string Filas(const std::vector<std::vector<std::string>>& filas, int desde = 1) {
+  std::string x;
+  for (size_t i = 0; i < filas.size(); ++i) x += Fila(desde + int(i), filas[i]);
+  return x;
+}
+
+// Terrestrial user plans "T0", "T1"... with one channel each, and `satelite` satellite user plans.
+Conjunto_Prueba Conjunto_Usuario(int terrestres, int satelite) {
+  Conjunto_Prueba c;
+  for (int i = 0; i < terrestres; ++i)
+    c.planes.push_back({1, "T" + std::to_string(i), 0, Canales_En({474000}), {0, 0}});
+  for (int i = 0; i < satelite; ++i)
+    c.planes.push_back({3, "S" + std::to_string(i), 0, Canales_En({11000000}, 1, 27500), {0, 0}});
+  Disponer_Direcciones(c);
+  return c;
+}
+
+// ---- Export -------------------------------------------------------------------------------
+
+TEST_F(Hoja_Planes, ExportarUnaHojaPorPlanConLaTablaBajoLaCabecera) {
+  struct {
+    const char* caso;
+    bool logo;
+    bool empresa;
+    int fila_tabla;
+  } casos[] = {
+      {"logo and company data", true, true, 13},
+      {"logo without company data", true, false, 13},
+      {"company data without logo", false, true, 11},
+      {"neither", false, false, 3},
+  };
+  Conjunto_Prueba c = Conjunto_Cinco_Planes();
+  c.planes[2].canales.push_back({1234567, "C 9", 3, 7500, 6, {0, 0, 0, 0, 0}});
+  Disponer_Direcciones(c);
+  TVentana_PlanesCanales* v = Abrir(c);
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    Sin_Logo = 1;
+    if (k.logo) Logo();
+    Empresa(k.empresa ? "Antenas Sur" : "", "", k.empresa ? "Madrid" : "");
+    Diario.Limpiar();
+    std::shared_ptr<Libro> libro = Exportar(v, 0);
+    ASSERT_TRUE(libro);
+    EXPECT_EQ(Guion.Llamadas().back().tipo, Tipo_Dialogo::Abrir_URL);
+    // The three plans on the three sheets of a new workbook, in list order.
+    ASSERT_EQ(libro->hojas.size(), 3u);
+    const Hoja& mio = *libro->hojas[2];
+    EXPECT_EQ(libro->hojas[0]->nombre, "EUROPA");
+    EXPECT_EQ(mio.nombre, "MIO");
+    const int h = k.fila_tabla;
+    EXPECT_THAT(Columna_Hoja(mio, 1, h), ElementsAre("Channel", "C0", "C1", "C2", "C3", "C4", "C5", "C 9"));
+    // Numbers come back as numbers (the cells keep the default format).
+    EXPECT_THAT(Columna_Hoja(mio, 2, h), ElementsAre("Frequency", "474", "482", "490", "498", "506", "514", "1234.57"));
+    EXPECT_EQ(Columna_Hoja(mio, 3, h).front(), "Powering");
+    EXPECT_EQ(Columna_Hoja(mio, 3, h).back(), "24V");
+    EXPECT_THAT(Columna_Hoja(mio, 4, h), ElementsAre("BW", "8", "8", "8", "8", "8", "8", "7.5"));
+    EXPECT_TRUE(Columna_Hoja(mio, 1, h - 1).empty());  // nothing in the row above the table
+    // The picture as the file anchors it: from A1 over the merged area.
+    const std::vector<Ancla_Leida> imagenes = Inspeccion_Xlsx(Guardado).Imagenes("MIO");
+    ASSERT_EQ(imagenes.size(), k.logo ? 1u : 0u);
+    if (k.logo) {
+      EXPECT_EQ(imagenes[0].col, 0);
+      EXPECT_EQ(imagenes[0].fila, 0);
+      EXPECT_EQ(imagenes[0].ancho_emu, 144 * 12700);
+      EXPECT_EQ(imagenes[0].alto_emu, 90 * 12700);
+      EXPECT_EQ(Inspeccion_Xlsx(Guardado).Estilo("MIO", "A1").borde[1], "thin");
+    }
+    EXPECT_EQ(mio.combinadas.size(), size_t(k.logo) + (k.empresa ? 6 : 0));
+    if (k.empresa) {
+      const int col = k.logo ? 4 : 1;
+      EXPECT_EQ(Texto_Celda(mio.celdas.at(Clave_Celda(2, col))), "Antenas Sur");
+      EXPECT_EQ(mio.celdas.count(Clave_Celda(3, col)) ? Texto_Celda(mio.celdas.at(Clave_Celda(3, col))) : "", "");
+      EXPECT_EQ(Texto_Celda(mio.celdas.at(Clave_Celda(4, col))), "Madrid");
+    }
+    // The texts the export gave: two decimals with a point, one Value call per column.
+    const std::string r = std::to_string(h), r2 = std::to_string(h + 7);
+    EXPECT_THAT(Lineas_Con("Range[MIO!B" + r + ":B" + r2 + "].Value"),
+                ElementsAre("Range[MIO!B" + r + ":B" + r2 + "].Value = {{\"Frequency\"}, {\"474.00\"}, {\"482.00\"}, "
+                            "{\"490.00\"}, {\"498.00\"}, {\"506.00\"}, {\"514.00\"}, {\"1234.57\"}}"));
+    EXPECT_THAT(Lineas_Con("Range[MIO!D" + r + ":D" + r2 + "].Value"),
+                ElementsAre("Range[MIO!D" + r + ":D" + r2 + "].Value = {{\"BW\"}, {\"8.00\"}, {\"8.00\"}, {\"8.00\"}, "
+                            "{\"8.00\"}, {\"8.00\"}, {\"8.00\"}, {\"7.50\"}}"));
+    EXPECT_THAT(Lineas_Con("Range[MIO!C" + r + "].HorizontalAlignment"),
+                ElementsAre("Range[MIO!C" + r + "].HorizontalAlignment = -4131"));
+    EXPECT_THAT(Lineas_Con("Range[MIO!C" + r + "].NumberFormat"),
+                ElementsAre("Range[MIO!C" + r + "].NumberFormat = \"@\""));
+    EXPECT_EQ(Lineas_Con(".Value = ").size(), 3 * 4 + (k.empresa ? 3 * 4 : 0));
+  }
+}
+
+TEST_F(Hoja_Planes, ExportarCincoPlanesAnhadeDosHojasYUnaBandaVaciaDejaElLibroNuevo) {
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(5, 0));
+  std::shared_ptr<Libro> libro = Exportar(v, 0);
+  ASSERT_TRUE(libro);
+  std::vector<std::string> nombres;
+  for (const auto& h : libro->hojas) nombres.push_back(h->nombre);
+  EXPECT_THAT(nombres, ElementsAre("T0", "T1", "T2", "T3", "T4"));
+  EXPECT_EQ(Lineas_Con("Worksheets[Book1].Add()").size(), 2u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Columna_Hoja(*libro->hojas[size_t(i)], 1, 3).size(), 2u);
+  // The workbook is saved where the user's workbooks go, named after its first sheet.
+  EXPECT_EQ(Guardado.rfind(Libros + "/T0_", 0), 0u) << Guardado;
+
+  // No satellite plan: the new workbook's three empty sheets, nothing written.
+  Diario.Limpiar();
+  libro = Exportar(v, 1);
+  ASSERT_TRUE(libro);
+  nombres.clear();
+  for (const auto& h : libro->hojas) nombres.push_back(h->nombre);
+  EXPECT_THAT(nombres, ElementsAre("Sheet1", "Sheet2", "Sheet3"));
+  EXPECT_TRUE(Lineas_Con("Range").empty());
+}
+
+TEST_F(Hoja_Planes, NombreDeHojaRechazadoDetieneLaExportacionConLoEscritoAntes) {
+  struct {
+    const char* caso;
+    int banda;
+    std::vector<std::string> planes;
+    std::string nombre_pedido;  // the second sheet's name as the export sets it
+    bool rechazado;
+  } casos[] = {
+      {"satellite A/B/C loses its first slash", 1, {"SAT1", "A/B/C", "SAT3"}, "AB/C", true},
+      {"satellite names lose one of each", 1, {"SAT1", "[X]*?\\", "SAT3"}, "X", false},
+      {"terrestrial names are kept", 0, {"TER1", "T/1", "TER3"}, "T/1", true},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    Conjunto_Prueba c;
+    for (const std::string& p : k.planes)
+      c.planes.push_back({uint16_t(k.banda ? 3 : 1), p, 0, Canales_En({k.banda ? 11000000u : 474000u}, 1, 27500), {0, 0}});
+    Disponer_Direcciones(c);
+    TVentana_PlanesCanales* v = Abrir(c, std::string("n") + char('0' + k.banda) + k.nombre_pedido.substr(0, 1) + ".C7X");
+    Diario.Limpiar();
+    Guion.Limpiar();
+    std::shared_ptr<Libro> libro = Exportar(v, k.banda);
+    ASSERT_TRUE(libro);
+    const auto nombres = Lineas_Con(".Name = ");
+    ASSERT_GE(nombres.size(), 2u);
+    const std::string pedido = "Worksheet[Sheet2].Name = \"" + k.nombre_pedido + "\"";
+    EXPECT_EQ(nombres[1].substr(0, pedido.size()), pedido);
+    EXPECT_EQ(nombres[1].find(" !! ") != std::string::npos, k.rechazado) << nombres[1];
+    if (!k.rechazado) {
+      EXPECT_EQ(libro->hojas[1]->nombre, k.nombre_pedido);
+      EXPECT_EQ(Guion.Llamadas().size(), 1u);  // only the workbook opened
+      continue;
+    }
+    ASSERT_EQ(Guion.Llamadas().size(), 2u);
+    EXPECT_EQ(Guion.Llamadas()[0].texto, "Error in export process");
+    EXPECT_EQ(Guion.Llamadas()[0].titulo, "Warning");
+    EXPECT_EQ(Guion.Llamadas()[0].icono, Icono_Dialogo::Aviso);
+    // The first plan stays written, the rest of the workbook untouched.
+    EXPECT_EQ(libro->hojas[0]->nombre, k.planes[0]);
+    EXPECT_EQ(Columna_Hoja(*libro->hojas[0], 1, 3).size(), 2u);
+    EXPECT_EQ(libro->hojas[1]->nombre, "Sheet2");
+    EXPECT_TRUE(libro->hojas[1]->celdas.empty());
+  }
+}
+
+TEST_F(Hoja_Planes, FallosDelServidorEnLaExportacion) {
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  // Any call failing from the adding of sheets on: the message, and the workbook as far as it got.
+  Inyector.Fallar_En_Miembro("Name", 2);
+  std::shared_ptr<Libro> libro = Exportar(v, 0);
+  ASSERT_TRUE(libro);
+  EXPECT_EQ(Mensajes().front(), "Error in export process");
+  EXPECT_EQ(libro->hojas[0]->nombre, "EUROPA");
+  EXPECT_EQ(Columna_Hoja(*libro->hojas[0], 1, 3).size(), 4u);
+  EXPECT_EQ(libro->hojas[1]->nombre, "Sheet2");
+
+  // The spreadsheet program cannot be started: its own message, no workbook.
+  Guion.Limpiar();
+  Inyector = Inyector_Fallos();
+  Inyector.Fallar_En_Llamada(1);
+  EXPECT_EQ(Exportar(v, 0), nullptr);
+  ASSERT_EQ(Guion.Llamadas().size(), 1u);
+  EXPECT_EQ(Guion.Ultima().texto, "Cannot find Excel");
+  EXPECT_EQ(Guion.Ultima().titulo, "Warning");
+  EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Aviso);
+
+  // A failing picture is a failure of the export like any other.
+  Guion.Limpiar();
+  Inyector = Inyector_Fallos();
+  Sin_Logo = 0;
+  Fichero_Logo = Carpeta + "no_existe.BMP";
+  libro = Exportar(v, 0);
+  ASSERT_TRUE(libro);
+  EXPECT_EQ(Mensajes().front(), "Error in export process");
+}
+
+// ---- Import -------------------------------------------------------------------------------
+
+TEST_F(Hoja_Planes, ImportarLoExportadoRecreaLosPlanes) {
+  struct {
+    const char* caso;
+    bool logo;
+    std::string otra_cabecera;  // the header text of the language the import runs in
+    std::vector<std::string> errores_extra;  // per sheet, after the blank-named channel
+  } casos[] = {
+      {"logo and company data", true, "", {}},
+      {"company data without logo", false, "", {"QUELTO SL | Empty data", "MADRID | Empty data"}},
+      {"another language", true, "Canal", {}},
+  };
+  Conjunto_Prueba origen = Conjunto_Cinco_Planes();
+  origen.planes[2].canales.push_back({600125, "C 9", 3, 7600, 6, {0, 0, 0, 0, 0}});
+  origen.planes[1].canales[1].alimentacion = 2;
+  Disponer_Direcciones(origen);
+  TVentana_PlanesCanales* fuente = Abrir(origen, "fuente.C7X");
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    Sin_Logo = 1;
+    if (k.logo) Logo();
+    Empresa("Quelto SL", "", "Madrid");
+    ASSERT_TRUE(Exportar(fuente, 0));
+    const std::string exportado = Guardado;
+
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(0, 1), std::string("destino") + char('0' + (&k - casos)) + ".C7X");
+    if (!k.otra_cabecera.empty()) v->Textos.Canal = k.otra_cabecera;
+    Importar(v, 0, exportado, {Respuesta_Dialogo::Si});
+    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "S0"));
+    EXPECT_EQ(v->Planes_Terrestres, 3);
+    EXPECT_EQ(v->Total_Planes, 4);
+    std::vector<std::string> errores;
+    for (const char* plan : {"EUROPA", "ITALIA", "MIO"}) {
+      const std::string p = plan;
+      for (const std::string& e : k.errores_extra) errores.push_back(p + " | " + e);
+      if (!k.otra_cabecera.empty()) errores.push_back(p + " | CHANNEL | Import failure");
+      if (p == "MIO") errores.push_back("MIO | C 9 | The name is empty, too long or has disallowed characters");
+    }
+    EXPECT_THAT(Errores(), ElementsAreArray(errores));
+    EXPECT_EQ(Mensajes().back(), "Do you want to see the error log?");
+    // The channels again, with the terrestrial powering 0 whatever the sheet said.
+    EXPECT_THAT(Canales(v, 2), ElementsAre("C0 177500 0 8000", "C1 184500 0 8000"));
+    EXPECT_THAT(Canales(v, 3), ElementsAre("C0 474000 0 8000", "C1 482000 0 8000", "C2 490000 0 8000",
+                                           "C3 498000 0 8000", "C4 506000 0 8000", "C5 514000 0 8000"));
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(v->Interfaz->Planes->Tabla_Planes[p - 1].Indicadores, 1);
+    // Lists shown again, the last plan chosen, nothing busy.
+    EXPECT_FALSE(v->Listas_Ocupadas());
+    EXPECT_FALSE(v->ListaPlanes_Terrestre->isHidden());
+    EXPECT_FALSE(v->SpeedButton2->isHidden());
+    EXPECT_EQ(v->Plan_Actual, 3);
+    EXPECT_FALSE(v->ListaCanales_Terrestre->isHidden());
+    EXPECT_TRUE(Marco.guardar);
+  }
+}
+
+TEST_F(Hoja_Planes, FilasDeUnaHojaTerrestreHechaAMano) {
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  const std::string ruta = Guardar(
+      "terrestre.xlsx",
+      Construir_Xlsx({{"Nuevo",
+                       Filas({{"Channel", "Frequency", "Powering", "BW"},
+                              {"c21", "474,25", "Off", "7,6"},
+                              {"c22", "", "Off", "8"},
+                              {"c23", "482", "", "8"},
+                              {"c24", "482", "Off"},
+                              {"c21", "482", "Off", "8"},
+                              {"DOCE_LETRAS1", "#490", "18V", "#8"},
+                              {"TRECE_LETRAS1", "498.9999", "Off", "8.009"},
+                              {"CATORCE_LETRA1", "506", "Off", "8"},
+                              {"C 1", "506", "Off", "8"},
+                              {"", "514", "Off", "8"},
+                              {"X1", "abc", "Off", "8"},
+                              {"X2", "474", "Off", "8 MHz"},
+                              {"X3", "960", "Off", "9"},
+                              {"X4", "4,9", "Off", "8"},
+                              {"X5", "500", "Off", "9"},
+                              {"X6", "500", "Off", "4.99"},
+                              {"mixed-Case_7", "#950", "anything", "#5"}})}}));
+  Importar(v, 0, ruta, {Respuesta_Dialogo::Si});
+  EXPECT_THAT(Mensajes(), ElementsAre("", "Do you want to see the error log?"));  // the file dialog's title is its own
+  EXPECT_EQ(Guion.Llamadas()[0].fichero.titulo, "Import channel plans from");
+  EXPECT_EQ(Guion.Llamadas()[0].fichero.filtro, "Excel Files|*.XLS;*.XLSX");
+  EXPECT_EQ(Guion.Ultima().titulo, "Confirmacion");
+  EXPECT_EQ(Guion.Ultima().botones, Botones_Dialogo::Si_No);
+  EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Aviso);
+  // The new plan comes after the terrestrial plans; the satellite plans move up.
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "NUEVO", "HISPASAT", "VACIO"));
+  EXPECT_THAT(Canales(v, 4), ElementsAre("C21 474250 0 7600", "DOCE_LETRAS1 490000 0 8000",
+                                         "TRECE_LETRAS1 498999 0 8000", "MIXED-CASE_7 950000 0 5000"));
+  EXPECT_THAT(Errores(), ElementsAre("NUEVO | C22 | Empty data", "NUEVO | C23 | Empty data", "NUEVO | C24 | Empty data",
+                                     "NUEVO | C21 | Channel name already exists",
+                                     "NUEVO | CATORCE_LETRA1 | The name is empty, too long or has disallowed characters",
+                                     "NUEVO | C 1 | The name is empty, too long or has disallowed characters",
+                                     "NUEVO | X1 | Import failure", "NUEVO | X2 | Import failure",
+                                     "NUEVO | X3 | Wrong frequency", "NUEVO | X4 | Wrong frequency",
+                                     "NUEVO | X5 | Wrong bandwith", "NUEVO | X6 | Wrong bandwith"));
+  EXPECT_EQ(Log->windowTitle(), "Error log");
+  EXPECT_EQ(Log->Label3->text(), "The following channels were not imported because there was an error:");
+  EXPECT_EQ(Log->Log->headerItem()->text(2), "Error");
+  EXPECT_TRUE(Log->isVisible());
+  EXPECT_EQ(v->Planes_Terrestres, 4);
+  EXPECT_EQ(v->Total_Planes, 6);
+  // The wait before the workbook is opened, the one after the new plan.
+  EXPECT_THAT(Reloj.Pausas, ElementsAre(2000, 200));
+
+  // Not seen: the list is left empty, and the Close button closes the window.
+  Log->findChild<QPushButton*>("BitBtn1")->click();
+  EXPECT_FALSE(Log->isVisible());
+  const std::string otra = Guardar("otra.xlsx", Construir_Xlsx({{"OTRA", Filas({{"Z", "1", "Off", "8"}})}}));
+  Importar(v, 0, otra, {Respuesta_Dialogo::No});
+  EXPECT_EQ(Log->Log->topLevelItemCount(), 0);
+  EXPECT_FALSE(Log->isVisible());
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "NUEVO", "OTRA", "HISPASAT", "VACIO"));
+}
+
+TEST_F(Hoja_Planes, FilasDeSateliteYSuAlimentacion) {
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  const std::string ruta = Guardar(
+      "satelite.xlsx",
+      Construir_Xlsx({{"Astra",
+                       Filas({{"S1", "11000", "18V + 22KHz", "27"},
+                              {"S2", "11600", "Off", "27"},
+                              {"S3", "12000", "Off", "27"},
+                              {"S4", "5000", "Off", "27"},
+                              {"S5", "3700", "Off", "27"},
+                              {"S6", "11000", "13V", "27"},
+                              {"S7", "11500", "Off", "27"},
+                              {"S8", "11000", "Nope", "27"},
+                              {"S9", "12000", "13v", "1.99"},
+                              {"S10", "12000", "13V", "1.99"},
+                              {"S11", "12100", "13V + 22KHz", "40.5"},
+                              {"S12", "11949.999", "Off", "27"},
+                              {"S13", "11950", "Off", "27"},
+                              {"S14", "4200.001", "Off", "27"},
+                              {"S15", "12800", "24V", "40.51"}})}}));
+  Importar(v, 1, ruta, {Respuesta_Dialogo::Si});
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO", "ASTRA"));
+  EXPECT_THAT(Canales(v, 6), ElementsAre("S5 3700000 0 27000", "S6 11000000 1 27000", "S7 11500000 0 27000",
+                                         "S13 11950000 0 27000", "S3 12000000 0 27000", "S11 12100000 5 40500"));
+  EXPECT_THAT(Errores(), ElementsAre("ASTRA | S1 | Wrong powering", "ASTRA | S2 | Wrong powering",
+                                     "ASTRA | S4 | Wrong frequency", "ASTRA | S8 | Wrong powering",
+                                     "ASTRA | S9 | Wrong powering", "ASTRA | S10 | Wrong bandwith",
+                                     "ASTRA | S12 | Wrong powering", "ASTRA | S14 | Wrong frequency",
+                                     "ASTRA | S15 | Wrong bandwith"));
+  EXPECT_EQ(v->Banda_Actual, 1);
+  EXPECT_EQ(v->PageControl->currentIndex(), 1);
+  EXPECT_EQ(v->Plan_Actual, 6);
+}
+
+TEST_F(Hoja_Planes, HojasQueNoLleganAPlanYSusAvisos) {
+  std::vector<std::vector<std::string>> filas_253(253, std::vector<std::string>{});
+  filas_253.front() = {"A1", "474", "Off", "8"};
+  filas_253.back() = {"", "", "", "x"};  // the last cell in use decides, whatever column it is in
+  std::vector<std::vector<std::string>> filas_254 = filas_253;
+  filas_254.push_back({"Z", "1"});
+  const std::string ruta = Guardar(
+      "hojas.xlsx",
+      Construir_Xlsx({{"tdt-2 (new)", Filas({{"A1", "474", "Off", "8"}})},
+                      {"EUROPA", Filas({{"A1", "474", "Off", "8"}})},
+                      {"Filas_253", Filas(filas_253)},
+                      {"Filas_254", Filas(filas_254)},
+                      {"catorce_caract", Filas({{"A1", "474", "Off", "8"}})},
+                      {"   ", Filas({{"A1", "474", "Off", "8"}})},
+                      {"Gr\xC3\xA1" "fico", Filas({{"A1", "474", "Off", "8"}})},
+                      {"Vac\xC3\xAD" "a", ""},
+                      {"Sin filas", ""},
+                      {"Dibujo", "", true}}));
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  Importar(v, 0, ruta);
+  EXPECT_THAT(Mensajes(),
+              ElementsAre("", "The channel plan TDT-2 (NEW) can not be imported because its name has disallowed characters",
+                          "The channel plan FILAS_254 con not be imported because it has more than 254 channels",
+                          "Necessary to indicate the name of the plan",
+                          "The channel plan GR\xC1" "FICO can not be imported because its name has disallowed characters",
+                          "The channel plan VAC\xCD" "A can not be imported because its name has disallowed characters"));
+  EXPECT_EQ(Guion.Llamadas()[3].tipo, Tipo_Dialogo::Caja_Mensaje);
+  EXPECT_EQ(Guion.Llamadas()[3].titulo, "");
+  EXPECT_EQ(Guion.Llamadas()[3].icono, Icono_Dialogo::Aviso);
+  // The factory name is passed over silently; a 14-character name gives a plan of its first 11.
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "FILAS_253", "CATORCE_CAR", "SIN FILAS",
+                                             "HISPASAT", "VACIO"));
+  EXPECT_THAT(Canales(v, 4), ElementsAre("A1 474000 0 8000"));
+  EXPECT_THAT(Canales(v, 6), ElementsAre());
+  EXPECT_EQ(v->Planes_Importados, 3);
+  EXPECT_EQ(Log->Log->topLevelItemCount(), 0);
+  EXPECT_EQ(Log->isVisible(), false);
+}
+
+TEST_F(Hoja_Planes, HojaConNombreDePlanDeUsuario) {
+  const std::string ruta = Guardar("mio.xlsx", Construir_Xlsx({{"mio", Filas({{"N1", "700", "Off", "8"}})},
+                                                               {"Hispasat", Filas({{"N2", "3800", "13V", "27"}})}}));
+  {
+    SCOPED_TRACE("Yes: the user plans are replaced, each as the last plan of the band shown");
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes(), "si.C7X");
+    Importar(v, 1, ruta, {Respuesta_Dialogo::Si, Respuesta_Dialogo::Si});
+    ASSERT_FALSE(Guion.Llamadas().size() < 2);
+    EXPECT_EQ(Guion.Llamadas()[1].texto, "Some user channel plans are repeated, do you want to overwrite them?");
+    EXPECT_EQ(Guion.Llamadas()[1].titulo, "");
+    EXPECT_EQ(Guion.Llamadas()[1].botones, Botones_Dialogo::Si_No);
+    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "VACIO", "MIO", "HISPASAT"));
+    EXPECT_EQ(v->Planes_Terrestres, 2);
+    EXPECT_EQ(v->Planes_Satelite, 3);
+    // MIO came back on the satellite page, where its terrestrial channel does not belong.
+    EXPECT_THAT(Canales(v, 4), ElementsAre());
+    EXPECT_THAT(Canales(v, 5), ElementsAre("N2 3800000 1 27000"));
+    EXPECT_THAT(Errores(), ElementsAre("MIO | N1 | Wrong frequency"));
+  }
+  {
+    SCOPED_TRACE("No: those worksheets are passed over without a notice");
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes(), "no.C7X");
+    Importar(v, 1, ruta, {Respuesta_Dialogo::No});
+    EXPECT_THAT(Mensajes(), ElementsAre("", "Some user channel plans are repeated, do you want to overwrite them?",
+                                        "No plan has been imported"));
+    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
+    EXPECT_THAT(Canales(v, 4), ElementsAre("C0 3700000 6 27000", "C1 3800000 6 27000"));
+    EXPECT_FALSE(v->Listas_Ocupadas());
+    EXPECT_FALSE(v->ListaPlanes_Satelite->isHidden());
+  }
+}
+
+TEST_F(Hoja_Planes, LimitesDePlanesTerminanLaImportacion) {
+  struct {
+    const char* caso;
+    int terrestres, satelite, banda;
+  } casos[] = {
+      {"49 terrestrial plans", 49, 0, 0},
+      {"49 satellite plans", 0, 49, 1},
+      {"63 plans in the window", 40, 23, 0},
+  };
+  const std::string ruta = Guardar("tres.xlsx", Construir_Xlsx({{"A1", Filas({{"R", "1", "Off", "8"}})},
+                                                                {"A2", Filas({{"R", "1", "Off", "8"}})},
+                                                                {"A3", Filas({{"R", "1", "Off", "8"}})}}));
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(k.terrestres, k.satelite), std::string("l") + char('0' + (&k - casos)) + ".C7X");
+    Diario.Limpiar();
+    Importar(v, k.banda, ruta);
+    // The first worksheet is taken; the limit ends the import at the second, its records not offered.
+    EXPECT_THAT(Mensajes(), ElementsAre("", "The maximum number of channel plans has been reached"));
+    EXPECT_EQ(Nombres_Planes(v).size(), size_t(k.terrestres + k.satelite + 1));
+    EXPECT_EQ(v->Total_Planes, k.terrestres + k.satelite + 1);
+    EXPECT_EQ(v->Planes_Importados, 1);
+    EXPECT_EQ(v->Errores_Importacion.size(), 1u);
+    EXPECT_EQ(Log->Log->topLevelItemCount(), 0);
+    EXPECT_EQ(Lineas_Con("Application.Quit()").size(), 1u);
+    EXPECT_FALSE(v->Listas_Ocupadas());
+    EXPECT_FALSE(v->ListaPlanes_Terrestre->isHidden());
+    EXPECT_FALSE(v->AnhadirPlan->isEnabled());
+  }
+}
+
+TEST_F(Hoja_Planes, LibroXlsConComasYCeldasVacias) {
+  std::vector<Celda_Xls> celdas = {
+      {Celda_Xls::Texto, 0, 0, "Channel"}, {Celda_Xls::Texto, 0, 1, "Frequency"},
+      {Celda_Xls::Texto, 1, 0, "e21"},     {Celda_Xls::Texto, 1, 1, "474,25"},
+      {Celda_Xls::Texto, 1, 2, "Off"},     {Celda_Xls::Numero, 1, 3, "", 7.6},
+      {Celda_Xls::Texto, 2, 0, "e22"},     {Celda_Xls::Rk, 2, 1, "", 482},
+      {Celda_Xls::Texto, 2, 2, "Off"},
+      {Celda_Xls::Texto, 3, 0, "E21"},     {Celda_Xls::Rk, 3, 1, "", 490},
+      {Celda_Xls::Texto, 3, 2, "Off"},     {Celda_Xls::Rk, 3, 3, "", 8},
+      {Celda_Xls::Texto, 4, 0, "e23"},     {Celda_Xls::Numero, 4, 1, "", 498.5},
+      {Celda_Xls::Texto, 4, 2, "Off"},     {Celda_Xls::Texto, 4, 3, "8,00"},
+  };
+  const std::string ruta = Guardar("planes.xls", Construir_Xls({{"Xls", celdas}, {"EUROPA", {}}}));
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  Importar(v, 0, ruta, {Respuesta_Dialogo::Si});
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "XLS", "HISPASAT", "VACIO"));
+  EXPECT_THAT(Canales(v, 4), ElementsAre("E21 474250 0 7600", "E23 498500 0 8000"));
+  EXPECT_THAT(Errores(), ElementsAre("XLS | E22 | Empty data", "XLS | E21 | Channel name already exists"));
+}
+
+TEST_F(Hoja_Planes, ImportacionSinFicheroOConFicheroIlegible) {
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  Importar(v, 0, "");
+  EXPECT_THAT(Mensajes(), ElementsAre("", "No plan has been imported"));
+  EXPECT_EQ(Guion.Llamadas()[1].tipo, Tipo_Dialogo::Mensaje);
+  EXPECT_TRUE(Diario.Llamadas().empty());  // the spreadsheet program was never started
+
+  for (const std::string& bytes : {std::string("not a workbook"), std::string("PK\x03\x04 damaged", 14)}) {
+    Importar(v, 0, Guardar("malo.xlsx", bytes));
+    ASSERT_EQ(Guion.Llamadas().size(), 2u);
+    EXPECT_EQ(Guion.Ultima().texto, "This application requires Excel 97 or later");
+    EXPECT_EQ(Guion.Ultima().titulo, "Aviso...");
+    EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Stop);
+  }
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
+  EXPECT_FALSE(v->Listas_Ocupadas());
+}
+
+TEST_F(Hoja_Planes, FalloDelServidorDuranteLaImportacionDejaLoAnhadido) {
+  const std::string ruta = Guardar("dos.xlsx", Construir_Xlsx({{"UNO", Filas({{"U1", "474", "Off", "8"}})},
+                                                               {"DOS", Filas({{"D1", "474", "Off", "8"}})}}));
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  // The second worksheet's last-row reading fails: the server is quit, what was added stays.
+  Inyector.Fallar_En_Miembro("SpecialCells", 2);
+  Importar(v, 0, ruta);
+  EXPECT_THAT(Mensajes(), ElementsAre(""));
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "UNO", "HISPASAT", "VACIO"));
+  EXPECT_EQ(Lineas_Con("Application.Quit()").size(), 1u);
+  EXPECT_FALSE(v->Listas_Ocupadas());
+  EXPECT_FALSE(v->ListaPlanes_Terrestre->isHidden());
+}
+
+TEST_F(Hoja_Planes, LaListaDeErroresCreceSinLimite) {
+  // Six worksheets of 253 refused rows: 1518 records, past the 1300 of a fixed table.
+  std::vector<Hoja_Xlsx> hojas;
+  std::vector<std::vector<std::string>> filas;
+  for (int r = 0; r < 253; ++r) filas.push_back({"R" + std::to_string(r), "1", "Off", "8"});
+  for (int i = 0; i < 6; ++i) hojas.push_back({"H" + std::to_string(i), Filas(filas)});
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  Importar(v, 0, Guardar("muchos.xlsx", Construir_Xlsx(hojas)), {Respuesta_Dialogo::Si});
+  ASSERT_EQ(Log->Log->topLevelItemCount(), 1518);
+  EXPECT_EQ(Errores().back(), "H5 | R252 | Wrong frequency");
+}
+
+}  // namespace
