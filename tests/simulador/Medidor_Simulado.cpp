@@ -212,8 +212,8 @@ bool Medidor_Simulado::Tranquilo(bool con_salida) const {
   if (!con_salida || lleno_) return true;
   const int64_t ahora = Hora_Us();
   if (!salida_.empty()) {
-    const size_t k = ritmo_ ? std::min<size_t>(8, salida_.size()) : 1;
-    if (salida_[k - 1].hora_us <= ahora) return false;
+    size_t k;
+    if (Hora_Proximo_Envio(k) <= ahora) return false;
   }
   return !(fallo_ == Fallo::Parloteo && reloj_ && Parloteo_Debido(ahora) > 0);
 }
@@ -534,6 +534,23 @@ void Medidor_Simulado::Despertar_Hilo() {
   [[maybe_unused]] ssize_t r = write(tubo_[1], &b, 1);
 }
 
+int64_t Medidor_Simulado::Hora_Proximo_Envio(size_t& k) const {
+  if (!ritmo_) {
+    k = 1;
+    return salida_.front().hora_us;
+  }
+  // Bytes go out in groups of 8, each when its last byte is due: the line's pace on average,
+  // without waking for every byte.
+  k = std::min<size_t>(Grupo_Ritmo, salida_.size());
+  const int64_t debida = salida_[k - 1].hora_us;
+  // A thread woken late would find several groups due at once. On the real clock that lateness
+  // is real, and a line that was idle meanwhile cannot then deliver them faster than its rate.
+  // The test clock, instead, moves only once the meter has sent what was due, so there every byte
+  // is on the line at its due time as far as the program can tell.
+  if (reloj_) return debida;
+  return std::max(debida, linea_.Hora_Para(k));
+}
+
 int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
   uint8_t buf[4096];
   if (maestro_ < 0) {
@@ -572,10 +589,8 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
   while (!salida_.empty()) {
     size_t k = 0;
     if (ritmo_) {
-      // Bytes go out in groups of 8, each when its last byte is due: the line's pace on
-      // average, without waking for every byte.
-      k = std::min<size_t>(8, salida_.size());
-      if (salida_[k - 1].hora_us > ahora_us) return salida_[k - 1].hora_us;
+      const int64_t hora = Hora_Proximo_Envio(k);
+      if (hora > ahora_us) return hora;
     } else {
       while (k < salida_.size() && k < sizeof buf && salida_[k].hora_us <= ahora_us) ++k;
       if (k == 0) return salida_.front().hora_us;
@@ -585,6 +600,7 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
     lleno_ = n <= 0;
     if (lleno_) return ahora_us + 1000;  // terminal full: try again shortly
     salida_.erase(salida_.begin(), salida_.begin() + n);
+    if (ritmo_) linea_.Enviados(size_t(n), ahora_us);
     enviados_ += size_t(n);
     ultimo_envio_us_ = Hora_Us();
   }

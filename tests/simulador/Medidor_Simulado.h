@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Mapa_Medidor.h"
+#include "Ritmo_Linea.h"
 
 // How the meter misbehaves.
 enum class Fallo {
@@ -91,7 +92,8 @@ class Medidor_Simulado {
   // The acknowledgement failures start after `acks_buenos` good acknowledgements.
   void Poner_Fallo(Fallo f, int parametro = 0, int acks_buenos = 0);
   // Paces sent bytes at 115200 baud 8N2 (11 bits, 95.5 us a byte), and answers a frame only
-  // after its own bytes would have crossed the line.
+  // after its own bytes would have crossed the line. On the real clock the bytes never come
+  // faster than that rate, even when the meter's thread wakes late (see Ritmo_Linea).
   void Poner_Ritmo_Linea(bool);
   static constexpr double Microsegundos_Por_Byte = 11.0 * 1e6 / 115200.0;
 
@@ -172,6 +174,8 @@ class Medidor_Simulado {
   void Hilo();
   void Analizar(int64_t ahora_us);
   int64_t Emitir(int64_t ahora_us);  // next due time, or -1
+  // When the next `k` queued bytes may go out (the queue is not empty).
+  int64_t Hora_Proximo_Envio(size_t& k) const;
   void Despertar_Hilo();
   void Atender_Despertar();
   void Atender_Lectura(const std::vector<uint8_t>& t, bool larga);
@@ -206,6 +210,8 @@ class Medidor_Simulado {
   int acks_buenos_ = 0;
   std::vector<uint8_t> bloques_;  // image carried by the block frames, until a commit stores it
   bool ritmo_ = false;
+  static constexpr size_t Grupo_Ritmo = 8;
+  Ritmo_Linea linea_{Microsegundos_Por_Byte, 2 * Grupo_Ritmo};  // paced: what the line allows
   bool despierto_ = false;
   size_t enviados_ = 0;
   std::deque<uint8_t> lecturas_tension_;
