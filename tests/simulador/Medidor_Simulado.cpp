@@ -210,6 +210,8 @@ bool Medidor_Simulado::Tranquilo(bool con_salida) const {
   const bool entrada = poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
   if (entrada && fallo_ != Fallo::Sin_Lectura) return false;
   if (!con_salida || lleno_) return true;
+  // A hang-up due once the queue is empty is part of what it sends.
+  if (colgar_ && maestro_ >= 0 && salida_.empty()) return false;
   const int64_t ahora = Hora_Us();
   if (!salida_.empty()) {
     size_t k;
