@@ -5,9 +5,13 @@
 //    sizes the downloads use), over the memory images of quelto-imagenes-medidor. It prints the
 //    frames and bytes exchanged, the pure line time of those bytes, the program's own fixed
 //    pauses, the wall time of the reading, its excess over line time plus pauses, the CPU time
-//    of the program (the process less the simulated meter's thread), and the program's waits between an answer and its next request.
-//    Targets: within 5 % of line time plus pauses, CPU under 5 % of one core.
+//    of the program (the process less the simulated meter's thread), and the program's waits
+//    between an answer and its next request. Targets: within 5 % of line time plus pauses, CPU
+//    under 5 % of one core.
 // 2. 64 KiB in 1024-byte long reads. Target: within 2 % of line time, CPU under 5 %.
+// On a busy machine the simulated meter's own thread wakes late and its line runs behind its rate;
+// both lines print that time, and the targets are judged on the wall time less it (the program's
+// own excess).
 //
 //   quelto-bench-enlace [--tramas FILE]    (FILE: the reading's frames, one hex line each)
 // With QUELTO_BENCH_DEPURAR set it also lists every wait over 5 ms with the frames around it and
@@ -118,6 +122,12 @@ class Cronometro {
   double t0_, proceso0_, hilo0_;
 };
 
+// How far behind its rate the simulated line ran (its thread woke late on a busy machine, and it
+// never catches up faster than the line): time that is the meter's, not the program's.
+double Segundos_Retraso_Linea(const Medidor_Simulado& medidor) {
+  return double(medidor.Retraso_Linea_Us()) / 1e6;
+}
+
 // Frames and bytes that crossed the line since the meter's counters were taken.
 void Contar_Linea(const Medidor_Simulado& medidor, size_t enviados0, Medida& m) {
   const auto tramas = medidor.Tramas();
@@ -178,16 +188,19 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
   for (int64_t e : esperas) suma += e;
 
   const double linea = Segundos_Linea(m.bytes);
+  const double retraso = Segundos_Retraso_Linea(medidor);
   const double exceso = (m.pared / (linea + pausas) - 1) * 100;
+  const double exceso_propio = ((m.pared - retraso) / (linea + pausas) - 1) * 100;
   const double cpu = m.cpu_proceso / m.pared * 100;
-  const bool cumple = ok && exceso <= Objetivo_Lectura && cpu < Objetivo_CPU;
+  const bool cumple = ok && exceso_propio <= Objetivo_Lectura && cpu < Objetivo_CPU;
   std::printf(
       "quelto-bench-enlace: meter reading (Connect): %zu frames, %zu bytes at 115200 8N2: line %.3f s "
-      "+ fixed pauses %.3f s; reading %.3f s (%+.2f %%); CPU %.3f s (%.2f %% of one core; main "
-      "thread %.3f s); waits between an answer and the next request %.3f s in all, %zu over 20 ms, "
-      "longest %.1f ms; events at least every %.1f ms -> %s\n",
-      m.tramas, m.bytes, linea, pausas, m.pared, exceso, m.cpu_proceso, cpu, m.cpu_hilo,
-      double(suma) / 1e6, largas, double(mayor) / 1000, sin_eventos * 1000,
+      "+ fixed pauses %.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the "
+      "program's own excess %+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); waits "
+      "between an answer and the next request %.3f s in all, %zu over 20 ms, longest %.1f ms; "
+      "events at least every %.1f ms -> %s\n",
+      m.tramas, m.bytes, linea, pausas, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso, cpu,
+      m.cpu_hilo, double(suma) / 1e6, largas, double(mayor) / 1000, sin_eventos * 1000,
       !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
@@ -214,14 +227,16 @@ int Lecturas_De_1024(Medidor_Simulado& medidor) {
   ok = ok && leido == imagen;
 
   const double linea = Segundos_Linea(m.bytes);
+  const double retraso = Segundos_Retraso_Linea(medidor);
   const double exceso = (m.pared / linea - 1) * 100, cpu = m.cpu_proceso / m.pared * 100;
-  const bool cumple = ok && exceso <= Objetivo_Bloques && cpu < Objetivo_CPU;
+  const double exceso_propio = ((m.pared - retraso) / linea - 1) * 100;
+  const bool cumple = ok && exceso_propio <= Objetivo_Bloques && cpu < Objetivo_CPU;
   std::printf(
       "quelto-bench-enlace: 64 KiB in %d long reads of %d bytes at 115200 8N2: %zu bytes, line "
-      "%.3f s; reading %.3f s (%+.2f %%); CPU %.3f s (%.2f %% of one core; main thread %.3f s) "
-      "-> %s\n",
-      Lecturas, Tam_Lectura, m.bytes, linea, m.pared, exceso, m.cpu_proceso, cpu, m.cpu_hilo,
-      !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
+      "%.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the program's own excess "
+      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s) -> %s\n",
+      Lecturas, Tam_Lectura, m.bytes, linea, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso,
+      cpu, m.cpu_hilo, !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
 

@@ -296,6 +296,7 @@ void Medidor_Simulado::Borrar_Tramas() {
   std::lock_guard<std::recursive_mutex> g(m_);
   tramas_.clear();
   esperas_us_.clear();
+  retraso_linea_us_ = 0;
   ultimo_envio_us_ = -1;
 }
 
@@ -332,6 +333,11 @@ double Medidor_Simulado::Segundos_CPU() const {
 std::vector<int64_t> Medidor_Simulado::Esperas_Us() const {
   std::lock_guard<std::recursive_mutex> g(m_);
   return esperas_us_;
+}
+
+int64_t Medidor_Simulado::Retraso_Linea_Us() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return retraso_linea_us_;
 }
 
 int64_t Medidor_Simulado::Momento_Colgado_Us() const {
@@ -600,7 +606,17 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
     for (size_t i = 0; i < k; ++i) buf[i] = salida_[i].valor;
     ssize_t n = write(maestro_, buf, k);
     lleno_ = n <= 0;
-    if (lleno_) return ahora_us + 1000;  // terminal full: try again shortly
+    // terminal full: try again shortly (the program is not reading: its time, not the line's)
+    if (lleno_) {
+      sin_leer_en_respuesta_ = true;
+      return ahora_us + 1000;
+    }
+    // An answer's last byte sent after its due time: the line ran that much behind its rate.
+    if (ritmo_ && size_t(n) == salida_.size()) {
+      if (!sin_leer_en_respuesta_)
+        retraso_linea_us_ += std::max<int64_t>(0, ahora_us - salida_.back().hora_us);
+      sin_leer_en_respuesta_ = false;
+    }
     salida_.erase(salida_.begin(), salida_.begin() + n);
     if (ritmo_) linea_.Enviados(size_t(n), ahora_us);
     enviados_ += size_t(n);

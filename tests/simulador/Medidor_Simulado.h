@@ -128,6 +128,9 @@ class Medidor_Simulado {
   // frame arrived (microseconds), the program's own time between two exchanges. Emptied with
   // the frames.
   std::vector<int64_t> Esperas_Us() const;
+  // Paced: how far behind its rate the line ran, in all (microseconds): for each answer, how late
+  // its last byte went out, the meter's thread having woken late. Emptied with the frames.
+  int64_t Retraso_Linea_Us() const;
   // CPU time the meter's own thread has used, in seconds, so that a benchmark can tell it from
   // the program's.
   double Segundos_CPU() const;
@@ -225,4 +228,6 @@ class Medidor_Simulado {
   int64_t colgado_us_ = -1;
   int64_t ultimo_envio_us_ = -1;  // when the last bytes went out, -1 when a frame came since
   std::vector<int64_t> esperas_us_;
+  int64_t retraso_linea_us_ = 0;
+  bool sin_leer_en_respuesta_ = false;  // the answer being sent met a full terminal
 };
