@@ -17,6 +17,8 @@
 #include "Unit_ict.h"
 #include "Unit_informes.h"
 #include "Unit_informes_graficas.h"
+#include "Unit_limites.h"
+#include "Unit_limites_USA.h"
 #include "Unit_word_progress.h"
 #include "Unit_progreso.h"
 #include "Ventana_Actualizaciones.h"
@@ -31,6 +33,7 @@
 #include "Eventos.h"
 #include "Instancia_Unica.h"
 #include "Cierre_Senales.h"
+#include "Conectar_Medidor.h"
 #include "Splashsource.h"
 #include "Textos_Pantalla.h"
 #include "Unit_Mensajes.h"
@@ -92,6 +95,12 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     };
     AboutBox = new TAboutBox(principal);
     Crear_Form_logrename(principal);
+    // The European limit editor's constructor is the first to put limits in force.
+    Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
+    Seguir_Estado_Menu(Ventana_Limites);
+    // The North-American editor loads after it: its names and tables are the ones in force.
+    Ventana_Limites_USA = new TVentana_Limites_USA(principal->Perfiles.get(), principal);
+    Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Editor_Limites, {Ventana_Limites, Ventana_Limites_USA});
     Ventana_Informes = new TVentana_Informes(principal);
     Ventana_InformesGraficas = new TVentana_InformesGraficas(principal);
     VentanaInforme = new TVentanaInforme(principal);

@@ -45,6 +45,7 @@
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Guardar_Documentos.h"
+#include "Iconos_Documentos.h"
 #include "Idioma.h"
 #include "Planes_Online.h"
 #include "Reloj.h"
@@ -89,20 +90,6 @@ void Enlazar(QAction* accion, QToolButton* boton) {
 }
 
 QIcon Icono(QStyle::StandardPixmap p) { return QApplication::style()->standardIcon(p); }
-
-// The program's logo, drawn rather than loaded: the pictures are not part of the program's files.
-QPixmap Logo(int ancho, int alto) {
-  QPixmap p(ancho, alto);
-  p.fill(Color_Windows(Color_Barras));
-  QPainter g(&p);
-  g.setPen(Qt::black);
-  QFont f = g.font();
-  f.setBold(true);
-  f.setPixelSize(alto / 2);
-  g.setFont(f);
-  g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Quelto"));
-  return p;
-}
 
 bool Existe_Fichero(const std::string& nombre) {
   struct stat st {};
@@ -178,7 +165,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
     boton->setIcon(Icono(dibujo));
     boton->setIconSize(QSize(24, 24));
   }
-  Image2->setPixmap(Logo(146, 42));
+  Image2->setPixmap(Logo_Programa(146, 42));
 
   // 13. Colours.
   Poner_Color(DatosMedidor, Color_Barras, true);

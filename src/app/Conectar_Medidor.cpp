@@ -16,6 +16,8 @@
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Textos_Principal.h"
+#include "Unit_limites.h"
+#include "Unit_limites_USA.h"
 
 namespace {
 std::vector<QPointer<QWidget>>& Seguidas() {
@@ -115,6 +117,9 @@ void Configurar_Limites(TVentanaPrincipal& ventana) {
     Progreso(Ventana_Transferencia::Progreso).Cerrar();
     Zona_USA = identificacion.find("USA") != std::string::npos;
   }
-  // The limit editors (Ventana_Limites_USA when Zona_USA, else Ventana_Limites) come with their
-  // own windows; until they exist the action ends after the identification.
+  QWidget* editor = Zona_USA ? static_cast<QWidget*>(Ventana_Limites_USA) : Ventana_Limites;
+  if (!editor) return;
+  editor->show();
+  editor->raise();
+  editor->activateWindow();
 }

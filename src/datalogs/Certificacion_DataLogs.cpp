@@ -65,6 +65,7 @@ void TVentana_DataLogs::Crear_Modo_Certificacion() {
   c.ExportarWord = ExportarWord;
   c.ExportarFenitel = ExportarFenitel;
   c.ExportarFenie = ExportarFenie;
+  c.SaveDialog2 = &SaveDialog2;
   Modo_ICT = std::make_unique<TModo_Certificacion>(*this, c, this);
 }
 

@@ -18,6 +18,7 @@
 #include "Iconos_DataLogs.h"
 #include "Nodos_DataLogs.h"
 #include "Textos_Pantalla.h"
+#include "Iconos_Documentos.h"
 #include "Ventana_DataLogs.h"
 
 void TVentana_DataLogs::Crear_Acciones() {
@@ -79,6 +80,8 @@ void TVentana_DataLogs::Crear_Acciones() {
   connect(Borrar_Toma, &QAction::triggered, this, [this] { Borrar_TomaExecute(); });
   connect(SeleccionarPerfil, &QAction::triggered, this, [this] { SeleccionarPerfilExecute(); });
   connect(CambiarPerfil, &QAction::triggered, this, [this] { CambiarPerfilExecute(); });
+  connect(ExportarCSV, &QAction::triggered, this, [this] { ExportarCSVExecute(); });
+  connect(Imprimir, &QAction::triggered, this, [this] { ImprimirExecute(); });
 
   PopupMenu1 = Nombrado(new QMenu(this), "PopupMenu1");
   PopupMenu2 = Nombrado(new QMenu(this), "PopupMenu2");
@@ -226,6 +229,7 @@ void TVentana_DataLogs::Crear_Formulario() {
   ImageAux = Nombrado(new QLabel(this), "ImageAux");
   Image_AuxGuardar = Nombrado(new QLabel(this), "Image_AuxGuardar");
   for (QLabel* l : {Image2, ImageAux, Image_AuxGuardar}) l->hide();
+  Image2->setPixmap(Logo_Programa(146, 41));  // the printed report's footer picture
 
   Crear_Certificacion();
 }

@@ -134,16 +134,20 @@ void TVentana_DataLogs::Configurar_popup(int codigo, int nivel, int modo) {
   PopupMenu1->clear();
   if (nivel != 2) return;
   // Items of their own, captioned in Spanish in every language; each runs its action with the
-  // item's caption as the action's data (the branch or vertical number is its last character).
-  auto elemento = [this](const std::string& texto, QAction* accion) {
+  // item's caption as the action's data (the branch number is its last character), or, for a
+  // fibre vertical, with the vertical's number.
+  auto elemento = [this](const std::string& texto, QAction* accion, const QVariant& dato = {}) {
     QAction* item = PopupMenu1->addAction(A_Pantalla(texto));
-    connect(item, &QAction::triggered, accion, [accion, item] {
-      accion->setData(item->text());
+    connect(item, &QAction::triggered, accion, [accion, item, dato] {
+      accion->setData(dato.isValid() ? dato : QVariant(item->text()));
       accion->trigger();
     });
   };
   auto numerados = [&](const std::string& texto, int cuenta, QAction* accion) {
     for (int n = 1; n <= cuenta; ++n) elemento(texto + std::to_string(n), accion);
+  };
+  auto verticales = [&](const std::string& texto, QAction* accion) {
+    for (int v = 1; v <= Datos_ICT.Num_Verticales; ++v) elemento(texto + std::to_string(v), accion, v);
   };
   const Datos_Certificacion& d = Datos_ICT;
   switch (codigo) {
@@ -157,8 +161,8 @@ void TVentana_DataLogs::Configurar_popup(int codigo, int nivel, int modo) {
       } else if (d.Hay_Satelite || d.Hecho_FI || d.Tipo_Informe_ICT == 2) {
         // Reached only with both head-end steps confirmed.
         if (d.Hecho_Mejor && d.Hecho_Peor && d.Hay_FibraOptica) {
-          numerados("Mejor caso - Vertical ", d.Num_Verticales, Marcar_MejorCaso);
-          numerados("Peor caso - Vertical ", d.Num_Verticales, Marcar_PeorCaso);
+          verticales("Mejor caso - Vertical ", Marcar_MejorCaso);
+          verticales("Peor caso - Vertical ", Marcar_PeorCaso);
         } else {
           numerados("Mejor toma - Ramal ", d.Num_Ramales, Marcar_MejorToma);
           numerados("Peor toma - Ramal ", d.Num_Ramales, Marcar_PeorToma);

@@ -16,6 +16,7 @@
 //   Perfil_DataLogs.cpp         the limit profile and the level unit
 //   Imagen_DataLogs.cpp         the picture view and its capture
 //   Mapa_DataLogs.cpp           the GPS map page
+//   Imprimir_DataLogs.cpp       the printed report (drawn by Impresion_DataLogs.h)
 // The meter-screen picture fills its panels through the Pantalla_Medidor hook
 // (Pantalla_DataLogs.h).
 #pragma once
@@ -33,9 +34,11 @@
 #include "Modo_Certificacion.h"
 #include "Navegador_Mapa.h"
 #include "Pantalla_Medidor.h"
+#include "Seleccion_Informe.h"
 #include "Textos_DataLogs.h"
 #include "Ventana_Documento.h"
 
+class Lienzo_Impresion;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -173,6 +176,27 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   static std::string Fichero_Mapa();
   // The map panel's browser, made when the map first shows.
   std::unique_ptr<Navegador_Mapa> Web;
+
+  // ---- Spreadsheet exports and printing --------------------------------------------------------
+
+  // The logs that carry the mark, each with its outlets that carry it, in tree order.
+  std::vector<Log_Informe> Logs_Marcados(Marca_Informe marca) const;
+  // The data-log SpreadsheetML file.
+  void ExportarCSVExecute();
+  // The information box, SaveDialog2 and the overwrite question; the name, or empty when the user
+  // gave none. No to the question asks again when `repetir_si_no`, else gives empty.
+  std::string Pedir_Fichero_XML(bool repetir_si_no);
+  // Writes the data-log SpreadsheetML file whole or not at all; false when it cannot be written.
+  bool Escribir_Hoja_XML(const std::string& ruta);
+
+  // ---- The printed report (Imprimir_DataLogs.cpp) -------------------------------------------
+
+  // The print dialog, then the report of the logs marked for printing.
+  void ImprimirExecute();
+  // The report on that canvas: the job from BeginDoc to EndDoc, with the progress window and
+  // the interface off meanwhile; false when it failed ("Error" shown, the pages drawn so far
+  // still printed).
+  bool Imprimir_En(Lienzo_Impresion& impresora);
 
   // ---- What the certification mode reaches (Certificacion_DataLogs.cpp) ----------------------
 

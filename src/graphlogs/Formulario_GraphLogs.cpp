@@ -126,6 +126,7 @@ void TVentana_GraphLogs::Crear_Acciones() {
   connect(Abrir_VentanaInformes, &QAction::triggered, this, [this] { Abrir_VentanaInformesExecute(); });
   connect(CambiarModo, &QAction::triggered, this, [this] { CambiarModoExecute(); });
   connect(Guardar_como_imagen, &QAction::triggered, this, [this] { Guardar_como_imagenExecute(); });
+  connect(Imprimir, &QAction::triggered, this, [this] { ImprimirExecute(); });
 
   PopupMenu1 = Nombrado(new QMenu(this), "PopupMenu1");
 }

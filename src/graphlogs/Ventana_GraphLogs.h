@@ -15,6 +15,7 @@
 //   Marcadores_GraphLogs.cpp     the marker chooser, modes and dragging
 //   Captura_GraphLogs.cpp        saving the shown graph as a picture
 //   Mapa_GraphLogs.cpp           the map page of the graph's position
+//   Imprimir_GraphLogs.cpp       the printed report (drawn by Impresion_GraphLogs.h)
 #pragma once
 #include <QPointer>
 #include <array>
@@ -29,6 +30,7 @@
 #include "Rotulos_GraphLogs.h"
 #include "Ventana_Documento.h"
 
+class Lienzo_Impresion;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -145,6 +147,15 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void SpeedButton9Click();
   // Writes the map page; false (after a notice) when it cannot be written.
   bool Generar_html(const std::string& latitud, const std::string& longitud, const std::string& titulo);
+
+  // ---- The printed report (Imprimir_GraphLogs.cpp) ------------------------------------------
+
+  // The print dialog, then every graph marked for printing.
+  void ImprimirExecute();
+  // The report on that canvas, from BeginDoc to EndDoc; the interface stays enabled and Cancel
+  // ends the document with what is printed. False after the "Error" notice (a graph that could
+  // not be printed ends the document; a failure of the printer drops the job).
+  bool Imprimir_En(Lienzo_Impresion& impresora);
 
   // ---- Profile -------------------------------------------------------------------------------
 

@@ -20,28 +20,14 @@ constexpr int Valor_VA = 2;        // V/A of an analogue channel; CBER of a DVB-
 constexpr int Valor_MER = 3;
 constexpr int Valor_BER = 4;       // BER after error correction (VBER, PostBER)
 constexpr int Tipo_DVBC = 2;
-
-const std::string& Celda(const Tabla_Filas& t, size_t fila, size_t columna) {
-  if (fila >= t.size() || columna >= t[fila].size()) return Vacio;
-  return t[fila][columna];
-}
+constexpr int Tipo_Atenuacion_Optica = 21;  // the stored type byte, bit 7 clear
+const char* const Sin_Atenuacion = "---";    // a fibre cell not yet marked
 
 // Writes a cell, widening a short row: a write never falls off a table row.
 void Poner(Tabla_Filas& t, size_t fila, size_t columna, const std::string& texto) {
   if (fila >= t.size()) return;
   if (columna >= t[fila].size()) t[fila].resize(columna + 1);
   t[fila][columna] = texto;
-}
-
-// The first row whose column holds the text, or -1.
-int Primera_Fila(const Tabla_Filas& t, size_t columna, const std::string& texto, size_t filas) {
-  filas = std::min(filas, t.size());
-  for (size_t r = 0; r < filas; ++r)
-    if (Celda(t, r, columna) == texto) return static_cast<int>(r);
-  return -1;
-}
-int Primera_Fila(const Tabla_Filas& t, size_t columna, const std::string& texto) {
-  return Primera_Fila(t, columna, texto, t.size());
 }
 
 // A list row: the cells of columns [desde, hasta] of a table row, after the given prefix.
@@ -217,6 +203,20 @@ void TCertificacion::Marcar_PeorToma(const Toma_Marcada& toma, int b) {
   Llenar_NivelSatelite(true);
   if (Capa_Satelite(D)) Llenar_BERSatelite();
   D.Marcada_Peor = true;
+}
+
+void TCertificacion::Marcar_Caso_Fibra(const Toma_Marcada& toma, int vertical, bool mejor) {
+  Tabla_Filas& fibra = Datos.Lista_AtenuacionFO;
+  const size_t columna = mejor ? 2 : 3;  // caption, wavelength, best, worst
+  Recorrer_Toma(toma, [&](const Canal_Toma& c) {
+    if (c.Tipo != Tipo_Atenuacion_Optica) return;
+    const int fila = Primera_Fila(fibra, 0, std::to_string(vertical));
+    if (fila < 0) return;
+    for (size_t k = 0; k < 3; ++k) {
+      const size_t r = size_t(fila) + k;
+      if (Celda(fibra, r, columna) == Sin_Atenuacion) Poner(fibra, r, columna, c.Valor(int(k)));
+    }
+  });
 }
 
 // ---- Copying a marked outlet into the head-end tables --------------------------------------------

@@ -64,6 +64,11 @@ class TCertificacion {
   void Marcar_MejorToma(const Toma_Marcada& toma, int b);
   void Marcar_PeorToma(const Toma_Marcada& toma, int b);
 
+  // The fibre step: the optical attenuation readings of the outlet (its type-21 channels, at
+  // their own words) at 1310, 1490 and 1550 nm into the best (or worst) column of vertical v's
+  // three rows of Lista_AtenuacionFO, only where the cell still reads "---".
+  void Marcar_Caso_Fibra(const Toma_Marcada& toma, int vertical, bool mejor);
+
   // ---- Copying a marked outlet into the head-end tables ----------------------------------------
 
   void AnadirCanalesEntrada(const Toma_Marcada& toma);

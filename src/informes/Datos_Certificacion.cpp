@@ -27,3 +27,15 @@ Tabla_Filas Datos_Certificacion::Filas_Fibra(int verticales) {
     for (const char* onda : {"1310", "1490", "1550"}) filas.push_back({std::to_string(v), onda, "---", "---"});
   return filas;
 }
+
+const std::string& Celda(const Tabla_Filas& tabla, size_t fila, size_t columna) {
+  static const std::string vacio;
+  if (fila >= tabla.size() || columna >= tabla[fila].size()) return vacio;
+  return tabla[fila][columna];
+}
+
+int Primera_Fila(const Tabla_Filas& tabla, size_t columna, const std::string& texto) {
+  for (size_t r = 0; r < tabla.size(); ++r)
+    if (Celda(tabla, r, columna) == texto) return static_cast<int>(r);
+  return -1;
+}

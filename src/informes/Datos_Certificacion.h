@@ -10,6 +10,7 @@
 // Entering the mode fills the settings and calls Reiniciar; the guide's steps and the markings
 // (Certificacion.h) fill the rest.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,13 +105,29 @@ struct Datos_Certificacion {
   // satellite reception, or a report of kind TDT.
   bool Capa_Satelite() const { return Hay_Satelite || Tipo_Informe_ICT == 2; }
 
+  // The rows the counters give, never more than the table holds.
+  size_t Filas_Analogicas() const { return Filas_Contadas(Tabla_Analogica, Num_Filas_Analogicas); }
+  size_t Filas_Digitales() const { return Filas_Contadas(Tabla_Digital, Num_Filas_Digitales); }
+  size_t Filas_Satelite() const { return Filas_Contadas(Tabla_Satelite, Num_Filas_Satelite); }
+
   // What entering the mode clears: the flags, counters, suggestion, marked outlets, tables and
   // lists. The settings stay.
   void Reiniciar();
   // The fibre table's first state: three rows per vertical (1310, 1490, 1550 nm), "---" for the
   // attenuations not yet marked.
   static Tabla_Filas Filas_Fibra(int verticales);
+
+ private:
+  static size_t Filas_Contadas(const Tabla_Filas& tabla, int cuenta) {
+    return cuenta <= 0 ? 0 : std::min(tabla.size(), size_t(cuenta));
+  }
 };
+
+// A table's cell, or an empty text past the end of the table or of the row: no table is read
+// past its end.
+const std::string& Celda(const Tabla_Filas& tabla, size_t fila, size_t columna);
+// The first row whose column holds the text, or -1.
+int Primera_Fila(const Tabla_Filas& tabla, size_t columna, const std::string& texto);
 
 // Set while the data-log window switches into the certification mode: the guide's check-box
 // handlers then do nothing.

@@ -38,6 +38,8 @@ struct Inicio_Progreso {
   // is left as it is (nothing reads it).
   bool Cancelable = true;
   Anclaje_Progreso Anclaje = Anclaje_Progreso::Principal;
+  // The shared window's width in pixels; 0 keeps its usual width.
+  int Ancho = 0;
 };
 
 class Progreso_Transferencia {

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "Globales.h"
 
@@ -211,49 +212,131 @@ int Borrar_Temporales_Huerfanos(const std::string& carpeta, const std::string& n
   return borrados;
 }
 
-bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos, Modo_Fichero modo) {
+// The stream buffer of an atomic write: bytes gathered in blocks and written to the temporary's
+// descriptor; a failed write is remembered and fails the commit.
+class Escritura_Atomica::Buffer : public std::streambuf {
+ public:
+  explicit Buffer(int fd) : fd_(fd) { setp(bloque_, bloque_ + sizeof bloque_); }
+  bool Vaciar() {
+    const std::ptrdiff_t n = pptr() - pbase();
+    if (n > 0 && !fallo_) {
+      if (!Escribir_Todo(fd_, std::string(pbase(), static_cast<size_t>(n)))) {
+        fallo_ = true;
+        error_ = errno;
+      }
+    }
+    setp(bloque_, bloque_ + sizeof bloque_);
+    return !fallo_;
+  }
+  bool Fallo() const { return fallo_; }
+  int Error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Vaciar()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Vaciar() ? 0 : -1; }
+
+ private:
+  int fd_;
+  bool fallo_ = false;
+  int error_ = 0;
+  char bloque_[1 << 16];
+};
+
+Escritura_Atomica::Escritura_Atomica(const std::string& ruta, Modo_Fichero modo)
+    : flujo_(nullptr) {
   std::error_code error;
   std::filesystem::path destino(ruta);
   if (modo != Modo_Fichero::Privado && std::filesystem::is_symlink(destino, error)) {
     auto real = std::filesystem::canonical(destino, error);
     if (error) {
-      errno = error.value();
-      return false;
+      error_ = error.value();
+      return;
     }
     destino = real;
   }
   // Only a regular file is ever replaced: a device, a folder or a FIFO named as a document stays.
-  mode_t permisos = modo == Modo_Fichero::Ajustes ? mode_t(0600) : Modo_Nuevo();
+  permisos_ = modo == Modo_Fichero::Ajustes ? mode_t(0600) : Modo_Nuevo();
   struct stat st;
   const bool existe = (modo == Modo_Fichero::Privado ? lstat(destino.c_str(), &st)
                                                       : stat(destino.c_str(), &st)) == 0;
   if (existe && !S_ISREG(st.st_mode) && !(modo == Modo_Fichero::Privado && S_ISLNK(st.st_mode))) {
-    errno = EINVAL;
-    return false;
+    error_ = EINVAL;
+    return;
   }
   if (modo == Modo_Fichero::Privado)
-    permisos = 0600;
+    permisos_ = 0600;
   else if (existe)
-    permisos = st.st_mode & 07777;
+    permisos_ = st.st_mode & 07777;
 
   std::filesystem::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";
   const std::string nombre = destino.filename().string();
   Borrar_Temporales_Huerfanos(carpeta.string(), nombre);
-  std::string temporal;
   const std::string prefijo =
       (carpeta / ("." + nombre + "." + std::to_string(getpid()) + ".")).string();
-  int fd = Crear_Temporal_Unico(prefijo, temporal);
-  if (fd < 0) return false;
-  bool bien = Escribir_Todo(fd, datos) && fchmod(fd, permisos) == 0 && fsync(fd) == 0;
-  int e = errno;
-  bien = close(fd) == 0 && bien;
-  if (bien && rename(temporal.c_str(), destino.c_str()) == 0) {
-    Sincronizar_Carpeta(carpeta);
+  fd_ = Crear_Temporal_Unico(prefijo, temporal_);
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  destino_ = destino.string();
+  carpeta_ = carpeta.string();
+  buffer_ = std::make_unique<Buffer>(fd_);
+  flujo_.rdbuf(buffer_.get());
+}
+
+Escritura_Atomica::~Escritura_Atomica() { Abandonar(); }
+
+void Escritura_Atomica::Abandonar() {
+  if (fd_ < 0) return;
+  flujo_.rdbuf(nullptr);
+  close(fd_);
+  fd_ = -1;
+  unlink(temporal_.c_str());
+}
+
+bool Escritura_Atomica::Confirmar() {
+  if (fd_ < 0) {
+    errno = error_ ? error_ : EBADF;
+    return false;
+  }
+  flujo_.flush();
+  bool bien = buffer_->Vaciar() && !flujo_.bad();
+  int e = bien ? 0 : (buffer_->Error() ? buffer_->Error() : EIO);
+  if (bien) {
+    bien = fchmod(fd_, permisos_) == 0 && fsync(fd_) == 0;
+    if (!bien) e = errno;
+  }
+  flujo_.rdbuf(nullptr);
+  if (close(fd_) != 0 && bien) {
+    bien = false;
+    e = errno;
+  }
+  fd_ = -1;
+  if (bien && rename(temporal_.c_str(), destino_.c_str()) == 0) {
+    Sincronizar_Carpeta(carpeta_);
     return true;
   }
   if (bien) e = errno;
-  unlink(temporal.c_str());
+  unlink(temporal_.c_str());
+  error_ = e;
   errno = e;
   return false;
+}
+
+bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos, Modo_Fichero modo) {
+  Escritura_Atomica escritura(ruta, modo);
+  if (!escritura.Abierta()) {
+    errno = escritura.Error();
+    return false;
+  }
+  escritura.Flujo().write(datos.data(), static_cast<std::streamsize>(datos.size()));
+  return escritura.Confirmar();
 }

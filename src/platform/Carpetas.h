@@ -10,6 +10,8 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <ostream>
 #include <string>
 
 std::string Carpeta_Programa();
@@ -76,6 +78,38 @@ enum class Modo_Fichero {
 // (".<name>.<pid>.XXXXXX") so that Borrar_Temporales_Huerfanos can tell it is abandoned.
 bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos,
                         Modo_Fichero modo = Modo_Fichero::Del_Usuario);
+
+// The same atomic write for a file produced as it goes (a long export written line by line): the
+// bytes go through Flujo() into the temporary beside the target, which only Confirmar() puts in
+// place; without it (an error, an early return) the temporary is removed and the target stays.
+//   Escritura_Atomica escritura(ruta);
+//   if (!escritura.Abierta()) ...;          // Error() tells why
+//   GuardaLinea("<Row>", escritura.Flujo(), 0);
+//   if (!escritura.Confirmar()) ...;        // errno tells why; the old file is whole
+class Escritura_Atomica {
+ public:
+  explicit Escritura_Atomica(const std::string& ruta, Modo_Fichero modo = Modo_Fichero::Del_Usuario);
+  ~Escritura_Atomica();
+  Escritura_Atomica(const Escritura_Atomica&) = delete;
+  Escritura_Atomica& operator=(const Escritura_Atomica&) = delete;
+
+  bool Abierta() const { return fd_ >= 0; }
+  int Error() const { return error_; }
+  std::ostream& Flujo() { return flujo_; }
+  // Flushes every byte to the disk and renames the temporary over the target; false, with errno
+  // set and the target untouched, when anything written or the rename failed.
+  bool Confirmar();
+
+ private:
+  class Buffer;
+  void Abandonar();
+  int fd_ = -1;
+  int error_ = 0;
+  unsigned permisos_ = 0600;
+  std::string temporal_, destino_, carpeta_;
+  std::unique_ptr<Buffer> buffer_;
+  std::ostream flujo_;
+};
 
 // Removes, from `carpeta`, the temporaries of atomic writes whose process is gone (of the files
 // named `nombre` only, when it is given). Touches nothing else: a name of any other shape, a file

@@ -45,3 +45,8 @@ Dialogos* actuales = &silenciosos;
 
 Dialogos& Dialogos_Programa() { return *actuales; }
 void Poner_Dialogos(Dialogos* dialogos) { actuales = dialogos ? dialogos : &silenciosos; }
+
+bool Dialogos::Imprimir(QPrinter&, std::string& fichero_pdf) {
+  fichero_pdf.clear();
+  return false;
+}

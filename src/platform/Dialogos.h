@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
+
 enum class Icono_Dialogo { Ninguno, Aviso, Informacion, Pregunta, Stop };
 enum class Botones_Dialogo { Aceptar, Si_No, Si_No_Cancelar, Aceptar_Cancelar };
 enum class Respuesta_Dialogo { Aceptar, Cancelar, Si, No };
@@ -40,6 +42,10 @@ class Dialogos {
   virtual Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto,
                                                  const std::string& primero,
                                                  const std::string& segundo);
+  // The print dialog over the job's printer: true to print. A dialog that shows nothing answers
+  // with a file in `fichero_pdf` instead, which the job then prints to as PDF (Elegir_Impresora
+  // in Impresora_Qt.h applies it). By default it cancels.
+  virtual bool Imprimir(QPrinter& impresora, std::string& fichero_pdf);
 };
 
 // The dialogs in use. Until a window installs its own, a silent stand-in answers every question

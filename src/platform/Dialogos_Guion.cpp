@@ -74,3 +74,9 @@ void Dialogos_Guion::Abrir_URL(const std::string& url) {
   Llamada_Dialogo l = Llamada(Tipo_Dialogo::Abrir_URL, "", url);
   llamadas_.push_back(l);
 }
+
+bool Dialogos_Guion::Imprimir(QPrinter&, std::string& fichero_pdf) {
+  Dialogo_Fichero dialogo;
+  fichero_pdf = Fichero(Tipo_Dialogo::Imprimir, dialogo);
+  return !fichero_pdf.empty();
+}

@@ -9,7 +9,7 @@
 
 #include "Dialogos.h"
 
-enum class Tipo_Dialogo { Mensaje, Caja_Mensaje, Abrir_Fichero, Guardar_Fichero, Abrir_URL };
+enum class Tipo_Dialogo { Mensaje, Caja_Mensaje, Abrir_Fichero, Guardar_Fichero, Abrir_URL, Imprimir };
 
 struct Llamada_Dialogo {
   Tipo_Dialogo tipo;
@@ -26,6 +26,7 @@ struct Llamada_Dialogo {
 class Dialogos_Guion : public Dialogos {
  public:
   void Responder(Respuesta_Dialogo respuesta) { respuestas_.push_back(respuesta); }
+  // The print dialog takes the next file answer too: a PDF file to print to, empty cancelling.
   // A file dialog's answer; an index above 0 is also the filter entry the user chose.
   void Responder_Fichero(std::string ruta, int indice_filtro = 0) {
     rutas_.push_back({std::move(ruta), indice_filtro});
@@ -45,6 +46,7 @@ class Dialogos_Guion : public Dialogos {
   void Abrir_URL(const std::string& url) override;
   Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto, const std::string& primero,
                                          const std::string& segundo) override;
+  bool Imprimir(QPrinter& impresora, std::string& fichero_pdf) override;
 
  private:
   std::string Fichero(Tipo_Dialogo tipo, Dialogo_Fichero& dialogo);

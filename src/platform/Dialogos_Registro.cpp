@@ -132,3 +132,9 @@ std::string Dialogos_Registro::Guardar_Fichero(Dialogo_Fichero& dialogo) {
 void Dialogos_Registro::Abrir_URL(const std::string& url) {
   Anotar("Abrir_URL", "", Utf8(url), "", "", "");
 }
+
+bool Dialogos_Registro::Imprimir(QPrinter&, std::string& fichero_pdf) {
+  Dialogo_Fichero dialogo;
+  fichero_pdf = Fichero("Imprimir", dialogo);
+  return !fichero_pdf.empty();
+}

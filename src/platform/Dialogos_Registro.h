@@ -1,13 +1,14 @@
 // The dialogs of a program driven from outside ($QUELTO_DIALOGOS names the log file): nothing is
 // shown; every call appends one line to the log, in UTF-8, fields separated by tabs:
 //   kind  caption  text  buttons  icon  answer
-// kind is Mensaje, Caja_Mensaje, Abrir_Fichero, Guardar_Fichero or Abrir_URL; a file dialog logs
+// kind is Mensaje, Caja_Mensaje, Abrir_Fichero, Guardar_Fichero, Abrir_URL or Imprimir; a file dialog logs
 // its filter as the text and the chosen path as the answer, a URL logs the URL as the text.
 // Tabs, line ends and backslashes inside a field are written \t, \n, \r and \\.
 // Answers come from "<log>.respuestas", one a line, read again at every call so a driver can
 // append them while the program runs: the n-th question or file dialog takes line n. A question
 // takes Aceptar, Cancelar, Si or No (or OK, Cancel, Yes, No; any case); a file dialog takes the
-// path, an empty line cancelling. A missing or unfitting answer gives the first button or a cancel.
+// path, an empty line cancelling; the print dialog takes the PDF file to print to, an empty line
+// cancelling. A missing or unfitting answer gives the first button or a cancel.
 #pragma once
 #include <string>
 
@@ -23,6 +24,7 @@ class Dialogos_Registro : public Dialogos {
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;
   std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override;
   void Abrir_URL(const std::string& url) override;
+  bool Imprimir(QPrinter& impresora, std::string& fichero_pdf) override;
 
  private:
   bool Siguiente_Respuesta(std::string& linea);

@@ -30,3 +30,17 @@ std::string ArreglaBER(int32_t codigo);
 // "5" 550. No value when the first three characters are no number (an empty text, "abc") or the
 // result is no 32-bit integer.
 std::optional<int32_t> DesarreglaBER(std::string_view texto);
+
+// ---- The editors' BER entry panel: a mantissa edit, a fixed "E" and an exponent list ----
+
+// The key filter of the mantissa edit: the key that typing `tecla` into an edit holding `texto`
+// passes on, or none. A comma becomes a point. Into an empty edit only a digit; after one
+// character Backspace, Enter or the point (a digit only when that character is a point); in a
+// longer text with a point no second point and, once a character follows the point, only
+// Backspace and Enter; in a longer text without a point digits, Backspace, Enter and the point.
+// The whole text is judged, not the caret or a selection.
+std::optional<char> Filtrar_Tecla_Mantisa(std::string_view texto, char tecla);
+
+// The mantissa as it is left: one character gets ".0" (7 is 7.0), two get "0" (7 and a point is
+// 7.0); an empty or blank one takes back the text it had when it was entered.
+std::string Completar_Mantisa(std::string_view texto, std::string_view al_entrar);

@@ -2,10 +2,12 @@
 
 #include "Idioma.h"
 
+std::string Texto_Editor(Juego_Limites juego, const char* espanol, const char* ingles) {
+  return juego == Juego_Limites::USA ? Texto_Idioma_Sin_Traducir(espanol, ingles) : Texto_Idioma(espanol, ingles);
+}
+
 Textos_Perfiles Buscar_Textos_Perfiles(Juego_Limites juego) {
-  auto texto = [juego](const char* es, const char* en) {
-    return juego == Juego_Limites::USA ? Texto_Idioma_Sin_Traducir(es, en) : Texto_Idioma(es, en);
-  };
+  auto texto = [juego](const char* es, const char* en) { return Texto_Editor(juego, es, en); };
   return {
       .Nombres_Vacios = texto("Los perfiles no pueden tener nombres vac\xEDos", "No empty names allowed"),
       .Exportar = texto("Exportar perfiles a un fichero", "Export profiles to a file"),

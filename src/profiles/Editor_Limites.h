@@ -18,6 +18,10 @@ struct Textos_Perfiles {
 };
 Textos_Perfiles Buscar_Textos_Perfiles(Juego_Limites juego);
 
+// A text of an editor looked up in the language file: through Traduce for the European editor,
+// as the file holds it for the North-American one.
+std::string Texto_Editor(Juego_Limites juego, const char* espanol, const char* ingles);
+
 class Editor_Limites {
  public:
   virtual ~Editor_Limites() = default;

@@ -54,6 +54,21 @@ int Indice_Marca(int k) { return k >= 1 && k <= 4 ? k - 1 : 0; }
 
 double Offset_De(Clase_Barra clase, double offset) { return clase == Clase_Barra::Cinco_Relacion ? 0.0 : offset; }
 
+// A level in tenths of a dBµV shown in the unit of `offset`, with one decimal. In dBm every whole
+// tenth falls halfway between two texts (the offset 108.75 ends in 5 hundredths): the text is
+// then the upper one for a value above 0 and the lower one otherwise, the one that reads back to
+// the same tenths when it is saved, as the filling of the edits shows it. Anything else rounds as
+// the format "0.0" does.
+std::string Texto_Nivel(double decimas, double offset) {
+  const Real centesimas = Real(decimas) * 10 - Real(std::llround(offset * 100));
+  const Real entero = std::nearbyint(centesimas);
+  if (centesimas == entero && std::fabs(std::fmod(entero, Real(10))) == 5) {
+    const Real arriba = decimas > 0 ? entero + 5 : entero - 5;
+    return Formatear_Real(double(arriba / 100), 1);
+  }
+  return Formatear_Real(double(Real(decimas) * Real(0.1) - Real(offset)), 1);
+}
+
 }  // namespace
 
 int32_t& Top_Marca(Tipo_Barra_Tres& r, int k) { return k == 1 ? r.Top_Marca1 : r.Top_Marca2; }
@@ -204,7 +219,7 @@ std::string Texto_Valor(const Tipo_Barra_Tres& r, Clase_Barra clase, int k) {
 }
 
 std::string Texto_Valor(const Tipo_Barra_Cinco& r, Clase_Barra clase, int k, double offset) {
-  return Formatear_Real(double(Real(Valor_Marca(r, k)) * Real(0.1) - Real(Offset_De(clase, offset))), 1);
+  return Texto_Nivel(Valor_Marca(r, k), Offset_De(clase, offset));
 }
 
 // ---- Drags ----
@@ -346,4 +361,20 @@ Cambio_Marca Actualizar_Barra_Tres_BER_Numero(Tipo_Barra_Tres& r, int32_t v, int
     }
   }
   return c;
+}
+
+// ---- Shared limits ----
+
+void Copiar_Marcas(Tipo_Barra_Cinco& hacia, const Tipo_Barra_Cinco& desde) {
+  for (int k = 1; k <= 4; ++k) {
+    Top_Marca(hacia, k) = Top_Marca(desde, k);
+    Valor_Marca(hacia, k) = Valor_Marca(desde, k);
+  }
+}
+
+void Copiar_Marcas(Tipo_Barra_Tres& hacia, const Tipo_Barra_Tres& desde) {
+  for (int k = 1; k <= 2; ++k) {
+    Top_Marca(hacia, k) = Top_Marca(desde, k);
+    Valor_Marca(hacia, k) = Valor_Marca(desde, k);
+  }
 }

@@ -177,7 +177,16 @@ Cambio_Marca Actualizar_Barra_Cinco_Numero(Tipo_Barra_Cinco& r, int k, double va
 Cambio_Marca Actualizar_Barra_Tres_Numero(Tipo_Barra_Tres& r, int32_t valor, int k);
 Cambio_Marca Actualizar_Barra_Tres_BER_Numero(Tipo_Barra_Tres& r, int32_t valor, int k, bool hum);
 
+// ---- Limits that bars of different pages share ----
+
+// Bar `hacia` takes the markers' rows and values of `desde`, a bar of the same range, as they
+// stand: nothing is checked or clamped, and its own range and scale stay.
+void Copiar_Marcas(Tipo_Barra_Cinco& hacia, const Tipo_Barra_Cinco& desde);
+void Copiar_Marcas(Tipo_Barra_Tres& hacia, const Tipo_Barra_Tres& desde);
+
 // The text an edit shows for marker k's value: one decimal (levels in the unit of `offset`, HUM
-// in percent), BER codes as "5.0E-3".
+// in percent), BER codes as "5.0E-3". A level halfway between two texts (a whole tenth of a dBµV
+// in dBm) shows the upper one when above 0 and the lower one otherwise, so that saving the text
+// gives the same tenths again: 75.0 dBµV is "-33.7" dBm, 0 is "-108.8".
 std::string Texto_Valor(const Tipo_Barra_Tres& r, Clase_Barra clase, int k);
 std::string Texto_Valor(const Tipo_Barra_Cinco& r, Clase_Barra clase, int k, double offset);

@@ -48,9 +48,7 @@ void Copiar_Tabla(Tipo_Limites& l, T hacia, T desde) {
 }  // namespace
 
 Textos_Transferencia Buscar_Textos_Transferencia(Juego_Limites juego) {
-  auto texto = [juego](const char* es, const char* en) {
-    return juego == Juego_Limites::USA ? Texto_Idioma_Sin_Traducir(es, en) : Texto_Idioma(es, en);
-  };
+  auto texto = [juego](const char* es, const char* en) { return Texto_Editor(juego, es, en); };
   return {
       .Sin_Conexion = texto("No se ha podido realizar la conexi\xF3n. Aseg\xFArese de que el medidor "
                             "est\xE1 correctamente conectado y encendido",

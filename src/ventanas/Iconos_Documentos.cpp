@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "Aspecto.h"
+
 namespace {
 QPixmap Lienzo(int ancho, int alto) {
   QPixmap p(ancho, alto);
@@ -216,3 +218,16 @@ QIcon Icono_Estado(int estado) {
 }
 
 QIcon Icono_Glifo(Glifo glifo) { return QIcon(Dibujo_Glifo(glifo)); }
+
+QPixmap Logo_Programa(int ancho, int alto) {
+  QPixmap p(ancho, alto);
+  p.fill(Color_Windows(Color_Barras));
+  QPainter g(&p);
+  g.setPen(Qt::black);
+  QFont f = g.font();
+  f.setBold(true);
+  f.setPixelSize(alto / 2);
+  g.setFont(f);
+  g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Quelto"));
+  return p;
+}

@@ -12,3 +12,7 @@ QIcon Icono_Estado(int estado);
 enum class Glifo { Imprimir, Exportar, Imagen, Perfil, Informe, Word, Volver, Mapa, Mapa_Tachado, Atras,
                    Abrir_Panel, Cerrar_Panel };
 QIcon Icono_Glifo(Glifo glifo);
+
+// The program's logo, drawn rather than loaded (the pictures are not part of the program's
+// files): the main window's hidden picture and the printed reports' footer picture.
+QPixmap Logo_Programa(int ancho, int alto);

@@ -1,7 +1,8 @@
 // The certification mode driven through the data-log window: entering it from "Datos ICT" with the
 // outlet-count question, the tree's popup and the guide's boxes walked as a user does, the lists
 // shown, the messages, the end panels, the head-end rows deleted with the Delete key, the rows of
-// an analogue channel selected together, the panel's slide and tabs, and the suggestion.
+// an analogue channel selected together, the panel's slide and tabs, the suggestion, the fibre
+// step's marking, and the FENIE file with its dialogs.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -9,6 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <unistd.h>
 
 #include "Entorno_DataLogs.h"
 #include "Unit_ict.h"
@@ -39,6 +42,23 @@ Segmento_Log_Prueba Log_ICT(const std::string& nombre, const std::vector<uint16_
                                     Canal(27, 514000), Canal(9, 1200000)},
                                    tomas);
   s.clase = 2;
+  return s;
+}
+
+// The same with a fibre channel after the others, measured at every outlet: its readings at
+// 1310, 1490 and 1550 nm are the attenuations (tenths of a dB) plus 2 tenths an outlet.
+Segmento_Log_Prueba Log_ICT_Fibra(const std::string& nombre, const std::vector<uint16_t>& niveles,
+                                  std::array<uint16_t, 3> atenuaciones) {
+  Segmento_Log_Prueba s = Log_ICT(nombre, niveles);
+  s.canales.push_back(Canal(21, 0));
+  for (size_t i = 0; i < s.tomas.size(); ++i) {
+    std::vector<uint16_t> optica(16, 0x7FFF);
+    for (size_t k = 0; k < 3; ++k) {
+      optica[k] = 500;
+      optica[8 + k] = uint16_t(500 + atenuaciones[k] + 2 * i);
+    }
+    s.tomas[i].palabras.insert(s.tomas[i].palabras.end(), optica.begin(), optica.end());
+  }
   return s;
 }
 
@@ -78,6 +98,20 @@ class Certificacion_Ventana : public Prueba_DataLogs {
     for (const Llamada_Dialogo& l : Guion.Llamadas())
       if (l.tipo == Tipo_Dialogo::Mensaje) m.push_back(l.texto);
     return m;
+  }
+  // ICT2 with satellite reception, one branch and `verticales` fibre verticals walked to the fibre
+  // step over the first log: T1 head-end input, T2 output, T3 best, T4 worst.
+  void Guia_Hasta_Fibra(int verticales) {
+    Arbol()->expandAll();
+    Entrar(Instalacion(0, 1, true, 1, verticales));
+    Marcar(Nodo_Toma(0, 0), QString::fromUtf8("Señales a la entrada de la cabecera"));
+    Casilla("CheckBox_Paso1")->click();
+    Marcar(Nodo_Toma(0, 1), QString::fromUtf8("Señales a la salida de la cabecera"));
+    Casilla("CheckBox_Paso2")->click();
+    EXPECT_EQ(Paso_Delante(), "Panel_Paso3");
+    Marcar(Nodo_Toma(0, 2), "Mejor toma - Ramal 1");
+    Marcar(Nodo_Toma(0, 3), "Peor toma - Ramal 1");
+    Casilla("CheckBox_Paso3")->click();
   }
   // What a list shows equals what the mode's data holds for it.
   void Igual_A_Los_Datos(const char* lista, const Tabla_Filas& datos) {
@@ -281,19 +315,8 @@ TEST_F(Certificacion_Ventana, LaGuiaPorElMenuYLasCasillas) {
 }
 
 TEST_F(Certificacion_Ventana, ElPasoDeFibraYSuFinal) {
-  ASSERT_NE(Abrir({Log_ICT("L", {700, 800, 650, 550, 600})}), nullptr);
-  Arbol()->expandAll();
-  Entrar(Instalacion(0, 1, true, 1, 2));
-  std::vector<std::pair<int, bool>> casos_fibra;
-  V->Modo_ICT->Marcar_Caso_Fibra = [&](int v, bool mejor) { casos_fibra.push_back({v, mejor}); };
-  Marcar(Nodo_Toma(0, 0), QString::fromUtf8("Señales a la entrada de la cabecera"));
-  Casilla("CheckBox_Paso1")->click();
-  Marcar(Nodo_Toma(0, 1), QString::fromUtf8("Señales a la salida de la cabecera"));
-  Casilla("CheckBox_Paso2")->click();
-  EXPECT_EQ(Paso_Delante(), "Panel_Paso3");
-  Marcar(Nodo_Toma(0, 2), "Mejor toma - Ramal 1");
-  Marcar(Nodo_Toma(0, 3), "Peor toma - Ramal 1");
-  Casilla("CheckBox_Paso3")->click();
+  ASSERT_NE(Abrir({Log_ICT_Fibra("L", {700, 800, 650, 550, 600, 620}, {35, 40, 45})}), nullptr);
+  Guia_Hasta_Fibra(2);
   EXPECT_EQ(Paso_Delante(), "Panel_FO");
   EXPECT_FALSE(V->ExportarWord->isEnabled());
   // A free outlet now offers the fibre verticals.
@@ -301,12 +324,64 @@ TEST_F(Certificacion_Ventana, ElPasoDeFibraYSuFinal) {
   V->Tree_DataLogsMouseDown(Qt::RightButton);
   EXPECT_EQ(Popup(), (QStringList{"Mejor caso - Vertical 1", "Mejor caso - Vertical 2",
                                   "Peor caso - Vertical 1", "Peor caso - Vertical 2"}));
+  const QStringList sin_marcar = {"1|1310|---|---", "1|1490|---|---", "1|1550|---|---",
+                                  "2|1310|---|---", "2|1490|---|---", "2|1550|---|---"};
+  EXPECT_EQ(Filas("Lista_AtenuacionFO"), sin_marcar);
+  // The worst case of vertical 2: the outlet's mark and its three readings, its fibre channel read
+  // at its own words after the outlet's other channels.
   Marcar(Nodo_Toma(0, 4), "Peor caso - Vertical 2");
-  EXPECT_EQ(casos_fibra, (std::vector<std::pair<int, bool>>{{2, false}}));
+  EXPECT_EQ(Marca(Nodo_Toma(0, 4)), 11);
+  EXPECT_EQ(Filas("Lista_AtenuacionFO"),
+            (QStringList{"1|1310|---|---", "1|1490|---|---", "1|1550|---|---", "2|1310|---|4.3",
+                         "2|1490|---|4.8", "2|1550|---|5.3"}));
+  Igual_A_Los_Datos("Lista_AtenuacionFO", V->Datos_ICT.Lista_AtenuacionFO);
+  // The best case of vertical 1 from another outlet; the first outlet's cells stay.
+  Marcar(Nodo_Toma(0, 5), "Mejor caso - Vertical 1");
+  EXPECT_EQ(Marca(Nodo_Toma(0, 5)), 10);
+  EXPECT_EQ(Filas("Lista_AtenuacionFO"),
+            (QStringList{"1|1310|4.5|---", "1|1490|5.0|---", "1|1550|5.5|---", "2|1310|---|4.3",
+                         "2|1490|---|4.8", "2|1550|---|5.3"}));
+  // The actions themselves, carrying no vertical, do nothing.
+  V->Marcar_PeorCaso->trigger();
+  EXPECT_EQ(Marca(Nodo_Toma(0, 5)), 10);
+
   Casilla("CheckBox_FO")->click();
   EXPECT_EQ(Paso_Delante(), "Panel_FIN");
   EXPECT_FALSE(Control("Image_Paso3")->isHidden());
   for (QAction* a : {V->ExportarWord, V->ExportarFenitel, V->ExportarFenie}) EXPECT_TRUE(a->isEnabled());
+  // Clearing the box shows the end again and keeps the exports.
+  Control("Panel_Paso1")->raise();
+  Casilla("CheckBox_FO")->click();
+  EXPECT_FALSE(Casilla("CheckBox_FO")->isChecked());
+  EXPECT_EQ(Paso_Delante(), "Panel_FIN");
+  for (QAction* a : {V->ExportarWord, V->ExportarFenitel, V->ExportarFenie}) EXPECT_TRUE(a->isEnabled());
+}
+
+TEST_F(Certificacion_Ventana, CasoDeFibraConLaRaizOUnLogElegidos) {
+  ASSERT_NE(Abrir({Log_ICT_Fibra("L", {700, 800, 650, 550, 600}, {35, 40, 45}),
+                   Log_ICT_Fibra("M", {600, 610}, {20, 25, 30})}),
+            nullptr);
+  Guia_Hasta_Fibra(1);
+  const QStringList sin_marcar = {"1|1310|---|---", "1|1490|---|---", "1|1550|---|---"};
+  // A log: the log and its outlets; the root: every node. Neither is an outlet to read.
+  struct Caso {
+    QTreeWidgetItem* nodo;
+    QAction* accion;
+    int marca;
+    std::vector<QTreeWidgetItem*> marcados, libres;
+  } casos[] = {{Nodo_Log(1), V->Marcar_MejorCaso, 10, {Nodo_Log(1), Nodo_Toma(1, 0), Nodo_Toma(1, 1)},
+                {Nodo_Log(0), Nodo_Toma(0, 4)}},
+               {Raiz(), V->Marcar_PeorCaso, 11, {Raiz(), Nodo_Log(0), Nodo_Toma(0, 0), Nodo_Toma(0, 4),
+                                                 Nodo_Log(1), Nodo_Toma(1, 1)}, {}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.marca);
+    Elegir(c.nodo);
+    c.accion->setData(1);
+    c.accion->trigger();
+    for (QTreeWidgetItem* n : c.marcados) EXPECT_EQ(Marca(n), c.marca) << n->text(0).toStdString();
+    for (QTreeWidgetItem* n : c.libres) EXPECT_EQ(Marca(n), 0) << n->text(0).toStdString();
+    EXPECT_EQ(Filas("Lista_AtenuacionFO"), sin_marcar);
+  }
 }
 
 TEST_F(Certificacion_Ventana, FilasDeLosAmplificadores) {
@@ -398,4 +473,137 @@ TEST_F(Certificacion_Ventana, SugerenciaDeLaMejorYLaPeorToma) {
                             "No se puede realizar la detecci\xF3n porque no hay tomas disponibles en la lista"});
   V->Boton_MedidasClick();
   EXPECT_FALSE(d.Sugerencia_Activa);
+}
+
+// ---- The FENIE file ---------------------------------------------------------------------------------
+
+namespace {
+const std::string Pide_Nombre_Fenie =
+    "Por favor introduzca el nombre\nde fichero xml compatible con la aplicaci\xF3n de FENIE";
+const std::string Sustituir = "Ya existe un archivo con ese nombre.\n\xBF" "Desea sustituirlo?";
+const std::string Fenie_Terminada = "Finalizada la exportaci\xF3n a XML";
+}  // namespace
+
+class Fenie_Ventana : public Certificacion_Ventana {
+ protected:
+  // The dialogs shown, one text each: "Info: text", "Save: title", "Question: text",
+  // "Notice: text", "Warning: text".
+  std::vector<std::string> Dialogos_Vistos() {
+    std::vector<std::string> vistos;
+    for (const Llamada_Dialogo& l : Guion.Llamadas()) {
+      switch (l.tipo) {
+        case Tipo_Dialogo::Mensaje: vistos.push_back("Notice: " + l.texto); break;
+        case Tipo_Dialogo::Guardar_Fichero: vistos.push_back("Save: " + l.titulo); break;
+        case Tipo_Dialogo::Caja_Mensaje: {
+          const bool aceptar = l.botones == Botones_Dialogo::Aceptar, aviso = l.icono == Icono_Dialogo::Aviso;
+          if (l.titulo == "Informaci\xF3n" && l.icono == Icono_Dialogo::Informacion && aceptar)
+            vistos.push_back("Info: " + l.texto);
+          else if (l.titulo == "Aviso" && aviso && l.botones == Botones_Dialogo::Si_No)
+            vistos.push_back("Question: " + l.texto);
+          else if (l.titulo == "Aviso" && aviso && aceptar)
+            vistos.push_back("Warning: " + l.texto);
+          else
+            vistos.push_back("Other box: " + l.titulo + ": " + l.texto);
+          break;
+        }
+        default: vistos.push_back("Other dialog"); break;
+      }
+    }
+    return vistos;
+  }
+};
+
+TEST_F(Fenie_Ventana, ElFicheroDeUnaCertificacionDesdeSusBotones) {
+  // ICT2 without fibre, one branch: T1 head-end input (70.0), T2 output (80.0), T3 best (65.0),
+  // T4 worst (55.0); the DVB-T channel's VBER 2.5E-6 and MER 26.0.
+  ASSERT_NE(Abrir({Log_ICT("L", {700, 800, 650, 550})}), nullptr);
+  Guia_Hasta_Fibra(0);
+  ASSERT_EQ(Paso_Delante(), "Panel_FIN");
+  const std::string ruta = Carpeta + "ict2.xml";
+  Guion.Limpiar();
+  Guion.Responder_Fichero(ruta);
+  Control<QToolButton>("SpeedButton16")->click();  // "FENIE" on the end panel
+  EXPECT_EQ(Dialogos_Vistos(),
+            (std::vector<std::string>{"Info: " + Pide_Nombre_Fenie, "Save: Nombre del fichero xml",
+                                      "Notice: " + Fenie_Terminada}));
+  const Dialogo_Fichero& dialogo = Guion.Llamadas()[1].fichero;
+  EXPECT_EQ(dialogo.filtro, "Archivo XML|*.xml");
+  EXPECT_EQ(dialogo.extension_defecto, "xml");
+  const std::string lineas[] = {
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<INFO Version=\"1.0\">", "<medidas_rtv>", "<medida>",
+      "<tipo_senal>UHF</tipo_senal>", "<banda_canal>- </banda_canal>", "<frecuencia>514.00</frecuencia>",
+      "<empresa></empresa>", "<etapas_amplificadoras>", "<senal_entrada_salida>", "<entrada>70.0</entrada>",
+      "<salida>80.0</salida>", "</senal_entrada_salida>", "</etapas_amplificadoras>", "<senales_pruebas_ramales>",
+      "<ramal>", "<mejor>65.0</mejor>", "<peor>55.0</peor>", "</ramal>", "</senales_pruebas_ramales>",
+      "<mer_ber_ramales>", "<ramal>", "<mer>26.0</mer>", "<ber>2.5E-6</ber>", "</ramal>", "</mer_ber_ramales>",
+      "</medida>", "</medidas_rtv>", "</INFO>"};
+  std::string esperado;
+  for (const std::string& l : lineas) esperado += l + "\r\n";
+  EXPECT_EQ(Leer(ruta), esperado);
+
+  // Every button that carries the action asks for a name; a cancel ends it silently.
+  for (const char* boton : {"SpeedButton3", "SpeedButton9", "SpeedButton22"}) {
+    SCOPED_TRACE(boton);
+    Guion.Limpiar();
+    Guion.Responder_Fichero("");
+    Control<QToolButton>(boton)->click();
+    EXPECT_EQ(Dialogos_Vistos(),
+              (std::vector<std::string>{"Info: " + Pide_Nombre_Fenie, "Save: Nombre del fichero xml"}));
+  }
+}
+
+TEST_F(Fenie_Ventana, NombreSustituirYFallos) {
+  ASSERT_NE(Abrir({Log_ICT("L", {700, 800, 650, 550})}), nullptr);
+  Datos_Certificacion& d = V->Datos_ICT;
+  d.Num_Ramales = 1;
+  d.Tabla_Digital = {{"Digital", "C21 ", "474.00", "Potencia", "60.0", "80.0"}};
+  d.Num_Filas_Digitales = 1;
+  V->ExportarFenie->setEnabled(true);
+  const std::string existente = Carpeta + "existente.xml", nueva = Carpeta + "nueva.xml";
+  // Root writes into a read-only folder: a folder that is a file stops it all the same.
+  const std::string bloqueada = Carpeta + "bloqueada";
+  std::filesystem::create_directory(bloqueada);
+  std::filesystem::permissions(bloqueada, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const std::string imposible = geteuid() == 0 ? existente + "/fenie.xml" : bloqueada + "/fenie.xml";
+  const std::string info = "Info: " + Pide_Nombre_Fenie, guardar = "Save: Nombre del fichero xml";
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> rutas;
+    std::vector<Respuesta_Dialogo> respuestas;
+    std::vector<std::string> vistos;
+    bool existente_sustituido, nueva_escrita;
+  } casos[] = {
+      {"cancelled", {""}, {}, {info, guardar}, false, false},
+      {"a new file", {nueva}, {}, {info, guardar, "Notice: " + Fenie_Terminada}, false, true},
+      {"replaced", {existente}, {Respuesta_Dialogo::Si}, {info, guardar, "Question: " + Sustituir,
+                                                         "Notice: " + Fenie_Terminada}, true, false},
+      {"No asks again, then cancelled", {existente, ""}, {Respuesta_Dialogo::No},
+       {info, guardar, "Question: " + Sustituir, info, guardar}, false, false},
+      {"No asks again, then another name", {existente, nueva}, {Respuesta_Dialogo::No},
+       {info, guardar, "Question: " + Sustituir, info, guardar, "Notice: " + Fenie_Terminada}, false, true},
+      {"cannot be written", {imposible}, {},
+       {info, guardar, "Warning: No se ha podido guardar el archivo\n" + imposible}, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escribir(existente, "antes");
+    std::filesystem::remove(nueva);
+    Guion.Limpiar();
+    for (const std::string& r : c.rutas) Guion.Responder_Fichero(r);
+    for (Respuesta_Dialogo r : c.respuestas) Guion.Responder(r);
+    V->ExportarFenie->trigger();
+    EXPECT_EQ(Dialogos_Vistos(), c.vistos);
+    EXPECT_EQ(Guion.Respuestas_Pendientes(), 0u);
+    const std::string fichero = Leer(existente);
+    EXPECT_EQ(fichero != "antes", c.existente_sustituido);
+    if (c.existente_sustituido) EXPECT_NE(fichero.find("<frecuencia>474.00</frecuencia>\r\n"), std::string::npos);
+    EXPECT_EQ(std::filesystem::exists(nueva), c.nueva_escrita);
+    EXPECT_FALSE(std::filesystem::exists(bloqueada + "/fenie.xml"));
+  }
+  // Nothing but the file is left behind.
+  std::vector<std::string> sobrantes;
+  for (const auto& e : std::filesystem::directory_iterator(Carpeta))
+    if (e.path().filename().string().find(".xml.") != std::string::npos) sobrantes.push_back(e.path().string());
+  EXPECT_TRUE(sobrantes.empty());
+  std::filesystem::permissions(bloqueada, std::filesystem::perms::owner_all);
 }

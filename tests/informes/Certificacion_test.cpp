@@ -507,3 +507,58 @@ TEST(Reglas_Certificacion, RecuentoDeVictorias) {
     EXPECT_EQ(TCertificacion::Elegir_Mejor_Peor(c.valores), c.mejor_peor);
   }
 }
+
+// ---- The fibre step -------------------------------------------------------------------------------
+
+namespace {
+// An optical attenuation channel's 16 words: the readings at 1310, 1490 and 1550 nm (0x7FFF: not
+// taken) and then their references, in tenths of a dB; the other wavelengths not taken.
+std::vector<uint16_t> Optica(std::array<uint16_t, 3> lecturas, std::array<uint16_t, 3> referencias) {
+  std::vector<uint16_t> p(16, 0x7FFF);
+  for (size_t k = 0; k < 3; ++k) {
+    p[k] = lecturas[k];
+    p[8 + k] = referencias[k];
+  }
+  return p;
+}
+const Canal_Fijo Canal_Optico{21, 0, {}, [](uint16_t) { return std::vector<uint16_t>(16, 0x7FFF); }};
+}  // namespace
+
+TEST_F(Certificacion, CasoDeFibraEnLasFilasDeSuVertical) {
+  // Log 1: T1 and T2 measure DVB-T, FM and the fibre; its continuation record's T3 only the fibre.
+  // The fibre channel comes first in the log's channel table (lowest frequency) but last in T1's
+  // and T2's words, and is the first channel of T3's: each is read at its own words.
+  Segmento_Log_Prueba con_todo = Log_De("FIBRA", {Canal_TDT, Canal_Radio, Canal_Optico}, {600, 610});
+  const std::vector<uint16_t> tdt_y_fm = {600, 300, 0x9514, 260, 0, 0, 0x00AB, 600};
+  con_todo.tomas[0].palabras = tdt_y_fm;
+  const std::vector<uint16_t> t1 = Optica({100, 110, 0x7FFF}, {135, 150, 170});
+  con_todo.tomas[0].palabras.insert(con_todo.tomas[0].palabras.end(), t1.begin(), t1.end());
+  con_todo.tomas[1].palabras = tdt_y_fm;
+  const std::vector<uint16_t> t2 = Optica({200, 200, 200}, {212, 214, 216});
+  con_todo.tomas[1].palabras.insert(con_todo.tomas[1].palabras.end(), t2.begin(), t2.end());
+  Segmento_Log_Prueba solo_fibra = Log_De("FIBRA", {Canal_Optico}, {0});
+  solo_fibra.tomas[0].nombre = "T3";
+  solo_fibra.tomas[0].palabras = Optica({300, 300, 300}, {360, 365, 370});
+  Abrir({con_todo, solo_fibra, Log_De("SIN", {Canal_Radio}, {500})}, 0, false, 1);
+  Datos.Num_Verticales = 2;
+  Datos.Lista_AtenuacionFO = Datos_Certificacion::Filas_Fibra(2);
+
+  Reglas->Marcar_Caso_Fibra({1, 1}, 2, false);
+  EXPECT_EQ(Filas(Datos.Lista_AtenuacionFO),
+            (std::vector<std::string>{"1|1310|---|---", "1|1490|---|---", "1|1550|---|---", "2|1310|---|3.5",
+                                      "2|1490|---|4.0", "2|1550|---|---"}));
+  // A second outlet for the same case fills only the cell still without a reading.
+  Reglas->Marcar_Caso_Fibra({1, 3}, 2, false);
+  EXPECT_EQ(Filas(Datos.Lista_AtenuacionFO),
+            (std::vector<std::string>{"1|1310|---|---", "1|1490|---|---", "1|1550|---|---", "2|1310|---|3.5",
+                                      "2|1490|---|4.0", "2|1550|---|7.0"}));
+  Reglas->Marcar_Caso_Fibra({1, 2}, 1, true);
+  EXPECT_EQ(Filas(Datos.Lista_AtenuacionFO),
+            (std::vector<std::string>{"1|1310|1.2|---", "1|1490|1.4|---", "1|1550|1.6|---", "2|1310|---|3.5",
+                                      "2|1490|---|4.0", "2|1550|---|7.0"}));
+  // An outlet without a fibre channel, and a vertical without rows, change nothing.
+  const Tabla_Filas antes = Datos.Lista_AtenuacionFO;
+  Reglas->Marcar_Caso_Fibra({2, 1}, 1, false);
+  Reglas->Marcar_Caso_Fibra({1, 3}, 3, true);
+  EXPECT_EQ(Datos.Lista_AtenuacionFO, antes);
+}

@@ -193,6 +193,23 @@ TEST(Carpetas, EscrituraFallidaDejaElFicheroAnteriorEntero) {
        }},
       {"carpeta que no existe",
        [&](const std::string& ruta) { return Reemplazar_Fichero(ruta + ".d/fichero", grande); }},
+      // A file written as it goes meets the full disk in the middle of its lines.
+      {"disco lleno escribiendo por lineas",
+       [&](const std::string& ruta) {
+         Disco_Lleno lleno(4096);
+         Escritura_Atomica escritura(ruta);
+         for (int i = 0; i < 10000; ++i) escritura.Flujo() << "linea " << i << "\r\n";
+         return escritura.Confirmar();
+       }},
+      {"carpeta de solo lectura escribiendo por lineas",
+       [&](const std::string& ruta) {
+         chmod(std::filesystem::path(ruta).parent_path().c_str(), 0555);
+         Sin_Privilegios usuario;
+         Escritura_Atomica escritura(ruta);
+         escritura.Flujo() << grande;
+         errno = 0;
+         return escritura.Confirmar();
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -206,6 +223,30 @@ TEST(Carpetas, EscrituraFallidaDejaElFicheroAnteriorEntero) {
     EXPECT_EQ(carpeta.Leer("doc.Q7X"), antes);
     EXPECT_EQ(Ficheros(carpeta), std::set<std::string>{"doc.Q7X"});
   }
+}
+
+// A file written line by line appears whole at the end, and only then; a write given up half-way
+// (an error found by the writer, say) leaves the old file and nothing beside it.
+TEST(Carpetas, EscrituraPorLineasApareceEnteraAlConfirmarYNadaSiSeAbandona) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("libro.xml", "viejo");
+  std::string esperado;
+  for (int i = 0; i < 50000; ++i) esperado += "<Row>" + std::to_string(i) + "</Row>\r\n";
+  {
+    Escritura_Atomica escritura(carpeta.Fichero("libro.xml"));
+    ASSERT_TRUE(escritura.Abierta());
+    escritura.Flujo() << esperado.substr(0, 1000);
+    EXPECT_EQ(carpeta.Leer("libro.xml"), "viejo");
+  }
+  EXPECT_EQ(carpeta.Leer("libro.xml"), "viejo");
+  EXPECT_EQ(Ficheros(carpeta), std::set<std::string>{"libro.xml"});
+
+  Escritura_Atomica escritura(carpeta.Fichero("libro.xml"));
+  for (size_t i = 0; i < esperado.size(); i += 777) escritura.Flujo() << esperado.substr(i, 777);
+  EXPECT_EQ(carpeta.Leer("libro.xml"), "viejo");
+  ASSERT_TRUE(escritura.Confirmar());
+  EXPECT_EQ(carpeta.Leer("libro.xml"), esperado);
+  EXPECT_EQ(Ficheros(carpeta), std::set<std::string>{"libro.xml"});
 }
 
 TEST(Carpetas, TemporalesHuerfanosSeBorranYNadaMas) {

@@ -57,7 +57,9 @@ TEST(Programa, ArrancaYTerminaConSIGTERM) {
   // Its own runtime folder, so it does not hand over to a program another test started.
   QTemporaryDir ejecucion;
   entorno.insert("XDG_RUNTIME_DIR", ejecucion.path());
-  entorno.insert("QUELTO_DIALOGOS", QString::fromStdString(carpeta.Fichero("dialogos.log")));
+  // The message boxes are logged outside the data folder: whether the start got far enough to
+  // say something before the signal came does not change what the folder holds.
+  entorno.insert("QUELTO_DIALOGOS", ejecucion.filePath("dialogos.log"));
   programa.setProcessEnvironment(entorno);
   programa.start(QUELTO_EJECUTABLE, {});
   ASSERT_TRUE(programa.waitForStarted(5000));

@@ -63,4 +63,61 @@ TEST(Codigo_BER, IdaYVueltaDeLosCodigosDeLasTablas) {
   EXPECT_EQ(DesarreglaBER(ArreglaBER(305)), 35);
 }
 
+// The mantissa edit of the BER entry panel, key by key: each case types its keys into an edit
+// holding `antes` and shows what the edit holds afterwards (Backspace removes the last character,
+// Enter changes nothing).
+TEST(Codigo_BER, TeclasDeLaMantisa) {
+  struct {
+    const char* antes;
+    const char* teclas;
+    const char* despues;
+  } casos[] = {
+      {"", "75,23", "7.2"},      // after the first digit only the point; one decimal
+      {"", ".5", "5"},           // an empty edit takes only a digit
+      {"", "-5", "5"},
+      {"7", "\b3", "3"},        // Backspace, then a digit into the emptied edit
+      {"7", "\r", "7"},
+      {"7.", "\r9", "7.9"},     // while nothing follows the point, digits and Enter
+      {"7.9", ".1", "7.9"},      // no second point, no further digit
+      {"7.9", "\b\b", "7"},
+      {"75", ".4", "75.4"},      // a longer text without a point (pasted) takes digits and the point
+      {"75", "a", "75"},
+      {".", "5", ".5"},          // a lone point lets a digit follow
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.antes) + " + " + c.teclas);
+    std::string texto = c.antes;
+    for (const char* t = c.teclas; *t; ++t) {
+      char tecla = *t;
+      if (tecla == '\\') {
+        ++t;
+        tecla = *t == 'b' ? 8 : 13;
+      }
+      const std::optional<char> pasa = Filtrar_Tecla_Mantisa(texto, tecla);
+      if (!pasa) continue;
+      if (*pasa == 8) {
+        if (!texto.empty()) texto.pop_back();
+      } else if (*pasa != 13) {
+        texto += *pasa;
+      }
+    }
+    EXPECT_EQ(texto, c.despues);
+  }
+}
+
+TEST(Codigo_BER, LaMantisaAlSalir) {
+  struct {
+    const char* texto;
+    const char* al_entrar;
+    const char* resultado;
+  } casos[] = {
+      {"7", "5.0", "7.0"}, {"7.", "5.0", "7.0"}, {"7.2", "5.0", "7.2"},
+      {"", "2.5", "2.5"},  // empty: the text it had on entry
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(Completar_Mantisa(c.texto, c.al_entrar), c.resultado);
+  }
+}
+
 }  // namespace

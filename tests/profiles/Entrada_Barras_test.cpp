@@ -154,7 +154,7 @@ TEST(Entrada_Barras, UnTextoQueNoEsNumeroRecuperaElValorDeLaBarra) {
       Tipo_Barra_Cinco r = Nivel(), antes = r;
       Cambio_Marca c = Modificar_Texto(r, Clase_Barra::Cinco_Nivel, 2, texto, dBm);
       EXPECT_FALSE(c.Movida);
-      EXPECT_EQ(c.Texto, "-33.8");  // 75.0 dBµV in dBm
+      EXPECT_EQ(c.Texto, "-33.7");  // 75.0 dBµV in dBm: the text that saves as 750 again
       EXPECT_EQ(std::memcmp(&r, &antes, sizeof r), 0);
     }
     struct {

@@ -215,7 +215,7 @@ TEST(Tipo_Barras, ArrastreDeUnaBarraDeCincoZonas) {
       {"KO_MIN above OK_MIN", Clase_Barra::Cinco_Nivel, 0, 4, 50, 97, 570, "57.0"},
       {"KO_MIN below the bar", Clase_Barra::Cinco_Nivel, 0, 4, 260, 200, -200, "-20.0"},
       {"KO_MIN at row 200", Clase_Barra::Cinco_Nivel, 0, 4, 200, 200, -200, "-20.0"},
-      {"in dBm", Clase_Barra::Cinco_Nivel, dBm, 1, 66, 66, 805, "-28.3"},
+      {"in dBm, halfway: the text that saves as 805 again", Clase_Barra::Cinco_Nivel, dBm, 1, 66, 66, 805, "-28.2"},
       {"V/A ignores the level unit", Clase_Barra::Cinco_Relacion, dBm, 1, 66, 66, 805, "80.5"},
   };
   for (const auto& c : casos) {

@@ -1,13 +1,16 @@
 // quelto-imagenes-medidor: writes the memory images of a realistic meter (two data logs, a graph
-// log of three graphs, three channel plans, two named memories and a macro of both, erased memory
-// elsewhere)
+// log of three graphs, three channel plans, two named memories and a macro of both, four limit
+// profiles, erased memory elsewhere)
 // into a folder, and prints the simulator options that load them:
 //   quelto-medidor-simulado $(quelto-imagenes-medidor DIR) --identidad actual:1 ...
 // It also writes DIR/Backup_Planes/Backup_Planes_Australia.TMP, a newer plan set of the meter's
 // region (4) for the offline plan restore: copy that folder into the program's folder.
 // The third data log, "EDIFICIO", has one outlet with a GPS position and a channel of every
 // screen the picture view draws; DIR/Edificio.Q7X holds the same log as a file, where the tilt
-// keeps five pilots (the meter has three).
+// keeps five pilots (the meter has three). DIR/Vivienda.Q7X holds a log made for the
+// certification mode: six outlets of FM, analogue TV, two DVB-T channels, a satellite channel and
+// an optical fibre channel, enough to walk the guide to its end with one branch and one vertical.
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,7 +23,12 @@
 #include "Datalogs_glogs.h"
 #include "Datalogs_logs.h"
 #include "Datalogs_memos.h"
+#include "Edits_Limites.h"
+#include "Globales.h"
+#include "Imagen_Perfil.h"
 #include "Mapa_Medidor.h"
+#include "Perfiles.h"
+#include "Tablas_Editores.h"
 #include "apoyo_glogs.h"
 #include "apoyo_planes.h"
 
@@ -58,6 +66,29 @@ Segmento_Log_Prueba Segmento(const std::string& nombre, int tomas, uint32_t frec
   for (int k = 0; k < tomas; ++k)
     s.tomas.push_back({"000" + std::to_string(k + 1), Palabras_Serie(palabras, uint16_t(k + 1))});
   return s;
+}
+
+// The European limits of the editor's built-in outlet profile (headend profile: `cabecera`) on
+// every profile, the level limits of profile p raised by p dB so that the profiles differ.
+Tipo_Limites Limites_Perfiles() {
+  Tipo_Limites l;
+  Indice_Unidades = 0;
+  const auto filas = Edits_Limites(Juego_Limites::Europeo);
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    for (const Predefinido_Editor& d : Tablas_Europeas().predefinidos) {
+      for (const Fila_Edits& f : filas) {
+        if (f.edit != d.edit) continue;
+        const auto limites = Limites_Predefinidos(f.grupo == Grupo_Limites::Cinco_Zonas);
+        for (size_t i = 0; i < limites.size(); ++i) {
+          const double figura = (p == 1 ? d.cabecera : d.toma)[i] + (d.tipo == Tipo_Predefinido::Nivel ? p : 0);
+          const auto valor = Valor_Limite(f.conversion, Texto_Predefinido(d.tipo, figura, 0));
+          const auto tabla = Numero_Tabla(Nombre_Limite(f.tabla, limites[i]));
+          if (valor && tabla) l.Tabla(*tabla)[p] = *valor;
+        }
+      }
+    }
+  }
+  return l;
 }
 
 // Words of a tilt pilot: flag and first letter, the other letters two by two, frequency, level.
@@ -138,6 +169,41 @@ Segmento_Log_Prueba Log_Edificio(bool medidor) {
   return s;
 }
 
+// "VIVIENDA": outlets T1 to T6 of FM (98 MHz), analogue TV (175.25 MHz), DVB-T (514 and 618 MHz),
+// a satellite channel stored as type 9 at 1200 MHz, all at the outlet's level, and an optical
+// fibre channel whose attenuations at 1310, 1490 and 1550 nm grow by 0.2 dB an outlet.
+Segmento_Log_Prueba Log_Vivienda() {
+  auto canal = [](uint8_t tipo, uint32_t khz, std::array<uint8_t, 10> config = {}) {
+    Canal_Log_Prueba c;
+    c.indicadores = 0x01;
+    c.tipo = tipo;
+    c.frecuencia = khz;
+    c.config = config;
+    return c;
+  };
+  Segmento_Log_Prueba s;
+  s.nombre1 = "VIVIENDA";
+  s.dia = 6, s.mes = 4, s.anho = 24, s.hora = 9, s.minuto = 40;
+  s.clase = 2;
+  s.indicadores = 0x02;  // a date and time per outlet
+  s.canales = {canal(6, 98000), canal(0, 175250, {0x40, 0x1F, 0x7C, 0x15, 0, 0, 0, 0, 1, 0}), canal(27, 514000),
+               canal(27, 618000), canal(9, 1200000), canal(21, 1310000)};
+  const uint16_t niveles[] = {700, 1050, 780, 615, 690, 640};
+  for (uint16_t i = 0; i < std::size(niveles); ++i) {
+    const uint16_t n = niveles[i];
+    std::vector<uint16_t> w = {n, n, 0x8000 | 500, 120, n, 300, 0x9514, 260, 0, 0, 0x00AB,
+                               uint16_t(n - 12), 290, 0x9514, 270, 0, 0, 0x00AB, n, 120};
+    std::vector<uint16_t> optica(16, 0x7FFF);
+    for (uint16_t k = 0; k < 3; ++k) {
+      optica[k] = 500;
+      optica[8 + k] = uint16_t(500 + 35 + 5 * k + 2 * i);
+    }
+    w.insert(w.end(), optica.begin(), optica.end());
+    s.tomas.push_back({"T" + std::to_string(i + 1), w, {0x0C19, uint16_t(0x0D12 + i), 0x052D}, 0, 0});
+  }
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +239,7 @@ int main(int argc, char** argv) {
   cabecera.firmware = "1.52.00000", cabecera.identificador = "0123456789ABCD";
   Escribir_Fichero(Carpeta + "/Edificio.Q7X",
                    Fichero_Logs_De(cabecera, {Log_Edificio(false)}));
+  Escribir_Fichero(Carpeta + "/Vivienda.Q7X", Fichero_Logs_De(cabecera, {Log_Vivienda()}));
   Imagen(0x24, 4, Mapa_Ocupacion(uint32_t(logs.size() / 32)));
   Imagen(0x24, 0x400, logs);
 
@@ -235,6 +302,19 @@ int main(int argc, char** argv) {
   tablas[0x8BD2 - 0x8000] = 1, tablas[0x8BD3 - 0x8000] = 0;  // macro count
   tablas[0x8C38 - 0x8000] = 0xFE;                            // macro 0
   Imagen(1, 0x8000, tablas);
+
+  // Four limit profiles of format version 12, each record two bytes past 768 + 256p of bank 0x42.
+  const Tipo_Limites limites = Limites_Perfiles();
+  const char* const nombres[Num_Perfiles] = {"TOMA", "CABECERA", "EDIFICIO", "SAT"};
+  std::vector<uint8_t> perfiles(4 * 256, 0xFF);
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    Tperfil perfil;
+    if (!Construir_Imagen(Juego_Limites::Europeo, limites, p, 12, perfil)) return 1;
+    perfil.Nombre = nombres[p];
+    const std::vector<uint8_t> registro = TPerfiles::Registro_Perfil(perfil, 12);
+    std::copy(registro.begin(), registro.end(), perfiles.begin() + 256 * p + 2);
+  }
+  Imagen(0x42, 768, perfiles);
 
   // Supply on the charger, the control word as a running meter has it.
   Imagen(Mapa_Medidor::Banco_Sistema, Mapa_Medidor::Tension, {60});

@@ -21,7 +21,8 @@ void Uso() {
                "  --puertos DIR          ports folder (default: $QUELTO_PUERTOS or the data folder's)\n"
                "  --com N                COM number it appears as (default 7)\n"
                "  --memoria B:OOOO=FILE  load FILE's bytes at bank B, offset OOOO (hex); repeatable\n"
-               "  --identidad actual[:CODE] | antigua   lay an identity image (edition code 1 or 2)\n"
+               "  --identidad actual[:CODE] | antigua[:EDITION]   lay an identity image (edition code 1\n"
+               "                         or 2; an older meter's edition text, USA for North America)\n"
                "  --version TEXT         firmware version, e.g. 1.30.00002\n"
                "  --fallo NAME[:N]       ocupado[:attempt] bootloader silencio parloteo corte:N\n"
                "                         ack-erroneo ack-tardio:MS sin-lectura colgar:N\n"
@@ -95,8 +96,10 @@ int main(int argc, char** argv) {
         Identidad_Actual id;
         if (v.size() > 7) id.codigo_edicion = std::atoi(v.c_str() + 7);
         Poner_Identidad_Actual(medidor, id);
-      } else if (v == "antigua") {
-        Poner_Identidad_Antigua(medidor);
+      } else if (v.rfind("antigua", 0) == 0) {
+        Identidad_Antigua id;
+        if (v.size() > 8) id.edicion = v.substr(8);  // "antigua:USA" is a North-American meter
+        Poner_Identidad_Antigua(medidor, id);
       } else {
         Uso();
         return 2;

@@ -1,6 +1,7 @@
-// Draws the three verdict pictures of the graph texts into a folder, as the build does for the
-// program's folder: a green tick (OK), a red cross (KO) and a yellow exclamation mark (WARNING),
-// 25 x 25 pixels, 24-bit BMP.
+// Draws the verdict pictures into a folder, as the build does for the program's folder: a green
+// tick (OK), a red cross (KO) and a yellow exclamation mark (WARNING), 24-bit BMP; 25 x 25 pixels
+// for the graph texts ("Icono_*_Grande.bmp") and 16 x 16 for the data-log reports
+// ("Medida_*.BMP").
 //
 //   quelto-iconos-veredicto <folder>
 #include <QImage>
@@ -73,7 +74,11 @@ int main(int argc, char** argv) {
     QImage dibujo;
   } iconos[] = {{"Icono_OK_Grande.bmp", Tick()},
                 {"Icono_KO_Grande.bmp", Cruz()},
-                {"Icono_W_Grande.bmp", Exclamacion()}};
+                {"Icono_W_Grande.bmp", Exclamacion()},
+                {"Medida_OK.BMP", Tick().scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)},
+                {"Medida_KO.BMP", Cruz().scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)},
+                {"Medida_WARNING.BMP",
+                 Exclamacion().scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)}};
   for (const auto& i : iconos) {
     // 24 bits a pixel, as the other pictures of the program.
     if (!i.dibujo.convertToFormat(QImage::Format_RGB888).save(carpeta + i.nombre, "BMP")) {

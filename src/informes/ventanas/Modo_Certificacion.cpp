@@ -93,10 +93,18 @@ void TModo_Certificacion::Conectar() {
           [this] { Marcar_MejorTomaExecute(C.Marcar_MejorToma->data().toString()); });
   connect(C.Marcar_PeorToma, &QAction::triggered, this,
           [this] { Marcar_PeorTomaExecute(C.Marcar_PeorToma->data().toString()); });
+  // The fibre entries put their vertical in the action's data; triggered without one, the
+  // actions do nothing.
   for (QAction* a : {C.Marcar_MejorCaso, C.Marcar_PeorCaso})
     connect(a, &QAction::triggered, this, [this, a] {
-      if (Marcar_Caso_Fibra) Marcar_Caso_Fibra(Ramal_De(a->data().toString()) + 1, a == C.Marcar_MejorCaso);
+      const int vertical = a->data().toInt();
+      a->setData(QVariant());
+      if (a == C.Marcar_MejorCaso)
+        Marcar_MejorCasoExecute(vertical);
+      else
+        Marcar_PeorCasoExecute(vertical);
     });
+  connect(C.ExportarFenie, &QAction::triggered, this, [this] { ExportarFenieExecute(); });
 
   auto casilla = [this](QCheckBox* c, void (TModo_Certificacion::*h)()) {
     connect(c, &QCheckBox::toggled, this, [this, h] { (this->*h)(); });
@@ -304,6 +312,17 @@ void TModo_Certificacion::BorrarCanalExecute() {
     fila->setSelected(true);
   }
   if (Datos.Lista_Amplis.empty()) C.CheckBox_Paso1->setEnabled(false);
+}
+
+void TModo_Certificacion::Marcar_MejorCasoExecute(int vertical) { Marcar_Caso(vertical, true); }
+void TModo_Certificacion::Marcar_PeorCasoExecute(int vertical) { Marcar_Caso(vertical, false); }
+
+void TModo_Certificacion::Marcar_Caso(int vertical, bool mejor) {
+  if (vertical < 1) return;
+  Ventana.CambiarImagen_Tree(mejor ? Marca_Mejor_Caso : Marca_Peor_Caso, false);
+  if (const std::optional<Toma_Marcada> toma = Ventana.Toma_Elegida())
+    Reglas.Marcar_Caso_Fibra(*toma, vertical, mejor);
+  Mostrar_Lista(C.Lista_AtenuacionFO, Datos.Lista_AtenuacionFO);
 }
 
 // ---- The guide -------------------------------------------------------------------------------------

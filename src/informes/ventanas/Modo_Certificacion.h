@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Certificacion.h"
+#include "Dialogos.h"
 #include "Unit_ict.h"
 
 class QAction;
@@ -66,6 +67,7 @@ struct Controles_Certificacion {
       *DeseleccionarOUT, *DeseleccionarFI, *Marcar_MejorToma, *Marcar_PeorToma,
       *Marcar_MejorCaso, *Marcar_PeorCaso, *MejorPeorToma, *BorrarCanal;
   QAction *ExportarWord, *ExportarFenitel, *ExportarFenie;
+  Dialogo_Fichero* SaveDialog2;  // the window's XML save dialog
 };
 
 class TModo_Certificacion : public QObject {
@@ -81,9 +83,6 @@ class TModo_Certificacion : public QObject {
   // The settings dialog shown modally: its values on OK, nothing on cancel. By default "Datos
   // ICT" (Ventana_ICT); tests put their own answers here.
   std::function<std::optional<Valores_ICT>()> Pedir_Datos_ICT;
-  // The fibre step's markings ("Mejor caso - Vertical v", "Peor caso - Vertical v"): the
-  // vertical from 1 and whether it is the best case. Nothing by default.
-  std::function<void(int vertical, bool mejor)> Marcar_Caso_Fibra;
 
   // ---- Entering the mode and its panel ---------------------------------------------------------
 
@@ -103,6 +102,19 @@ class TModo_Certificacion : public QObject {
   void Marcar_PeorTomaExecute(const QString& item);
   void MejorPeorTomaExecute();
   void BorrarCanalExecute();
+  // The fibre step ("Mejor caso - Vertical v", "Peor caso - Vertical v"; the entry carries v):
+  // the tree mark 10 or 11 of the selected node (every node with the root or nothing selected, a
+  // log and its outlets with a log), and the selected outlet's optical readings into the fibre
+  // table. A vertical below 1 does nothing.
+  void Marcar_MejorCasoExecute(int vertical);
+  void Marcar_PeorCasoExecute(int vertical);
+
+  // ---- The files ---------------------------------------------------------------------------------
+
+  // The FENIE file: the information box, SaveDialog2, the overwrite question (No starts again),
+  // the file written atomically, then the notice; a cancelled dialog ends silently, a file that
+  // cannot be written shows why and leaves what was there.
+  void ExportarFenieExecute();
 
   // ---- The guide's boxes: each runs whenever its box changes state -----------------------------
 
@@ -133,6 +145,7 @@ class TModo_Certificacion : public QObject {
   // Brings a guide panel to the front at its place in the guide's stack of steps.
   void Al_Frente(QFrame* panel, int lugar);
   void Habilitar_Exportaciones();
+  void Marcar_Caso(int vertical, bool mejor);
   static int Ramal_De(const QString& item);
 
   Ventana_Certificacion& Ventana;

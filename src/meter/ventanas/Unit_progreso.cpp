@@ -78,7 +78,7 @@ void TVentana_Progreso::Colocar_Sobre(QWidget* ventana) {
 void TVentana_Progreso::Iniciar(const Inicio_Progreso& inicio) {
   if (inicio.Cancelable) Cancelado_ = false;
   Button_lectura_logs_cancel->setVisible(inicio.Cancelable);
-  resize(Ancho_Ventana, sizeHint().height());
+  resize(inicio.Ancho > 0 ? inicio.Ancho : Ancho_Ventana, sizeHint().height());
   setWindowTitle(A_Pantalla(inicio.Titulo));
   Label_Texto->setText(A_Pantalla(inicio.Texto));
   Label_Texto->show();

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
@@ -121,4 +123,10 @@ std::string Dialogos_Qt::Guardar_Fichero(Dialogo_Fichero& dialogo) { return Fich
 
 void Dialogos_Qt::Abrir_URL(const std::string& url) {
   QDesktopServices::openUrl(QUrl::fromUserInput(Ruta_A_Pantalla(url)));
+}
+
+bool Dialogos_Qt::Imprimir(QPrinter& impresora, std::string& fichero_pdf) {
+  fichero_pdf.clear();
+  QPrintDialog dialogo(&impresora, ventana_);
+  return dialogo.exec() == QDialog::Accepted;
 }

@@ -1,4 +1,4 @@
-// The Dialogos interface shown with Qt: QMessageBox, QFileDialog and QDesktopServices.
+// The Dialogos interface shown with Qt: QMessageBox, QFileDialog, QPrintDialog and QDesktopServices.
 #pragma once
 #include <QPointer>
 #include <QStringList>
@@ -19,6 +19,7 @@ class Dialogos_Qt : public Dialogos {
   void Abrir_URL(const std::string& url) override;
   Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto, const std::string& primero,
                                          const std::string& segundo) override;
+  bool Imprimir(QPrinter& impresora, std::string& fichero_pdf) override;
 
  private:
   std::string Fichero(Dialogo_Fichero& dialogo, bool guardar);

@@ -151,6 +151,24 @@ void Barra_Umbral::Refrescar() {
       registro_);
 }
 
+void Barra_Umbral::Copiar_Marcas_De(const Barra_Umbral& origen) {
+  if (origen.registro_.index() != registro_.index() || &origen == this) return;
+  std::visit(
+      [&](auto* r) {
+        using R = std::remove_pointer_t<decltype(r)>;
+        Copiar_Marcas(*r, *std::get<R*>(origen.registro_));
+        Refrescar();
+        for (int k = 1; k <= Numero_Marcas(); ++k) {
+          Colocar_Edit(k, Top_Marca(*r, k));
+          QLineEdit* edit = Edit(k);
+          if (!edit) continue;
+          if constexpr (std::is_same_v<R, Tipo_Barra_Tres>) edit->setText(Texto(Texto_Valor(*r, clase_, k)));
+          else edit->setText(Texto(Texto_Valor(*r, clase_, k, Offset())));
+        }
+      },
+      registro_);
+}
+
 void Barra_Umbral::Colocar_Edit(int k, int top) {
   QLineEdit* edit = Edit(k);
   if (!edit) return;

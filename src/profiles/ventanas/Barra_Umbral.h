@@ -79,6 +79,11 @@ class Barra_Umbral : public QWidget {
   // Places markers and zones from the record again, after the editor changed it.
   void Refrescar();
 
+  // Takes the markers and limits of `origen`, a bar of the same kind and range on another page
+  // of the profile (limits that pages share): the markers, the zones, the bound edits level with
+  // their markers and the edits' texts follow. Nothing is checked or clamped; nothing is emitted.
+  void Copiar_Marcas_De(const Barra_Umbral& origen);
+
  signals:
   // A drag step moved marker k (emitted after every move while a button is held).
   void Marca_Movida(int k);

@@ -161,7 +161,7 @@ TEST_F(Barra_Umbral_Prueba, CualquierBotonArrastraYLaMarcaPasaAlFrente) {
   QTest::mouseMove(ok_max, QPoint(20, -40));  // above KO_MAX: stops on its row with its value
   EXPECT_EQ(ok_max->y(), ko_max->y());
   EXPECT_EQ(registro.Valor_Marca2, 799);
-  EXPECT_EQ(m.edits[1]->text(), "-28.9");  // 79.9 dBµV is -28.85 dBm, shown half away from zero
+  EXPECT_EQ(m.edits[1]->text(), "-28.8");  // 79.9 dBµV is -28.85 dBm: the text that saves as 799
   EXPECT_EQ(m.edits[1]->y(), ko_max->y() + 2);
   EXPECT_EQ(m.panel.findChild<QWidget*>("Amarillo1_Potencia_DVBT_3")->isHidden(), true);
   // Raised above KO_MAX, so the next press on that row takes OK_MAX.

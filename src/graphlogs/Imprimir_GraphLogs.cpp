@@ -1,0 +1,166 @@
+// The window's side of the printed graph report: the print dialog, the progress window with its
+// Cancel button, the walk over the marked graph logs and graphs with the page breaks, and the
+// failure notices. The drawing is TImpresion_GraphLogs's.
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <stdexcept>
+
+#include "Datalogs_interfaz.h"
+#include "Eventos.h"
+#include "Iconos_Documentos.h"
+#include "Impresion_GraphLogs.h"
+#include "Impresora_Qt.h"
+#include "Nodos_GraphLogs.h"
+#include "Progreso.h"
+#include "Textos_Pantalla.h"
+#include "Ventana_GraphLogs.h"
+
+using namespace Nodo_GraphLogs;
+
+namespace {
+bool Marcado_Imprimir(const QTreeWidgetItem* nodo) {
+  const int marca = Leer(nodo, Marca);
+  return marca == 2 || marca == 3;
+}
+
+bool Clase_Imprimible(int clase) {
+  switch (clase) {
+    case 0: case 1: case 2: case 4: case 6: case 7: case 8: case 9: case 10: return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TVentana_GraphLogs::ImprimirExecute() {
+  QPrinter impresora(QPrinter::HighResolution);
+  if (!Elegir_Impresora(impresora)) return;
+  Lienzo_Impresora_Qt lienzo(impresora);
+  Imprimir_En(lienzo);
+}
+
+bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
+  Textos_Impresion_GraphLogs textos;
+  textos.Datos_Instalador = Textos.Texto_Datos_Instalador;
+  textos.Nombre_Fichero = Textos.Texto_Nombre_Fichero;
+  textos.Fecha = Textos.Texto_Fecha;
+  // The footer picture: the program's logo, as the main window holds it.
+  Imagen_Lienzo pie{"Image2", std::make_shared<QImage>(Logo_Programa(146, 42).toImage())};
+  TImpresion_GraphLogs trabajo(impresora, *Interfaz, Modelo_Identidad(), textos, std::move(pie));
+  Salida_Impresion salida(impresora);
+  TDecodificador_GraphLogs decodificador(salida);
+  decodificador.Contexto = Modelo.Decodificador.Contexto;
+  Conectar_Decodificador(trabajo, decodificador);
+  trabajo.Version3_GLOG = GLOG3 != 0;
+  trabajo.Textos_SCR = Modelo.Textos_SCR;
+  trabajo.Unidad_Ecos_Texto = De_Pantalla(ComboBox_UnidadesEcos->currentText());
+
+  std::vector<QTreeWidgetItem*> nodos;
+  for (QTreeWidgetItemIterator i(Tree_GraphLogs); *i; ++i) nodos.push_back(*i);
+  Progreso_Transferencia& progreso = Progreso(Ventana_Transferencia::Progreso);
+  progreso.Iniciar({.Titulo = Textos.Texto_Imprimiendo + "...",
+                    .Texto = Textos.Texto_Imprimiendo,
+                    .Maximo = int(nodos.size()),
+                    .Cancelable = true,
+                    .Ancho = 280});
+  Procesar_Eventos();
+
+  // What is marked, read before the job lets events run.
+  struct GLog_Marcado {
+    std::string Nombre;
+    int Indice = 0;
+    std::vector<int> Graficas;  // places in the key list
+  };
+  std::vector<std::optional<GLog_Marcado>> marcados(nodos.size());
+  int restantes = 0;
+  for (size_t i = 0; i < nodos.size(); ++i) {
+    if (Nivel(nodos[i]) != 1 || !Marcado_Imprimir(nodos[i])) continue;
+    GLog_Marcado m{De_Pantalla(nodos[i]->text(0)), Leer(nodos[i], Indice), {}};
+    for (int k = 0; k < nodos[i]->childCount(); ++k)
+      if (Marcado_Imprimir(nodos[i]->child(k))) m.Graficas.push_back(Leer(nodos[i]->child(k), Indice));
+    restantes += int(m.Graficas.size());
+    marcados[i] = std::move(m);
+  }
+  const std::string fichero = Caption();
+  const std::string fecha = De_Pantalla(Edit1->text());
+
+  bool bien = true;
+  try {
+    impresora.Titulo = Titulo_Impresion;
+    impresora.BeginDoc();
+    trabajo.Empezar();
+    const Tipo_Pagina_Impresion_G& P = trabajo.Pagina;
+    bool primero = true, pagina_vacia = false, falta_cabeza = false;
+    bool cancelado = false;
+    for (size_t i = 0; i < nodos.size() && bien && !cancelado; ++i) {
+      progreso.Avanzar(int(i));
+      Procesar_Eventos();
+      if (progreso.Cancelado()) {
+        cancelado = true;
+        break;
+      }
+      if (!marcados[i]) continue;
+      const GLog_Marcado& m = *marcados[i];
+      if (!primero && !pagina_vacia) {
+        impresora.NewPage();
+        ++trabajo.Numero_Pagina_G;
+      }
+      primero = false;
+      int y = trabajo.Mobiliario.Imprimir_Cabecera();
+      y = trabajo.Mobiliario.Imprimir_Datos_Instalador(y);
+      y = trabajo.Mobiliario.Imprimir_DatosFichero(fichero, fecha, y);
+      y = trabajo.Mobiliario.Imprimir_Macro(y, m.Nombre);
+      pagina_vacia = false;
+      bool primera_grafica = true;
+      int abajo = y;
+      const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
+      for (int lugar : m.Graficas) {
+        if (!glogs || m.Indice < 0 || m.Indice >= Max_GLogs) break;
+        const Tipo_GLog& glog = glogs->Tabla_GLogs[size_t(m.Indice)];
+        if (lugar < 0 || lugar >= Numero_Claves(glog)) continue;
+        Tipo_Grafica grafica;
+        if (Interfaz->Obtener_Grafica(glog.Claves[lugar], grafica) != 1) continue;
+        if (!Clase_Imprimible(grafica.Clase)) continue;
+        if (primera_grafica) {
+          // Where the page head ended.
+        } else if (falta_cabeza) {
+          y = trabajo.Mobiliario.Imprimir_Cabecera();
+          y = trabajo.Mobiliario.Imprimir_Macro(y, m.Nombre);
+        } else {
+          y = Trunc(abajo + double(P.Mm_Y));
+        }
+        abajo = trabajo.ImprimirGrafica(y, grafica);
+        if (abajo == -1) {
+          progreso.Cerrar();
+          ShowMessage("Error");
+          bien = false;
+          break;
+        }
+        primera_grafica = false;
+        falta_cabeza = false;
+        pagina_vacia = false;
+        --restantes;
+        if (abajo + 4.0 * P.Mm_Y + P.Alto_Grafica_Textos > P.Linea_Pie && restantes > 0) {
+          impresora.NewPage();
+          ++trabajo.Numero_Pagina_G;
+          pagina_vacia = true;
+          falta_cabeza = true;
+        }
+      }
+    }
+    impresora.EndDoc();
+  } catch (const std::exception&) {
+    // A failure of the printer or a picture: the job is dropped, not left half open.
+    bien = false;
+    progreso.Cerrar();
+    ShowMessage("Error");
+    impresora.Abort();
+  }
+  progreso.Cerrar();
+  Alto_Grafica = trabajo.Alto_Grafica_Unidades;
+  return bien;
+}

@@ -1,0 +1,50 @@
+// The printer canvas on a QPrinter, drawn with QPainter. The painter begins at the first drawing
+// call, so a job that draws nothing prints no page. The device values come from the printer's
+// resolution and from where its paint rectangle lies on the paper.
+//
+//   QPrinter impresora(QPrinter::HighResolution);
+//   if (!Elegir_Impresora(impresora)) return;   // the print dialog, through Dialogos
+//   Lienzo_Impresora_Qt lienzo(impresora);
+//   ... draw on lienzo ...
+// A printer that cannot be opened or given a new page throws std::runtime_error.
+#pragma once
+#include <QPainter>
+
+#include "Lienzo_Impresion.h"
+
+class QPrinter;
+
+class Lienzo_Impresora_Qt : public Lienzo_Impresion {
+ public:
+  explicit Lienzo_Impresora_Qt(QPrinter& impresora);
+  ~Lienzo_Impresora_Qt() override;
+
+  void BeginDoc() override;
+  void NewPage() override;
+  void EndDoc() override;
+  void Abort() override;
+  int Capacidad(Capacidad_Dispositivo indice) const override;
+  int PageWidth() const override;
+  int PageHeight() const override;
+
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Polygon(const std::vector<Punto_Lienzo>& puntos) override;
+  void TextOut(int x, int y, const std::string& texto) override;
+  void TextRect(const Rect_Lienzo& r, int x, int y, const std::string& texto) override;
+  Tamano_Texto TextExtent(const std::string& texto) override;
+  void StretchDraw(const Rect_Lienzo& r, const Imagen_Lienzo& imagen) override;
+
+ private:
+  QPainter& Pintor();  // begun on first use, with the canvas state applied
+  void Aplicar_Estado(bool con_pincel);
+  QFont Fuente_Qt() const;
+  QPrinter& Impresora;
+  QPainter Pintor_;
+  QPoint Posicion;
+};
+
+// Shows the print dialog through Dialogos over the printer; an answer naming a file makes the
+// printer write PDF there. False when the user cancels.
+bool Elegir_Impresora(QPrinter& impresora);

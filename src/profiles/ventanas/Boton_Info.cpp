@@ -1,0 +1,81 @@
+#include "Boton_Info.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "Aspecto.h"
+
+namespace {
+
+constexpr uint32_t Relleno_Info = 0x77BBFF;  // the circle
+constexpr uint32_t Naranja_Info = 0x0080FF;  // its outline, its plus sign and its label
+
+class Circulo_Info : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Color_Windows(Naranja_Info), 1));
+    g.setBrush(Color_Windows(Relleno_Info));
+    g.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+};
+
+}  // namespace
+
+Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const QString& texto, int x, int y,
+                            int ancho, QObject* filtro, bool lineas_pulsables) {
+  Boton_Info b;
+  b.panel = Nombrado(new QFrame(padre), n.panel);
+  b.panel->setGeometry(x, y, ancho, 25);
+  b.panel->setCursor(Qt::PointingHandCursor);
+  b.circulo = Nombrado(new Circulo_Info(b.panel), n.circulo);
+  b.circulo->setGeometry(2, 4, 17, 17);
+  b.mas = Nombrado(new QWidget(b.panel), n.mas);
+  b.mas->setGeometry(10, 7, 2, 11);
+  b.menos = Nombrado(new QWidget(b.panel), n.menos);
+  b.menos->setGeometry(5, 12, 12, 2);
+  for (QWidget* linea : {b.mas, b.menos}) {
+    Poner_Color(linea, Naranja_Info);
+    if (lineas_pulsables) linea->installEventFilter(filtro);
+    else linea->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  b.etiqueta = Nombrado(new QLabel(texto, b.panel), n.etiqueta);
+  b.etiqueta->setGeometry(23, 4, ancho - 25, 17);
+  QFont cursiva = b.etiqueta->font();
+  cursiva.setItalic(true);
+  b.etiqueta->setFont(cursiva);
+  QPalette naranja = b.etiqueta->palette();
+  naranja.setColor(QPalette::WindowText, Color_Windows(Naranja_Info));
+  b.etiqueta->setPalette(naranja);
+  for (QWidget* w : {static_cast<QWidget*>(b.panel), b.circulo, static_cast<QWidget*>(b.etiqueta)})
+    w->installEventFilter(filtro);
+  return b;
+}
+
+void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_info, const QString& ocultar_info) {
+  if (caja->isHidden()) {
+    caja->raise();
+    caja->show();
+    boton.etiqueta->setText(ocultar_info);
+    boton.mas->hide();
+  } else {
+    caja->hide();
+    boton.etiqueta->setText(mas_info);
+    boton.mas->show();
+  }
+}
+
+QPlainTextEdit* Crear_Memo(QWidget* padre, const QString& nombre, const QStringList& lineas) {
+  auto* m = Nombrado(new QPlainTextEdit(padre), nombre);
+  m->setReadOnly(true);
+  m->setPlainText(lineas.join(QLatin1Char('\n')));
+  m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return m;
+}

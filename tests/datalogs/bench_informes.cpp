@@ -1,0 +1,104 @@
+// Speed of the data-log window's spreadsheet exports on large logs, each against its budget:
+//   the SpreadsheetML file of one log of 1500 outlets of 60 channels: under 5 s, the process
+//   growing by far less than the file (the rows are written as they are made).
+// The program says how long each took and fails when one misses its budget.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTreeWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Abridor_Documentos.h"
+#include "Dialogos_Guion.h"
+#include "Fichero_Grande.h"
+#include "Globales.h"
+#include "Limites_Prueba.h"
+#include "Nodos_DataLogs.h"
+#include "Reloj.h"
+#include "Reloj_Prueba.h"
+#include "Ventana_DataLogs.h"
+
+namespace {
+
+long Memoria_Maxima_KiB() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return uso.ru_maxrss;
+}
+
+double Segundos(const std::function<void()>& f) {
+  const auto inicio = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// A window over a data-log file of those sizes, every log and outlet marked for the spreadsheet.
+TVentana_DataLogs* Abrir(QMdiArea& area, const std::string& carpeta, int tomas, int canales, int logs) {
+  const std::string ruta = carpeta + "/grande.Q7X";
+  Escribir_Bytes_Fichero(ruta, bench_datalogs::Fichero_Grande(tomas, canales, logs));
+  Origen_Documento origen;
+  origen.Fichero = ruta;
+  auto* v = Abrir_Documento<TVentana_DataLogs>(area, origen);
+  std::remove(ruta.c_str());
+  if (!v) return nullptr;
+  auto* raiz = v->findChild<QTreeWidget*>("Tree_DataLogs")->topLevelItem(0);
+  for (int i = 0; i < raiz->childCount(); ++i) {
+    Nodo_DataLogs::Poner_Marca(raiz->child(i), 1);
+    for (int k = 0; k < raiz->child(i)->childCount(); ++k)
+      Nodo_DataLogs::Poner_Marca(raiz->child(i)->child(k), 1);
+  }
+  return v;
+}
+
+bool Medir(const char* que, double segundos, double presupuesto) {
+  std::printf("%s: %.2f s (budget %.0f s)\n", que, segundos, presupuesto);
+  return segundos <= presupuesto;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  Reloj_Prueba reloj;
+  Poner_Reloj(&reloj);
+  Codigo_Idioma = "en";
+  Limites_Configuracion = Limites_Prueba();
+  char plantilla[] = "/tmp/quelto-bench-informes-XXXXXX";
+  if (!mkdtemp(plantilla)) return 2;
+  const std::string carpeta = plantilla;
+  Fichero_Configuracion = carpeta + "/Configuracion.ini";
+  Fichero_Idioma = carpeta + "/Idioma.ini";
+  Dialogos_Guion guion;
+  Poner_Dialogos(&guion);
+  QMdiArea area;
+  bool bien = true;
+
+  {
+    TVentana_DataLogs* v = Abrir(area, carpeta, 1500, 60, 1);
+    if (!v) return 2;
+    const std::string fichero = carpeta + "/datalogs.xml";
+    guion.Responder_Fichero(fichero);
+    const long antes = Memoria_Maxima_KiB();
+    const double s = Segundos([&] { v->ExportarCSVExecute(); });
+    const long crecimiento = Memoria_Maxima_KiB() - antes;
+    const auto bytes = std::filesystem::file_size(fichero);
+    std::printf("SpreadsheetML file of 1500 outlets x 60 channels: %.1f MB written, process grew %.1f MB\n",
+                double(bytes) / 1e6, crecimiento / 1024.0);
+    bien = Medir("SpreadsheetML file, 1500 x 60", s, 5) && bien;
+    bien = crecimiento * 1024.0 < double(bytes) / 4 && bien;
+    std::remove(fichero.c_str());
+    delete v->parentWidget();
+  }
+
+  Poner_Dialogos(nullptr);
+  std::filesystem::remove_all(carpeta);
+  return bien ? 0 : 1;
+}

@@ -1,0 +1,70 @@
+// What the tests of a limit editor window share: the window made offscreen over the settings
+// fixture of the limit tables, its controls found by name, typing as the user types, and the
+// messages it said.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Edits_Limites.h"
+#include "Entorno_Limites.h"
+
+template <typename Ventana, Juego_Limites Juego>
+class Prueba_Editor : public Prueba_Limites {
+ protected:
+  void TearDown() override {
+    ventana.reset();
+    Prueba_Limites::TearDown();
+  }
+
+  Ventana& Crear() {
+    ventana = std::make_unique<Ventana>(nullptr);
+    return *ventana;
+  }
+  // Shown and active, so that focus moves as the user would move it.
+  void Mostrar_Activa() {
+    ventana->show();
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+  }
+  QLineEdit* E(const std::string& nombre) const {
+    QLineEdit* e = ventana->Edit(nombre);
+    EXPECT_NE(e, nullptr) << nombre;
+    return e;
+  }
+  std::string T(const std::string& nombre) const {
+    const QLineEdit* e = E(nombre);
+    return e ? e->text().toStdString() : "<sin edit>";
+  }
+  template <typename W = QWidget>
+  W* Control(const QString& nombre) const {
+    W* w = ventana->template findChild<W*>(nombre);
+    EXPECT_NE(w, nullptr) << nombre.toStdString();
+    return w;
+  }
+  // Types a limit into an edit and presses Enter, as the user does.
+  static void Teclear_Intro(QLineEdit* e, const char* texto) {
+    e->clear();
+    QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  std::vector<std::string> Mensajes() const {
+    std::vector<std::string> m;
+    for (const Llamada_Dialogo& l : Guion.Llamadas()) m.push_back(l.texto);
+    return m;
+  }
+  // Every limit edit's text, by name.
+  std::map<std::string, std::string> Textos_Edits() const {
+    std::map<std::string, std::string> t;
+    Textos_De_Los_Edits(Juego, Limites_Configuracion,
+                        [&](const std::string& edit, const std::string&) { t[edit] = T(edit); });
+    return t;
+  }
+
+  std::unique_ptr<Ventana> ventana;
+};
