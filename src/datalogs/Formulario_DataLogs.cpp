@@ -81,6 +81,10 @@ void TVentana_DataLogs::Crear_Acciones() {
   connect(SeleccionarPerfil, &QAction::triggered, this, [this] { SeleccionarPerfilExecute(); });
   connect(CambiarPerfil, &QAction::triggered, this, [this] { CambiarPerfilExecute(); });
   connect(ExportarCSV, &QAction::triggered, this, [this] { ExportarCSVExecute(); });
+  connect(ExportarExcel, &QAction::triggered, this, [this] { ExportarExcelExecute(); });
+  connect(AbrirVentanaExcel, &QAction::triggered, this, [this] { AbrirVentanaExcelExecute(); });
+  connect(ExportarAustralia, &QAction::triggered, this, [this] { ExportarAustraliaExecute(); });
+  connect(ExportarAustraliaCSV, &QAction::triggered, this, [this] { ExportarAustraliaCSVExecute(); });
   connect(Imprimir, &QAction::triggered, this, [this] { ImprimirExecute(); });
 
   PopupMenu1 = Nombrado(new QMenu(this), "PopupMenu1");

@@ -51,6 +51,9 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDecodificador_DataLogs;
+namespace Excel {
+class Worksheets;
+}
 
 // Tree nodes keep what they stand for in item data (Nodos_DataLogs.h): the mark code, and the log
 // number, outlet number and record index in the window's store.
@@ -181,6 +184,12 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
 
   // The logs that carry the mark, each with its outlets that carry it, in tree order.
   std::vector<Log_Informe> Logs_Marcados(Marca_Informe marca) const;
+  // The report chooser and the export it asks for; sets Estilo_Informe.
+  void AbrirVentanaExcelExecute();
+  // 0 basic, 1 complete, 2 SpreadsheetML, 3 per outlet.
+  int Estilo_Informe = 0;
+  // The basic or complete workbook.
+  void ExportarExcelExecute();
   // The data-log SpreadsheetML file.
   void ExportarCSVExecute();
   // The information box, SaveDialog2 and the overwrite question; the name, or empty when the user
@@ -188,6 +197,18 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   std::string Pedir_Fichero_XML(bool repetir_si_no);
   // Writes the data-log SpreadsheetML file whole or not at all; false when it cannot be written.
   bool Escribir_Hoja_XML(const std::string& ruta);
+  // What every workbook export does around its worksheets: the interface off, the spreadsheet
+  // program, the progress window over every tree node, a new workbook, `hoja_log` for each
+  // marked log in tree order (the n-th from 1), and the endings for success, failure and cancel.
+  void Exportar_Libro(const std::function<void(const Excel::Worksheets& hojas, int n,
+                                               const Log_Informe& log)>& hoja_log);
+  int Numero_Nodos() const;
+  // Every node of the tree in display order (the root first).
+  void Recorrer_Nodos(const std::function<void(QTreeWidgetItem*)>& f) const;
+  // The per-outlet workbook and SpreadsheetML file.
+  void ExportarAustraliaExecute();
+  void ExportarAustraliaCSVExecute();
+  bool Escribir_Tomas_XML(const std::string& ruta);
 
   // ---- The printed report (Imprimir_DataLogs.cpp) -------------------------------------------
 

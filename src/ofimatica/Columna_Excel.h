@@ -18,3 +18,11 @@
 // valores[0] goes into the first cell, valores[i] i rows below it; n is at least 1 and at most
 // valores.size().
 void Escribir_Columna_Excel(const std::vector<std::string>& valores, int n, Excel::Range rango);
+
+// The same for one row and for a block, as the data-log workbooks write their rows: n texts from
+// the range's first cell along its row (Resize(1, n), one Value put), and r rows of c texts from
+// it (Resize(r, c), one Value put of the r × c block).
+void Escribir_Fila_Hoja(const std::vector<std::string>& textos, int n, Excel::Range rango);
+// Every row of `bloque` holds at least c texts; r is at least 1 and at most bloque.size().
+void Escribir_Bloque_Hoja(const std::vector<std::vector<std::string>>& bloque, int c, int r,
+                          Excel::Range rango);

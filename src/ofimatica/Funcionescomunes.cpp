@@ -60,11 +60,15 @@ void Exportar_Logo(const Excel::Worksheet& hoja) {
 }
 
 int Exportar_Datos_Empresa(const Excel::Worksheet& hoja) {
+  return Exportar_Datos_Empresa(hoja, Sin_Logo ? 0 : 3, true);
+}
+
+int Exportar_Datos_Empresa(const Excel::Worksheet& hoja, int columna, bool con_formato) {
   const Fichero_Ini ini(Fichero_Configuracion);
   const std::string lineas[3] = {Linea_Empresa(ini, 1), Linea_Empresa(ini, 2), Linea_Empresa(ini, 3)};
   if (lineas[0].empty() && lineas[1].empty() && lineas[2].empty()) return 0;
 
-  const char primera = Sin_Logo ? 'A' : 'D';
+  const char primera = static_cast<char>('A' + columna);
   const std::string desde(1, primera), hasta(1, char(primera + 2));
   auto fila = [&](int f) { return desde + std::to_string(f) + ":" + hasta + std::to_string(f); };
 
@@ -72,12 +76,13 @@ int Exportar_Datos_Empresa(const Excel::Worksheet& hoja) {
     const Excel::Range celda = hoja.Range(desde + std::to_string(f));
     celda.NumberFormat("@");
     celda.HorizontalAlignment(Excel::xlLeft);
-    Configurar_Celda(desde + std::to_string(f), "Interior", "Color", Color_Empresa, hoja);
+    if (con_formato) Configurar_Celda(desde + std::to_string(f), "Interior", "Color", Color_Empresa, hoja);
   }
   for (int f = 1; f <= 6; ++f) hoja.Range(fila(f)).Merge();
   Configurar_Celda(fila(1), "Font", "Bold", true, hoja);
   hoja.Range(fila(1)).Value("");
   for (int f = 2; f <= 4; ++f) hoja.Range(fila(f)).Value(lineas[f - 2]);
+  if (!con_formato) return 8;
   hoja.Range(fila(1)).Borders().LineStyle(Excel::xlContinuous);
   for (int f = 2; f <= 6; ++f) hoja.Range(fila(f)).Borders(Excel::xlEdgeRight).LineStyle(Excel::xlContinuous);
   hoja.Range(fila(6)).Borders(Excel::xlEdgeBottom).LineStyle(Excel::xlContinuous);

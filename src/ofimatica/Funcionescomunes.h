@@ -31,6 +31,9 @@ void Exportar_Logo(const Excel::Worksheet& hoja);
 // framed on every edge, rows 2 to 6 on the right edge, row 6 also at the bottom. Gives the rows
 // the block takes in the layout, 8; with all three lines empty it writes nothing and gives 0.
 int Exportar_Datos_Empresa(const Excel::Worksheet& hoja);
+// The same block in columns A to C (`columna` 0) or D to F (3); without `con_formato` (a plain
+// report) it has no fill and no frame.
+int Exportar_Datos_Empresa(const Excel::Worksheet& hoja, int columna, bool con_formato);
 
 // A value for Configurar_Celda: a flag, a whole number, a real or a text.
 using Valor_Celda = std::variant<bool, int64_t, double, std::string>;

@@ -1,11 +1,17 @@
 // Speed of the data-log window's spreadsheet exports on large logs, each against its budget:
 //   the SpreadsheetML file of one log of 1500 outlets of 60 channels: under 5 s, the process
-//   growing by far less than the file (the rows are written as they are made).
+//   growing by far less than the file (the rows are written as they are made);
+//   the complete workbook of two logs of 200 outlets of 40 channels: under 10 s;
+//   the per-outlet workbook of one log of 300 outlets of 60 channels: under 10 s, and its
+//   SpreadsheetML file: under 3 s.
+// The workbooks are built on the spreadsheet layer's model and saved as .xlsx, as an export
+// leaves them to the user.
 // The program says how long each took and fails when one misses its budget.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QTreeWidget>
 #include <chrono>
@@ -17,11 +23,13 @@
 
 #include "Abridor_Documentos.h"
 #include "Dialogos_Guion.h"
+#include "Excel.h"
 #include "Fichero_Grande.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Nodos_DataLogs.h"
 #include "Reloj.h"
+#include "Tablas_DataLogs.h"
 #include "Reloj_Prueba.h"
 #include "Ventana_DataLogs.h"
 
@@ -57,7 +65,14 @@ TVentana_DataLogs* Abrir(QMdiArea& area, const std::string& carpeta, int tomas, 
   return v;
 }
 
+Dialogos_Guion* Guion = nullptr;
+
 bool Medir(const char* que, double segundos, double presupuesto) {
+  for (const Llamada_Dialogo& l : Guion->Llamadas())
+    if (l.texto == "Error in export process" || l.texto == "Cannot find Excel") {
+      std::printf("%s: failed (%s)\n", que, l.texto.c_str());
+      return false;
+    }
   std::printf("%s: %.2f s (budget %.0f s)\n", que, segundos, presupuesto);
   return segundos <= presupuesto;
 }
@@ -74,9 +89,17 @@ int main(int argc, char** argv) {
   char plantilla[] = "/tmp/quelto-bench-informes-XXXXXX";
   if (!mkdtemp(plantilla)) return 2;
   const std::string carpeta = plantilla;
+  // The program's folder, with verdict pictures of our own.
+  setenv("QUELTO_CARPETA", carpeta.c_str(), 1);
+  for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()}) {
+    QImage imagen(16, 16, QImage::Format_RGB32);
+    imagen.fill(Qt::green);
+    imagen.save(QString::fromStdString(f), "BMP");
+  }
   Fichero_Configuracion = carpeta + "/Configuracion.ini";
   Fichero_Idioma = carpeta + "/Idioma.ini";
   Dialogos_Guion guion;
+  Guion = &guion;
   Poner_Dialogos(&guion);
   QMdiArea area;
   bool bien = true;
@@ -95,6 +118,24 @@ int main(int argc, char** argv) {
     bien = Medir("SpreadsheetML file, 1500 x 60", s, 5) && bien;
     bien = crecimiento * 1024.0 < double(bytes) / 4 && bien;
     std::remove(fichero.c_str());
+    delete v->parentWidget();
+  }
+
+  Excel::Parametros_Instalados excel(Excel::Parametros_Excel{.carpeta_libros = carpeta + "/libros"});
+  {
+    TVentana_DataLogs* v = Abrir(area, carpeta, 200, 40, 2);
+    if (!v) return 2;
+    v->Estilo_Informe = 1;
+    Sin_Logo = 1;
+    bien = Medir("complete workbook, 2 logs of 200 x 40", Segundos([&] { v->ExportarExcelExecute(); }), 10) && bien;
+    delete v->parentWidget();
+  }
+  {
+    TVentana_DataLogs* v = Abrir(area, carpeta, 300, 60, 1);
+    if (!v) return 2;
+    bien = Medir("per-outlet workbook, 300 x 60", Segundos([&] { v->ExportarAustraliaExecute(); }), 10) && bien;
+    guion.Responder_Fichero(carpeta + "/tomas.xml");
+    bien = Medir("per-outlet SpreadsheetML file, 300 x 60", Segundos([&] { v->ExportarAustraliaCSVExecute(); }), 3) && bien;
     delete v->parentWidget();
   }
 
