@@ -13,6 +13,7 @@
 
 #include "Abridor_Documentos.h"
 #include "Beta2.h"
+#include "Carga_Medidor.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
 #include "Globales.h"
@@ -146,13 +147,18 @@ void Abrir_GraphLogs(TVentanaPrincipal& principal, const std::string& nombre) {
 }
 
 void Abrir_PlanesCanales(TVentanaPrincipal& principal, const std::string& nombre) {
-  Abrir_Documento<TVentana_PlanesCanales>(*principal.Area_Documentos, Origen(principal, nombre));
+  if (auto* v = Abrir_Documento<TVentana_PlanesCanales>(*principal.Area_Documentos,
+                                                        Origen(principal, nombre)))
+    Conectar_Carga(principal, *v);
 }
 
 void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre) {
-  if (Abrir_Documento<TVentana_MemosMacros>(*principal.Area_Documentos, Origen(principal, nombre)) ||
-      nombre == "0" || Operacion_Medidor::En_Curso())
+  if (auto* v = Abrir_Documento<TVentana_MemosMacros>(*principal.Area_Documentos,
+                                                      Origen(principal, nombre))) {
+    Conectar_Carga(principal, *v);
     return;
+  }
+  if (nombre == "0" || Operacion_Medidor::En_Curso()) return;
   principal.Cambiar_Estado_Menu(true);
   Operacion_En_Curso = false;
 }

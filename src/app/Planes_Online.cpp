@@ -57,14 +57,6 @@ void Aviso_Sin_Internet() {
 
 std::string Ruta_Datos(const char* nombre) { return Carpeta_Datos() + nombre; }
 
-// One staging file uploaded with its sender; the file is closed on every way out.
-template <class Subida>
-bool Subir_Temporal(const char* nombre, Subida subir) {
-  Fichero_Leido fichero(Ruta_Datos(nombre));
-  Pausar(Pausa_Memorias_Ms);
-  return fichero && subir(fichero.Flujo());
-}
-
 }  // namespace
 
 std::optional<bool> Firmware_Antiguo_Para_Planes(const std::string& version) {

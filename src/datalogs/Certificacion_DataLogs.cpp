@@ -66,6 +66,7 @@ void TVentana_DataLogs::Crear_Modo_Certificacion() {
   c.ExportarFenitel = ExportarFenitel;
   c.ExportarFenie = ExportarFenie;
   c.SaveDialog2 = &SaveDialog2;
+  c.SaveDialog1 = &SaveDialog1;
   Modo_ICT = std::make_unique<TModo_Certificacion>(*this, c, this);
 }
 

@@ -97,8 +97,8 @@ void TVentana_DataLogs::Poner_Textos() {
   Buscar_Textos_DataLogs();
   SaveDialog4.titulo = " ";
   SaveDialog4.filtro = Filtro_Imagen_DataLogs();
-  SaveDialog1.filtro = "Documento Word (*.doc)|*.DOC";
-  SaveDialog1.extension_defecto = "doc";
+  SaveDialog1.filtro = "Documento Word (*.docx)|*.docx";
+  SaveDialog1.extension_defecto = "docx";
   SaveDialog2.filtro = "Archivo XML|*.xml";
   SaveDialog2.extension_defecto = "xml";
   SaveDialog3.filtro = "*.CSV|*.CSV";

@@ -52,7 +52,10 @@ void Cargar_Textos_Memos() {
   t.Otro = Texto_Idioma("Otro", "Other");
   t.Seleccionar_Todo = Texto_Idioma("Seleccionar todo", "Select all");
   t.Anular_Seleccion = Texto_Idioma("Anular selecci\xF3n", "Cancel selection");
-  t.Firmware.clear();
+  t.Firmware = Texto_Idioma(
+      "Para cargar las memorias es imprescindible que actualice la versi\xF3n de firmware de su "
+      "medidor",
+      "To load memories you must update the firmware of your meter");
 
   const char* const mensajes[16][2] = {
       {"Es necesario indicar la frecuencia", "Necessary to indicate the frequency"},

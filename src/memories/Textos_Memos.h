@@ -14,7 +14,7 @@ struct Tipo_Textos_Memos {
   std::string Alimentacion, Preamplificador, Analogico, Guardar_Memoria, Editar_Memoria,
       Ninguna_Memoria, Sin_Memorias, Ninguna_Macro, Sin_Macros, Maximo_250, Valor_Minimo,
       Valor_Maximo, Otro, Seleccionar_Todo, Anular_Seleccion;
-  // The upload's firmware-check message: no text of its own here.
+  // The upload's firmware-check message.
   std::string Firmware;
 };
 extern Tipo_Textos_Memos Textos_Memos;

@@ -143,8 +143,8 @@ void TVentana_MemosMacros::Conectar_Acciones() {
   }
 
   Conectar_Editor();
-  // The upload is not part of this window yet: its button stays out of sight rather than doing
-  // nothing.
+  // The upload needs the main window: the program's opener hooks it to the button and shows the
+  // button; a window made on its own shows no button that would do nothing.
   BotonCargar->hide();
 }
 

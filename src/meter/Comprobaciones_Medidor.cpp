@@ -16,6 +16,18 @@ bool GamaCorrecta(const std::string& identificacion) {
   return modelo == "Q7X" || modelo == "Q9X";
 }
 
+bool Firmware_Antiguo_Para_Carga(const std::string& version) {
+  constexpr size_t Inicio_Compilacion = 5, Cifras_Compilacion = 5;
+  if (version.size() < Inicio_Compilacion + Cifras_Compilacion) return true;
+  int compilacion = 0;
+  for (size_t i = Inicio_Compilacion; i < Inicio_Compilacion + Cifras_Compilacion; ++i) {
+    if (version[i] < '0' || version[i] > '9') return true;
+    compilacion = compilacion * 10 + (version[i] - '0');
+  }
+  if (version[0] > '1') return false;
+  return version[2] < '5' || (version[2] == '5' && version[3] <= '1' && compilacion < 10);
+}
+
 int Leer_valor_tension() {
   int suma = 0;
   for (int i = 0; i < Lecturas_Tension; ++i) {

@@ -7,6 +7,7 @@
 #include "Carpetas.h"
 #include "Dialogos.h"
 #include "Idioma.h"
+#include "Reloj.h"
 #include "Subida_Bloques.h"
 
 std::string Texto_Cargando_Planes;
@@ -79,6 +80,13 @@ bool TPlanes::Cargar(std::FILE* primero, std::FILE* segundo) {
     return false;
   }
   return Enviar_Parte(Tam_Primera_Parte, 1) && Enviar_Parte(c2, 2);
+}
+
+bool Subir_Temporal(const char* nombre, const std::function<bool(std::FILE*)>& subir) {
+  constexpr int Pausa_Antes_Ms = 100;
+  Fichero_Leido fichero(Carpeta_Datos() + nombre);
+  Pausar(Pausa_Antes_Ms);
+  return fichero && subir(fichero.Flujo());
 }
 
 bool Cargar_Planes_Temporales(int ficheros) {

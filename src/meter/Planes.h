@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,3 +43,8 @@ class TPlanes {
 // Uploads the plan store's staging files "Planes.TMP" and, when the store wrote two files,
 // "Planes2.TMP", from the data folder. False when a file cannot be opened or the upload fails.
 bool Cargar_Planes_Temporales(int ficheros);
+
+// One staging file of the data folder sent with `subir` (one of the memories store's uploads):
+// the file is opened, the meter is given its pause, then the upload runs; the file is closed on
+// every way out. False when the file cannot be read or the upload fails.
+bool Subir_Temporal(const char* nombre, const std::function<bool(std::FILE*)>& subir);

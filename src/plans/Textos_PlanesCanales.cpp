@@ -48,6 +48,32 @@ Tipo_Textos_PlanesCanales Buscar_Textos_PlanesCanales() {
          "Imposible pegar un canal de la banda terrestre en un plan de banda sat\xE9lite");
   buscar(t.Frecuencia_Incorrecta, "Frecuencia incorrecta");
   buscar(t.Limite_Alcanzado, "L\xEDmite alcanzado");
+  buscar(t.Confirmar_Carga,
+         "Aseg\xFArese de que ha descargado los DataLogs y GraphLogs de su medidor y los ha "
+         "guardado en PC antes de realizar esta operaci\xF3n. \xBF" "Desea realizar la "
+         "actualizacion ahora?");
+  buscar(t.Planes_Vacios, "No se pueden cargar planes de canales vac\xEDos");
+  buscar(t.Sin_Conexion,
+         "No se ha podido realizar la conexi\xF3n. Aseg\xFArese de que el medidor est\xE1 "
+         "correctamente conectado y encendido");
+  buscar(t.Zona_Distinta,
+         "Imposible cargar las lista de planes. La zona no coincide con la del medidor");
+  buscar(t.Firmware_Antiguo,
+         "Para actualizar los planes de canales es imprescindible que actualice la versi\xF3n de "
+         "firmware de su medidor");
+  buscar(t.Frecuencias_Rechazadas,
+         "Frecuencias menores que 47 MHz o entre 880 MHz y 950 MHz no permitidas para este "
+         "medidor");
+  buscar(t.Alimentacion_Externa,
+         "Es imprescindible que el equipo est\xE9 conectado a la alimentaci\xF3n externa");
+  buscar(t.Memorias_Asociadas,
+         "Hay memorias asociadas a los planes de canales antiguos. Desea borrarlas o cambiarlas "
+         "autom\xE1ticamente a modo frecuencia?");
+  buscar(t.Borrar_Memorias, "Borrar memorias");
+  buscar(t.Cambiar_Modo_Frecuencia, "Cambiar a modo frecuencia");
+  buscar(t.Memorias_No_Borradas, "No se han podido borrar las memorias");
+  buscar(t.Planes_Actualizados, "Los planes han sido actualizados");
+  buscar(t.Fallo_Planes, "Se ha producido un fallo en la actualizaci\xF3n de planes");
   if (Codigo_Idioma == "ru") t.Numero_Canales = "N\xBA " + t.Numero_Canales;
   return t;
 }

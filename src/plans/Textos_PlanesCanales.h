@@ -39,6 +39,33 @@ struct Tipo_Textos_PlanesCanales {
   std::string Falta_Nombre_Plan = "Necessary to indicate the name of the plan";
   std::string Nombre_Plan_En_Uso = "The plan name is already in use. Please enter another name";
 
+  // Messages of the upload to the meter
+  std::string Confirmar_Carga =
+      "Before making this operation, please ensure that you have downloaded the DataLogs and "
+      "GraphLogs from your meter and that you have saved them in the PC.  Do you want to execute "
+      "the upgrade now?";
+  std::string Planes_Vacios = "Empty channel plans not allowed";
+  std::string Sin_Conexion =
+      "Connection cannot be made.  Please ensure the meter is ON and correctly connected to your "
+      "PC";
+  std::string Zona_Distinta =
+      "Imposible cargar las lista de planes. La zona no coincide con la del medidor";
+  std::string Firmware_Antiguo =
+      "Para actualizar los planes de canales es imprescindible que actualice la versi\xF3n de "
+      "firmware de su medidor";
+  std::string Frecuencias_Rechazadas =
+      "Frecuencies under 47 MHz or between 880 MHz and 950 MHz not allowed for this meter";
+  std::string Alimentacion_Externa =
+      "It is imperative that the meter is connected to an external AC source";
+  std::string Memorias_Asociadas =
+      "There are memories associated to the old channel plans. Do you want to delete them or to "
+      "change them to frequency mode automatically?";
+  std::string Borrar_Memorias = "Delete memories";
+  std::string Cambiar_Modo_Frecuencia = "Change to frequency mode";
+  std::string Memorias_No_Borradas = "The memories could not be deleted";
+  std::string Planes_Actualizados = "The plans have been updated";
+  std::string Fallo_Planes = "Error in channels update";
+
   // Messages of the edits
   std::string Maximo_Canales =
       "No se ha podido realizar la operaci\xF3n. nEl n\xFAmero m\xE1ximo de canales en cada plan "

@@ -16,8 +16,11 @@
 //   Edicion_PlanesCanales.cpp    copy and paste, adding and deleting plans and channels, editing
 //   Exportar_PlanesCanales.cpp   the plans of a band to a new spreadsheet workbook
 //   Importar_PlanesCanales.cpp   worksheets of a workbook as new user plans, with the error list
-// The upload to the meter adds its handler to the action Cargar_al_Medidor, which stays disabled
-// until it does. The import marks the channel lists busy (Poner_Ocupado) while it runs.
+//   Carga_PlanesCanales.cpp      the checks of the set before it is sent to the meter
+// The upload to the meter needs the main window (its connection, its meter reading): the
+// program's opener gives the action Cargar_al_Medidor its handler and enables it; a window made
+// on its own keeps it disabled. The import marks the channel lists busy (Poner_Ocupado) while it
+// runs.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -156,6 +159,15 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   bool Anhadir_Canal_Excel(int banda, const std::string& nombre, int alimentacion, int ancho, uint32_t frecuencia);
   // Shows or hides the lists and their buttons while an import runs.
   void Visible(bool visible);
+
+  // ---- Checks before the upload (Carga_PlanesCanales.cpp) ------------------------------------
+
+  // True when every plan (numbers 1 to Total_Planes) has at least one channel.
+  bool Comprobar_Planes() const;
+  // The middle edition's frequency check, given the return-path reading (0 none, 1 present):
+  // with a terrestrial user plan in the set, every channel of the last terrestrial plan must lie
+  // outside 880-950 MHz (both ends excluded) and, without a return path, at 47 MHz or above.
+  bool Comprobar_Frecuencias(int retorno) const;
 
   // ---- Controls (found outside by their names) ----------------------------------------------
 

@@ -39,6 +39,11 @@ std::string Texto_Guardar_Descarga() {
       "closing the window?");
 }
 
+std::string Texto_Carga_En_Curso() {
+  return Texto_Idioma("Espere a que termine la carga en el medidor",
+                      "Please wait until the load into the meter has finished");
+}
+
 std::string Texto_Otro_Modelo() { return Texto_Idioma("Modelo incorrecto", "Wrong model"); }
 
 TVentana_Documento::TVentana_Documento(int tag, const QString& caption, QWidget* Owner)
@@ -76,6 +81,11 @@ void TVentana_Documento::Cerrar_Ya_Preguntada() {
 }
 
 void TVentana_Documento::closeEvent(QCloseEvent* e) {
+  if (Cargando_Medidor) {
+    e->ignore();
+    ShowMessage(Texto_Carga_En_Curso());
+    return;
+  }
   if (!preguntada_ && !FormCloseQuery()) {
     e->ignore();
     return;

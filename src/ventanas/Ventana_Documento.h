@@ -58,6 +58,8 @@ std::string Texto_Fichero_Ilegible();
 std::string Texto_Otro_Modelo();
 // The question before closing a window that holds an unsaved download.
 std::string Texto_Guardar_Descarga();
+// What a window says when it is asked to close while its set is being sent to the meter.
+std::string Texto_Carga_En_Curso();
 
 class TVentana_Documento : public QWidget {
   Q_OBJECT
@@ -75,6 +77,9 @@ class TVentana_Documento : public QWidget {
   uint8_t Es_Fichero = 0;    // was filled from a file
   uint8_t Guardado_Como = 0; // a save-as has confirmed a file name
   uint8_t Modificado = 0;    // edited since the last save
+  // The window's set is being sent to the meter: the upload reads the window and its stores to
+  // its end, so the window refuses to close meanwhile (Carga_En_Curso sets and clears it).
+  uint8_t Cargando_Medidor = 0;
   // Date, time, model, firmware version, unique id.
   std::array<std::string, 5> Textos_Cabecera;
 
@@ -161,6 +166,20 @@ class TVentana_Documento : public QWidget {
   QTreeWidget* arbol_ = nullptr;
   bool cerrada_ = false;
   bool preguntada_ = false;
+};
+
+// Marks a window as being sent to the meter for the life of the object.
+class Carga_En_Curso {
+ public:
+  explicit Carga_En_Curso(TVentana_Documento& ventana) : ventana_(ventana) {
+    ventana_.Cargando_Medidor = 1;
+  }
+  ~Carga_En_Curso() { ventana_.Cargando_Medidor = 0; }
+  Carga_En_Curso(const Carga_En_Curso&) = delete;
+  Carga_En_Curso& operator=(const Carga_En_Curso&) = delete;
+
+ private:
+  TVentana_Documento& ventana_;
 };
 
 // The model text as the header shows it: "D&V®" in front of a WKZ model.

@@ -164,6 +164,34 @@ TEST(Dialogos_Qt, CajaConTituloIconoYBotones) {
   Codigo_Idioma.clear();
 }
 
+TEST(Dialogos_Qt, DosBotonesAnchosCentradosYSeparados) {
+  Dialogos_Qt qt;
+  QPoint primero, segundo;
+  int ancho_uno = 0, ancho_dos = 0, ancho_caja = 0;
+  Cuando_Aparezca<QMessageBox>([&](QMessageBox* caja) {
+    const QList<QAbstractButton*> botones = caja->buttons();
+    QAbstractButton* uno = nullptr;
+    QAbstractButton* dos = nullptr;
+    for (QAbstractButton* b : botones) (b->text() == "Delete memories" ? uno : dos) = b;
+    if (!uno || !dos) return caja->reject();
+    primero = uno->mapTo(caja, QPoint(0, 0));
+    segundo = dos->mapTo(caja, QPoint(0, 0));
+    ancho_uno = uno->width();
+    ancho_dos = dos->width();
+    ancho_caja = caja->width();
+    dos->click();
+  });
+  const Respuesta_Dialogo r =
+      qt.Pregunta_Dos_Botones("Delete them?", "Delete memories", "Change to frequency mode");
+  EXPECT_EQ(r, Respuesta_Dialogo::Cancelar);
+  EXPECT_EQ(ancho_uno, 200);
+  EXPECT_EQ(ancho_dos, 200);
+  EXPECT_EQ(segundo.x() - primero.x(), 208);
+  EXPECT_EQ(segundo.y(), primero.y());
+  // In the middle of the box: what rounding leaves over is one pixel at most.
+  EXPECT_NEAR(primero.x(), (ancho_caja - 408) / 2, 1);
+}
+
 TEST(Dialogos_Qt, GuardarAnadeLaExtensionYNoPreguntaPorSobrescribir) {
   Carpeta_Prueba carpeta;
   carpeta.Escribir("copia.B7X", "existe");

@@ -175,6 +175,11 @@ void Medidor_Simulado::Silenciar_Banco(int banco) {
   banco_mudo_ = banco;
 }
 
+void Medidor_Simulado::Rechazar_Fin_Banco(int banco) {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  banco_rechazado_ = banco;
+}
+
 int Medidor_Simulado::Reinicios() const {
   Sincronizar();
   std::lock_guard<std::recursive_mutex> g(m_);
@@ -408,6 +413,10 @@ void Medidor_Simulado::Atender_Bloque(const std::vector<uint8_t>& t) {
 // empties the memories: every entry of the memory table free (0xFF) and the memory count 0.
 void Medidor_Simulado::Atender_Fin(const std::vector<uint8_t>& t) {
   if (!despierto_ || Xor(&t[1], 10) != t[11]) return;
+  if (t[7] == banco_rechazado_) {
+    bloques_.clear();
+    return Responder({uint8_t(~0xB5)});
+  }
   uint32_t longitud = Tres_Bytes(&t[4]);
   if (longitud == 0 && t[7] == Banco_Memorias && bloques_.empty()) {
     const std::vector<uint8_t> libres(Tam_Tabla_Memorias, 0xFF);

@@ -79,6 +79,10 @@ class Medidor_Simulado {
   void Poner_Lecturas_Tension(const std::vector<uint8_t>& lecturas);
   // Reads of this bank go unanswered (-1: none), as when that area cannot be read.
   void Silenciar_Banco(int banco);
+  // Commits to this bank (-1: none) are refused, as by a meter whose area will not take the
+  // image: nothing is stored and the acknowledgement comes back wrong. The empty commit that
+  // clears the memories (bank 0x20) is refused the same way.
+  void Rechazar_Fin_Banco(int banco);
   // The reset byte 0x0F restarts the meter: it goes back to waiting for a wake-up. The count
   // includes every byte the program has already written (the reset is the last thing an
   // operation sends, after which it closes the port without waiting for the meter).
@@ -204,4 +208,5 @@ class Medidor_Simulado {
   bool lleno_ = false;          // the last write found the terminal full
   int64_t parloteo_us_ = 0;     // chatter on the test clock: sent up to this time
   int banco_mudo_ = -1;
+  int banco_rechazado_ = -1;
 };

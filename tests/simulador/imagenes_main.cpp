@@ -10,6 +10,8 @@
 // keeps five pilots (the meter has three). DIR/Vivienda.Q7X holds a log made for the
 // certification mode: six outlets of FM, analogue TV, two DVB-T channels, a satellite channel and
 // an optical fibre channel, enough to walk the guide to its end with one branch and one vertical.
+// DIR/Planes.C7X is the meter's plan set as a channel-plan file, and DIR/Memorias.M7X its memories
+// and macros with those plans, both of a Q7X SMPL: sets to send back to the meter.
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +23,7 @@
 
 #include "Constructor_Logs.h"
 #include "Datalogs_glogs.h"
+#include "Datalogs_interfaz.h"
 #include "Datalogs_logs.h"
 #include "Datalogs_memos.h"
 #include "Edits_Limites.h"
@@ -223,6 +226,10 @@ int main(int argc, char** argv) {
     Imagen(uint8_t(p.direccion >> 16), uint16_t(p.direccion), canales);
   }
 
+  Escribir_Fichero(Carpeta + "/Planes.C7X",
+                   Bytes_C7X(planes, Bytes_Identidad("05/04/2024", "11:30", "Q7X SMPL", "1.52.00000",
+                                                     "0123456789ABCD")));
+
   // The same plans as a newer set (2.00) of the region, as the restore's offline file holds it.
   Conjunto_Prueba nuevos = planes;
   nuevos.version = 0x0200;
@@ -302,6 +309,18 @@ int main(int argc, char** argv) {
   tablas[0x8BD2 - 0x8000] = 1, tablas[0x8BD3 - 0x8000] = 0;  // macro count
   tablas[0x8C38 - 0x8000] = 0xFE;                            // macro 0
   Imagen(1, 0x8000, tablas);
+
+  // The same memories and macros, with the meter's plans, as a memories-and-macros file.
+  TDatalogs_interfaz conjunto;
+  conjunto.Planes = Store_De(planes);
+  conjunto.Poner_Cabecera(3, "05/04/2024", "11:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
+  std::memset(memos->Tabla_Memorias, 0xFF, sizeof memos->Tabla_Memorias);
+  std::memset(memos->Tabla_Macros, 0xFF, sizeof memos->Tabla_Macros);
+  memos->Tabla_Memorias[0] = memos->Tabla_Memorias[1] = 0xFE;
+  memos->Tabla_Macros[0] = 0xFE;
+  conjunto.Memos = std::move(memos);
+  conjunto.Guardar_MemosMacros(Carpeta + "/Memorias.M7X", 1,
+                               TDatalogs_interfaz::Partes_MemosMacros::Memorias_Y_Macros);
 
   // Four limit profiles of format version 12, each record two bytes past 768 + 256p of bank 0x42.
   const Tipo_Limites limites = Limites_Perfiles();

@@ -26,6 +26,7 @@ void Uso() {
                "  --version TEXT         firmware version, e.g. 1.30.00002\n"
                "  --fallo NAME[:N]       ocupado[:attempt] bootloader silencio parloteo corte:N\n"
                "                         ack-erroneo ack-tardio:MS sin-lectura\n"
+               "  --rechazar-fin B       refuse the commits to bank B (hex): nothing stored, wrong ack\n"
                "  --ritmo                pace bytes at 115200 baud 8N2\n"
                "  --tramas FILE          log every frame received, one hex line each\n");
 }
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       medidor.Poner_Fallo(f, p);
+    } else if (a == "--rechazar-fin") {
+      medidor.Rechazar_Fin_Banco(int(std::strtol(valor().c_str(), nullptr, 16)));
     } else if (a == "--ritmo") {
       medidor.Poner_Ritmo_Linea(true);
     } else if (a == "--tramas") {

@@ -130,6 +130,9 @@ void TModo_Certificacion::Conectar() {
   C.Lista_Amplis->installEventFilter(this);
   for (QTabWidget* paginas : {C.PageControl1, C.PageControl2, C.PageControl3})
     paginas->tabBar()->installEventFilter(this);
+
+  al_disparar(C.ExportarFenitel, &TModo_Certificacion::ExportarFenitelExecute);
+  al_disparar(C.ExportarWord, &TModo_Certificacion::ExportarWordExecute);
 }
 
 bool TModo_Certificacion::eventFilter(QObject* objeto, QEvent* evento) {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,7 @@ struct Controles_Certificacion {
       *Marcar_MejorCaso, *Marcar_PeorCaso, *MejorPeorToma, *BorrarCanal;
   QAction *ExportarWord, *ExportarFenitel, *ExportarFenie;
   Dialogo_Fichero* SaveDialog2;  // the window's XML save dialog
+  Dialogo_Fichero* SaveDialog1;  // the window's report save dialog
 };
 
 class TModo_Certificacion : public QObject {
@@ -115,6 +117,18 @@ class TModo_Certificacion : public QObject {
   // the file written atomically, then the notice; a cancelled dialog ends silently, a file that
   // cannot be written shows why and leaves what was there.
   void ExportarFenieExecute();
+  // The two Fenitel-Digital files, each asked for with its information box, SaveDialog2 and the
+  // overwrite question (No asks again), written atomically: the terrestrial file, then the
+  // satellite (or IF-simulator) file, then the end notice. A cancelled terrestrial dialog ends it
+  // all; a cancelled satellite dialog skips only that file. A file that cannot be written is
+  // told with its path, what was there stays, and the export ends.
+  void ExportarFenitelExecute();
+  // The word-processor report: the template for the installation, SaveDialog1, the checks of an
+  // existing target (open in a word processor: a notice and nothing more; else the overwrite
+  // question), the progress window, the report filled and saved atomically, the notice and the
+  // report opened with the desktop's program. Any failure hides the progress window and shows the
+  // one error message; the target is then left as it was.
+  void ExportarWordExecute();
 
   // ---- The guide's boxes: each runs whenever its box changes state -----------------------------
 
@@ -145,6 +159,13 @@ class TModo_Certificacion : public QObject {
   // Brings a guide panel to the front at its place in the guide's stack of steps.
   void Al_Frente(QFrame* panel, int lugar);
   void Habilitar_Exportaciones();
+  enum class Fichero_XML { Escrito, Cancelado, Fallido };
+  // One XML file: the information box, SaveDialog2 with its title, the overwrite question (No
+  // starts again from the box), the file written atomically; a failure is told with the path.
+  Fichero_XML Guardar_XML(const char* aviso, const char* titulo,
+                          void (*escribir)(const Datos_Certificacion&, std::ostream&));
+  Fichero_XML ExportarFenitelSatelite();
+  void Exportar_a_Word();
   void Marcar_Caso(int vertical, bool mejor);
   static int Ramal_De(const QString& item);
 

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -88,9 +90,15 @@ Respuesta_Dialogo Dialogos_Qt::Pregunta_Dos_Botones(const std::string& texto,
                    QMessageBox::NoButton, ventana_);
   QPushButton* uno = caja.addButton(A_Pantalla(primero), QMessageBox::AcceptRole);
   QPushButton* dos = caja.addButton(A_Pantalla(segundo), QMessageBox::RejectRole);
-  // Two wide buttons side by side, as long captions need.
-  uno->setMinimumWidth(200);
-  dos->setMinimumWidth(200);
+  // Two wide buttons, as long captions need, side by side in the middle of the box, 8 pixels
+  // apart.
+  constexpr int Ancho_Boton = 200, Separacion = 8;
+  uno->setFixedWidth(Ancho_Boton);
+  dos->setFixedWidth(Ancho_Boton);
+  if (auto* caja_botones = caja.findChild<QDialogButtonBox*>()) {
+    caja_botones->setCenterButtons(true);
+    if (QLayout* capa = caja_botones->layout()) capa->setSpacing(Separacion);
+  }
   caja.setDefaultButton(uno);
   caja.setEscapeButton(dos);
   caja.exec();

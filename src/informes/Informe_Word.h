@@ -1,0 +1,91 @@
+// The certification report in the word processor: a copy of one of the ten report templates with
+// its placeholders replaced by the first rows of the certification panel's lists (Datos_Certificacion)
+// and its tables grown by the further rows and branches, the company's lines in the page header
+// and its logo in the footer. Everything goes through the document layer (Word.h), so a test reads
+// the report's calls from its journal or injects a failure at any of them.
+//
+//   Word::Documento doc = Word::Abrir(Carpeta_Programa() + Plantilla_Informe(tipo, satelite, n));
+//   TInforme_Word(datos, doc, [&] { VentanaInforme->Paso(); }).Rellenar(pie);
+//   doc.Guardar(destino);   // one atomic save: on a failure above nothing is written
+//
+// Any failure throws (Error_Ofimatica from the layer, std::out_of_range for a list row or sub-item
+// that the report needs and the lists lack); the caller shows the one error message. The texts of
+// the lists are 8-bit and go into the document converted as a window shows them.
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "Datos_Certificacion.h"
+#include "Word.h"
+
+// The template of a report by its kind (0 ICT2, 1 ICT, 2 TDT), satellite reception (ignored for
+// TDT) and number of branches (the "_2" variant above four): "Plantilla_ICT2_Sat_2.docx".
+std::string Plantilla_Informe(int tipo, bool satelite, int ramales);
+
+// The report's tables by what they hold; their numbers (items of the document's tables, from 1)
+// depend on the template. 0 where the report has no such table.
+enum class Tabla_Informe {
+  Niveles,         // terrestrial levels at the outlets, branches 1-4
+  Niveles_2,       // the same, branches 5-8
+  Satelite,        // satellite or IF-simulator levels, branches 1-4
+  Satelite_2,      // the same, branches 5-8
+  BER,             // terrestrial BER (and MER in ICT2); every branch but in ICT2
+  BER_2,           // ICT2: BER and MER of branches 5-8
+  BER_Satelite,    // satellite BER
+  Fibra,           // fibre attenuation
+};
+int Numero_Tabla(Tabla_Informe tabla, int tipo, bool satelite, int ramales);
+
+// The company's five header lines and the path of its logo (no picture when the file is absent).
+struct Pie_Informe {
+  std::array<std::string, 5> Lineas{};
+  std::string Logo{};
+};
+
+class TInforme_Word {
+ public:
+  // `paso` moves the progress bar one stage on.
+  TInforme_Word(const Datos_Certificacion& datos, Word::Documento documento, std::function<void()> paso = {});
+
+  // The whole filling, in order: the head-end placeholders, the outlet, IF or satellite and BER
+  // placeholders and columns, the head-end table, the rows of the further list entries, the
+  // fibre attenuations (with a fibre part), the header and the logo.
+  void Rellenar(const Pie_Informe& pie);
+
+  // A placeholder replaced everywhere in the body by the value, or by " " when the value is
+  // blank (empty once characters up to the blank are trimmed).
+  void Sustituye_Valor(const std::string& valor, const char* marcador);
+
+  // "{Tipo}", "{Canal}", "{Frec}", "{Nivel_IN}", "{Nivel_OUT}" from the head-end list's first row.
+  void Sustituir_Cabecera();
+  // Titles and first-row values of the level tables (outlets; IF simulator; satellite) and of the
+  // BER tables, and a column appended for every further branch value.
+  void Sustituir_Texto_Lista_Tomas();
+  void Sustituir_Texto_Lista_FI();
+  void Sustituir_Texto_Lista_FI_SAT();
+  void Sustituir_Texto_Lista_BER();
+  // Table 1: a row for every head-end list row after the first, grey and white in turn, an
+  // analogue channel's V/A row unshaded after its level row.
+  void Tabla_Amplificadores();
+  // The rows after the first of the outlet, IF or satellite and BER lists (and the satellite BER
+  // table whole), and the first vertical's fibre attenuations. With `saltar` the outlet rows are
+  // left out.
+  void Anhadir_Texto_Lista_Tomas(bool saltar);
+  void Anhadir_Texto_Lista_FI();
+  void Anhadir_Texto_Lista_BER();
+  void Anhadir_Texto_Lista_FO();
+  // "{Linea1}".."{Linea5}" of the page header (an empty line takes its placeholder away) and the
+  // logo in the footer.
+  void Sustituir_Pie(const Pie_Informe& pie);
+
+ private:
+  int N() const { return D.Num_Ramales; }
+  int Tabla(Tabla_Informe que) const;
+  void Reemplazar(const char* marcador, const std::string& texto);
+  void Paso();
+
+  const Datos_Certificacion& D;
+  Word::Documento Doc;
+  std::function<void()> Paso_;
+};

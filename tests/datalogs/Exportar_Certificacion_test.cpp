@@ -1,0 +1,278 @@
+// The certification mode's Fenitel-Digital files and word-processor report, run from the data-log
+// window's actions as a user runs them at the guide's end: their dialogs and messages, the files
+// they leave, a refused or impossible target, the report progress window, and a failure at every
+// call of the document layer.
+#include <QProgressBar>
+#include <QUrl>
+#include <filesystem>
+#include <sstream>
+
+#include "Entorno_DataLogs.h"
+#include "Fichero_Fenitel.h"
+#include "Unit_ict.h"
+#include "Unit_word_progress.h"
+#include "Word.h"
+
+using namespace prueba_datalogs;
+
+namespace {
+
+const std::string TV = "Televisi\xF3n Anal\xF3gica";
+const std::string Terminada = "Finalizada la exportaci\xF3n a XML";
+const std::string Error_Informe = "Se ha producido un error en la generaci\xF3n del informe Word\xAE";
+const std::string Generado = "Se ha generado el informe en Word\xAE";
+const std::string Ya_Existe = "Ya existe un archivo con ese nombre.\n\xBF" "Desea sustituirlo?";
+
+bool Existe(const std::string& ruta) { return std::filesystem::exists(ruta); }
+
+}  // namespace
+
+class Exportar_Certificacion : public Prueba_DataLogs {
+ protected:
+  void SetUp() override {
+    Prueba_DataLogs::SetUp();
+    // The program's folder holds the report templates.
+    const char* antes = std::getenv("QUELTO_CARPETA");
+    carpeta_antes_ = antes ? std::optional<std::string>(antes) : std::nullopt;
+    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
+    for (const auto& e : std::filesystem::directory_iterator(QUELTO_CARPETA_PLANTILLAS))
+      if (e.path().filename().string().rfind("Plantilla_", 0) == 0)
+        std::filesystem::copy_file(e.path(), Carpeta + e.path().filename().string());
+    Progreso_Informe = std::make_unique<TVentanaInforme>();
+
+    Segmento_Log_Prueba s = Segmento("L", "", {Canal(27, 514000)},
+                                     {{"T1", {600, 300, 0x9514, 260, 0, 0, 0x00AB}, {0x0C19, 0x0D12, 0x052D}, 0, 0},
+                                      {"T2", {610, 300, 0x9514, 260, 0, 0, 0x00AB}, {0x0C19, 0x0D12, 0x052D}, 0, 0}});
+    s.clase = 2;
+    ASSERT_NE(Abrir({s}), nullptr);
+    V->Modo_ICT->Pedir_Datos_ICT = [] {
+      return std::optional<Valores_ICT>(Valores_ICT{.Tipo_Informe_ICT = 1, .Num_Ramales = 1, .Tiene_Sat = false,
+                                                    .Num_Antenas_Cabecera = 1, .Num_Verticales_FO = 0});
+    };
+    Control<QToolButton>("Boton_ICT")->click();
+    ASSERT_EQ(V->Modo, 1);
+    // The guide's end, as its steps leave the lists of an ICT installation of one branch.
+    Datos_Certificacion& d = V->Datos_ICT;
+    d.Hecho_Entrada = d.Hecho_Salida = d.Hecho_FI = d.Hecho_Mejor = d.Hecho_Peor = true;
+    d.Lista_Amplis = {{TV, "E5 ", "175.25", "Nivel", "70.0", "90.0"},
+                      {" ", "E5 ", "180.75", "V/A", "12.0", "11.5"},
+                      {"Digital", "C21 ", "474.00", "Potencia", "55.2", "75.3"},
+                      {" ", "A&B ", "482.00", "Potencia", "56.0", "76.0"}};
+    d.Lista_NivelTomasTerrestre = {{TV, "E5 ", "175.25", "Nivel", "65.0", "60.0"},
+                                   {" ", "E5 ", "180.75", "V/A", "12.1", "11.9"},
+                                   {"Digital", "C21 ", "474.00", "Potencia", "50.1", "45.7"},
+                                   {" ", "A&B ", "482.00", "Potencia", "51.0", "46.0"}};
+    d.Lista_BERTomasTerrestre = {{"474.00", "<1.0E-8"}, {"482.00", "2.0E-6"}};
+    d.Lista_NivelSatelite = {{"1200.00", "60.0", "55.0", "50.0"}};
+    Guion.Limpiar();
+  }
+  void TearDown() override {
+    Progreso_Informe.reset();
+    if (carpeta_antes_)
+      setenv("QUELTO_CARPETA", carpeta_antes_->c_str(), 1);
+    else
+      unsetenv("QUELTO_CARPETA");
+    Prueba_DataLogs::TearDown();
+  }
+
+  // The action as the guide's end enables it.
+  void Ejecutar(QAction* accion) {
+    accion->setEnabled(true);
+    accion->trigger();
+  }
+  std::vector<std::string> Mensajes() const {
+    std::vector<std::string> m;
+    for (const Llamada_Dialogo& l : Guion.Llamadas())
+      if (l.tipo == Tipo_Dialogo::Mensaje || l.tipo == Tipo_Dialogo::Caja_Mensaje) m.push_back(l.texto);
+    return m;
+  }
+  std::string Esperado(void (*escribir)(const Datos_Certificacion&, std::ostream&)) const {
+    std::ostringstream s;
+    escribir(V->Datos_ICT, s);
+    return s.str();
+  }
+
+  std::unique_ptr<TVentanaInforme> Progreso_Informe;
+
+ private:
+  std::optional<std::string> carpeta_antes_;
+};
+
+TEST_F(Exportar_Certificacion, LosDosFicherosFenitelConSusDialogos) {
+  const std::string terrestre = Carpeta + "terrestre.xml", satelite = Carpeta + "fi.xml";
+  Guion.Responder_Fichero(terrestre);
+  Guion.Responder_Fichero(satelite);
+  Ejecutar(V->ExportarFenitel);
+  const auto& l = Guion.Llamadas();
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0].tipo, Tipo_Dialogo::Caja_Mensaje);
+  EXPECT_EQ(l[0].texto, "Por favor introduzca el nombre\ndel fichero xml correspondiente a banda terrestre");
+  EXPECT_EQ(l[0].titulo, "Informaci\xF3n");
+  EXPECT_EQ(l[0].botones, Botones_Dialogo::Aceptar);
+  EXPECT_EQ(l[0].icono, Icono_Dialogo::Informacion);
+  EXPECT_EQ(l[1].tipo, Tipo_Dialogo::Guardar_Fichero);
+  EXPECT_EQ(l[1].fichero.titulo, "Nombre del fichero xml correspondiente a la banda terrestre");
+  EXPECT_EQ(l[1].fichero.filtro, "Archivo XML|*.xml");
+  EXPECT_EQ(l[1].fichero.extension_defecto, "xml");
+  EXPECT_EQ(l[2].texto, "Por favor introduzca el nombre\ndel fichero xml correspondiente a banda sat\xE9lite");
+  EXPECT_EQ(l[3].fichero.titulo, "Nombre del fichero xml correspondiente a la banda sat\xE9lite");
+  EXPECT_EQ(l[4].tipo, Tipo_Dialogo::Mensaje);
+  EXPECT_EQ(l[4].texto, Terminada);
+  EXPECT_EQ(Leer(terrestre), Esperado(Escribe_Fenitel_Terrestre));
+  EXPECT_EQ(Leer(satelite), Esperado(Escribe_Fenitel_Satelite));
+  EXPECT_NE(Leer(terrestre).find("<CANAL>A&amp;B </CANAL>"), std::string::npos);
+  EXPECT_NE(Leer(satelite).find("<SENALESUSUARIOB>"), std::string::npos);
+}
+
+TEST_F(Exportar_Certificacion, FenitelSustituirCancelarYNoPoderGuardar) {
+  const std::string terrestre = Carpeta + "t.xml";
+  Escribir(terrestre, "viejo");
+  struct Caso {
+    const char* nombre;
+    std::vector<std::string> rutas;           // the file dialogs' answers ("" cancels)
+    std::vector<Respuesta_Dialogo> respuestas;  // the overwrite questions'
+    std::vector<std::string> mensajes;
+    bool escrito;                             // the terrestrial file replaced
+  } casos[] = {
+      {"cancelled at once", {""}, {}, {"Por favor introduzca el nombre\ndel fichero xml correspondiente a banda terrestre"}, false},
+      {"No, then another name cancelled",
+       {terrestre, ""},
+       {Respuesta_Dialogo::No},
+       {"Por favor introduzca el nombre\ndel fichero xml correspondiente a banda terrestre", Ya_Existe,
+        "Por favor introduzca el nombre\ndel fichero xml correspondiente a banda terrestre"},
+       false},
+      {"Yes, satellite cancelled",
+       {terrestre, ""},
+       {Respuesta_Dialogo::Si},
+       {"Por favor introduzca el nombre\ndel fichero xml correspondiente a banda terrestre", Ya_Existe,
+        "Por favor introduzca el nombre\ndel fichero xml correspondiente a banda sat\xE9lite", Terminada},
+       true},
+      {"a folder that is not there",
+       {Carpeta + "no/t.xml"},
+       {},
+       {"Por favor introduzca el nombre\ndel fichero xml correspondiente a banda terrestre",
+        "No se ha podido guardar el archivo\n" + Carpeta + "no/t.xml"},
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Guion.Limpiar();
+    for (const std::string& r : c.rutas) Guion.Responder_Fichero(r);
+    for (Respuesta_Dialogo r : c.respuestas) Guion.Responder(r);
+    Ejecutar(V->ExportarFenitel);
+    EXPECT_EQ(Mensajes(), c.mensajes);
+    EXPECT_EQ(Guion.Respuestas_Pendientes(), 0u);
+    EXPECT_EQ(Leer(terrestre), c.escrito ? Esperado(Escribe_Fenitel_Terrestre) : "viejo");
+    Escribir(terrestre, "viejo");
+  }
+  EXPECT_FALSE(Existe(Carpeta + "no"));
+}
+
+TEST_F(Exportar_Certificacion, ElInformeWordDeLaInstalacion) {
+  const std::string destino = Carpeta + "Informe.docx";
+  Guion.Responder_Fichero(destino);
+  Ejecutar(V->ExportarWord);
+  const auto& l = Guion.Llamadas();
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].tipo, Tipo_Dialogo::Guardar_Fichero);
+  EXPECT_EQ(l[0].fichero.filtro, "Documento Word (*.docx)|*.docx");
+  EXPECT_EQ(l[0].fichero.extension_defecto, "docx");
+  EXPECT_EQ(l[1].tipo, Tipo_Dialogo::Mensaje);
+  EXPECT_EQ(l[1].texto, Generado);
+  EXPECT_EQ(l[2].tipo, Tipo_Dialogo::Abrir_URL);
+  EXPECT_EQ(l[2].texto, QUrl::fromLocalFile(QString::fromStdString(destino)).toString(QUrl::FullyEncoded).toStdString());
+  EXPECT_TRUE(Progreso_Informe->isHidden());
+  EXPECT_EQ(Progreso_Informe->windowTitle(), A_Pantalla("Generando informe Word\xAE..."));
+  EXPECT_EQ(Progreso_Informe->BarraProgreso->maximum(), 12);
+  EXPECT_GT(Progreso_Informe->BarraProgreso->value(), 0);
+  // The ICT template of one branch without satellite, filled from the lists.
+  const Word::Documento informe = Word::Abrir(destino);
+  EXPECT_EQ(informe.Numero_Tablas(), 4);
+  EXPECT_EQ(informe.Tabla(1).Fila(2).Texto_Celda(1), QString::fromUtf8("Televisión Analógica"));
+  EXPECT_EQ(informe.Tabla(1).Fila(5).Texto_Celda(2), "A&B ");
+  EXPECT_EQ(informe.Tabla(2).Fila(5).Texto_Celda(5), "51.0");
+  EXPECT_EQ(informe.Tabla(4).Fila(3).Texto_Celda(2), "2.0E-6");
+}
+
+TEST_F(Exportar_Certificacion, UnInformeQueYaExisteOEstaAbierto) {
+  const std::string destino = Carpeta + "Informe.docx";
+  struct Caso {
+    const char* nombre;
+    const char* marca;  // a file beside the target that says a word processor has it open
+    Respuesta_Dialogo respuesta;
+    std::string mensaje;
+    bool sustituido;
+  } casos[] = {
+      {"No", nullptr, Respuesta_Dialogo::No, Ya_Existe, false},
+      {"Yes", nullptr, Respuesta_Dialogo::Si, Ya_Existe, true},
+      {"open in an office suite", ".~lock.Informe.docx#", Respuesta_Dialogo::Si,
+       "No se puede dar a un archivo el nombre de un archivo ya abierto.\nPor favor, introduzca otro nombre", false},
+      {"open in a word processor", "~$forme.docx", Respuesta_Dialogo::Si,
+       "No se puede dar a un archivo el nombre de un archivo ya abierto.\nPor favor, introduzca otro nombre", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escribir(destino, "viejo");
+    if (c.marca) Escribir(Carpeta + c.marca, "");
+    Guion.Limpiar();
+    Guion.Responder_Fichero(destino);
+    Guion.Responder(c.respuesta);
+    Ejecutar(V->ExportarWord);
+    ASSERT_GE(Guion.Llamadas().size(), 2u);
+    const Llamada_Dialogo& q = Guion.Llamadas()[1];
+    EXPECT_EQ(q.texto, c.mensaje);
+    EXPECT_EQ(q.titulo, "Aviso");
+    EXPECT_EQ(q.icono, Icono_Dialogo::Informacion);
+    EXPECT_EQ(q.botones, c.marca ? Botones_Dialogo::Si_No_Cancelar : Botones_Dialogo::Si_No);
+    EXPECT_EQ(Guion.Llamadas().size(), c.sustituido ? 4u : 2u);
+    EXPECT_EQ(Leer(destino) != "viejo", c.sustituido);
+    if (c.marca) std::filesystem::remove(Carpeta + c.marca);
+  }
+}
+
+TEST_F(Exportar_Certificacion, UnFalloEnCualquierLlamadaDelDocumento) {
+  const std::string destino = Carpeta + "Informe.docx";
+  // A clean run counts the layer's calls.
+  Inyector_Fallos limpio;
+  Diario_Llamadas diario;
+  {
+    Word::Parametros_Instalados p({&diario, &limpio});
+    Guion.Responder_Fichero(destino);
+    Ejecutar(V->ExportarWord);
+  }
+  ASSERT_GT(limpio.Llamadas(), 20);
+  ASSERT_EQ(diario.Llamadas().size(), size_t(limpio.Llamadas()));
+  for (int k = 1; k <= limpio.Llamadas(); ++k) {
+    const Llamada& llamada = diario.Llamadas()[size_t(k - 1)];
+    SCOPED_TRACE("call " + std::to_string(k) + ": " + Texto_Llamada(llamada));
+    std::filesystem::remove(destino);
+    Inyector_Fallos fallo;
+    fallo.Fallar_En_Llamada(k);
+    Word::Parametros_Instalados p({nullptr, &fallo});
+    Guion.Limpiar();
+    Guion.Responder_Fichero(destino);
+    Ejecutar(V->ExportarWord);
+    ASSERT_TRUE(fallo.Disparado());
+    EXPECT_TRUE(Progreso_Informe->isHidden());
+    // The first row's BER falls back to a blank when its replacement fails; the report goes on.
+    if (llamada.miembro == "Reemplazar" && llamada.argumentos.at(0) == "\"{BER}\"") {
+      EXPECT_EQ(Mensajes(), std::vector<std::string>{Generado});
+      ASSERT_TRUE(Existe(destino));
+      EXPECT_EQ(Word::Abrir(destino).Tabla(4).Fila(2).Texto_Celda(2), " ");
+      continue;
+    }
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Error_Informe});
+    EXPECT_FALSE(Existe(destino));
+  }
+  // A target that was there keeps what it held.
+  Escribir(destino, "viejo");
+  Inyector_Fallos fallo;
+  fallo.Fallar_En_Miembro("Guardar", 1);
+  Word::Parametros_Instalados p({nullptr, &fallo});
+  Guion.Limpiar();
+  Guion.Responder_Fichero(destino);
+  Guion.Responder(Respuesta_Dialogo::Si);
+  Ejecutar(V->ExportarWord);
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{Ya_Existe, Error_Informe}));
+  EXPECT_EQ(Leer(destino), "viejo");
+}
