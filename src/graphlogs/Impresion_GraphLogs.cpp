@@ -12,22 +12,14 @@
 #include "Globales.h"
 #include "Modelo_GraphLogs.h"
 #include "Numeros.h"
+#include "Posiciones_Impresion.h"
+
+using namespace impresion_graficas;
 
 namespace {
 constexpr uint32_t Lima = 0x00FF00, Negro = 0x000000, Blanco = 0xFFFFFF, Azul = 0xFF0000,
                    Amarillo = 0x00FFFF, Rojo = 0x0000FF, Gris_Medio = 0xA4A0A0;
 constexpr int Muestras_Trazas = 2 * Num_Muestras;
-
-// A real value about to become a position: a value that is not finite ends the graph.
-double Finito(double v) {
-  if (!std::isfinite(v)) throw std::range_error("a position out of range");
-  return v;
-}
-int Tr(double v) {
-  Finito(v);
-  if (v >= 2147483647.0 || v <= -2147483648.0) throw std::range_error("a position out of range");
-  return static_cast<int>(v);
-}
 
 bool Contiene(const std::string& texto, const std::string& buscado) {
   return !buscado.empty() && texto.find(buscado) != std::string::npos;

@@ -12,26 +12,14 @@
 #include "Lecturas_Grafica.h"
 #include "Modelo_GraphLogs.h"
 #include "Numeros.h"
+#include "Posiciones_Impresion.h"
 #include "Textos.h"
+
+using namespace impresion_graficas;
 
 namespace {
 constexpr uint32_t Negro = 0x000000, Blanco = 0xFFFFFF, Azul = 0xFF0000, Amarillo = 0x00FFFF,
                    Purpura = 0x800080, Fucsia = 0xFF00FF, Azul_Cielo = 0xF0CAA6;
-
-double Finito(double v) {
-  if (!std::isfinite(v)) throw std::range_error("a position out of range");
-  return v;
-}
-int Tr(double v) {
-  Finito(v);
-  if (v >= 2147483647.0 || v <= -2147483648.0) throw std::range_error("a position out of range");
-  return static_cast<int>(v);
-}
-// A division the record's values may make impossible.
-double Dividir(double a, double b) {
-  if (b == 0) throw std::domain_error("a division by zero");
-  return Finito(a / b);
-}
 
 std::string Texto_Campo(const char* campo, size_t n, size_t usados) {
   return std::string(campo, strnlen(campo, std::min(n, usados)));
