@@ -27,3 +27,20 @@ function(quelto_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" PROCESSORS 2
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A read-only resource of the program (a file, or a folder with everything in it): copied into the
+# build folder, where the program run from the build tree looks for it, and installed into
+# share/quelto, where the installed program looks.
+function(quelto_recurso origen)
+  get_filename_component(_n ${origen} NAME)
+  if(IS_DIRECTORY ${origen})
+    file(GLOB_RECURSE _dentro CONFIGURE_DEPENDS RELATIVE ${origen} ${origen}/*)
+    foreach(_f ${_dentro})
+      configure_file(${origen}/${_f} ${CMAKE_BINARY_DIR}/${_n}/${_f} COPYONLY)
+    endforeach()
+    install(DIRECTORY ${origen}/ DESTINATION ${QUELTO_DESTINO_RECURSOS}/${_n})
+  else()
+    configure_file(${origen} ${CMAKE_BINARY_DIR}/${_n} COPYONLY)
+    install(FILES ${origen} DESTINATION ${QUELTO_DESTINO_RECURSOS})
+  endif()
+endfunction()

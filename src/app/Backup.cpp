@@ -10,6 +10,7 @@
 
 #include "Beta2.h"
 #include "Carpetas.h"
+#include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
 #include "Datalogs_interfaz.h"
@@ -68,7 +69,7 @@ bool Leer_Medidor_Para_Backup(TVentanaPrincipal& ventana, Lectura_Backup& lectur
   // A backup holds nothing it could not read: a failed read gives no file at all.
   if (!Leer_Para_Backup(*ventana.Interfaz, busqueda == Resultado_Busqueda::Puerto_Guardado,
                         lectura)) {
-    ShowMessage(Texto_Error_Conexion);
+    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return false;
   }
   operacion.Terminar();

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "Conexion.h"
-#include "Eventos.h"
 #include "Monitor_Serie.h"
 #include "Reloj.h"
 
@@ -27,23 +26,11 @@ constexpr Bytes_Zona Zonas[] = {
     {Codigo_Zona_Australia, {0x02, 0x01, 0xCC, 0x29}},
 };
 
-void Descartar_Entrada(TMonitorPSerie& puerto) {
-  uint8_t b;
-  while (puerto.Leer(&b, 1) == 1) {
-  }
-}
-
 // The first byte that arrives within the wait, or none.
 bool Esperar_Confirmacion(TMonitorPSerie& puerto) {
-  const int64_t inicio = Milisegundos_Ahora();
-  for (;;) {
-    uint8_t b;
-    if (puerto.Leer(&b, 1) == 1) return b == Confirmacion_Configuracion;
-    const int64_t pasado = Milisegundos_Ahora() - inicio;
-    if (pasado >= Espera_Confirmacion_Ms) return false;
-    puerto.Esperar_Entrada(5);
-    Procesar_Eventos();
-  }
+  uint8_t b = 0;
+  return puerto.Esperar_Byte(b, Milisegundos_Ahora(), Espera_Confirmacion_Ms) &&
+         b == Confirmacion_Configuracion;
 }
 
 }  // namespace
@@ -95,7 +82,7 @@ bool Enviar_Configuracion(const Bloque_Configuracion& bloque) {
   if (!Configuracion_Valida(bloque) || !Conexion || !Conexion->Puerto) return false;
   TMonitorPSerie& puerto = *Conexion->Puerto;
   const size_t longitud = size_t(Longitud_Configuracion(bloque));
-  Descartar_Entrada(puerto);
+  puerto.Descartar_Entrada();
   bool confirmado = false;
   for (int intento = 0; intento < Intentos_Configuracion && !confirmado; ++intento) {
     // The frame sender discards what waits in the input before it writes.

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "Beta2.h"
+#include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
 #include "Datalogs_interfaz.h"
@@ -30,7 +31,7 @@ void Fila(QTreeWidget* lista, const std::string& nombre, const QString& segunda)
 }
 
 bool Fallo_Conexion() {
-  ShowMessage(Texto_Error_Conexion);
+  ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
   return false;
 }
 }  // namespace
@@ -48,7 +49,7 @@ bool TVentanaPrincipal::CargarDatosMedidor() {
   Conexion->Version_Medidor = std::string(1, '0');
   const std::string identificacion = Conexion->Leer_Identificacion();
   if (identificacion.empty() || !GamaCorrecta(identificacion)) {
-    ShowMessage(Texto_Modelo_Incorrecto);
+    ShowMessage(Con_Causa_Conexion(Texto_Modelo_Incorrecto));
     return false;
   }
   datos.Modelo = identificacion;

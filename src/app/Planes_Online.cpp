@@ -8,6 +8,7 @@
 
 #include "Beta2.h"
 #include "Carpetas.h"
+#include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
 #include "Datalogs_interfaz.h"
@@ -145,7 +146,7 @@ bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
   }
   // A download cut short would send the meter half of its memories back over the other half.
   if (!datos.Descargar_Memorias()) {
-    ShowMessage(Texto_Error_Conexion);
+    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return false;
   }
   const bool tabla = datos.Guardar_Tabla_TMP();
@@ -236,7 +237,7 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
   const int zona = ventana.Interfaz->Leer_Zona_Planes();
   if (zona < 0) {
     operacion.Terminar();
-    ShowMessage(Texto_Error_Conexion);
+    ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return;
   }
   Zona_Medidor = zona;
@@ -244,7 +245,7 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
     const std::optional<bool> antiguo = Firmware_Antiguo_Para_Planes(Version_Firmware);
     if (!antiguo || *antiguo) {
       operacion.Terminar();
-      ShowMessage(antiguo ? Texto_Actualizar_Firmware : Texto_Error_Conexion);
+      ShowMessage(antiguo ? Texto_Actualizar_Firmware : Con_Causa_Conexion(Texto_Error_Conexion));
       return;
     }
   }

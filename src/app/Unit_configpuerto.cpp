@@ -1,5 +1,6 @@
 #include "Unit_configpuerto.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -32,6 +33,15 @@ QFrame* Marco(QWidget* padre, const char* nombre, const QRect& sitio) {
 }
 
 int Numero_Entrada(const QString& entrada) { return Numero_Puerto_De_Nombre(entrada.toStdString()); }
+
+// "COM5 (usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0)": the number, and the device beside it
+// so the user can tell which one is the cable.
+QString Entrada_Puerto(int numero) {
+  QString entrada = QStringLiteral("COM") + QString::number(numero);
+  const std::string dispositivo = Descripcion_Puerto_COM(numero);
+  if (!dispositivo.empty()) entrada += QStringLiteral(" (") + QString::fromStdString(dispositivo) + ')';
+  return entrada;
+}
 }  // namespace
 
 TVentana_ConfigPuerto::TVentana_ConfigPuerto(QWidget* Owner)
@@ -53,7 +63,7 @@ TVentana_ConfigPuerto::TVentana_ConfigPuerto(QWidget* Owner)
   Label1->setGeometry(64, 28, 210, 20);
   Combo_Puerto = Nombrado(new QComboBox(this), "Combo_Puerto");
   Combo_Puerto->setEditable(false);
-  Combo_Puerto->setGeometry(64, 56, 140, 24);
+  Combo_Puerto->setGeometry(64, 56, 214, 24);  // room for the device beside the number
   Combo_Puerto->addItem(QStringLiteral("Seleccione el puerto"));
   Shape2 = Marco(this, "Shape2", QRect(20, 90, 260, 100));
   Panel1 = Nombrado(new QFrame(this), "Panel1");
@@ -97,7 +107,7 @@ void TVentana_ConfigPuerto::FormShow() {
     for (const std::string& nombre : *lista) {
       if (nombre.compare(0, 3, "COM") != 0) continue;
       const int n = Numero_Puerto_De_Nombre(nombre);
-      Combo_Puerto->addItem(QStringLiteral("COM") + QString::number(n));
+      Combo_Puerto->addItem(Entrada_Puerto(n));
       // The whole number is compared, so ports of three digits are found too.
       if (n == NumPuerto) elegida = Combo_Puerto->count() - 1;
     }
@@ -107,17 +117,19 @@ void TVentana_ConfigPuerto::FormShow() {
     bool presente = false;
     for (int n = 1; n <= Ultimo_Puerto_Sin_Lista; ++n) {
       if (!Puerto_COM_Existe(n)) continue;
-      Combo_Puerto->addItem(QStringLiteral("COM") + QString::number(n));
+      Combo_Puerto->addItem(Entrada_Puerto(n));
       if (n == NumPuerto) {
         elegida = Combo_Puerto->count() - 1;
         presente = true;
       }
     }
-    if (!presente) Combo_Puerto->addItem(QStringLiteral("COM") + QString::number(NumPuerto));
+    if (!presente) Combo_Puerto->addItem(Entrada_Puerto(NumPuerto));
     Combo_Puerto->setCurrentIndex(elegida);
     // Without the system's list, a port can still be chosen by number.
     Combo_Puerto->addItem(A_Pantalla(Texto_Otro));
   }
+  // A USB adapter's long name shows whole in the open list.
+  Combo_Puerto->view()->setMinimumWidth(Combo_Puerto->view()->sizeHintForColumn(0) + 8);
   Panel1->hide();
   Shape2->hide();
 }

@@ -4,11 +4,13 @@
 #include <cctype>
 #include <exception>
 
+#include "Causa_Puerto.h"
 #include "Conexion.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Monitor_Serie.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Puertos_COM.h"
@@ -37,14 +39,36 @@ bool Intentar(int puerto) {
   return Conexion ? Conexion->ConectarDesconectar(puerto) : false;
 }
 
+Estado_Serie Fallo_Intento() {
+  Medios_Busqueda& m = Medios_Busqueda_Programa();
+  if (m.Fallo_Intento) return m.Fallo_Intento();
+  if (m.Intento || !Conexion || !Conexion->Puerto) return {};
+  return Conexion->Puerto->Ultimo_Fallo();
+}
+
+// The lines below the failure notice. A missing device is told only for the stored port, the
+// one the user chose: the search tries many numbers that have none.
+class Causas_Busqueda {
+ public:
+  void Anotar(int numero, bool guardado) {
+    const Estado_Serie e = Fallo_Intento();
+    if (e.Causa == Causa_Serie::Ninguna || (e.Causa == Causa_Serie::Ausente && !guardado)) return;
+    texto_ += "\n" + Linea_Causa_Puerto(numero, e);
+  }
+  const std::string& Texto() const { return texto_; }
+
+ private:
+  std::string texto_;
+};
+
 // A text of the search in the variant's language.
 std::string Texto_Busqueda(const Variante_Busqueda& v, const std::string& espanol,
                            const std::string& ingles) {
   return v.Textos_Ingleses ? ingles : Texto_Idioma(espanol, ingles);
 }
 
-void Avisar_Fallo(const Variante_Busqueda& v) {
-  const std::string texto =
+void Avisar_Fallo(const Variante_Busqueda& v, const Causas_Busqueda& causas) {
+  const std::string aviso =
       !v.Texto_Aviso.empty()
           ? v.Texto_Aviso
           : Texto_Busqueda(v,
@@ -52,6 +76,7 @@ void Avisar_Fallo(const Variante_Busqueda& v) {
                            "medidor est\xE1 correctamente conectado y encendido",
                            "Connection cannot be made.  Please ensure the meter is ON and "
                            "correctly connected to your PC");
+  const std::string texto = aviso + causas.Texto();
   switch (v.Aviso) {
     case Aviso_Busqueda::Mensaje: ShowMessage(texto); break;
     case Aviso_Busqueda::Caja_Aviso:
@@ -93,9 +118,11 @@ int Numero_Puerto_De_Nombre(const std::string& nombre) {
 
 Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& v) {
   Puertos_Probados probados;
+  Causas_Busqueda causas;
 
   // The stored port.
   const bool primera = Intentar(puerto);
+  causas.Anotar(puerto, true);
   if (!v.Primera_Identificacion) probados.Marcar(puerto);
   if (Conectado) return Resultado_Busqueda::Puerto_Guardado;
   if (primera) return Resultado_Busqueda::Ocupado_O_Cancelado;
@@ -123,6 +150,7 @@ Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& v) {
         Procesar_Eventos();
         if (!probados.Probado(puerto)) {
           Intentar(puerto);
+          causas.Anotar(puerto, false);
           probados.Marcar(puerto);
           if (Conectado) break;
         }
@@ -142,6 +170,7 @@ Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& v) {
         Procesar_Eventos();
         puerto = k;
         Intentar(k);
+        causas.Anotar(k, false);
         probados.Marcar(k);
         if (Conectado) {
           progreso.Avanzar(Ultimo_Puerto_Numerado + 1);
@@ -161,7 +190,7 @@ Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& v) {
   if (v.Primera_Identificacion) return Resultado_Busqueda::No_Encontrado;
   // The progress window stays on top: it goes before the notice, not after it.
   progreso.Cerrar();
-  Avisar_Fallo(v);
+  Avisar_Fallo(v, causas);
   puerto = Puerto_Por_Defecto;
   return Resultado_Busqueda::No_Encontrado;
 }

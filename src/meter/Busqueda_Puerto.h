@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Dispositivo_Serie.h"
 #include "Progreso.h"
 
 enum class Resultado_Busqueda {
@@ -46,6 +47,9 @@ struct Medios_Busqueda {
   // One connection attempt on port `puerto`: true when the meter said busy or the program is
   // closing; success is the global Conectado. Empty function: Conexion->ConectarDesconectar.
   std::function<bool(int puerto)> Intento;
+  // Why the last attempt could not use its port. Empty function: what the connection's port
+  // keeps, or nothing when Intento is replaced.
+  std::function<Estado_Serie()> Fallo_Intento;
 };
 Medios_Busqueda& Medios_Busqueda_Programa();
 
@@ -61,5 +65,7 @@ int Numero_Puerto_De_Nombre(const std::string& nombre);
 // The search. `puerto` is the stored port, which the caller keeps: it is tried first, and on
 // return it holds the port the meter answered on. Runs inside an operation (Operacion_Medidor.h),
 // which owns the preamble and the ending; a failed search shows the variant's notice and sets the
-// port to 4.
+// port to 4. Below the notice, one line for each port that exists but could not be used (busy,
+// forbidden, lost) and for the stored port whatever kept it from use, so the user learns what to
+// mend.
 Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& variante = {});

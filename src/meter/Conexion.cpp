@@ -26,8 +26,6 @@ constexpr uint8_t Banco_Configuracion = 0x42;
 constexpr int Ventana_Lectura_Ms = 3000;
 // Older firmware reads the count of a short request from one byte only.
 constexpr uint32_t Max_Peticion_Corta = 240;
-// How long a wait pass that found no byte sleeps on the port (real milliseconds).
-constexpr int Espera_Pasada_Ms = 2;
 // A USB-serial adapter hands over what it received in bursts (16 ms apart by default), so a
 // meter that keeps talking can look quiet for longer than a byte time between two bursts.
 constexpr int Espera_Drenaje_Ms = 40;
@@ -57,22 +55,6 @@ TConexion::TConexion() : Version_Limite("1.24.00001"), Puerto(new TMonitorPSerie
 TConexion::~TConexion() { delete Puerto; }
 
 void TConexion::Enviar_Byte(uint8_t b) { Puerto->Escribir(&b, 1); }
-
-void TConexion::Descartar_Entrada() {
-  uint8_t b;
-  while (Puerto->Leer(&b, 1) == 1) {
-  }
-}
-
-bool TConexion::Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms) {
-  for (;;) {
-    if (Puerto->Leer(&b, 1) == 1) return true;
-    int64_t pasado = Milisegundos_Ahora() - inicio;
-    if (pasado >= limite_ms) return false;
-    Puerto->Esperar_Entrada(Espera_Pasada_Ms);
-    Procesar_Eventos();
-  }
-}
 
 void TConexion::Pulsos_RTS(bool on) {
   if (!on) return;
@@ -120,7 +102,7 @@ bool TConexion::ConectarDesconectar(int puerto) {
       uint8_t b;
       while (i < 4 && (Puerto->Leer(&b, 1) == 1 ||
                        (Puerto->Esperar_Entrada(Espera_Drenaje_Ms) && Puerto->Leer(&b, 1) == 1))) {
-        Procesar_Eventos();
+        Procesar_Eventos_Transferencia();
         if (Cancelar) return true;
         if (Milisegundos_Ahora() - t0 > 5000) i = 4;
       }
@@ -151,7 +133,7 @@ bool TConexion::ConectarDesconectar(int puerto) {
         Procesar_Eventos();
         if (Cancelar) return true;
       }
-    } while (!conectado && i < 4 && Milisegundos_Ahora() - t0 < 6000);
+    } while (!conectado && i < 4 && Milisegundos_Ahora() - t0 < 6000 && !Puerto->Perdido());
   }
 
   if (conectado) {
@@ -174,7 +156,7 @@ bool TConexion::Usa_Peticion_Corta(uint8_t banco) const {
 
 bool TConexion::Leer_Peticion(uint8_t banco, uint16_t offset, uint32_t n, bool corta,
                               uint8_t* destino) {
-  Descartar_Entrada();
+  Puerto->Descartar_Entrada();
   uint8_t peticion[6];
   uint32_t largo;
   if (corta) {
@@ -194,17 +176,19 @@ bool TConexion::Leer_Peticion(uint8_t banco, uint16_t offset, uint32_t n, bool c
     largo = 6;
   }
   Puerto->Escribir(peticion, largo);
+  // The header and the words come in one go.
+  Puerto->Anunciar_Respuesta((corta ? 2 : 3) + n / 2 * 2);
 
   int64_t inicio = Milisegundos_Ahora();
   uint8_t b;
   for (int h = 0; h < (corta ? 2 : 3); ++h)
-    if (!Esperar_Byte(b, inicio, Ventana_Lectura_Ms)) return false;
+    if (!Puerto->Esperar_Byte(b, inicio, Ventana_Lectura_Ms)) return false;
 
   for (uint32_t w = 0; w < n / 2; ++w) {
     inicio = Milisegundos_Ahora();
     uint8_t bajo, alto;
-    if (!Esperar_Byte(bajo, inicio, Ventana_Lectura_Ms)) return false;
-    if (!Esperar_Byte(alto, inicio, Ventana_Lectura_Ms)) return false;
+    if (!Puerto->Esperar_Byte(bajo, inicio, Ventana_Lectura_Ms)) return false;
+    if (!Puerto->Esperar_Byte(alto, inicio, Ventana_Lectura_Ms)) return false;
     destino[2 * w] = bajo;
     destino[2 * w + 1] = alto;
   }
@@ -306,7 +290,7 @@ bool TConexion::Enviar_Escritura_Memoria(uint8_t banco, uint16_t offset, uint16_
                             uint8_t(offset >> 8),
                             uint8_t(palabra & 0xFF),
                             uint8_t(palabra >> 8)};
-  Descartar_Entrada();
+  Puerto->Descartar_Entrada();
   return Puerto->Escribir(trama, sizeof trama) == int(sizeof trama);
 }
 
@@ -329,6 +313,6 @@ bool TConexion::Enviar_Registro_Configuracion(uint16_t direccion, const uint8_t*
                                               size_t longitud) {
   std::vector<uint8_t> trama = Trama_Registro_Configuracion(direccion, registro, longitud);
   if (trama.empty()) return false;
-  Descartar_Entrada();
+  Puerto->Descartar_Entrada();
   return Puerto->Escribir(trama.data(), uint32_t(trama.size())) == int(trama.size());
 }

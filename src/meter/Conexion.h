@@ -61,9 +61,6 @@ class TConexion {
   bool Usa_Peticion_Corta(uint8_t banco) const;
   bool Leer_Parte(uint8_t banco, uint16_t offset, uint32_t n, uint8_t* destino);
   bool Leer_Peticion(uint8_t banco, uint16_t offset, uint32_t n, bool corta, uint8_t* destino);
-  // Waits for one byte until limite_ms have passed since inicio (monotonic clock).
-  bool Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms);
-  void Descartar_Entrada();
   void Enviar_Byte(uint8_t b);
 };
 

@@ -9,6 +9,11 @@
 #include "Reloj.h"
 
 namespace {
+// Longest sleep of a wait for a byte between two looks at the clock and the events (ms).
+constexpr int Espera_Pasada_Ms = 5;
+// Longest sleep while an announced answer crosses the line (microseconds).
+constexpr double Siesta_Maxima_Us = 8000;
+
 // Holds the port lock for one scope, so an early return never leaves it taken.
 class Cerrojo {
  public:
@@ -62,6 +67,10 @@ bool TMonitorPSerie::Abrir(int numero_puerto, ::DCB ajustes) {
   DCB.Parity = ajustes.Parity;
   DCB.StopBits = ajustes.StopBits;
 
+  // Start bit, data bits, parity and stop bits.
+  const int bits = 1 + DCB.ByteSize + (DCB.Parity != 0 ? 1 : 0) + (DCB.StopBits == 2 ? 2 : 1);
+  us_por_byte_ = DCB.BaudRate ? bits * 1e6 / DCB.BaudRate : 0;
+
   Cerrojo c(*this);
   if (Esta_Abierto()) Cerrar();
   bool abierto = Crear_Fichero();
@@ -76,8 +85,8 @@ bool TMonitorPSerie::Abrir(int numero_puerto, ::DCB ajustes) {
 bool TMonitorPSerie::Crear_Fichero() {
   Cerrojo c(*this);
   if (!Esta_Abierto()) {
-    std::string ruta = Ruta_Puerto_COM(Numero_Puerto);
-    if (!ruta.empty()) Handle_Puerto.Abrir(ruta);
+    // A number with no device behind it fails as a missing device.
+    Handle_Puerto.Abrir(Ruta_Puerto_COM(Numero_Puerto));
     inicio_cola_ = fin_cola_ = 0;
   }
   return Esta_Abierto();
@@ -110,11 +119,12 @@ int TMonitorPSerie::Escribir(const uint8_t* bytes, uint32_t n) {
 
 uint32_t TMonitorPSerie::Leer(uint8_t* destino, uint32_t n) {
   if (n == 0xFFFFFFFFu) n = Tam_Cola_Entrada;
-  Procesar_Eventos();
+  // The callers read one byte at a time, thousands a second: the events run every few
+  // milliseconds, not at every call.
+  Procesar_Eventos_Transferencia();
   if (n > 0) destino[0] = 0;
   uint32_t leidos = 0;
   while (leidos < n && Tam_Cola_Entrada > 0) {
-    Procesar_Eventos();
     if (inicio_cola_ == fin_cola_) {
       inicio_cola_ = 0;
       fin_cola_ = uint32_t(Handle_Puerto.Leer(Buffer_Lectura, Tam_Cola_Entrada));
@@ -133,9 +143,40 @@ bool TMonitorPSerie::Esperar_Entrada(int ms) {
   return Handle_Puerto.Esperar_Entrada(ms);
 }
 
+void TMonitorPSerie::Descartar_Entrada() {
+  uint8_t b;
+  while (Leer(&b, 1) == 1) {
+  }
+  por_llegar_ = 0;
+}
+
+void TMonitorPSerie::Anunciar_Respuesta(uint32_t n) { por_llegar_ = n; }
+
+void TMonitorPSerie::Dejar_Llegar() {
+  const int hay = Handle_Puerto.Bytes_En_Entrada();
+  if (hay <= 0 || uint32_t(hay) >= por_llegar_ || us_por_byte_ <= 0) return;
+  // Short enough for the events to run between two sleeps; a meter that stops halfway costs no
+  // more than one of them before the wait goes back to the port.
+  const double us = std::min((por_llegar_ - uint32_t(hay)) * us_por_byte_, Siesta_Maxima_Us);
+  Reloj_Programa().Pausa_Us(int64_t(us));
+}
+
+bool TMonitorPSerie::Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms) {
+  for (;;) {
+    if (Leer(&b, 1) == 1) {
+      if (por_llegar_ > 0) --por_llegar_;
+      return true;
+    }
+    // An unplugged adapter answers nothing any more: no need to wait out the time-out.
+    if (Perdido() || Milisegundos_Ahora() - inicio >= limite_ms) return false;
+    // Asleep on the port until a byte comes; the slice is short enough for the events to run.
+    if (Esperar_Entrada(Espera_Pasada_Ms) && por_llegar_ > 1) Dejar_Llegar();
+  }
+}
+
 int TMonitorPSerie::Espacio_Salida() {
   Cerrojo c(*this);
-  if (!Esta_Abierto()) return 0xFFFF;
+  if (!Esta_Abierto() || Perdido()) return 0xFFFF;
   // Reading the error counters also clears the error: this write fails, the next starts clean.
   if (Handle_Puerto.Error_Linea()) return 0xFFFF;
   int en_cola = Handle_Puerto.Bytes_En_Salida();
@@ -143,15 +184,15 @@ int TMonitorPSerie::Espacio_Salida() {
   if (uint32_t(en_cola) > Tam_Cola_Salida) return 0xFFFF;
   int libre = int(Tam_Cola_Salida) - en_cola;
   // A device that takes nothing now (a peer that does not read) has no room, whatever it counts.
-  if (libre > 0 && !Handle_Puerto.Admite_Escritura()) return 0;
-  return libre;
+  if (libre > 0 && !Handle_Puerto.Admite_Escritura()) return Perdido() ? 0xFFFF : 0;
+  return Perdido() ? 0xFFFF : libre;
 }
 
 void TMonitorPSerie::Purgar(bool entrada, bool salida) {
   if (!Esta_Abierto()) return;
   Cerrojo c(*this);
   Handle_Puerto.Purgar(entrada, salida);
-  if (entrada) inicio_cola_ = fin_cola_ = 0;
+  if (entrada) inicio_cola_ = fin_cola_ = por_llegar_ = 0;
 }
 
 void TMonitorPSerie::Poner_RTS(bool on) {
@@ -164,7 +205,7 @@ void TMonitorPSerie::Cerrar() {
   if (!Esta_Abierto()) return;
   Cerrojo c(*this);
   Handle_Puerto.Cerrar();
-  inicio_cola_ = fin_cola_ = 0;
+  inicio_cola_ = fin_cola_ = por_llegar_ = 0;
 }
 
 void TMonitorPSerie::Bloquear() {

@@ -44,10 +44,33 @@ class TMonitorPSerie {
   // callers' wait loops never spin a core. True when a byte is there.
   bool Esperar_Entrada(int ms);
 
+  // Reads and throws away every byte already waiting (late answers, noise), as every request and
+  // frame to the meter does first; it never waits for more.
+  void Descartar_Entrada();
+  // The wait of every exchange with the meter: the next byte, read as soon as it arrives, until
+  // limite_ms (program clock) have passed since `inicio`. Between reads it sleeps on the port, so
+  // it neither spins a core nor answers late; events run as in Leer. False when the time runs
+  // out or the device is lost.
+  bool Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms);
+  // Tells the waits that the next n bytes are one answer that the meter sends in one go. Once
+  // the first of them are there, a wait sleeps until the line can have brought the rest, instead
+  // of waking for every burst the driver hands over (a pseudo-terminal or a USB adapter delivers
+  // a few bytes at a time): one wake-up for a whole short answer, not one for every eight bytes.
+  void Anunciar_Respuesta(uint32_t n);
+
+  // Why the port could not be opened, or why it was lost once open (Dispositivo_Serie.h);
+  // Ninguna while all is well. Kept after Cerrar, cleared by the next opening.
+  const Estado_Serie& Ultimo_Fallo() const { return Handle_Puerto.Estado(); }
+  // The device hung up or failed: no answer can come any more, so the callers' waits end now.
+  bool Perdido() const { return Handle_Puerto.Perdido(); }
+
   // "\\.\COM" and the number, the port's Windows name.
   std::string Nombre_Puerto() const;
 
  private:
   // Bytes read from the device ahead of the callers, served first: the input queue.
   uint32_t inicio_cola_ = 0, fin_cola_ = 0;
+  uint32_t por_llegar_ = 0;      // bytes of the announced answer not read yet
+  double us_por_byte_ = 0;       // a byte's time on the line at the settings of Abrir
+  void Dejar_Llegar();
 };

@@ -1,5 +1,6 @@
 #include "Operacion_Medidor.h"
 
+#include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
 #include "Globales.h"
@@ -68,7 +69,8 @@ bool Operacion_Medidor::Conectar(int& puerto, const Acceso_Medidor& acceso) {
 
 bool Operacion_Medidor::Fallo_Comprobacion(const std::string& aviso) {
   Terminar();
-  ShowMessage(aviso);
+  // The port's cause, when it failed, outlives the leave.
+  ShowMessage(Con_Causa_Conexion(aviso));
   return false;
 }
 

@@ -4,15 +4,11 @@
 #include <cstring>
 
 #include "Conexion.h"
-#include "Eventos.h"
 #include "Monitor_Serie.h"
 #include "Progreso.h"
 #include "Reloj.h"
 
 namespace {
-
-// How long a pass that found no byte sleeps on the port (real milliseconds), so a wait never spins.
-constexpr int Espera_Pasada_Ms = 2;
 
 uint8_t Xor(const uint8_t* bytes, size_t n) {
   uint8_t x = 0;
@@ -20,27 +16,10 @@ uint8_t Xor(const uint8_t* bytes, size_t n) {
   return x;
 }
 
-void Descartar_Entrada(TMonitorPSerie& puerto) {
-  uint8_t b;
-  while (puerto.Leer(&b, 1) == 1) {
-  }
-}
-
-// Waits for one answer byte, processing events on every pass, until limite_ms have passed since
-// `inicio`. A closed port never answers, so its wait simply runs out.
-bool Esperar_Respuesta(TMonitorPSerie& puerto, uint8_t& b, int64_t inicio, int limite_ms) {
-  for (;;) {
-    Procesar_Eventos();
-    if (puerto.Leer(&b, 1) == 1) return true;
-    if (Milisegundos_Ahora() - inicio >= limite_ms) return false;
-    puerto.Esperar_Entrada(Espera_Pasada_Ms);
-  }
-}
-
 // Sends one frame after throwing away what was waiting; gives the time it went out. A failed
 // write is not reported here: it shows as a missing answer.
 int64_t Enviar_Trama(const uint8_t* trama, uint32_t n) {
-  Descartar_Entrada(*Conexion->Puerto);
+  Conexion->Puerto->Descartar_Entrada();
   const int64_t inicio = Milisegundos_Ahora();
   Conexion->Puerto->Escribir(trama, n);
   return inicio;
@@ -49,8 +28,7 @@ int64_t Enviar_Trama(const uint8_t* trama, uint32_t n) {
 // True only when the expected byte comes within limite_ms of `inicio`.
 bool Confirmada(uint8_t esperado, int64_t inicio, int limite_ms) {
   uint8_t respuesta = 0;
-  return Esperar_Respuesta(*Conexion->Puerto, respuesta, inicio, limite_ms) &&
-         respuesta == esperado;
+  return Conexion->Puerto->Esperar_Byte(respuesta, inicio, limite_ms) && respuesta == esperado;
 }
 
 bool Hay_Puerto() { return Conexion && Conexion->Puerto; }

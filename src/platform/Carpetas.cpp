@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,16 +32,62 @@ std::string Carpeta_Ejecutable() {
   return Con_Barra(r.substr(0, r.rfind('/')));
 }
 
-std::string Carpeta_Elegida() {
+// $QUELTO_CARPETA, or empty when it is not set.
+std::string Carpeta_Unica() {
   const char* otra = std::getenv("QUELTO_CARPETA");
   if (otra && *otra) return Con_Barra(otra);
-  return Carpeta_Ejecutable();
+  return {};
+}
+
+bool Es_Carpeta(const std::string& ruta) {
+  struct stat st;
+  return stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Carpeta_Personal() {
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+  return "/tmp";
+}
+
+// Creates every missing folder of the path, each readable by the user only; folders that exist
+// keep their modes.
+void Crear_Carpeta_Privada(const std::string& carpeta) {
+  if (Es_Carpeta(carpeta)) return;
+  for (size_t fin = carpeta.find('/', 1); fin != std::string::npos; fin = carpeta.find('/', fin + 1)) {
+    const std::string parte = carpeta.substr(0, fin);
+    if (mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST) return;
+  }
 }
 
 }  // namespace
 
-std::string Carpeta_Programa() { return Carpeta_Elegida(); }
-std::string Carpeta_Datos() { return Carpeta_Elegida(); }
+std::string Carpeta_Recursos_De(const std::string& carpeta_ejecutable) {
+  const std::string instalada = Con_Barra(carpeta_ejecutable) + QUELTO_RECURSOS_DESDE_BIN;
+  if (Es_Carpeta(instalada)) {
+    std::error_code e;
+    const auto limpia = std::filesystem::weakly_canonical(instalada, e);
+    return Con_Barra(e ? instalada : limpia.string());
+  }
+  return Con_Barra(carpeta_ejecutable);
+}
+
+std::string Carpeta_Programa() {
+  std::string unica = Carpeta_Unica();
+  return unica.empty() ? Carpeta_Recursos_De(Carpeta_Ejecutable()) : unica;
+}
+
+std::string Carpeta_Datos() {
+  std::string unica = Carpeta_Unica();
+  if (!unica.empty()) return unica;
+  // A relative $XDG_DATA_HOME is invalid and ignored, as the base-directory rules say.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : Con_Barra(Carpeta_Personal()) + ".local/share";
+  const std::string carpeta = Con_Barra(base) + "quelto/";
+  Crear_Carpeta_Privada(carpeta);
+  return carpeta;
+}
 
 void Iniciar_Carpetas() {
   Fichero_Configuracion = Carpeta_Datos() + "Configuracion.ini";
@@ -206,7 +253,7 @@ Escritura_Atomica::Escritura_Atomica(const std::string& ruta, Modo_Fichero modo)
     : flujo_(nullptr) {
   std::error_code error;
   std::filesystem::path destino(ruta);
-  if (modo == Modo_Fichero::Del_Usuario && std::filesystem::is_symlink(destino, error)) {
+  if (modo != Modo_Fichero::Privado && std::filesystem::is_symlink(destino, error)) {
     auto real = std::filesystem::canonical(destino, error);
     if (error) {
       error_ = error.value();
@@ -215,7 +262,7 @@ Escritura_Atomica::Escritura_Atomica(const std::string& ruta, Modo_Fichero modo)
     destino = real;
   }
   // Only a regular file is ever replaced: a device, a folder or a FIFO named as a document stays.
-  permisos_ = Modo_Nuevo();
+  permisos_ = modo == Modo_Fichero::Ajustes ? mode_t(0600) : Modo_Nuevo();
   struct stat st;
   const bool existe = (modo == Modo_Fichero::Privado ? lstat(destino.c_str(), &st)
                                                       : stat(destino.c_str(), &st)) == 0;

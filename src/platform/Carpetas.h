@@ -1,8 +1,12 @@
 // The program's two folders and its temporary files.
 // Carpeta_Programa holds the read-only resources ("Idioma.ini", pictures, "Backup_Planes", "HLP",
-// templates); Carpeta_Datos the files the program writes ("Configuracion.ini", temporaries, map
-// pages, logo). Both are the executable's folder unless $QUELTO_CARPETA names another. Both end
-// with "/", so a file name is simply appended.
+// templates): the install's share/quelto beside the executable's bin folder, or the executable's
+// own folder when it runs from the build tree. Carpeta_Datos holds what the program writes
+// ("Configuracion.ini", temporaries, staging files, map pages, logo): the user's own
+// $XDG_DATA_HOME/quelto (by default ~/.local/share/quelto), created private (0700) when first
+// asked for, so that an installed program never writes beside itself and users never share it.
+// $QUELTO_CARPETA names one folder for both (tests). Both end with "/", so a file name is simply
+// appended.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +16,10 @@
 
 std::string Carpeta_Programa();
 std::string Carpeta_Datos();
+
+// The resources folder of an executable that lives in `carpeta_ejecutable`: the install's
+// share/quelto when it exists there, else the executable's folder. Ends with "/".
+std::string Carpeta_Recursos_De(const std::string& carpeta_ejecutable);
 
 // Sets Fichero_Configuracion and Fichero_Idioma from the folders. Called once at start-up, before
 // any setting is read.
@@ -57,6 +65,9 @@ enum class Modo_Fichero {
   // A staging file of the program's own: mode 0600, and a link planted in its place is replaced
   // itself, never followed.
   Privado,
+  // A settings file of the user's ("Configuracion.ini", limit profiles): as Del_Usuario, except
+  // that a new one is readable by the user alone (0600), since it may hold personal data.
+  Ajustes,
 };
 
 // The one way every file is written: the bytes go to a new temporary file in the target's folder,

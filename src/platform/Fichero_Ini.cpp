@@ -205,7 +205,8 @@ bool Fichero_Ini::Escribir_Lote(const std::vector<Escritura>& escrituras) const 
   for (const Escritura& e : escrituras)
     if (!Aplicar_Escritura(texto, e.seccion, e.clave, e.valor)) return false;
   if (texto == *leido) return true;
-  return Reemplazar_Fichero(ruta_, texto);
+  // Settings and profiles hold the user's own data (company, port): a new file is private.
+  return Reemplazar_Fichero(ruta_, texto, Modo_Fichero::Ajustes);
 }
 
 bool Fichero_Ini::Escribir_Entero(const std::string& seccion, const std::string& clave, int valor) const {

@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -53,6 +54,25 @@ bool Tiene_Uart(const std::string& dispositivo) {
   int t = -1;
   if (!(tipo >> t)) return true;  // no sysfs entry: cannot tell, take it as real
   return t != 0;
+}
+std::string Ruta_Real(const std::string& ruta) {
+  char real[PATH_MAX];
+  return realpath(ruta.c_str(), real) ? std::string(real) : std::string();
+}
+
+// The entry of the folder that leads to the same device, the first by name; empty when none.
+std::string Nombre_En_Carpeta(const std::string& dispositivo, const std::string& carpeta) {
+  const std::string real = Ruta_Real(dispositivo);
+  if (real.empty()) return {};
+  std::set<std::string> nombres;
+  if (DIR* d = opendir(carpeta.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') nombres.insert(e->d_name);
+    closedir(d);
+  }
+  for (const std::string& n : nombres)
+    if (Ruta_Real(carpeta + "/" + n) == real) return n;
+  return {};
 }
 }  // namespace
 
@@ -109,4 +129,11 @@ std::vector<int> Puertos_COM_Existentes() {
   for (int n : candidatos)
     if (n > 0 && Puerto_COM_Existe(n)) existentes.push_back(n);
   return existentes;
+}
+
+std::string Descripcion_Puerto_COM(int numero, const std::string& carpeta_por_id) {
+  const std::string ruta = Ruta_Puerto_COM(numero);
+  if (ruta.empty()) return {};
+  const std::string nombre = Nombre_En_Carpeta(ruta, carpeta_por_id);
+  return nombre.empty() ? ruta : nombre;
 }

@@ -13,3 +13,8 @@ std::string Ruta_Puerto_COM(int numero);
 bool Puerto_COM_Existe(int numero);
 // The numbers of every existing port, in increasing order: the folder's entries and COM1-16.
 std::vector<int> Puertos_COM_Existentes();
+// What tells the user which COM number is the cable: the device behind COM<numero>, or for a USB
+// adapter its name in `carpeta_por_id` (the stable names udev gives, such as
+// "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0") when it has one; empty for a number with no
+// device assigned.
+std::string Descripcion_Puerto_COM(int numero, const std::string& carpeta_por_id = "/dev/serial/by-id");

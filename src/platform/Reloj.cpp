@@ -21,6 +21,9 @@ int64_t Reloj_Sistema::Milisegundos() { return Real_Ms(); }
 void Reloj_Sistema::Pausa(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+void Reloj_Sistema::Pausa_Us(int64_t us) {
+  if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
+}
 
 
 bool Reloj::Esperar_Descriptor(int fd, short eventos, int ms) {

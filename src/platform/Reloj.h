@@ -10,6 +10,8 @@ class Reloj {
   virtual ~Reloj() = default;
   virtual int64_t Milisegundos() = 0;  // monotonic, from an arbitrary origin
   virtual void Pausa(int ms) = 0;      // a plain sleep of ms milliseconds of this clock
+  // A sleep shorter than a millisecond matters where the serial line's bytes are counted.
+  virtual void Pausa_Us(int64_t us) { Pausa(int((us + 999) / 1000)); }
   // Waits up to ms milliseconds for `eventos` (poll(2) events) on a descriptor: true when they
   // came. Every wait for a device goes through here, so a test's clock sees it.
   virtual bool Esperar_Descriptor(int fd, short eventos, int ms);
@@ -20,6 +22,7 @@ class Reloj_Sistema : public Reloj {
  public:
   int64_t Milisegundos() override;
   void Pausa(int ms) override;
+  void Pausa_Us(int64_t us) override;
 };
 
 Reloj& Reloj_Programa();

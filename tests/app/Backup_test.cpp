@@ -242,29 +242,44 @@ TEST_F(Backup, HacerYCargarDejaElMedidorNuevoIgualQueElOriginal) {
   Interfaz_Encendida(v);
 }
 
+// A line that goes quiet, or an adapter pulled out, in the backup's own reads: no file at all.
 TEST_F(Backup, UnaLecturaFallidaNoEscribeFichero) {
-  Preparar_Medidor(*Medidor);
-  Poner_Contenido(*Medidor, Conjunto_Dos_Bancos());
+  struct Caso {
+    const char* nombre;
+    Fallo fallo;
+    bool causa;  // the notice names the port and the hang-up
+  };
+  const Caso casos[] = {{"corte", Fallo::Corte_Tras_Bytes, false},
+                        {"cable arrancado", Fallo::Colgar_Tras_Bytes, true}};
   TVentanaPrincipal& v = Crear_Ventana();
-  // How much the reading of the meter sends, so that the line breaks just after it, in the
-  // backup's own reads.
-  NumPuerto = Puerto_Medidor;
-  Conexion->ConectarDesconectar(NumPuerto);
-  ASSERT_TRUE(Conectado);
-  const size_t antes = Medidor->Bytes_Enviados();
-  ASSERT_TRUE(v.CargarDatosMedidor());
-  const size_t lectura = Medidor->Bytes_Enviados() - antes;
-  Conexion->ConectarDesconectar(NumPuerto);
-  Guion.Limpiar();
-  Medidor->Poner_Fallo(Fallo::Corte_Tras_Bytes, int(lectura + 200));
-  Guion.Responder_Fichero(Carpeta + "copia.B7X");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Medidor = std::make_unique<Medidor_Simulado>();
+    Medidor->Publicar_Como_COM(Puertos, Puerto_Medidor);
+    Preparar_Medidor(*Medidor);
+    Poner_Contenido(*Medidor, Conjunto_Dos_Bancos());
+    // How much the reading of the meter sends, so that the line breaks just after it, in the
+    // backup's own reads.
+    NumPuerto = Puerto_Medidor;
+    Conexion->ConectarDesconectar(NumPuerto);
+    ASSERT_TRUE(Conectado);
+    const size_t antes = Medidor->Bytes_Enviados();
+    ASSERT_TRUE(v.CargarDatosMedidor());
+    const size_t lectura = Medidor->Bytes_Enviados() - antes;
+    Conexion->ConectarDesconectar(NumPuerto);
+    Guion.Limpiar();
+    Medidor->Poner_Fallo(c.fallo, int(lectura + 200));
+    Guion.Responder_Fichero(Carpeta + "copia.B7X");
 
-  v.Hacer_BackupExecute();
+    v.Hacer_BackupExecute();
 
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Connection error"});
-  EXPECT_TRUE(Llamadas(Tipo_Dialogo::Guardar_Fichero).empty());
-  EXPECT_FALSE(Existe("copia.B7X"));
-  Interfaz_Encendida(v);
+    const std::string causa =
+        c.causa ? "\nCOM3 (" + Medidor->Ruta_Dispositivo() + "): the device was disconnected" : "";
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{"Connection error" + causa});
+    EXPECT_TRUE(Llamadas(Tipo_Dialogo::Guardar_Fichero).empty());
+    EXPECT_FALSE(Existe("copia.B7X"));
+    Interfaz_Encendida(v);
+  }
 }
 
 TEST_F(Backup, NoASobrescribirLeeElMedidorOtraVez) {

@@ -1,3 +1,6 @@
+#include <grp.h>
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -6,6 +9,9 @@
 #include <QCheckBox>
 #include <QTreeWidget>
 #include <QToolButton>
+#include <chrono>
+#include <functional>
+#include <map>
 
 #include "Comprobaciones_Medidor.h"
 #include "Constructor_Logs.h"
@@ -13,7 +19,9 @@
 #include "Datalogs_logs.h"
 #include "Datos_Medidor.h"
 #include "Entorno_Conexion.h"
+#include "Estorbos_Puerto.h"
 #include "Imagenes_Identidad.h"
+#include "Monitor_Serie.h"
 #include "Operacion_Medidor.h"
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
@@ -121,7 +129,11 @@ TEST_F(Entorno_Conexion, SinMedidorAvisaYElPuertoQuedaEn4) {
 
   v.ConectarExecute();
 
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Sin_Conexion});
+  // The stored port has no device: the line below says so. The other missing ports are not
+  // listed, the user never chose them.
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Sin_Conexion +
+                                                 "\nCOM4 (/nonexistent/quelto-tty4): there is no "
+                                                 "device by that name"});
   EXPECT_EQ(Texto_Sin_Conexion,
             "Connection cannot be made.  Please ensure the meter is ON and correctly connected to "
             "your PC");
@@ -131,6 +143,85 @@ TEST_F(Entorno_Conexion, SinMedidorAvisaYElPuertoQuedaEn4) {
   EXPECT_FALSE(Operacion_En_Curso);
   v.close();
   EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "4");
+}
+
+// The meter's port exists but cannot be used: the notice names it and says why, so the user
+// knows to close the other program or to join the device's group.
+TEST_F(Entorno_Conexion, PuertoInutilizableDiceLaCausa) {
+  const std::string pty = Medidor->Ruta_Dispositivo();
+  struct stat st;
+  ASSERT_EQ(stat(pty.c_str(), &st), 0);
+  const group* g = getgrgid(st.st_gid);
+  const std::string grupo = g ? g->gr_name : std::to_string(st.st_gid);
+  struct Caso {
+    const char* nombre;
+    std::function<std::shared_ptr<void>()> estorbo;
+    std::string causa;
+  };
+  const Caso casos[] = {
+      {"otro proceso", [&] { return std::make_shared<Otro_Proceso>(pty); },
+       "another program is using the port"},
+      {"sin permiso", [&] { return std::make_shared<Apertura_Rechazada>(EACCES, pty); },
+       "this user may not open the device: the user must belong to the group \"" + grupo +
+           "\" that owns it"},
+  };
+  TVentanaPrincipal& v = Crear_Ventana();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Guion.Limpiar();
+    NumPuerto = 4;
+    {
+      std::shared_ptr<void> estorbo = c.estorbo();
+      v.ConectarExecute();
+    }
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{
+                              Texto_Sin_Conexion +
+                              "\nCOM4 (/nonexistent/quelto-tty4): there is no device by that name"
+                              "\nCOM3 (" + pty + "): " + c.causa});
+    EXPECT_FALSE(Medidor->Despierto());
+    EXPECT_TRUE(v.Panel1->isEnabled());
+  }
+  // Once the way is clear the same port connects.
+  Guion.Limpiar();
+  Poner_Identidad_Actual(*Medidor);
+  Servir_Contenido(*Medidor);
+  v.ConectarExecute();
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_EQ(NumPuerto, Puerto_Medidor);
+}
+
+// The cable pulled out in the middle of the reading: the reading ends at once (not after the
+// 3 s a silent meter gets for each byte), says why, and leaves nothing behind.
+TEST_F(Entorno_Conexion, CableArrancadoDuranteLaLecturaAcabaEnSeguida) {
+  Poner_Identidad_Actual(*Medidor);
+  Servir_Contenido(*Medidor);
+  std::ofstream(Carpeta + "Configuracion.ini") << "[ConfigPuerto]\r\nNumPuerto=3\r\n";
+  TVentanaPrincipal& v = Crear_Ventana();
+  auto contenido = [this] {
+    std::map<std::string, std::uintmax_t> ficheros;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(Carpeta))
+      ficheros[e.path().string()] = e.is_regular_file() ? e.file_size() : 0;
+    return ficheros;
+  };
+  const auto antes = contenido();
+  // Past the wake-up and the identity, inside the plan and data-log reads.
+  Medidor->Poner_Fallo(Fallo::Colgar_Tras_Bytes, 600);
+
+  v.ConectarExecute();
+  // The meter's hang-up and the program's end, both on the test clock.
+  const int64_t fin_us = Milisegundos_Ahora() * 1000;
+
+  ASSERT_GE(Medidor->Momento_Colgado_Us(), 0);
+  EXPECT_LT(fin_us - Medidor->Momento_Colgado_Us(), 1000000);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Error_Conexion + "\nCOM3 (" +
+                                                 Medidor->Ruta_Dispositivo() +
+                                                 "): the device was disconnected"});
+  EXPECT_EQ(contenido(), antes);
+  EXPECT_TRUE(v.DatosMedidor->isHidden());
+  EXPECT_FALSE(Conectado);
+  EXPECT_FALSE(Conexion->Puerto->Esta_Abierto());
+  EXPECT_TRUE(v.Panel1->isEnabled());
+  EXPECT_FALSE(Operacion_En_Curso);
 }
 
 // Identities of the older family, whose model and edition texts come from the meter's memory.

@@ -119,8 +119,10 @@ TEST_F(Dialogo_Puerto, ListaLosPuertosDelSistemaSinOtro) {
   d.show();
   EXPECT_EQ(d.windowTitle(), "Configure port");
   EXPECT_EQ(d.Label1->text(), "Select port");
-  EXPECT_EQ(Entradas(d), (QStringList{"COM1", "COM12"}));
-  EXPECT_EQ(d.Combo_Puerto->currentText(), "COM12");
+  // Beside each number, the device it stands for.
+  EXPECT_EQ(Entradas(d), (QStringList{"COM1 (/nonexistent/quelto-tty1)",
+                                      "COM12 (/nonexistent/quelto-tty12)"}));
+  EXPECT_EQ(d.Combo_Puerto->currentText(), "COM12 (/nonexistent/quelto-tty12)");
   EXPECT_TRUE(d.Panel1->isHidden());
 
   d.Combo_Puerto->setCurrentIndex(0);
@@ -145,7 +147,9 @@ TEST_F(Dialogo_Puerto, SinListaLosPuertosQueExisten) {
   TVentana_ConfigPuerto d;
   NumPuerto = 4;
   d.show();
-  EXPECT_EQ(Entradas(d), (QStringList{"COM1", "COM3", "COM4", "Other"}));
+  EXPECT_EQ(Entradas(d), (QStringList{QString::fromStdString("COM1 (" + otro.Ruta_Dispositivo() + ")"),
+                                      QString::fromStdString("COM3 (" + Medidor->Ruta_Dispositivo() + ")"),
+                                      "COM4 (/nonexistent/quelto-tty4)", "Other"}));
   EXPECT_EQ(d.Combo_Puerto->currentIndex(), 0);
   EXPECT_TRUE(d.Panel1->isHidden());
 
@@ -166,7 +170,9 @@ TEST_F(Dialogo_Puerto, SinListaLosPuertosQueExisten) {
 
   // Shown again, the list is rebuilt and the buttons are hidden.
   d.show();
-  EXPECT_EQ(Entradas(d), (QStringList{"COM1", "COM3", "COM10", "Other"}));
+  EXPECT_EQ(Entradas(d), (QStringList{QString::fromStdString("COM1 (" + otro.Ruta_Dispositivo() + ")"),
+                                      QString::fromStdString("COM3 (" + Medidor->Ruta_Dispositivo() + ")"),
+                                      "COM10 (/nonexistent/quelto-tty10)", "Other"}));
   EXPECT_TRUE(d.Panel1->isHidden());
 }
 
@@ -176,5 +182,6 @@ TEST_F(Dialogo_Puerto, ElMenuMuestraElDialogo) {
   ASSERT_NE(Ventana_ConfigPuerto, nullptr);
   EXPECT_TRUE(Ventana_ConfigPuerto->isVisible());
   // COM3 is the only port with a device.
-  EXPECT_EQ(Entradas(*Ventana_ConfigPuerto), (QStringList{"COM3"}));
+  EXPECT_EQ(Entradas(*Ventana_ConfigPuerto),
+            (QStringList{QString::fromStdString("COM3 (" + Medidor->Ruta_Dispositivo() + ")")}));
 }

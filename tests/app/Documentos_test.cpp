@@ -34,29 +34,6 @@
 
 namespace {
 
-// A version-2 data-log file of `n` one-outlet logs named "LOG1", "LOG2", ...
-std::vector<uint8_t> Fichero_Logs(int n) {
-  Fichero_Logs_Prueba cab;
-  cab.fecha = "05/03/2024";
-  cab.hora = "10:31";
-  cab.modelo = "WKZ 710";
-  cab.firmware = "4.10.00002";
-  cab.identificador = "0123456789ABCD";
-  std::vector<uint8_t> v = cab.Cabecera();
-  for (int i = 1; i <= n; ++i) {
-    Anhadir_Cabecera_Log(v, "LOG" + std::to_string(i), "", 0x01, 1, 1);
-    Anhadir_Canal_Fichero(v, 0x01, 16, 11000000, "", "", {1, 2, 3, 4, 0, 0, 5, 6, 7, 8});
-    std::vector<uint16_t> nombre(15, 0);
-    nombre[0] = '0' | ('0' << 8);
-    nombre[1] = '0' | ('1' << 8);
-    for (uint16_t w : nombre) Anhadir_U16(v, w);
-    for (uint16_t w : Palabras_Serie(5, static_cast<uint16_t>(i))) Anhadir_U16(v, w);
-    Anhadir_U32(v, 41500000);
-    Anhadir_U32(v, static_cast<uint32_t>(-3700000));
-  }
-  return v;
-}
-
 class Documentos : public Carpeta_Prueba {
  protected:
   void SetUp() override {
@@ -91,7 +68,7 @@ class Documentos : public Carpeta_Prueba {
   // The main window's download facade, filled from a data-log file of `n` logs.
   TDatalogs_interfaz& Descarga_Logs(int n) {
     principal->Interfaz.reset(descarga_ = new TDatalogs_interfaz);
-    EXPECT_EQ(descarga_->Abrir_Logs(Fichero("descarga.Q7X", Fichero_Logs(n))), 2);
+    EXPECT_EQ(descarga_->Abrir_Logs(Fichero("descarga.Q7X", Fichero_Logs_Ejemplo(n))), 2);
     return *descarga_;
   }
   std::unique_ptr<TVentanaPrincipal> principal;
@@ -113,7 +90,7 @@ std::string Memos_Fichero(const std::string& ruta, const std::vector<int>& usado
 }  // namespace
 
 TEST_F(Documentos, CadaClaseDeFicheroAbreSuVentanaConSuRuta) {
-  const std::string logs = Fichero("a.Q7X", Fichero_Logs(2));
+  const std::string logs = Fichero("a.Q7X", Fichero_Logs_Ejemplo(2));
   const std::string glogs = Fichero(
       "b.g7x", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
                                          glogs_prueba::Graficas_Prueba()));
@@ -147,7 +124,7 @@ TEST_F(Documentos, CadaClaseDeFicheroAbreSuVentanaConSuRuta) {
 }
 
 TEST_F(Documentos, ElDialogoAbrirUsaSuFiltroYAbreLoElegido) {
-  const std::string logs = Fichero("a.q7x", Fichero_Logs(1));
+  const std::string logs = Fichero("a.q7x", Fichero_Logs_Ejemplo(1));
   Guion.Responder_Fichero(logs);
   principal->AbrirExecute();
   EXPECT_EQ(Guion.Llamadas().at(0).fichero.filtro, Filtro_Abrir);
@@ -156,7 +133,7 @@ TEST_F(Documentos, ElDialogoAbrirUsaSuFiltroYAbreLoElegido) {
 }
 
 TEST_F(Documentos, ExtensionEnMayusculasYMinusculasNoAbreNada) {
-  principal->AbrirVentana(Fichero("a.Q7x", Fichero_Logs(1)));
+  principal->AbrirVentana(Fichero("a.Q7x", Fichero_Logs_Ejemplo(1)));
   EXPECT_TRUE(Ventanas().empty());
   EXPECT_TRUE(Guion.Llamadas().empty());
 }
@@ -191,7 +168,7 @@ TEST_F(Documentos, MemosMacrosCortadoEnSusTablasOMemoriasEsIlegible) {
 }
 
 TEST_F(Documentos, FicheroYaAbiertoPreguntaYSiLoVuelveACargar) {
-  const std::string logs = Fichero("a.Q7X", Fichero_Logs(1));
+  const std::string logs = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
   principal->AbrirVentana(logs);
   TVentana_Documento* primera = Ventanas().at(0);
   Guion.Responder(Respuesta_Dialogo::No);
@@ -291,8 +268,8 @@ TEST_F(Documentos, DestinoNoEscribibleAvisaYLaVentanaSigueSinGuardar) {
 }
 
 TEST_F(Documentos, NombreDeOtraVentanaAbiertaSeRechaza) {
-  const std::string a = Fichero("a.Q7X", Fichero_Logs(1));
-  const std::string b = Fichero("b.Q7X", Fichero_Logs(2));
+  const std::string a = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
+  const std::string b = Fichero("b.Q7X", Fichero_Logs_Ejemplo(2));
   principal->AbrirVentana(a);
   principal->AbrirVentana(b);
   TVentana_Documento* vb = Ventanas().at(1);
@@ -364,7 +341,7 @@ TEST_F(Documentos, CerrarArchivoNoCierraLasMemorias) {
   principal->AbrirVentana(Memos_Fichero(Carpeta + "m.M7X", {1}));
   principal->CerrarArchivoExecute();
   EXPECT_EQ(Ventanas().size(), 1u);
-  principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs(1)));
+  principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs_Ejemplo(1)));
   principal->Area_Documentos->setActiveSubWindow(Marco_De(Ventanas().at(1)));
   principal->CerrarArchivoExecute();
   EXPECT_EQ(Ventanas().size(), 1u);
@@ -376,7 +353,7 @@ class Renombrar : public Documentos {
  protected:
   void SetUp() override {
     Documentos::SetUp();
-    principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs(2)));
+    principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs_Ejemplo(2)));
     ventana = static_cast<TVentana_DataLogs*>(Ventanas().at(0));
     principal->Area_Documentos->setActiveSubWindow(Marco_De(ventana));
     dialogo = std::make_unique<TForm_logrename>();
@@ -457,7 +434,7 @@ TEST_F(Renombrar, CerrarPorElMarcoEsCancelar) {
 }
 
 TEST_F(Documentos, FicheroEntregadoDuranteUnaOperacionSeAbreAlTerminar) {
-  const std::string logs = Fichero("a.Q7X", Fichero_Logs(1));
+  const std::string logs = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
   Operacion_En_Curso = true;
   principal->Cambiar_Estado_Menu(false);
   principal->WMCopyData(700, logs);
@@ -485,7 +462,7 @@ TEST_F(Documentos, GuardarConElDiscoLlenoDejaElFicheroAnteriorEntero) {
   planes.Anhadir_Plan(0, "EUROPA");
   ASSERT_EQ(planes.Guardar_Fichero(Carpeta + "c.C7X"), 1);
   const std::string ficheros[] = {
-      Fichero("a.Q7X", Fichero_Logs(3)),
+      Fichero("a.Q7X", Fichero_Logs_Ejemplo(3)),
       Fichero("b.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
                                                  glogs_prueba::Graficas_Prueba())),
       Carpeta + "c.C7X",
@@ -557,8 +534,8 @@ TEST_F(Documentos, MemoriasQueNoSePuedenGuardarSiguenSinGuardar) {
 // Save-as of a window that is not the active one (a close query saves the closing window) judges
 // the chosen name against that window's own file, not the active window's.
 TEST_F(Documentos, GuardarComoComparaElNombreConLaVentanaQueSeGuarda) {
-  const std::string a = Fichero("a.Q7X", Fichero_Logs(1));
-  const std::string b = Fichero("b.Q7X", Fichero_Logs(2));
+  const std::string a = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
+  const std::string b = Fichero("b.Q7X", Fichero_Logs_Ejemplo(2));
   principal->AbrirVentana(a);
   principal->AbrirVentana(b);
   TVentana_Documento* va = Ventanas().at(0);

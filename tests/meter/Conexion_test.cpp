@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "Entorno_Medidor.h"
 #include "Imagenes_Identidad.h"
 #include "Monitor_Serie.h"
@@ -30,6 +32,7 @@ TEST_F(Conectar_Medidor, ContestaAlPrimerIntentoYSaleConCeroA) {
   int64_t pasado = Milisegundos_Ahora() - t0;
   EXPECT_TRUE(Conectado);
   EXPECT_FALSE(Bootloader);
+  ASSERT_TRUE(Medidor->Esperar_Tramas(1));  // the meter's thread logs the frame in its own time
   EXPECT_EQ(Medidor->Tramas(), (Tramas{{0x00}}));
   // One burst of 16 RTS pulses (640 ms), 100 ms, then 150 ms for the answer.
   EXPECT_GE(pasado, 880);  // the single 0x00 above shows there was no second attempt
@@ -214,6 +217,31 @@ TEST_F(Leer_Memoria, LosBytesSobrantesSeDescartanAntesDeCadaPeticion) {
   uint16_t d = 0;
   ASSERT_TRUE(Conexion->Leer_Memoria(0, &d, 0x20, 2));
   EXPECT_EQ(d, 0xBBAA);
+}
+
+// During a transfer the events run, so a window repaints and a Cancel button answers before the
+// answer is all there; but not at every byte, which would cost a round of the event loop for
+// each of thousands of bytes a second.
+TEST_F(Leer_Memoria, LosEventosCorrenDuranteLaLecturaPeroNoACadaByte) {
+  const Bytes datos = Patron(1024, 5);
+  Medidor->Poner_Memoria(0x24, 0, datos);
+  Conexion->Version_Medidor = "1.30.00002";
+  Medidor->Poner_Ritmo_Linea(true);  // the answer takes about 0.1 s to cross the line
+  const size_t antes = Medidor->Bytes_Enviados();
+  size_t rondas = 0, enviados_en_la_primera = 0;
+  QTimer cada_ronda;  // a zero timer fires once in every round of the event loop
+  cada_ronda.setInterval(0);
+  QObject::connect(&cada_ronda, &QTimer::timeout, [&] {
+    if (rondas++ == 0) enviados_en_la_primera = Medidor->Bytes_Enviados() - antes;
+  });
+  cada_ronda.start();
+  Bytes d(1024);
+  ASSERT_TRUE(Conexion->Leer_Memoria(0, d.data(), 0x24, 1024));
+  cada_ronda.stop();
+  EXPECT_EQ(d, datos);
+  ASSERT_GE(rondas, 1u);
+  EXPECT_LT(enviados_en_la_primera, 3u + 1024u);
+  EXPECT_LT(rondas, (3u + 1024u) / 8);
 }
 
 // ---- identity ----

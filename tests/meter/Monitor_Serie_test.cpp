@@ -1,10 +1,19 @@
 #include "Monitor_Serie.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <functional>
+
+#include "Causa_Puerto.h"
 #include "Entorno_Medidor.h"
+#include "Estorbos_Puerto.h"
 #include "Puertos_COM.h"
 
 namespace {
@@ -177,4 +186,183 @@ TEST_F(Puerto_Serie, EntradasDeLaCarpetaDePuertos) {
   EXPECT_TRUE(std::is_sorted(existentes.begin(), existentes.end()));
   EXPECT_TRUE(Puerto_COM_Existe(Numero_COM));
   EXPECT_FALSE(Puerto_COM_Existe(22));
+}
+
+// ---- why a port cannot be used ----
+
+namespace {
+std::string Grupo_De(const std::string& ruta) {
+  struct stat st;
+  stat(ruta.c_str(), &st);
+  const group* g = getgrgid(st.st_gid);
+  return g ? g->gr_name : std::to_string(st.st_gid);
+}
+}  // namespace
+
+TEST_F(Puerto_Serie, CadaFalloDeAperturaDiceSuCausa) {
+  const std::string pty = Medidor->Ruta_Dispositivo();
+  std::filesystem::create_symlink("/nonexistent/quelto-tty", Carpeta_Puertos_Prueba + "/COM22");
+  std::ofstream(Carpeta_Puertos_Prueba + "/fichero") << "no soy un terminal";
+  std::filesystem::create_symlink(Carpeta_Puertos_Prueba + "/fichero", Carpeta_Puertos_Prueba + "/COM23");
+  const std::string grupo = Grupo_De(pty);
+
+  struct Caso {
+    const char* nombre;
+    int puerto;
+    std::function<std::shared_ptr<void>()> preparar;  // what stands in the way while it opens
+    Causa_Serie causa;
+    std::string linea;
+  };
+  const Caso casos[] = {
+      {"sin dispositivo asignado", 99, [] { return nullptr; }, Causa_Serie::Ausente,
+       "COM99: no device is assigned to that port"},
+      {"dispositivo que no existe", 22, [] { return nullptr; }, Causa_Serie::Ausente,
+       "COM22 (/nonexistent/quelto-tty): there is no device by that name"},
+      {"no es un terminal", 23, [] { return nullptr; }, Causa_Serie::No_Serie,
+       "COM23 (" + Carpeta_Puertos_Prueba + "/fichero): it is not a serial port"},
+      {"en manos de otro proceso", Numero_COM,
+       [&] {
+         auto otro = std::make_shared<Otro_Proceso>(pty);
+         EXPECT_TRUE(otro->Abierto());
+         return std::shared_ptr<void>(otro);
+       },
+       Causa_Serie::Ocupado, "COM7 (" + pty + "): another program is using the port"},
+      {"sin permiso", Numero_COM, [] { return std::make_shared<Apertura_Rechazada>(EACCES); },
+       Causa_Serie::Permiso,
+       "COM7 (" + pty + "): this user may not open the device: the user must belong to the group \"" +
+           grupo + "\" that owns it"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TMonitorPSerie puerto;
+    {
+      std::shared_ptr<void> estorbo = c.preparar();
+      EXPECT_FALSE(puerto.Abrir(c.puerto, Linea_Medidor()));
+    }
+    EXPECT_FALSE(puerto.Esta_Abierto());
+    EXPECT_EQ(puerto.Ultimo_Fallo().Causa, c.causa);
+    EXPECT_EQ(Linea_Causa_Puerto(c.puerto, puerto.Ultimo_Fallo()), c.linea);
+    EXPECT_EQ(Con_Causa_Puerto("Aviso", c.puerto, puerto.Ultimo_Fallo()), "Aviso\n" + c.linea);
+  }
+
+  // Once the way is clear the port opens and has nothing to tell.
+  TMonitorPSerie puerto;
+  ASSERT_TRUE(puerto.Abrir(Numero_COM, Linea_Medidor()));
+  EXPECT_EQ(puerto.Ultimo_Fallo().Causa, Causa_Serie::Ninguna);
+  EXPECT_EQ(Con_Causa_Puerto("Aviso", Numero_COM, puerto.Ultimo_Fallo()), "Aviso");
+}
+
+// A meter that stops answering is a time-out; one whose line hangs up (the adapter pulled out)
+// ends the read at once and is told apart.
+TEST_F(Puerto_Serie, UnDispositivoQueCuelgaNoEsUnoQueCalla) {
+  ASSERT_TRUE(Conectar());
+  std::vector<uint8_t> destino(1024);
+  Medidor->Poner_Fallo(Fallo::Silencio);
+  EXPECT_FALSE(Conexion->Leer_Memoria(0, destino.data(), 0x24, 1024));
+  EXPECT_FALSE(Conexion->Puerto->Perdido());
+  EXPECT_EQ(Conexion->Puerto->Ultimo_Fallo().Causa, Causa_Serie::Ninguna);
+
+  Medidor->Poner_Fallo(Fallo::Colgar_Tras_Bytes, 300);
+  const int64_t inicio = Milisegundos_Ahora();
+  EXPECT_FALSE(Conexion->Leer_Memoria(0, destino.data(), 0x24, 1024));
+  // Well inside the 3 s that a silent meter gets for its next byte.
+  EXPECT_LT(Milisegundos_Ahora() - inicio, 3000);
+  ASSERT_GE(Medidor->Momento_Colgado_Us(), 0);
+  EXPECT_TRUE(Conexion->Puerto->Perdido());
+  EXPECT_EQ(Conexion->Puerto->Ultimo_Fallo().Causa, Causa_Serie::Desconectado);
+  // Nothing more goes out, without the 4 s wait for room in the queue.
+  EXPECT_EQ(Conexion->Puerto->Espacio_Salida(), 0xFFFF);
+  uint8_t b = 0x0A;
+  EXPECT_EQ(Conexion->Puerto->Escribir(&b, 1), -1);
+  EXPECT_LT(Milisegundos_Ahora() - inicio, 3000);
+
+  // Leaving closes the port; the cause stays for the notice that follows.
+  Desconectar();
+  EXPECT_FALSE(Conexion->Puerto->Esta_Abierto());
+  EXPECT_EQ(Linea_Causa_Puerto(Numero_COM, Conexion->Puerto->Ultimo_Fallo()),
+            "COM7 (" + Medidor->Ruta_Dispositivo() + "): the device was disconnected");
+}
+
+TEST_F(Puerto_Serie, DescripcionDelPuertoParaLaLista) {
+  const std::string por_id = Carpeta_Puertos_Prueba + "/por-id";
+  std::filesystem::create_directories(por_id);
+  // udev's stable names are links to the device; the one that leads to it names it.
+  std::filesystem::create_symlink("/nonexistent/tty", por_id + "/usb-Otro-if00");
+  std::filesystem::create_symlink(Medidor->Ruta_Dispositivo(),
+                                  por_id + "/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+  EXPECT_EQ(Descripcion_Puerto_COM(Numero_COM, por_id), "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+  // Without such a name, the device itself; nothing for a number with no device.
+  EXPECT_EQ(Descripcion_Puerto_COM(Numero_COM, "/nonexistent/por-id"), Medidor->Ruta_Dispositivo());
+  std::filesystem::create_symlink("/nonexistent/quelto-tty", Carpeta_Puertos_Prueba + "/COM22");
+  EXPECT_EQ(Descripcion_Puerto_COM(22, por_id), "/nonexistent/quelto-tty");
+  EXPECT_EQ(Descripcion_Puerto_COM(99, por_id), "");
+}
+
+// ---- low latency ----
+
+namespace {
+// A serial driver's settings (TIOCGSERIAL/TIOCSSERIAL) over the pseudo-terminal, which has none:
+// it keeps the flags, may refuse to change them, and counts the changes.
+class Driver_Con_Ajustes : public Sistema_Serie {
+ public:
+  Driver_Con_Ajustes(bool tiene, bool acepta, int flags) : tiene_(tiene), acepta_(acepta), flags(flags) {
+    Poner_Sistema_Serie(this);
+  }
+  ~Driver_Con_Ajustes() override { Poner_Sistema_Serie(nullptr); }
+  int Ioctl(int fd, unsigned long peticion, void* argumento) override {
+    if (peticion != TIOCGSERIAL && peticion != TIOCSSERIAL)
+      return Sistema_Serie::Ioctl(fd, peticion, argumento);
+    auto* s = static_cast<serial_struct*>(argumento);
+    if (!tiene_) {
+      errno = ENOTTY;
+      return -1;
+    }
+    if (peticion == TIOCGSERIAL) {
+      *s = serial_struct{};
+      s->flags = flags;
+      return 0;
+    }
+    ++cambios;
+    if (!acepta_) {
+      errno = EPERM;
+      return -1;
+    }
+    flags = s->flags;
+    return 0;
+  }
+  int cambios = 0;
+
+ private:
+  bool tiene_, acepta_;
+
+ public:
+  int flags;
+};
+}  // namespace
+
+TEST_F(Puerto_Serie, BajaLatenciaAlAbrirYComoEstabaAlCerrar) {
+  constexpr int Otra_Bandera = 0x0040;  // the driver's other flags are kept
+  struct Caso {
+    const char* nombre;
+    bool tiene, acepta;
+    int antes, abierto, despues, cambios;
+  };
+  const Caso casos[] = {
+      {"driver que la admite", true, true, Otra_Bandera, Otra_Bandera | ASYNC_LOW_LATENCY, Otra_Bandera, 2},
+      {"ya puesta por el usuario", true, true, ASYNC_LOW_LATENCY, ASYNC_LOW_LATENCY, ASYNC_LOW_LATENCY, 0},
+      {"driver que la rechaza", true, false, Otra_Bandera, Otra_Bandera, Otra_Bandera, 1},
+      {"sin ajustes de serie", false, true, 0, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Driver_Con_Ajustes driver(c.tiene, c.acepta, c.antes);
+    {
+      TMonitorPSerie puerto;
+      ASSERT_TRUE(puerto.Abrir(Numero_COM, Linea_Medidor()));
+      EXPECT_EQ(driver.flags, c.abierto);
+      puerto.Cerrar();
+      EXPECT_EQ(driver.flags, c.despues);
+    }
+    EXPECT_EQ(driver.cambios, c.cambios);
+  }
 }

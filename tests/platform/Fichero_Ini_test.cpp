@@ -106,6 +106,10 @@ TEST(Fichero_Ini, FicheroQueNoExisteDaDefectosYSeCreaAlEscribir) {
   ASSERT_TRUE(ini.Escribir_Entero("ConfigPuerto", "NumPuerto", 7));
   ASSERT_TRUE(ini.Escribir_Texto("Idioma", "USA", "1"));
   EXPECT_EQ(carpeta.Leer("Configuracion.ini"), "[ConfigPuerto]\r\nNumPuerto=7\r\n\r\n[Idioma]\r\nUSA=1\r\n");
+  // The user's settings are the user's alone, whatever the umask.
+  struct stat st;
+  ASSERT_EQ(stat(carpeta.Fichero("Configuracion.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_FALSE(Fichero_Ini(carpeta.Fichero("no/hay/carpeta.ini")).Escribir_Texto("A", "b", "c"));
 }
 

@@ -88,6 +88,8 @@ void Anhadir_Canal_Fichero(std::vector<uint8_t>& v, uint8_t indicadores, uint8_t
                            uint32_t frecuencia, const std::string& nombre_canal,
                            const std::string& nombre_plan, const std::array<uint8_t, 10>& config);
 
+// A version-2 data-log file of `n` one-outlet logs named "LOG1", "LOG2", ...
+std::vector<uint8_t> Fichero_Logs_Ejemplo(int n);
 // The 15 name words of an outlet block: 30 characters, two per word, the first in the low byte.
 std::vector<uint16_t> Nombre_Bloque(const std::string& nombre);
 // A data-log file holding the segments after `cabecera` (whose magic says the version). Version 2

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -214,10 +215,12 @@ bool Medidor_Simulado::Tranquilo(bool con_salida) const {
   const bool entrada = poll(&p, 1, 0) > 0 && (p.revents & POLLIN);
   if (entrada && fallo_ != Fallo::Sin_Lectura) return false;
   if (!con_salida || lleno_) return true;
+  // A hang-up due once the queue is empty is part of what it sends.
+  if (colgar_ && maestro_ >= 0 && salida_.empty()) return false;
   const int64_t ahora = Hora_Us();
   if (!salida_.empty()) {
-    const size_t k = ritmo_ ? std::min<size_t>(8, salida_.size()) : 1;
-    if (salida_[k - 1].hora_us <= ahora) return false;
+    size_t k;
+    if (Hora_Proximo_Envio(k) <= ahora) return false;
   }
   return !(fallo_ == Fallo::Parloteo && reloj_ && Parloteo_Debido(ahora) > 0);
 }
@@ -297,6 +300,9 @@ std::vector<std::vector<uint8_t>> Medidor_Simulado::Tramas() const {
 void Medidor_Simulado::Borrar_Tramas() {
   std::lock_guard<std::recursive_mutex> g(m_);
   tramas_.clear();
+  esperas_us_.clear();
+  retraso_linea_us_ = 0;
+  ultimo_envio_us_ = -1;
 }
 
 bool Medidor_Simulado::Esperar_Tramas(size_t n) const {
@@ -320,6 +326,30 @@ size_t Medidor_Simulado::Bytes_Enviados() const {
   return enviados_;
 }
 
+double Medidor_Simulado::Segundos_CPU() const {
+  clockid_t reloj;
+  timespec t{};
+  if (pthread_getcpuclockid(const_cast<std::thread&>(hilo_).native_handle(), &reloj) != 0 ||
+      clock_gettime(reloj, &t) != 0)
+    return 0;
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+std::vector<int64_t> Medidor_Simulado::Esperas_Us() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return esperas_us_;
+}
+
+int64_t Medidor_Simulado::Retraso_Linea_Us() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return retraso_linea_us_;
+}
+
+int64_t Medidor_Simulado::Momento_Colgado_Us() const {
+  std::lock_guard<std::recursive_mutex> g(m_);
+  return colgado_us_;
+}
+
 void Medidor_Simulado::Registrar_Trama(uint8_t primer_byte, Longitud_Trama longitud,
                                        Atender_Trama atender) {
   std::lock_guard<std::recursive_mutex> g(m_);
@@ -333,6 +363,10 @@ void Medidor_Simulado::Responder(const std::vector<uint8_t>& bytes, int retraso_
   int64_t retraso = Us_De_Programa(retraso_ms_programa);
   for (uint8_t b : bytes) {
     if (fallo_ == Fallo::Corte_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) return;
+    if (fallo_ == Fallo::Colgar_Tras_Bytes && bytes_desde_fallo_ >= size_t(parametro_)) {
+      colgar_ = true;
+      break;
+    }
     ++bytes_desde_fallo_;
     if (fallo_ == Fallo::Ruido && parametro_ > 0) {
       ruido_ = ruido_ * 1103515245u + 12345u;
@@ -501,6 +535,8 @@ void Medidor_Simulado::Analizar(int64_t ahora_us) {
     std::vector<uint8_t> trama(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
     entrada_.erase(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
     tramas_.push_back(trama);
+    if (ultimo_envio_us_ >= 0 && salida_.empty()) esperas_us_.push_back(ahora_us - ultimo_envio_us_);
+    ultimo_envio_us_ = -1;
     if (registro_.is_open()) registro_ << Hex(trama) << '\n' << std::flush;
     fin_trama_us_ = ahora_us + int64_t(double(largo) * Microsegundos_Por_Byte);
     if (!ritmo_) fin_trama_us_ = ahora_us;
@@ -515,8 +551,36 @@ void Medidor_Simulado::Despertar_Hilo() {
   [[maybe_unused]] ssize_t r = write(tubo_[1], &b, 1);
 }
 
+int64_t Medidor_Simulado::Hora_Proximo_Envio(size_t& k) const {
+  if (!ritmo_) {
+    k = 1;
+    return salida_.front().hora_us;
+  }
+  // Bytes go out in groups of 8, each when its last byte is due: the line's pace on average,
+  // without waking for every byte.
+  k = std::min<size_t>(Grupo_Ritmo, salida_.size());
+  const int64_t debida = salida_[k - 1].hora_us;
+  // A thread woken late would find several groups due at once. On the real clock that lateness
+  // is real, and a line that was idle meanwhile cannot then deliver them faster than its rate.
+  // The test clock, instead, moves only once the meter has sent what was due, so there every byte
+  // is on the line at its due time as far as the program can tell.
+  if (reloj_) return debida;
+  return std::max(debida, linea_.Hora_Para(k));
+}
+
 int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
   uint8_t buf[4096];
+  if (maestro_ < 0) {
+    salida_.clear();
+    return -1;
+  }
+  if (colgar_ && salida_.empty()) {
+    // Closing the master hangs up every descriptor of the slave, the program's too.
+    close(maestro_);
+    maestro_ = -1;
+    colgado_us_ = ahora_us;
+    return -1;
+  }
   if (fallo_ == Fallo::Parloteo) {
     std::memset(buf, Byte_Parloteo, sizeof buf);
     if (!reloj_) {
@@ -542,10 +606,8 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
   while (!salida_.empty()) {
     size_t k = 0;
     if (ritmo_) {
-      // Bytes go out in groups of 8, each when its last byte is due: the line's pace on
-      // average, without waking for every byte.
-      k = std::min<size_t>(8, salida_.size());
-      if (salida_[k - 1].hora_us > ahora_us) return salida_[k - 1].hora_us;
+      const int64_t hora = Hora_Proximo_Envio(k);
+      if (hora > ahora_us) return hora;
     } else {
       while (k < salida_.size() && k < sizeof buf && salida_[k].hora_us <= ahora_us) ++k;
       if (k == 0) return salida_.front().hora_us;
@@ -553,11 +615,23 @@ int64_t Medidor_Simulado::Emitir(int64_t ahora_us) {
     for (size_t i = 0; i < k; ++i) buf[i] = salida_[i].valor;
     ssize_t n = write(maestro_, buf, k);
     lleno_ = n <= 0;
-    if (lleno_) return ahora_us + 1000;  // terminal full: try again shortly
+    // terminal full: try again shortly (the program is not reading: its time, not the line's)
+    if (lleno_) {
+      sin_leer_en_respuesta_ = true;
+      return ahora_us + 1000;
+    }
+    // An answer's last byte sent after its due time: the line ran that much behind its rate.
+    if (ritmo_ && size_t(n) == salida_.size()) {
+      if (!sin_leer_en_respuesta_)
+        retraso_linea_us_ += std::max<int64_t>(0, ahora_us - salida_.back().hora_us);
+      sin_leer_en_respuesta_ = false;
+    }
     salida_.erase(salida_.begin(), salida_.begin() + n);
+    if (ritmo_) linea_.Enviados(size_t(n), ahora_us);
     enviados_ += size_t(n);
+    ultimo_envio_us_ = Hora_Us();
   }
-  return -1;
+  return colgar_ ? ahora_us : -1;
 }
 
 void Medidor_Simulado::Hilo() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Mapa_Medidor.h"
+#include "Ritmo_Linea.h"
 
 // How the meter misbehaves.
 enum class Fallo {
@@ -32,6 +33,8 @@ enum class Fallo {
   Sin_Ack,           // acknowledgements are not sent
   Ruido,             // line noise: about one sent byte in `parametro` garbled, as many more
                      // stray bytes added (a fixed pseudo-random sequence from Poner_Fallo on)
+  Colgar_Tras_Bytes, // after `parametro` bytes (counted from Poner_Fallo) closes its side of the
+                     // terminal, as an adapter pulled out: the program's side hangs up
 };
 
 class Medidor_Simulado {
@@ -93,7 +96,8 @@ class Medidor_Simulado {
   // The acknowledgement failures start after `acks_buenos` good acknowledgements.
   void Poner_Fallo(Fallo f, int parametro = 0, int acks_buenos = 0);
   // Paces sent bytes at 115200 baud 8N2 (11 bits, 95.5 us a byte), and answers a frame only
-  // after its own bytes would have crossed the line.
+  // after its own bytes would have crossed the line. On the real clock the bytes never come
+  // faster than that rate, even when the meter's thread wakes late (see Ritmo_Linea).
   void Poner_Ritmo_Linea(bool);
   static constexpr double Microsegundos_Por_Byte = 11.0 * 1e6 / 115200.0;
 
@@ -122,6 +126,18 @@ class Medidor_Simulado {
   void Poner_Registro(const std::string& fichero);
   bool Despierto() const;
   size_t Bytes_Enviados() const;
+  // When Colgar_Tras_Bytes hung up, in microseconds of the steady clock; -1 before.
+  int64_t Momento_Colgado_Us() const;
+  // For every frame that came after an answer: how long after the answer's last byte left the
+  // frame arrived (microseconds), the program's own time between two exchanges. Emptied with
+  // the frames.
+  std::vector<int64_t> Esperas_Us() const;
+  // Paced: how far behind its rate the line ran, in all (microseconds): for each answer, how late
+  // its last byte went out, the meter's thread having woken late. Emptied with the frames.
+  int64_t Retraso_Linea_Us() const;
+  // CPU time the meter's own thread has used, in seconds, so that a benchmark can tell it from
+  // the program's.
+  double Segundos_CPU() const;
 
   // Frame kinds, by first byte. `longitud` gives the whole frame's length from the bytes so far,
   // or 0 when it needs more; `atender` runs on the meter's thread with the meter locked and
@@ -165,6 +181,8 @@ class Medidor_Simulado {
   void Hilo();
   void Analizar(int64_t ahora_us);
   int64_t Emitir(int64_t ahora_us);  // next due time, or -1
+  // When the next `k` queued bytes may go out (the queue is not empty).
+  int64_t Hora_Proximo_Envio(size_t& k) const;
   void Despertar_Hilo();
   void Atender_Despertar();
   void Atender_Lectura(const std::vector<uint8_t>& t, bool larga);
@@ -199,6 +217,8 @@ class Medidor_Simulado {
   int acks_buenos_ = 0;
   std::vector<uint8_t> bloques_;  // image carried by the block frames, until a commit stores it
   bool ritmo_ = false;
+  static constexpr size_t Grupo_Ritmo = 8;
+  Ritmo_Linea linea_{Microsegundos_Por_Byte, 2 * Grupo_Ritmo};  // paced: what the line allows
   bool despierto_ = false;
   size_t enviados_ = 0;
   std::deque<uint8_t> lecturas_tension_;
@@ -208,5 +228,11 @@ class Medidor_Simulado {
   bool lleno_ = false;          // the last write found the terminal full
   int64_t parloteo_us_ = 0;     // chatter on the test clock: sent up to this time
   int banco_mudo_ = -1;
+  bool colgar_ = false;           // hang up once what is queued has gone out
+  int64_t colgado_us_ = -1;
+  int64_t ultimo_envio_us_ = -1;  // when the last bytes went out, -1 when a frame came since
+  std::vector<int64_t> esperas_us_;
+  int64_t retraso_linea_us_ = 0;
+  bool sin_leer_en_respuesta_ = false;  // the answer being sent met a full terminal
   int banco_rechazado_ = -1;
 };

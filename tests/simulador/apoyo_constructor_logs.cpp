@@ -182,3 +182,25 @@ std::vector<uint8_t> Leer_Bytes_Fichero(const std::string& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
+
+std::vector<uint8_t> Fichero_Logs_Ejemplo(int n) {
+  Fichero_Logs_Prueba cab;
+  cab.fecha = "05/03/2024";
+  cab.hora = "10:31";
+  cab.modelo = "WKZ 710";
+  cab.firmware = "4.10.00002";
+  cab.identificador = "0123456789ABCD";
+  std::vector<uint8_t> v = cab.Cabecera();
+  for (int i = 1; i <= n; ++i) {
+    Anhadir_Cabecera_Log(v, "LOG" + std::to_string(i), "", 0x01, 1, 1);
+    Anhadir_Canal_Fichero(v, 0x01, 16, 11000000, "", "", {1, 2, 3, 4, 0, 0, 5, 6, 7, 8});
+    std::vector<uint16_t> nombre(15, 0);
+    nombre[0] = '0' | ('0' << 8);
+    nombre[1] = '0' | ('1' << 8);
+    for (uint16_t w : nombre) Anhadir_U16(v, w);
+    for (uint16_t w : Palabras_Serie(5, static_cast<uint16_t>(i))) Anhadir_U16(v, w);
+    Anhadir_U32(v, 41500000);
+    Anhadir_U32(v, static_cast<uint32_t>(-3700000));
+  }
+  return v;
+}

@@ -25,7 +25,7 @@ void Uso() {
                "                         or 2; an older meter's edition text, USA for North America)\n"
                "  --version TEXT         firmware version, e.g. 1.30.00002\n"
                "  --fallo NAME[:N]       ocupado[:attempt] bootloader silencio parloteo corte:N\n"
-               "                         ack-erroneo ack-tardio:MS sin-lectura\n"
+               "                         ack-erroneo ack-tardio:MS sin-lectura colgar:N\n"
                "  --rechazar-fin B       refuse the commits to bank B (hex): nothing stored, wrong ack\n"
                "  --ritmo                pace bytes at 115200 baud 8N2\n"
                "  --tramas FILE          log every frame received, one hex line each\n");
@@ -39,7 +39,7 @@ bool Fallo_De_Texto(const std::string& texto, Fallo& f, int& parametro) {
       {"bootloader", Fallo::Bootloader},   {"silencio", Fallo::Silencio},
       {"parloteo", Fallo::Parloteo},       {"corte", Fallo::Corte_Tras_Bytes},
       {"ack-erroneo", Fallo::Ack_Erroneo}, {"ack-tardio", Fallo::Ack_Tardio},
-      {"sin-lectura", Fallo::Sin_Lectura}};
+      {"sin-lectura", Fallo::Sin_Lectura}, {"colgar", Fallo::Colgar_Tras_Bytes}};
   for (const auto& [n, v] : nombres)
     if (nombre == n) {
       f = v;

@@ -1,0 +1,319 @@
+// Speed of the meter link against the simulated meter paced at 115200 baud 8N2 (not a test).
+//
+// 1. The program's own reading of a connected meter, as Connect runs it in the main window
+//    (identity, plans, data logs, graph logs, memories, macros and their tables, with the request
+//    sizes the downloads use), over the memory images of quelto-imagenes-medidor. It prints the
+//    frames and bytes exchanged, the pure line time of those bytes, the program's own fixed
+//    pauses, the wall time of the reading, its excess over line time plus pauses, the CPU time
+//    of the program (the process less the simulated meter's thread), and the program's waits
+//    between an answer and its next request. Targets: within 5 % of line time plus pauses, CPU
+//    under 5 % of one core.
+// 2. 64 KiB in 1024-byte long reads. Target: within 2 % of line time, CPU under 5 %.
+// On a busy machine the simulated meter's own thread wakes late and its line runs behind its rate;
+// both lines print that time, and the targets are judged on the wall time less it (the program's
+// own excess).
+//
+//   quelto-bench-enlace [--tramas FILE]    (FILE: the reading's frames, one hex line each)
+// With QUELTO_BENCH_DEPURAR set it also lists every wait over 5 ms with the frames around it and
+// every stretch of over 20 ms without events, to find where a reading stalls.
+#include <stdlib.h>
+#include <time.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Beta2.h"
+#include "Carpetas.h"
+#include "Conexion.h"
+#include "Configuracion_Inicial.h"
+#include "Dialogos_Registro.h"
+#include "Globales.h"
+#include "Imagenes_Identidad.h"
+#include "Medidor_Simulado.h"
+#include "Progreso.h"
+#include "Progreso_lectura_logs.h"
+#include "Progreso_lectura_planes.h"
+#include "Reloj.h"
+#include "Unit_progreso.h"
+
+namespace {
+
+constexpr int Puerto = 7;
+constexpr double Objetivo_Lectura = 5, Objetivo_Bloques = 2, Objetivo_CPU = 5;  // per cent
+
+double Segundos_CPU(clockid_t reloj) {
+  timespec t{};
+  clock_gettime(reloj, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+double Segundos_Pared() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+double Segundos_Linea(size_t bytes) {
+  return double(bytes) * Medidor_Simulado::Microsegundos_Por_Byte / 1e6;
+}
+
+// The real clock, adding up the program's own pauses (the 50 ms before each identity read, the
+// wake-up's pulses), which the line does not account for.
+class Reloj_Con_Pausas : public Reloj_Sistema {
+ public:
+  void Pausa(int ms) override {
+    if (ms > 0) pausas_ms += ms;
+    Reloj_Sistema::Pausa(ms);
+  }
+  int64_t pausas_ms = 0;
+};
+
+// Loads the images of the realistic meter that quelto-imagenes-medidor writes ("--memoria
+// BANK:OFFSET=FILE" options). False when the tool fails.
+bool Cargar_Imagenes(Medidor_Simulado& medidor, const std::string& carpeta) {
+  QProcess p;
+  p.start(QUELTO_IMAGENES, {QString::fromStdString(carpeta)});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+  std::istringstream opciones(p.readAllStandardOutput().toStdString());
+  std::string palabra;
+  int cargadas = 0;
+  while (opciones >> palabra) {
+    if (palabra != "--memoria" || !(opciones >> palabra)) continue;
+    unsigned banco = 0, offset = 0;
+    const size_t igual = palabra.find('=');
+    if (igual == std::string::npos || std::sscanf(palabra.c_str(), "%x:%x", &banco, &offset) != 2)
+      return false;
+    std::ifstream f(palabra.substr(igual + 1), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    medidor.Poner_Memoria(uint8_t(banco), uint16_t(offset), bytes);
+    ++cargadas;
+  }
+  return cargadas > 0;
+}
+
+// CPU is the whole process's less the simulated meter's thread, which stands for the meter and
+// is no part of the program.
+struct Medida {
+  double pared = 0, cpu_proceso = 0, cpu_hilo = 0;
+  size_t tramas = 0, bytes = 0;
+};
+
+class Cronometro {
+ public:
+  explicit Cronometro(const Medidor_Simulado& medidor)
+      : medidor_(medidor),
+        t0_(Segundos_Pared()),
+        proceso0_(Segundos_CPU(CLOCK_PROCESS_CPUTIME_ID) - medidor.Segundos_CPU()),
+        hilo0_(Segundos_CPU(CLOCK_THREAD_CPUTIME_ID)) {}
+  void Parar(Medida& m) const {
+    m.pared = Segundos_Pared() - t0_;
+    m.cpu_proceso = Segundos_CPU(CLOCK_PROCESS_CPUTIME_ID) - medidor_.Segundos_CPU() - proceso0_;
+    m.cpu_hilo = Segundos_CPU(CLOCK_THREAD_CPUTIME_ID) - hilo0_;
+  }
+
+ private:
+  const Medidor_Simulado& medidor_;
+  double t0_, proceso0_, hilo0_;
+};
+
+// How far behind its rate the simulated line ran (its thread woke late on a busy machine, and it
+// never catches up faster than the line): time that is the meter's, not the program's.
+double Segundos_Retraso_Linea(const Medidor_Simulado& medidor) {
+  return double(medidor.Retraso_Linea_Us()) / 1e6;
+}
+
+// Frames and bytes that crossed the line since the meter's counters were taken.
+void Contar_Linea(const Medidor_Simulado& medidor, size_t enviados0, Medida& m) {
+  const auto tramas = medidor.Tramas();
+  m.tramas = tramas.size();
+  m.bytes = medidor.Bytes_Enviados() - enviados0;
+  for (const auto& t : tramas) m.bytes += t.size();
+}
+
+// 1. The whole reading through the main window.
+int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const std::string& tramas) {
+  medidor.Borrar_Tramas();
+  if (!tramas.empty()) medidor.Poner_Registro(tramas);
+  medidor.Poner_Ritmo_Linea(true);
+  const size_t enviados0 = medidor.Bytes_Enviados();
+  reloj.pausas_ms = 0;
+  // The longest stretch without a round of events (a zero timer fires once in each), less the
+  // fixed pauses inside it, which are plain sleeps.
+  double ultima_ronda = Segundos_Pared(), sin_eventos = 0;
+  int64_t pausas_en_la_ronda = 0;
+  QTimer rondas;
+  rondas.setInterval(0);
+  QObject::connect(&rondas, &QTimer::timeout, [&] {
+    const double ahora = Segundos_Pared();
+    const double hueco = ahora - ultima_ronda - double(reloj.pausas_ms - pausas_en_la_ronda) / 1000;
+    if (std::getenv("QUELTO_BENCH_DEPURAR") && hueco > 0.02)
+      std::printf("no events for %.1f ms before frame %zu\n", hueco * 1000, medidor.Tramas().size());
+    sin_eventos = std::max(sin_eventos, hueco);
+    ultima_ronda = ahora;
+    pausas_en_la_ronda = reloj.pausas_ms;
+  });
+  rondas.start();
+  Medida m;
+  Cronometro c(medidor);
+  const bool ok = VentanaPrincipal->CargarDatosMedidor();
+  c.Parar(m);
+  rondas.stop();
+  Contar_Linea(medidor, enviados0, m);
+  const double pausas = double(reloj.pausas_ms) / 1000;
+  medidor.Poner_Registro("/dev/null");
+
+  const std::vector<int64_t> esperas = medidor.Esperas_Us();
+  if (std::getenv("QUELTO_BENCH_DEPURAR")) {
+    const auto tt = medidor.Tramas();
+    for (size_t i = 0; i < esperas.size(); ++i)
+      if (esperas[i] > 5000) {
+        std::printf("wait %zu: %.1f ms before frame:", i, esperas[i] / 1000.0);
+        for (size_t j = i; j <= i + 1 && j < tt.size(); ++j) {
+          for (uint8_t b : tt[j]) std::printf(" %02X", b);
+          std::printf(" |");
+        }
+        std::printf("\n");
+      }
+  }
+  const size_t largas = size_t(std::count_if(esperas.begin(), esperas.end(),
+                                             [](int64_t us) { return us > 20000; }));
+  const int64_t mayor = esperas.empty() ? 0 : *std::max_element(esperas.begin(), esperas.end());
+  int64_t suma = 0;
+  for (int64_t e : esperas) suma += e;
+
+  const double linea = Segundos_Linea(m.bytes);
+  const double retraso = Segundos_Retraso_Linea(medidor);
+  const double exceso = (m.pared / (linea + pausas) - 1) * 100;
+  const double exceso_propio = ((m.pared - retraso) / (linea + pausas) - 1) * 100;
+  const double cpu = m.cpu_proceso / m.pared * 100;
+  const bool cumple = ok && exceso_propio <= Objetivo_Lectura && cpu < Objetivo_CPU;
+  std::printf(
+      "quelto-bench-enlace: meter reading (Connect): %zu frames, %zu bytes at 115200 8N2: line %.3f s "
+      "+ fixed pauses %.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the "
+      "program's own excess %+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); waits "
+      "between an answer and the next request %.3f s in all, %zu over 20 ms, longest %.1f ms; "
+      "events at least every %.1f ms -> %s\n",
+      m.tramas, m.bytes, linea, pausas, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso, cpu,
+      m.cpu_hilo, double(suma) / 1e6, largas, double(mayor) / 1000, sin_eventos * 1000,
+      !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
+  return !ok ? 1 : cumple ? 0 : 2;
+}
+
+// 2. 64 KiB in 1024-byte long reads.
+int Lecturas_De_1024(Medidor_Simulado& medidor) {
+  constexpr int Lecturas = 64, Tam_Lectura = 1024;
+  constexpr uint8_t Banco = 0x30;
+  std::vector<uint8_t> imagen(Lecturas * Tam_Lectura);
+  for (size_t i = 0; i < imagen.size(); ++i) imagen[i] = uint8_t(i * 13 + (i >> 9));
+  medidor.Poner_Memoria(Banco, 0, imagen);
+  medidor.Borrar_Tramas();
+  const size_t enviados0 = medidor.Bytes_Enviados();
+
+  std::vector<uint8_t> leido(imagen.size());
+  Medida m;
+  Cronometro c(medidor);
+  bool ok = true;
+  for (int k = 0; k < Lecturas && ok; ++k)
+    ok = Conexion->Leer_Memoria(uint16_t(k * Tam_Lectura), leido.data() + k * Tam_Lectura, Banco,
+                                Tam_Lectura);
+  c.Parar(m);
+  Contar_Linea(medidor, enviados0, m);
+  ok = ok && leido == imagen;
+
+  const double linea = Segundos_Linea(m.bytes);
+  const double retraso = Segundos_Retraso_Linea(medidor);
+  const double exceso = (m.pared / linea - 1) * 100, cpu = m.cpu_proceso / m.pared * 100;
+  const double exceso_propio = ((m.pared - retraso) / linea - 1) * 100;
+  const bool cumple = ok && exceso_propio <= Objetivo_Bloques && cpu < Objetivo_CPU;
+  std::printf(
+      "quelto-bench-enlace: 64 KiB in %d long reads of %d bytes at 115200 8N2: %zu bytes, line "
+      "%.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the program's own excess "
+      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s) -> %s\n",
+      Lecturas, Tam_Lectura, m.bytes, linea, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso,
+      cpu, m.cpu_hilo, !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
+  return !ok ? 1 : cumple ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string tramas;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--tramas" && i + 1 < argc) {
+      tramas = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: %s [--tramas FILE]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  char plantilla[] = "/tmp/quelto-bench-XXXXXX";
+  if (!mkdtemp(plantilla)) return 1;
+  const std::string carpeta = plantilla;
+  setenv("QUELTO_CARPETA", carpeta.c_str(), 1);
+  setenv("QUELTO_PUERTOS", carpeta.c_str(), 1);
+  QApplication app(argc, argv);  // the windows repaint and take events on every wait
+  // The offscreen platform's complaints about window hints would bury the figures.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  Iniciar_Carpetas();
+  Leer_Configuracion_Inicial();
+  // Any notice goes to a log instead of waiting for a click.
+  Dialogos_Registro dialogos(carpeta + "/dialogos.log");
+  Poner_Dialogos(&dialogos);
+  Reloj_Con_Pausas reloj;
+  Poner_Reloj(&reloj);
+
+  int resultado = 0;
+  {
+    Medidor_Simulado medidor;
+    if (!Cargar_Imagenes(medidor, carpeta + "/imagenes")) {
+      std::printf("quelto-bench-enlace: cannot make the meter's images with %s\n", QUELTO_IMAGENES);
+      return 1;
+    }
+    Identidad_Actual id;
+    id.version = "1.52.00000";
+    Poner_Identidad_Actual(medidor, id);
+    medidor.Publicar_Como_COM(carpeta, Puerto);
+
+    // The main window and the progress windows of a reading, shown, as the program has them.
+    auto* principal = new TVentanaPrincipal;
+    Form_progreso_lectura_planes = new TForm_progreso_lectura_planes(principal);
+    Poner_Progreso(Ventana_Transferencia::Lectura_Planes, Form_progreso_lectura_planes);
+    Form_progreso_lectura_logs = new TForm_progreso_lectura_logs(principal);
+    Poner_Progreso(Ventana_Transferencia::Lectura_Logs, Form_progreso_lectura_logs);
+    Ventana_Progreso = new TVentana_Progreso(principal);
+    Poner_Progreso(Ventana_Transferencia::Progreso, Ventana_Progreso);
+    principal->resize(1280, 800);
+    principal->show();
+    QApplication::processEvents();
+
+    NumPuerto = Puerto;
+    Conexion->ConectarDesconectar(Puerto);
+    if (!Conectado) {
+      std::printf("quelto-bench-enlace: the simulated meter did not answer\n");
+      return 1;
+    }
+    resultado = Lectura_Completa(medidor, reloj, tramas);
+    const int bloques = Lecturas_De_1024(medidor);
+    resultado = resultado ? resultado : bloques;
+    Conexion->Desconectar();
+
+    std::ifstream avisos(carpeta + "/dialogos.log");
+    for (std::string linea; std::getline(avisos, linea);)
+      std::printf("quelto-bench-enlace: notice shown: %s\n", linea.c_str());
+    Poner_Progreso(Ventana_Transferencia::Lectura_Planes, nullptr);
+    Poner_Progreso(Ventana_Transferencia::Lectura_Logs, nullptr);
+    Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
+    delete principal;
+  }
+  Poner_Reloj(nullptr);
+  Poner_Dialogos(nullptr);
+  std::filesystem::remove_all(carpeta);
+  return resultado;
+}
