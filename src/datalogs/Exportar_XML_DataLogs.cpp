@@ -2,7 +2,6 @@
 // outlets read from the tree, and the file written in place only when it is whole.
 #include <QLabel>
 #include <QTreeWidget>
-#include <filesystem>
 
 #include "Carpetas.h"
 #include "Datalogs_interfaz.h"
@@ -11,6 +10,7 @@
 #include "Hoja_XML_DataLogs.h"
 #include "Nodos_DataLogs.h"
 #include "Operacion_Medidor.h"
+#include "Pedir_Fichero_Nuevo.h"
 #include "Textos_Pantalla.h"
 #include "Ventana_DataLogs.h"
 
@@ -56,21 +56,10 @@ bool TVentana_DataLogs::Escribir_Hoja_XML(const std::string& ruta) {
 
 std::string TVentana_DataLogs::Pedir_Fichero_XML(bool repetir_si_no) {
   const Tipo_Textos_DataLogs& t = Textos_DataLogs;
-  for (;;) {
-    Dialogos_Programa().Caja_Mensaje(t.Mensaje_Nombre_XML, "Informaci\xF3n", Botones_Dialogo::Aceptar,
-                                     Icono_Dialogo::Informacion);
-    SaveDialog2.titulo = t.Mensaje_Nombre_XML;
-    const std::string ruta = Dialogos_Programa().Guardar_Fichero(SaveDialog2);
-    if (ruta.empty()) return ruta;
-    // The dialog offers the same name the next time.
-    SaveDialog2.nombre_inicial = ruta;
-    std::error_code e;
-    if (!std::filesystem::exists(ruta, e)) return ruta;
-    if (Dialogos_Programa().Caja_Mensaje(t.Mensaje_Sobrescribir, "Aviso", Botones_Dialogo::Si_No,
-                                         Icono_Dialogo::Aviso) == Respuesta_Dialogo::Si)
-      return ruta;
-    if (!repetir_si_no) return {};
-  }
+  SaveDialog2.titulo = t.Mensaje_Nombre_XML;
+  return Pedir_Fichero_Nuevo(Dialogos_Programa(),
+                             {t.Mensaje_Nombre_XML, t.Mensaje_Sobrescribir, repetir_si_no, true},
+                             SaveDialog2);
 }
 
 void TVentana_DataLogs::ExportarCSVExecute() {

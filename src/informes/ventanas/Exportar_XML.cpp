@@ -1,6 +1,5 @@
 // The XML files of the certification mode, FENIE's and Fenitel-Digital's two: the dialogs around
 // their writers (Fichero_Fenie.h, Fichero_Fenitel.h), the same for every file.
-#include <filesystem>
 #include <sstream>
 
 #include "Carpetas.h"
@@ -8,6 +7,7 @@
 #include "Fichero_Fenie.h"
 #include "Fichero_Fenitel.h"
 #include "Modo_Certificacion.h"
+#include "Pedir_Fichero_Nuevo.h"
 #include "Textos_Pantalla.h"
 
 namespace {
@@ -20,11 +20,6 @@ const char* const Titulo_Satelite = "Nombre del fichero xml correspondiente a la
 const char* const Ya_Existe = "Ya existe un archivo con ese nombre.\n\xBF" "Desea sustituirlo?";
 const char* const Sin_Guardar = "No se ha podido guardar el archivo";
 const char* const Terminada = "Finalizada la exportaci\xF3n a XML";
-
-bool Existe(const std::string& ruta) {
-  std::error_code error;
-  return std::filesystem::exists(ruta, error);
-}
 }  // namespace
 
 void TModo_Certificacion::ExportarFenieExecute() {
@@ -46,21 +41,15 @@ TModo_Certificacion::Fichero_XML TModo_Certificacion::Guardar_XML(
     const char* aviso, const char* titulo, void (*escribir)(const Datos_Certificacion&, std::ostream&)) {
   Dialogos& d = Dialogos_Programa();
   // No to the overwrite question asks for the name again, from the information box on.
-  for (;;) {
-    d.Caja_Mensaje(aviso, "Informaci\xF3n", Botones_Dialogo::Aceptar, Icono_Dialogo::Informacion);
-    C.SaveDialog2->titulo = titulo;
-    const std::string ruta = d.Guardar_Fichero(*C.SaveDialog2);
-    if (ruta.empty()) return Fichero_XML::Cancelado;
-    if (Existe(ruta) &&
-        d.Caja_Mensaje(Ya_Existe, "Aviso", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso) != Respuesta_Dialogo::Si)
-      continue;
-    std::ostringstream texto;
-    escribir(Datos, texto);
-    if (!Reemplazar_Fichero(ruta, texto.str())) {
-      d.Caja_Mensaje(std::string(Sin_Guardar) + "\n" + De_Pantalla(Ruta_A_Pantalla(ruta)), "Aviso",
-                     Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
-      return Fichero_XML::Fallido;
-    }
-    return Fichero_XML::Escrito;
+  C.SaveDialog2->titulo = titulo;
+  const std::string ruta = Pedir_Fichero_Nuevo(d, {aviso, Ya_Existe}, *C.SaveDialog2);
+  if (ruta.empty()) return Fichero_XML::Cancelado;
+  std::ostringstream texto;
+  escribir(Datos, texto);
+  if (!Reemplazar_Fichero(ruta, texto.str())) {
+    d.Caja_Mensaje(std::string(Sin_Guardar) + "\n" + De_Pantalla(Ruta_A_Pantalla(ruta)), "Aviso",
+                   Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
+    return Fichero_XML::Fallido;
   }
+  return Fichero_XML::Escrito;
 }
