@@ -2,7 +2,6 @@
 // graph log so marked, in the tree's order) into a new workbook, one worksheet of points and one
 // chart sheet each (Hoja_Grafica.h), left open to the user; or into a SpreadsheetML file, one
 // worksheet of point rows each (Filas_Grafica_XML.h).
-#include <QFileInfo>
 #include <QLabel>
 #include <QTreeWidget>
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "Globales.h"
 #include "Nodos_GraphLogs.h"
 #include "Operacion_Medidor.h"
+#include "Pedir_Fichero_Nuevo.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
 #include "Ventana_GraphLogs.h"
@@ -207,24 +207,15 @@ bool TVentana_GraphLogs::Escribir_XML(const std::string& ruta) {
 
 void TVentana_GraphLogs::ExportarXMLExecute() {
   Cambiar_Estado_Menu(false);
-  Dialogos& d = Dialogos_Programa();
-  for (;;) {
-    d.Caja_Mensaje(Textos.Texto_Pedir_Nombre_XML, "Informaci\xF3n", Botones_Dialogo::Aceptar,
-                   Icono_Dialogo::Informacion);
-    SaveDialog2.titulo = Textos.Texto_Nombre_Fichero_XML;
-    const std::string ruta = d.Guardar_Fichero(SaveDialog2);
-    if (ruta.empty()) break;
-    SaveDialog2.nombre_inicial = ruta;
-    if (QFileInfo::exists(QString::fromStdString(ruta)) &&
-        d.Caja_Mensaje(Textos.Texto_Fichero_Existe, "Aviso", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso) !=
-            Respuesta_Dialogo::Si)
-      continue;
-    // A file that cannot be written is told, and a file of that name stays as it was.
+  SaveDialog2.titulo = Textos.Texto_Nombre_Fichero_XML;
+  const std::string ruta = Pedir_Fichero_Nuevo(
+      Dialogos_Programa(), {Textos.Texto_Pedir_Nombre_XML, Textos.Texto_Fichero_Existe, true, true}, SaveDialog2);
+  // A file that cannot be written is told, and a file of that name stays as it was.
+  if (!ruta.empty()) {
     if (Escribir_XML(ruta))
       ShowMessage(Textos.Texto_XML_Guardado);
     else
       Aviso(Textos.Texto_Error_Exportacion);
-    break;
   }
   Cambiar_Estado_Menu(true);
   Restaurar_Puntos();
