@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "Arbol_Marcas.h"
 #include "Datalogs_interfaz.h"
 #include "Decodificador_DataLogs.h"
 #include "Eventos.h"
@@ -23,12 +24,6 @@ using namespace Nodo_DataLogs;
 namespace {
 void Aviso(const std::string& texto) {
   Dialogos_Programa().Caja_Mensaje(texto, "Warning", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
-}
-
-// Every node of the tree in display order.
-void Recorrer(QTreeWidgetItem* nodo, const std::function<void(QTreeWidgetItem*)>& f) {
-  f(nodo);
-  for (int i = 0; i < nodo->childCount(); ++i) Recorrer(nodo->child(i), f);
 }
 }  // namespace
 
@@ -49,7 +44,7 @@ void TVentana_DataLogs::AbrirVentanaExcelExecute() {
 }
 
 void TVentana_DataLogs::Recorrer_Nodos(const std::function<void(QTreeWidgetItem*)>& f) const {
-  for (int i = 0; i < Tree_DataLogs->topLevelItemCount(); ++i) Recorrer(Tree_DataLogs->topLevelItem(i), f);
+  Recorrer(Tree_DataLogs, f);
 }
 
 int TVentana_DataLogs::Numero_Nodos() const {

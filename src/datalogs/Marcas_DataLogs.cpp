@@ -12,20 +12,12 @@
 #include "Abridor_Documentos.h"
 #include "Nodos_DataLogs.h"
 #include "Textos_Pantalla.h"
+#include "Arbol_Marcas.h"
 #include "Ventana_DataLogs.h"
 
 using namespace Nodo_DataLogs;
 
 namespace {
-// Every node of the tree, in display order (the root first).
-void Recorrer(QTreeWidgetItem* nodo, const std::function<void(QTreeWidgetItem*)>& f) {
-  f(nodo);
-  for (int i = 0; i < nodo->childCount(); ++i) Recorrer(nodo->child(i), f);
-}
-void Recorrer(QTreeWidget* arbol, const std::function<void(QTreeWidgetItem*)>& f) {
-  for (int i = 0; i < arbol->topLevelItemCount(); ++i) Recorrer(arbol->topLevelItem(i), f);
-}
-
 // The node's place counted over every node of the tree in display order, from 0.
 int Posicion_Absoluta(QTreeWidget* arbol, const QTreeWidgetItem* buscado) {
   int n = 0, encontrada = -1;
@@ -202,14 +194,9 @@ void TVentana_DataLogs::Tree_DataLogsMouseDown(Qt::MouseButton Button) {
 }
 
 void TVentana_DataLogs::Tree_DataLogsCustomDraw() {
-  bool hoja = false, impreso = false;
-  Recorrer(Tree_DataLogs, [&](QTreeWidgetItem* n) {
-    const int m = Leer(n, Marca);
-    hoja = hoja || m == 1 || m == 3;
-    impreso = impreso || m == 2 || m == 3;
-  });
-  ExportarExcel->setEnabled(hoja);
-  AbrirVentanaExcel->setEnabled(hoja);
-  ExportarCSV->setEnabled(hoja);
-  Imprimir->setEnabled(impreso);
+  const Marcas_Arbol marcas = Buscar_Marcas(Tree_DataLogs, Marca);
+  ExportarExcel->setEnabled(marcas.hoja);
+  AbrirVentanaExcel->setEnabled(marcas.hoja);
+  ExportarCSV->setEnabled(marcas.hoja);
+  Imprimir->setEnabled(marcas.impreso);
 }

@@ -7,21 +7,12 @@
 #include <functional>
 
 #include "Dialogos.h"
+#include "Arbol_Marcas.h"
 #include "Nodos_GraphLogs.h"
 #include "Unit_informes_graficas.h"
 #include "Ventana_GraphLogs.h"
 
 using namespace Nodo_GraphLogs;
-
-namespace {
-void Recorrer(QTreeWidgetItem* nodo, const std::function<void(QTreeWidgetItem*)>& f) {
-  f(nodo);
-  for (int i = 0; i < nodo->childCount(); ++i) Recorrer(nodo->child(i), f);
-}
-void Recorrer(QTreeWidget* arbol, const std::function<void(QTreeWidgetItem*)>& f) {
-  for (int i = 0; i < arbol->topLevelItemCount(); ++i) Recorrer(arbol->topLevelItem(i), f);
-}
-}  // namespace
 
 void TVentana_GraphLogs::CambiarImagen_Tree(int marca) {
   QTreeWidgetItem* sel = Nodo_Seleccionado();
@@ -109,16 +100,11 @@ void TVentana_GraphLogs::Tree_GraphLogsMouseDown(Qt::MouseButton Button) {
 }
 
 void TVentana_GraphLogs::Tree_GraphLogsCustomDraw() {
-  bool hoja = false, impreso = false;
-  Recorrer(Tree_GraphLogs, [&](QTreeWidgetItem* n) {
-    const int m = Leer(n, Marca);
-    hoja = hoja || m == 1 || m == 3;
-    impreso = impreso || m == 2 || m == 3;
-  });
-  Exportar_Excel->setEnabled(hoja);
-  Abrir_VentanaInformes->setEnabled(hoja);
-  ExportarXML->setEnabled(hoja);
-  Imprimir->setEnabled(impreso);
+  const Marcas_Arbol marcas = Buscar_Marcas(Tree_GraphLogs, Marca);
+  Exportar_Excel->setEnabled(marcas.hoja);
+  Abrir_VentanaInformes->setEnabled(marcas.hoja);
+  ExportarXML->setEnabled(marcas.hoja);
+  Imprimir->setEnabled(marcas.impreso);
 }
 
 void TVentana_GraphLogs::Abrir_VentanaInformesExecute() {
