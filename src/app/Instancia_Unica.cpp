@@ -125,7 +125,12 @@ void TServidor_Instancia::Nueva_Conexion() {
       continue;
     }
     QPointer<QLocalSocket> p(s);
-    QTimer::singleShot(Espera_Trama_ms, s, [p] {
+    // A frame that arrived while the program was busy may still wait behind this timer in the
+    // same round of events: it is read before the connection is given up.
+    QTimer::singleShot(Espera_Trama_ms, s, [this, p] {
+      if (!p || p->property("atendida").toBool()) return;
+      p->waitForReadyRead(0);
+      Datos(p);
       if (p && !p->property("atendida").toBool()) p->abort();
     });
     connect(s, &QLocalSocket::readyRead, this, [this, s] { Datos(s); });
