@@ -11,7 +11,11 @@
 // 2. 64 KiB in 1024-byte long reads. Target: within 2 % of line time, CPU under 5 %.
 // On a busy machine the simulated meter's own thread wakes late and its line runs behind its rate;
 // both lines print that time, and the targets are judged on the wall time less it (the program's
-// own excess).
+// own excess). A first line measures how this machine wakes a sleeping thread, and both lines
+// count the program's sleeps and how late its timed sleeps woke: where processors wake late (a
+// virtual machine), that lateness, not the program's work, is most of its own excess. (A sleep
+// that woke late while an answer was still crossing the line cost nothing, so the lateness is not
+// taken off the wall time.)
 //
 //   quelto-bench-enlace [--tramas FILE]    (FILE: the reading's frames, one hex line each)
 // With QUELTO_BENCH_DEPURAR set it also lists every wait over 5 ms with the frames around it and
@@ -29,6 +33,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Beta2.h"
@@ -64,15 +69,66 @@ double Segundos_Linea(size_t bytes) {
 }
 
 // The real clock, adding up the program's own pauses (the 50 ms before each identity read, the
-// wake-up's pulses), which the line does not account for.
+// wake-up's pulses), which the line does not account for, and counting every time the program's
+// thread went to sleep: each sleep costs a wake-up, and on a machine whose processors wake late
+// (a virtual machine) each wake-up adds its lateness to the reading. A sleep or a wait that ran
+// its full time tells how late it woke; a wait that ended on a byte does not.
 class Reloj_Con_Pausas : public Reloj_Sistema {
  public:
   void Pausa(int ms) override {
-    if (ms > 0) pausas_ms += ms;
-    Reloj_Sistema::Pausa(ms);
+    if (ms <= 0) return;
+    pausas_ms += ms;
+    Medir_Sueno(ms * 1000, [&] { Reloj_Sistema::Pausa(ms); });
+  }
+  void Pausa_Us(int64_t us) override {
+    if (us <= 0) return;
+    Medir_Sueno(us, [&] { Reloj_Sistema::Pausa_Us(us); });
+  }
+  bool Esperar_Descriptor(int fd, short eventos, int ms) override {
+    bool listo = false;
+    Medir_Sueno(ms * 1000, [&] { return listo = Reloj_Sistema::Esperar_Descriptor(fd, eventos, ms); });
+    return listo;
   }
   int64_t pausas_ms = 0;
+  int64_t suenos = 0;           // waits that really slept (over 50 us)
+  int64_t tarde_us = 0;         // how late the waits that ran their full time woke, in all
+
+ private:
+  template <class Espera>
+  void Medir_Sueno(int64_t pedido_us, Espera espera) {
+    using namespace std::chrono;
+    const auto t0 = steady_clock::now();
+    const bool llego = [&] {
+      if constexpr (std::is_same_v<decltype(espera()), bool>) return espera();
+      espera();
+      return false;
+    }();
+    const int64_t us = duration_cast<microseconds>(steady_clock::now() - t0).count();
+    if (us > 50) ++suenos;
+    if (!llego && us > pedido_us) tarde_us += us - pedido_us;
+  }
 };
+
+// How this machine itself wakes a sleeping thread: plain 5 ms sleeps, how late they wake and what
+// CPU each costs. Where a sleep costs tens of microseconds and wakes milliseconds late (a virtual
+// machine's processors), no program that sleeps between a meter's answers can keep to the line.
+void Medir_Maquina() {
+  constexpr int Veces = 400, Ms = 5;
+  double tarde = 0, peor = 0;
+  const double cpu0 = Segundos_CPU(CLOCK_THREAD_CPUTIME_ID);
+  for (int i = 0; i < Veces; ++i) {
+    const double t0 = Segundos_Pared();
+    Reloj_Sistema().Pausa(Ms);
+    const double d = (Segundos_Pared() - t0) * 1000 - Ms;
+    tarde += d;
+    peor = std::max(peor, d);
+  }
+  const double cpu = Segundos_CPU(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+  std::printf(
+      "quelto-bench-enlace: this machine: %d plain sleeps of %d ms woke %.2f ms late on average, "
+      "the latest %.1f ms late; each cost %.0f us of CPU\n",
+      Veces, Ms, tarde / Veces, peor, cpu / Veces * 1e6);
+}
 
 // Loads the images of the realistic meter that quelto-imagenes-medidor writes ("--memoria
 // BANK:OFFSET=FILE" options). False when the tool fails.
@@ -143,6 +199,7 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
   medidor.Poner_Ritmo_Linea(true);
   const size_t enviados0 = medidor.Bytes_Enviados();
   reloj.pausas_ms = 0;
+  reloj.suenos = reloj.tarde_us = 0;
   // The longest stretch without a round of events (a zero timer fires once in each), less the
   // fixed pauses inside it, which are plain sleeps.
   double ultima_ronda = Segundos_Pared(), sin_eventos = 0;
@@ -198,15 +255,17 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
       "+ fixed pauses %.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the "
       "program's own excess %+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); waits "
       "between an answer and the next request %.3f s in all, %zu over 20 ms, longest %.1f ms; "
-      "events at least every %.1f ms -> %s\n",
+      "events at least every %.1f ms; the program slept %lld times (%.1f an answer), its timed sleeps "
+      "woke %.3f s late in all -> %s\n",
       m.tramas, m.bytes, linea, pausas, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso, cpu,
       m.cpu_hilo, double(suma) / 1e6, largas, double(mayor) / 1000, sin_eventos * 1000,
-      !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
+      (long long)reloj.suenos, double(reloj.suenos) / double(std::max<size_t>(m.tramas, 1)),
+      double(reloj.tarde_us) / 1e6, !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
 
 // 2. 64 KiB in 1024-byte long reads.
-int Lecturas_De_1024(Medidor_Simulado& medidor) {
+int Lecturas_De_1024(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj) {
   constexpr int Lecturas = 64, Tam_Lectura = 1024;
   constexpr uint8_t Banco = 0x30;
   std::vector<uint8_t> imagen(Lecturas * Tam_Lectura);
@@ -216,6 +275,7 @@ int Lecturas_De_1024(Medidor_Simulado& medidor) {
   const size_t enviados0 = medidor.Bytes_Enviados();
 
   std::vector<uint8_t> leido(imagen.size());
+  reloj.suenos = reloj.tarde_us = 0;
   Medida m;
   Cronometro c(medidor);
   bool ok = true;
@@ -234,9 +294,10 @@ int Lecturas_De_1024(Medidor_Simulado& medidor) {
   std::printf(
       "quelto-bench-enlace: 64 KiB in %d long reads of %d bytes at 115200 8N2: %zu bytes, line "
       "%.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the program's own excess "
-      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s) -> %s\n",
+      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); the program slept %lld times, "
+      "its timed sleeps woke %.3f s late in all -> %s\n",
       Lecturas, Tam_Lectura, m.bytes, linea, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso,
-      cpu, m.cpu_hilo, !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
+      cpu, m.cpu_hilo, (long long)reloj.suenos, double(reloj.tarde_us) / 1e6, !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
 
@@ -269,6 +330,7 @@ int main(int argc, char** argv) {
   Reloj_Con_Pausas reloj;
   Poner_Reloj(&reloj);
 
+  Medir_Maquina();
   int resultado = 0;
   {
     Medidor_Simulado medidor;
@@ -300,7 +362,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     resultado = Lectura_Completa(medidor, reloj, tramas);
-    const int bloques = Lecturas_De_1024(medidor);
+    const int bloques = Lecturas_De_1024(medidor, reloj);
     resultado = resultado ? resultado : bloques;
     Conexion->Desconectar();
 
