@@ -17,8 +17,8 @@
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
 #include "Datalogs_interfaz.h"
-#include "Dialogo_Renombrar.h"
 #include "Dialogos_Guion.h"
+#include "Entorno_Documentos.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Navegador_Mapa.h"
@@ -29,32 +29,8 @@
 
 namespace prueba_graphlogs {
 
-class Marco_Registro : public Marco_Documentos {
- public:
-  void Guardar_Como(TVentana_Documento*) override { ++guardar_como; }
-  void Habilitar_Guardar(bool h) override { guardar = h; }
-  void Habilitar_Guardarcomo(bool h) override { guardarcomo = h; }
-  void Habilitar_CerrarArchivo(bool h) override { cerrar = h; }
-  void Habilitar_Ventanas() override {}
-  void Documento_Cerrado(int) override {}
-  bool guardar = false, guardarcomo = false, cerrar = false;
-  int guardar_como = 0;
-};
-
-class Renombrar_Guion : public Dialogo_Renombrar {
- public:
-  bool Renombrar(const std::string& actual, std::string& nuevo) override {
-    mostrados.push_back(actual);
-    if (respuestas.empty()) return false;
-    std::optional<std::string> r = respuestas.front();
-    respuestas.pop_front();
-    if (!r) return false;
-    nuevo = *r;
-    return true;
-  }
-  std::deque<std::optional<std::string>> respuestas;
-  std::vector<std::string> mostrados;
-};
+using prueba_documentos::Marco_Registro;
+using prueba_documentos::Renombrar_Guion;
 
 // What the map view was told, in order: "navigate <path>", "reload <level>", "stop".
 class Navegador_Grabado : public Navegador_Mapa {
