@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
+#include "Datalogs_glogs.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos_Guion.h"
 #include "Entorno_Documentos.h"
@@ -84,6 +86,24 @@ inline glogs_prueba::Grafica Con_Posicion(glogs_prueba::Grafica g, int32_t latit
   for (int k = 0; k < 4; ++k) {
     g.extra[size_t(2 + k)] = uint8_t(uint32_t(latitud) >> (8 * k));
     g.extra[size_t(6 + k)] = uint8_t(uint32_t(longitud) >> (8 * k));
+  }
+  return g;
+}
+
+// A graph record as Obtener_Grafica leaves it: a spectrum of span 20 MHz around 474 MHz,
+// reference 90 dBuV at 10 dB a division, of kind `clase`; the samples as given, the rest at
+// 70 dBuV and the held ones at 60.
+inline Tipo_Grafica Grafica_Prueba(uint8_t clase, std::vector<int> muestras = {}, std::vector<int> hold = {}) {
+  Tipo_Grafica g;
+  std::strncpy(g.Nombre, "Graph", sizeof g.Nombre);
+  g.Clase = clase;
+  g.Frecuencia = 474000;
+  g.Ajustes.Espectro.Span = 200;
+  g.Ajustes.Espectro.Nivel_Referencia = 90;
+  g.Ajustes.Espectro.Escala = 10;
+  for (size_t k = 0; k < 512; ++k) {
+    g.Muestras[k] = int16_t(k < muestras.size() ? muestras[k] : 70 * 32);
+    g.Muestras[512 + k] = int16_t(k < hold.size() ? hold[k] : 60 * 32);
   }
   return g;
 }
