@@ -157,21 +157,7 @@ class Impresion_DataLogs : public Prueba_DataLogs {
  protected:
   void SetUp() override {
     Prueba_DataLogs::SetUp();
-    // The verdict pictures of the program's folder.
-    const char* antes = std::getenv("QUELTO_CARPETA");
-    carpeta_antes_ = antes ? std::optional<std::string>(antes) : std::nullopt;
-    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
-    QImage cuadro(16, 16, QImage::Format_RGB32);
-    cuadro.fill(Qt::green);
-    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()})
-      ASSERT_TRUE(cuadro.save(QString::fromStdString(f), "BMP"));
-  }
-  void TearDown() override {
-    if (carpeta_antes_)
-      setenv("QUELTO_CARPETA", carpeta_antes_->c_str(), 1);
-    else
-      unsetenv("QUELTO_CARPETA");
-    Prueba_DataLogs::TearDown();
+    Imagenes_Veredicto();
   }
 
   // Marks every log and outlet for printing, as "Print" on the root does.
@@ -194,9 +180,6 @@ class Impresion_DataLogs : public Prueba_DataLogs {
       if (c.Pagina == pagina) r.push_back(c);
     return r;
   }
-
- private:
-  std::optional<std::string> carpeta_antes_;
 };
 
 TEST_F(Impresion_DataLogs, El_Mobiliario_De_La_Pagina_Va_Donde_Dice_El_Registro) {
