@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "Dialogos.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
 #include "Textos_Pantalla.h"
@@ -34,7 +35,8 @@ void TVentana_DataLogs::CambiarPerfilExecute() {
   Lista_Parametros->hide();
   // The verdicts on screen are not worked out again: the next selection shows the new profile's.
   Tree_DataLogs->collapseAll();
-  Fichero_Ini(Fichero_Configuracion).Escribir_Entero("Limites", "indice_perfil", Indice_Perfil);
+  if (!Fichero_Ini(Fichero_Configuracion).Escribir_Entero("Limites", "indice_perfil", Indice_Perfil))
+    ShowMessage("Unable to write to " + Fichero_Configuracion);
 }
 
 void TVentana_DataLogs::ComboBox_UnidadesChange() {

@@ -189,6 +189,19 @@ TEST_F(Prueba_DataLogs, ElCambioDePerfilSeVeEnLaSiguienteToma) {
   EXPECT_EQ(V->Indice_Perfil, 1);
 }
 
+// The choice that cannot be stored is said, not lost in silence; the window keeps it.
+TEST_F(Prueba_DataLogs, UnPerfilQueNoSePuedeGuardarSeDice) {
+  ASSERT_NE(Abrir({Segmento("LOG", "", {Canal_FM()}, Tomas_FM({"T1"}))}), nullptr);
+  Fichero_Configuracion = Carpeta + "no_carpeta/Configuracion.ini";
+  Escribir(Carpeta + "no_carpeta", "a file, not a folder");
+  V->SeleccionarPerfil->trigger();
+  Control<QRadioButton>("RadioButton2")->click();
+  Control<QToolButton>("SpeedButton2")->click();
+  ASSERT_FALSE(Guion.Llamadas().empty());
+  EXPECT_EQ(Guion.Ultima().texto, "Unable to write to " + Fichero_Configuracion);
+  EXPECT_EQ(V->Indice_Perfil, 1);
+}
+
 TEST_F(Prueba_DataLogs, DBmCambiaLaListaEnElActo) {
   ASSERT_NE(Abrir({Segmento("LOG", "", {Canal_FM()}, Tomas_FM({"T1"}))}), nullptr);
   Elegir(Nodo_Toma(0, 0));
