@@ -33,7 +33,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "Beta2.h"
@@ -78,32 +77,29 @@ class Reloj_Con_Pausas : public Reloj_Sistema {
   void Pausa(int ms) override {
     if (ms <= 0) return;
     pausas_ms += ms;
-    Medir_Sueno(ms * 1000, [&] { Reloj_Sistema::Pausa(ms); });
+    const double t0 = Segundos_Pared();
+    Reloj_Sistema::Pausa(ms);
+    Anotar_Sueno(t0, ms * 1000, false);
   }
   void Pausa_Us(int64_t us) override {
     if (us <= 0) return;
-    Medir_Sueno(us, [&] { Reloj_Sistema::Pausa_Us(us); });
+    const double t0 = Segundos_Pared();
+    Reloj_Sistema::Pausa_Us(us);
+    Anotar_Sueno(t0, us, false);
   }
   bool Esperar_Descriptor(int fd, short eventos, int ms) override {
-    bool listo = false;
-    Medir_Sueno(ms * 1000, [&] { return listo = Reloj_Sistema::Esperar_Descriptor(fd, eventos, ms); });
+    const double t0 = Segundos_Pared();
+    const bool listo = Reloj_Sistema::Esperar_Descriptor(fd, eventos, ms);
+    Anotar_Sueno(t0, int64_t(ms) * 1000, listo);
     return listo;
   }
   int64_t pausas_ms = 0;
-  int64_t suenos = 0;           // waits that really slept (over 50 us)
-  int64_t tarde_us = 0;         // how late the waits that ran their full time woke, in all
+  int64_t suenos = 0;    // waits that really slept (over 50 us)
+  int64_t tarde_us = 0;  // how late the waits that ran their full time woke, in all
 
  private:
-  template <class Espera>
-  void Medir_Sueno(int64_t pedido_us, Espera espera) {
-    using namespace std::chrono;
-    const auto t0 = steady_clock::now();
-    const bool llego = [&] {
-      if constexpr (std::is_same_v<decltype(espera()), bool>) return espera();
-      espera();
-      return false;
-    }();
-    const int64_t us = duration_cast<microseconds>(steady_clock::now() - t0).count();
+  void Anotar_Sueno(double t0, int64_t pedido_us, bool llego) {
+    const auto us = int64_t((Segundos_Pared() - t0) * 1e6);
     if (us > 50) ++suenos;
     if (!llego && us > pedido_us) tarde_us += us - pedido_us;
   }
@@ -255,12 +251,13 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
       "+ fixed pauses %.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the "
       "program's own excess %+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); waits "
       "between an answer and the next request %.3f s in all, %zu over 20 ms, longest %.1f ms; "
-      "events at least every %.1f ms; the program slept %lld times (%.1f an answer), its timed sleeps "
-      "woke %.3f s late in all -> %s\n",
+      "events at least every %.1f ms; the program slept %lld times (%.1f an answer), its timed "
+      "sleeps woke %.3f s late in all -> %s\n",
       m.tramas, m.bytes, linea, pausas, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso, cpu,
       m.cpu_hilo, double(suma) / 1e6, largas, double(mayor) / 1000, sin_eventos * 1000,
       (long long)reloj.suenos, double(reloj.suenos) / double(std::max<size_t>(m.tramas, 1)),
-      double(reloj.tarde_us) / 1e6, !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
+      double(reloj.tarde_us) / 1e6,
+      !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
 
@@ -294,10 +291,11 @@ int Lecturas_De_1024(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj) {
   std::printf(
       "quelto-bench-enlace: 64 KiB in %d long reads of %d bytes at 115200 8N2: %zu bytes, line "
       "%.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the program's own excess "
-      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); the program slept %lld times, "
-      "its timed sleeps woke %.3f s late in all -> %s\n",
+      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); the program slept %lld "
+      "times, its timed sleeps woke %.3f s late in all -> %s\n",
       Lecturas, Tam_Lectura, m.bytes, linea, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso,
-      cpu, m.cpu_hilo, (long long)reloj.suenos, double(reloj.tarde_us) / 1e6, !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
+      cpu, m.cpu_hilo, (long long)reloj.suenos, double(reloj.tarde_us) / 1e6,
+      !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
 
