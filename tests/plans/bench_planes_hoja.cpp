@@ -45,7 +45,7 @@ class Reloj_Sin_Pausas : public Reloj {
 };
 
 // A new workbook of `n` sheets, each filled by `llenar(hoja, number from 1)`, as .xlsx bytes.
-std::string Libro(int n, const std::function<void(Excel::Worksheet, int)>& llenar) {
+std::string Libro_De_Hojas(int n, const std::function<void(Excel::Worksheet, int)>& llenar) {
   Excel::Application app_excel = Excel::Crear_Aplicacion();
   Excel::Workbooks libros = app_excel.Workbooks();
   libros.Add();
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
 
   // 2. 50 sheets of 256 channels through the column writer and the file writer.
   const double escribir = bench::Segundos([&] {
-    const std::string bytes = Libro(50, [](Excel::Worksheet hoja, int i) {
+    const std::string bytes = Libro_De_Hojas(50, [](Excel::Worksheet hoja, int i) {
       hoja.Name("P" + std::to_string(i));
       std::vector<std::string> columna = {"Frequency"};
       for (int k = 0; k < 256; ++k) columna.push_back(std::to_string(474 + k) + ".00");
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
   // 3. Import of 50 full worksheets.
   const std::string libro = carpeta.Ruta("cincuenta.xlsx");
   {
-    const std::string bytes = Libro(50, [](Excel::Worksheet hoja, int i) {
+    const std::string bytes = Libro_De_Hojas(50, [](Excel::Worksheet hoja, int i) {
       hoja.Name("H" + std::to_string(i));
       Hoja_Llena(hoja);
     });
