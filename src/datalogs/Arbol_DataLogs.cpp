@@ -12,6 +12,7 @@
 
 #include "Datalogs_interfaz.h"
 #include "Decodificador_DataLogs.h"
+#include "Fecha_Hora_Toma.h"
 #include "Globales.h"
 #include "Iconos_DataLogs.h"
 #include "Nodos_DataLogs.h"
@@ -29,35 +30,12 @@ int Regla_950(int tipo, int frecuencia) {
   return tipo;
 }
 
-std::string Relleno(const std::string& numero, size_t cifras) {
-  return numero.size() >= cifras ? numero : std::string(cifras - numero.size(), '0') + numero;
-}
-std::string Relleno(int numero, size_t cifras) { return Relleno(std::to_string(numero), cifras); }
-
-// The parts of a text joined by `separador`.
-std::vector<std::string> Partes(const std::string& texto, char separador) {
-  std::vector<std::string> partes(1);
-  for (char c : texto) {
-    if (c == separador)
-      partes.emplace_back();
-    else
-      partes.back() += c;
-  }
-  return partes;
-}
-
 // Plan and channel names as the meter stored them, shown in the program's language.
 QString Nombre_Del_Medidor(const std::string& nombre) {
   if (Codigo_Idioma != "ru") return A_Pantalla(nombre);
   return A_Pantalla(Traduce(Codigo_Idioma, Traduce_del_medidor(nombre)));
 }
 }  // namespace
-
-int TVentana_DataLogs::Nivel(const QTreeWidgetItem* nodo) const {
-  int n = 0;
-  for (const QTreeWidgetItem* p = nodo ? nodo->parent() : nullptr; p; p = p->parent()) ++n;
-  return n;
-}
 
 QTreeWidgetItem* TVentana_DataLogs::Nodo_Seleccionado() const { return Tree_DataLogs->currentItem(); }
 
@@ -215,11 +193,7 @@ void TVentana_DataLogs::Actualizar_Log(int log, int toma) {
     hora = Relleno(sello[1] >> 8, 2) + ":" + Relleno(sello[2] & 0xFF, 2) + ":" +
            Relleno(sello[2] >> 8, 2);
   } else {
-    // The record's date: day, month and year as the store gives them.
-    const std::vector<std::string> d = Partes(Interfaz->Fecha_Log(r), '/');
-    if (d.size() == 3) fecha = Relleno(d[0], 2) + "/" + Relleno(d[1], 2) + "/2" + Relleno(d[2], 3);
-    const std::vector<std::string> h = Partes(Interfaz->Hora_Log(r), ':');
-    if (h.size() == 2) hora = Relleno(h[0], 2) + ":" + Relleno(h[1], 2);
+    Fecha_Hora_Registro(*Interfaz, r, fecha, hora);
   }
   std::string texto;
   Decodificador->Corrige_Fecha(fecha, texto);

@@ -143,15 +143,6 @@ bool TVentana_DataLogs::Escribir_Tomas_XML(const std::string& ruta) {
 }
 
 void TVentana_DataLogs::ExportarAustraliaCSVExecute() {
-  Cambiar_Estado_Menu(false);
   // No to the overwrite question ends the action.
-  const std::string ruta = Pedir_Fichero_XML(false);
-  if (!ruta.empty()) {
-    if (Escribir_Tomas_XML(ruta))
-      ShowMessage(Textos_DataLogs.Mensaje_XML_Guardado);
-    else
-      Dialogos_Programa().Caja_Mensaje(Textos_DataLogs.Mensaje_Error_Exportar, "Warning",
-                                       Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
-  }
-  Cambiar_Estado_Menu(true);
+  Exportar_XML(false, &TVentana_DataLogs::Escribir_Tomas_XML);
 }

@@ -62,16 +62,21 @@ std::string TVentana_DataLogs::Pedir_Fichero_XML(bool repetir_si_no) {
                              SaveDialog2);
 }
 
-void TVentana_DataLogs::ExportarCSVExecute() {
+void TVentana_DataLogs::Exportar_XML(bool repetir_si_no,
+                                     bool (TVentana_DataLogs::*escribir)(const std::string&)) {
   Cambiar_Estado_Menu(false);
-  // No to the overwrite question asks for a name again.
-  const std::string ruta = Pedir_Fichero_XML(true);
+  const std::string ruta = Pedir_Fichero_XML(repetir_si_no);
   if (!ruta.empty()) {
-    if (Escribir_Hoja_XML(ruta))
+    if ((this->*escribir)(ruta))
       ShowMessage(Textos_DataLogs.Mensaje_XML_Guardado);
     else
       Dialogos_Programa().Caja_Mensaje(Textos_DataLogs.Mensaje_Error_Exportar, "Warning",
                                        Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
   }
   Cambiar_Estado_Menu(true);
+}
+
+void TVentana_DataLogs::ExportarCSVExecute() {
+  // No to the overwrite question asks for a name again.
+  Exportar_XML(true, &TVentana_DataLogs::Escribir_Hoja_XML);
 }

@@ -8,10 +8,7 @@
 #include "Globales.h"
 
 namespace {
-std::string Relleno(const std::string& numero, size_t cifras) {
-  return numero.size() >= cifras ? numero : std::string(cifras - numero.size(), '0') + numero;
-}
-
+// The parts of a text joined by `separador`.
 std::vector<std::string> Partes(const std::string& texto, char separador) {
   std::vector<std::string> partes(1);
   for (char c : texto) {
@@ -24,20 +21,25 @@ std::vector<std::string> Partes(const std::string& texto, char separador) {
 }
 }  // namespace
 
+std::string Relleno(const std::string& numero, size_t cifras) {
+  return numero.size() >= cifras ? numero : std::string(cifras - numero.size(), '0') + numero;
+}
+std::string Relleno(int numero, size_t cifras) { return Relleno(std::to_string(numero), cifras); }
+
+void Fecha_Hora_Registro(const TDatalogs_interfaz& interfaz, int registro, std::string& fecha,
+                         std::string& hora) {
+  // The record gives day, month and year as plain numbers; the year, a byte, counts from 2000.
+  const std::vector<std::string> d = Partes(interfaz.Fecha_Log(registro), '/');
+  fecha = d.size() == 3 ? Relleno(d[0], 2) + "/" + Relleno(d[1], 2) + "/2" + Relleno(d[2], 3) : "";
+  const std::vector<std::string> h = Partes(interfaz.Hora_Log(registro), ':');
+  hora = h.size() == 2 ? Relleno(h[0], 2) + ":" + Relleno(h[1], 2) : "";
+}
+
 void FechaYHora(const TDatalogs_interfaz& interfaz, const TDecodificador_DataLogs& decodificador,
                 int registro, Tipo_Fecha_Hora& textos) {
-  // The record gives day, month and year as plain numbers.
-  const std::vector<std::string> d = Partes(interfaz.Fecha_Log(registro), '/');
-  std::string fecha;
-  if (d.size() == 3) {
-    // A year of four digits stands as it is; a shorter one counts from 2000.
-    const std::string anho = d[2].size() >= 4 ? d[2] : "2" + Relleno(d[2], 3);
-    fecha = Relleno(d[0], 2) + "/" + Relleno(d[1], 2) + "/" + anho;
-  }
+  std::string fecha, hora;
+  Fecha_Hora_Registro(interfaz, registro, fecha, hora);
   decodificador.Corrige_Fecha(fecha, textos.Texto_Fecha);
-  const std::vector<std::string> h = Partes(interfaz.Hora_Log(registro), ':');
-  std::string hora;
-  if (h.size() == 2) hora = Relleno(h[0], 2) + ":" + Relleno(h[1], 2);
   decodificador.Corrige_Hora(hora, textos.Texto_Hora);
   textos.Con_GPS = interfaz.Tiene_GPS(registro);
   if (textos.Con_GPS) {

@@ -12,6 +12,14 @@ struct Tipo_Fecha_Hora {
   bool Con_GPS = false;
 };
 
+// The record's date and time before the region's form: "dd/mm/2yyy" and "hh:mm", each empty
+// when the record gives none.
+void Fecha_Hora_Registro(const TDatalogs_interfaz& interfaz, int registro, std::string& fecha,
+                         std::string& hora);
+// The number with zeros in front up to `cifras` digits.
+std::string Relleno(const std::string& numero, size_t cifras);
+std::string Relleno(int numero, size_t cifras);
+
 // Fills `textos` from record `registro`. The position texts are left as they were when the
 // record has no position.
 void FechaYHora(const TDatalogs_interfaz& interfaz, const TDecodificador_DataLogs& decodificador,

@@ -70,18 +70,23 @@ void Tomas_DataLogs::Recorrer_Toma(const Log_Informe& log, const Toma_Informe& t
   filas.Fin_Toma();
 }
 
-Fila_Tomas Tomas_DataLogs::Fila_Titulos(int log, int toma, int numero, int indice, uint8_t tipo) {
+Fila_Tomas Tomas_DataLogs::Decodificar_Canal(int log, int toma, int numero, int indice, uint8_t tipo) {
   TDecodificador_DataLogs& d = Decodificador;
   d.Interpreta_Parametros(tipo);
   d.Obtiene_Medidas_Canal(log, toma, numero, tipo, indice);
-  const int base = tipo & 0x7F;
-  const bool optica = (tipo & 0x80) && base < Num_Tipos_Medida;
+  const bool optica = (tipo & 0x80) && (tipo & 0x7F) < Num_Tipos_Medida;
   Fila_Tomas fila;
-  fila.Parametros = Parametros_Tipo(base) + (optica ? 1 : 0);
+  fila.Parametros = Parametros_Tipo(tipo & 0x7F) + (optica ? 1 : 0);
+  fila.Valores = Valores_Base(tipo, d.Configuracion_Canal) + (optica ? 1 : 0) +
+                 (Interfaz.Valor_Extra_Canal(log, toma, numero) == 1 ? 1 : 0);
+  return fila;
+}
+
+Fila_Tomas Tomas_DataLogs::Fila_Titulos(int log, int toma, int numero, int indice, uint8_t tipo) {
+  TDecodificador_DataLogs& d = Decodificador;
+  Fila_Tomas fila = Decodificar_Canal(log, toma, numero, indice, tipo);
   // The title row of an attenuation channel leaves out its optical and extra values.
-  fila.Valores = Valores_Base(tipo, d.Configuracion_Canal);
-  if (base != Tipo_Atenuacion)
-    fila.Valores += (optica ? 1 : 0) + (Interfaz.Valor_Extra_Canal(log, toma, numero) == 1 ? 1 : 0);
+  if ((tipo & 0x7F) == Tipo_Atenuacion) fila.Valores = Valores_Base(tipo, d.Configuracion_Canal);
   const auto& t = Textos_DataLogs.Titulos_Canal;
   fila.Textos = {t[3], t[0], t[2], t[1]};
   for (int k = 0; k < fila.Parametros; ++k) {
@@ -100,17 +105,10 @@ Fila_Tomas Tomas_DataLogs::Fila_Canal(int log, int toma, int numero, int indice,
                                       const std::string& plan, const std::string& canal,
                                       uint32_t frecuencia) {
   TDecodificador_DataLogs& d = Decodificador;
-  d.Interpreta_Parametros(tipo);
-  d.Obtiene_Medidas_Canal(log, toma, numero, tipo, indice);
-  const int base = tipo & 0x7F;
-  const bool optica = (tipo & 0x80) && base < Num_Tipos_Medida;
-  Fila_Tomas fila;
-  fila.Parametros = Parametros_Tipo(base) + (optica ? 1 : 0);
-  fila.Valores = Valores_Base(tipo, d.Configuracion_Canal) + (optica ? 1 : 0) +
-                 (Interfaz.Valor_Extra_Canal(log, toma, numero) == 1 ? 1 : 0);
+  Fila_Tomas fila = Decodificar_Canal(log, toma, numero, indice, tipo);
   std::string nombre_tipo;
   int cuenta = 0;
-  d.Interpretar_Tipo_Medida(base, nombre_tipo, cuenta);
+  d.Interpretar_Tipo_Medida(tipo & 0x7F, nombre_tipo, cuenta);
   fila.Textos = {nombre_tipo, plan, Con_Separador_Local(Formatear_Real(frecuencia * 0.001, 2)), canal};
   for (int k = 0; k < fila.Parametros; ++k) {
     d.Interpreta_Configuracion(k, tipo);

@@ -45,6 +45,9 @@ class Tomas_DataLogs {
 
  private:
   void Recorrer_Toma(const Log_Informe& log, const Toma_Informe& toma, Filas_Tomas& filas);
+  // Decodes the channel's parameters and values into the decoder's report texts: a row with its
+  // parameter and value counts and no texts yet.
+  Fila_Tomas Decodificar_Canal(int log, int toma, int numero, int indice, uint8_t tipo);
   Fila_Tomas Fila_Titulos(int log, int toma, int numero, int indice, uint8_t tipo);
   Fila_Tomas Fila_Canal(int log, int toma, int numero, int indice, uint8_t tipo,
                         const std::string& plan, const std::string& canal, uint32_t frecuencia);

@@ -196,13 +196,6 @@ bool TVentana_DataLogs::FormClose() {
 
 int TVentana_DataLogs::Ancho_Medidas() const { return Panel1->x() * 2 + Panel1->width(); }
 
-void TVentana_DataLogs::Ancho_Ventana(int ancho) {
-  Tamano_Vista.setWidth(ancho);
-  // Hosted in the frame, the frame around it grows with it.
-  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
-  resize(ancho, height());
-}
-
 void TVentana_DataLogs::Ocultar_Paneles_Imagen() {
   for (QFrame* p : {Panel_Imagen_Analogico, Panel_Imagen_Digital, Panel_Imagen_AttOptica,
                     Panel_Imagen_AtenuacionRF})
@@ -213,13 +206,6 @@ void TVentana_DataLogs::Cerrar_Mapa() {
   Panel_MapaGPS->hide();
   Ancho_Ventana(Ancho_Medidas());
   Cerrar_Pagina_Mapa();
-}
-
-void TVentana_DataLogs::Habilitar_Guardado() {
-  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    m->Habilitar_Guardar(true);
-    m->Habilitar_Guardarcomo(true);
-  }
 }
 
 bool TVentana_DataLogs::eventFilter(QObject* objeto, QEvent* evento) {

@@ -195,6 +195,9 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   // The information box, SaveDialog2 and the overwrite question; the name, or empty when the user
   // gave none. No to the question asks again when `repetir_si_no`, else gives empty.
   std::string Pedir_Fichero_XML(bool repetir_si_no);
+  // What both SpreadsheetML exports do around their writer: the interface off, the file name
+  // (Pedir_Fichero_XML), `escribir` and the message of its outcome, the interface on.
+  void Exportar_XML(bool repetir_si_no, bool (TVentana_DataLogs::*escribir)(const std::string&));
   // Writes the data-log SpreadsheetML file whole or not at all; false when it cannot be written.
   bool Escribir_Hoja_XML(const std::string& ruta);
   // What every workbook export does around its worksheets: the interface off, the spreadsheet
@@ -235,8 +238,6 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  // The frame that hosts the window takes the size the view wants (the form has no layout).
-  QSize sizeHint() const override { return Tamano_Vista; }
 
  private:
   // Construction pieces
@@ -249,7 +250,6 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   void Crear_Modo_Certificacion();
 
   // Tree helpers
-  int Nivel(const QTreeWidgetItem* nodo) const;
   QTreeWidgetItem* Nodo_Seleccionado() const;
   QTreeWidgetItem* Raiz() const;
   void Ocultar_Paneles_Imagen();
@@ -259,15 +259,12 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   // Stops the browser and deletes the page file.
   void Cerrar_Pagina_Mapa();
   void Traer_Al_Frente();
-  void Ancho_Ventana(int ancho);
-  QSize Tamano_Vista;
   int Ancho_Medidas() const;
   void Quitar_Sufijos_Ramal();
   // Runs a change that re-sorts the store or removes records, then finds each node's numbers
   // again from where its data lie, and the shown logs with them.
   // `fuera`, a log node about to go, is left out.
   void Renumerar_Nodos(const std::function<void()>& cambio, const QTreeWidgetItem* fuera = nullptr);
-  void Habilitar_Guardado();
 
   // Controls (found outside by their names)
   QFrame *ToolBar_Medidas, *Panel2, *ToolBar_ICT, *Panel_BotonesICT;

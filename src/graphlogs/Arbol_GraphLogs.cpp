@@ -34,12 +34,6 @@ std::string Nombre(const char* campo) { return std::string(campo, strnlen(campo,
 std::string Dos_Cifras(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 }  // namespace
 
-int TVentana_GraphLogs::Nivel(const QTreeWidgetItem* nodo) const {
-  int n = 0;
-  for (const QTreeWidgetItem* p = nodo ? nodo->parent() : nullptr; p; p = p->parent()) ++n;
-  return n;
-}
-
 QTreeWidgetItem* TVentana_GraphLogs::Nodo_Seleccionado() const { return Tree_GraphLogs->currentItem(); }
 
 QTreeWidgetItem* TVentana_GraphLogs::Raiz() const { return Tree_GraphLogs->topLevelItem(0); }

@@ -237,24 +237,10 @@ void TVentana_GraphLogs::Al_Frente() {
   raise();
 }
 
-void TVentana_GraphLogs::Ancho_Ventana(int ancho) {
-  Tamano_Vista.setWidth(ancho);
-  // Hosted in the frame, the frame around it grows with it.
-  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
-  resize(ancho, height());
-}
-
 void TVentana_GraphLogs::Ocultar_Grafica() {
   for (QWidget* w : std::initializer_list<QWidget*>{PanelGrafica, PanelPrincipal, Panel_Marcador, Panel_FechaHora,
                                                     Panel_Posicion, Panel_Unidades, Panel_UnidadesEcos})
     w->hide();
-}
-
-void TVentana_GraphLogs::Habilitar_Guardado() {
-  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    m->Habilitar_Guardar(true);
-    m->Habilitar_Guardarcomo(true);
-  }
 }
 
 bool TVentana_GraphLogs::eventFilter(QObject* objeto, QEvent* evento) {

@@ -184,7 +184,6 @@ class TVentana_GraphLogs : public TVentana_Documento {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
-  QSize sizeHint() const override { return Tamano_Vista; }
 
  private:
   void Crear_Acciones();
@@ -194,13 +193,11 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Poner_Colores();
   void Poner_Textos();
 
-  int Nivel(const QTreeWidgetItem* nodo) const;
   // The graph nodes of a graph log, in the order of its key list, unmarked.
   void Anadir_Graficas(QTreeWidgetItem* nodo, const Tipo_GLog& glog);
   QTreeWidgetItem* Nodo_Seleccionado() const;
   QTreeWidgetItem* Raiz() const;
   void Al_Frente();
-  void Ancho_Ventana(int ancho);
   void Ocultar_Grafica();
   void Ocultar_Mapa();
   void Redibujar();
@@ -212,9 +209,7 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Restaurar_Puntos();
   // The SpreadsheetML file of the marked graphs in place of `ruta`; false when it cannot be written.
   bool Escribir_XML(const std::string& ruta);
-  void Habilitar_Guardado();
   std::string Modelo_Identidad() const { return Textos_Cabecera[2]; }
-  QSize Tamano_Vista;
 
  public:
   // Controls (found outside by their names)

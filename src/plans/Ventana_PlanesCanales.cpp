@@ -83,10 +83,3 @@ void TVentana_PlanesCanales::FormActivate() {
   }
   Config_Botones();
 }
-
-void TVentana_PlanesCanales::Habilitar_Guardado() {
-  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    m->Habilitar_Guardar(true);
-    m->Habilitar_Guardarcomo(true);
-  }
-}

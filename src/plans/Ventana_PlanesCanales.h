@@ -220,7 +220,6 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // The channel dialog prepared for Plan_Actual on the current band.
   void Preparar_Canal();
   int Codigo_Elegido(int codigo_guardado, bool editando) const;
-  void Habilitar_Guardado();
   // The add-plan buttons of both pages, by the plan limits.
   void Habilitar_Anhadir_Planes();
 

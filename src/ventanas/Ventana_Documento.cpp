@@ -80,6 +80,16 @@ void TVentana_Documento::Cerrar_Ya_Preguntada() {
   preguntada_ = false;
 }
 
+QSize TVentana_Documento::sizeHint() const {
+  return Tamano_Vista.isValid() ? Tamano_Vista : QWidget::sizeHint();
+}
+
+void TVentana_Documento::Ancho_Ventana(int ancho) {
+  Tamano_Vista.setWidth(ancho);
+  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
+  resize(ancho, height());
+}
+
 void TVentana_Documento::closeEvent(QCloseEvent* e) {
   if (Cargando_Medidor) {
     e->ignore();
@@ -139,6 +149,12 @@ void TVentana_Documento::Mostrar_Cabecera(const Origen_Documento&) {
   Edit4->setText(A_Pantalla(t[4]));
 }
 
+int TVentana_Documento::Nivel(const QTreeWidgetItem* nodo) {
+  int n = 0;
+  for (const QTreeWidgetItem* p = nodo ? nodo->parent() : nullptr; p; p = p->parent()) ++n;
+  return n;
+}
+
 std::vector<QTreeWidgetItem*> TVentana_Documento::Nodos_Nivel_1() const {
   std::vector<QTreeWidgetItem*> nodos;
   if (!arbol_) return nodos;
@@ -159,6 +175,13 @@ void TVentana_Documento::Activar_Acciones(bool guardar) {
     m->Habilitar_Guardar(guardar);
     m->Habilitar_Guardarcomo(true);
     m->Habilitar_CerrarArchivo(true);
+  }
+}
+
+void TVentana_Documento::Habilitar_Guardado() {
+  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+    m->Habilitar_Guardar(true);
+    m->Habilitar_Guardarcomo(true);
   }
 }
 

@@ -128,6 +128,12 @@ class TVentana_Documento : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The frame that hosts the window takes the size the view wants, Tamano_Vista, where the
+  // window sets one (a form without a layout); else the widget's own.
+  QSize sizeHint() const override;
+  QSize Tamano_Vista;
+  // Sets the width the view wants; hosted in a frame, the frame follows it.
+  void Ancho_Ventana(int ancho);
 
   // ---- The pieces a kind of window builds in its constructor ----------------------------
   // The header fields Edit1 to Edit4, read only, side by side in row `fila` of `capa`.
@@ -137,12 +143,16 @@ class TVentana_Documento : public QWidget {
   // The window's tree, named `nombre`, without a header line.
   QTreeWidget* Crear_Arbol(const QString& nombre);
 
+  // How deep the node lies: 0 for the root, 1 for a log or graph log, 2 for what it holds.
+  static int Nivel(const QTreeWidgetItem* nodo);
   // The level-1 nodes of the tree (logs, graph logs) in display order.
   std::vector<QTreeWidgetItem*> Nodos_Nivel_1() const;
   // The unreadable-file notice; clears the tree first, as a half-filled tree must not show.
   void Avisar_Ilegible();
   // Turns on the frame's save-as and close actions and sets its save action.
   void Activar_Acciones(bool guardar);
+  // Turns on the frame's save and save-as actions, after an edit.
+  void Habilitar_Guardado();
   // The question of a window holding unsaved data: Yes runs the frame's save-as on this window
   // and gives true when `guardado()` then holds; No gives true; Cancel gives false.
   template <typename F>

@@ -4,6 +4,7 @@
 #pragma once
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,51 +22,21 @@
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
 #include "Datalogs_interfaz.h"
-#include "Dialogo_Renombrar.h"
 #include "Dialogos_Guion.h"
+#include "Entorno_Documentos.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Nodos_DataLogs.h"
 #include "Reloj.h"
 #include "Reloj_Prueba.h"
+#include "Tablas_DataLogs.h"
 #include "Textos_Pantalla.h"
 #include "Ventana_DataLogs.h"
 
 namespace prueba_datalogs {
 
-class Marco_Registro : public Marco_Documentos {
- public:
-  void Guardar_Como(TVentana_Documento* v) override {
-    ++guardar_como;
-    if (al_guardar_como) al_guardar_como(v);
-  }
-  void Habilitar_Guardar(bool h) override { guardar = h; }
-  void Habilitar_Guardarcomo(bool h) override { guardarcomo = h; }
-  void Habilitar_CerrarArchivo(bool h) override { cerrar = h; }
-  void Habilitar_Ventanas() override {}
-  void Documento_Cerrado(int) override {}
-  void Ocultar_InfoMedidor() override { ++ocultados; }
-  bool guardar = false, guardarcomo = false, cerrar = false;
-  int guardar_como = 0, ocultados = 0;
-  std::function<void(TVentana_Documento*)> al_guardar_como;
-};
-
-// The rename dialog's answers: a name (accepted) or nothing (cancelled).
-class Renombrar_Guion : public Dialogo_Renombrar {
- public:
-  bool Renombrar(const std::string& actual, std::string& nuevo) override {
-    mostrados.push_back(actual);
-    if (respuestas.empty() || !respuestas.front()) {
-      if (!respuestas.empty()) respuestas.pop_front();
-      return false;
-    }
-    nuevo = *respuestas.front();
-    respuestas.pop_front();
-    return true;
-  }
-  std::deque<std::optional<std::string>> respuestas;
-  std::vector<std::string> mostrados;
-};
+using prueba_documentos::Marco_Registro;
+using prueba_documentos::Renombrar_Guion;
 
 inline Canal_Log_Prueba Canal(uint8_t tipo, uint32_t frecuencia, std::array<uint8_t, 10> config = {}) {
   Canal_Log_Prueba c;
@@ -114,6 +86,8 @@ class Prueba_DataLogs : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
     Carpeta = carpeta_.path().toStdString() + "/";
+    // The program's folder and its data folder are the test's own.
+    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
     Reiniciar_Globales();
     Codigo_Idioma = "en";
     Fichero_Configuracion = Carpeta + "Configuracion.ini";
@@ -135,9 +109,17 @@ class Prueba_DataLogs : public ::testing::Test {
     Poner_Marco_Documentos(nullptr);
     Poner_Dialogos(nullptr);
     Limites_Configuracion = limites_;
+    unsetenv("QUELTO_CARPETA");
   }
 
   void Configuracion(const std::string& texto) { Escribir(Fichero_Configuracion, texto); }
+  // Our own verdict pictures (green squares) in the program's folder.
+  static void Imagenes_Veredicto() {
+    QImage cuadro(16, 16, QImage::Format_RGB32);
+    cuadro.fill(Qt::green);
+    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()})
+      ASSERT_TRUE(cuadro.save(QString::fromStdString(f), "BMP"));
+  }
   static void Escribir(const std::string& ruta, const std::string& texto) {
     std::ofstream(ruta, std::ios::binary) << texto;
   }

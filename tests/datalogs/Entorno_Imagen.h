@@ -48,7 +48,6 @@ class Prueba_Imagen : public Prueba_DataLogs {
  protected:
   void SetUp() override {
     Prueba_DataLogs::SetUp();
-    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
     Poner_Fabrica_Navegador([this](QWidget* padre) {
       ++Navegadores;
       return std::make_unique<Navegador_Registro>(padre, Llamadas_Web);
@@ -58,7 +57,6 @@ class Prueba_Imagen : public Prueba_DataLogs {
   void TearDown() override {
     Prueba_DataLogs::TearDown();
     Poner_Fabrica_Navegador({});
-    unsetenv("QUELTO_CARPETA");
   }
 
   // The log "nombre_log" with one outlet of every screen kind, at the position given (millionths

@@ -32,9 +32,6 @@ class Exportar_Certificacion : public Prueba_DataLogs {
   void SetUp() override {
     Prueba_DataLogs::SetUp();
     // The program's folder holds the report templates.
-    const char* antes = std::getenv("QUELTO_CARPETA");
-    carpeta_antes_ = antes ? std::optional<std::string>(antes) : std::nullopt;
-    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
     for (const auto& e : std::filesystem::directory_iterator(QUELTO_CARPETA_PLANTILLAS))
       if (e.path().filename().string().rfind("Plantilla_", 0) == 0)
         std::filesystem::copy_file(e.path(), Carpeta + e.path().filename().string());
@@ -68,10 +65,6 @@ class Exportar_Certificacion : public Prueba_DataLogs {
   }
   void TearDown() override {
     Progreso_Informe.reset();
-    if (carpeta_antes_)
-      setenv("QUELTO_CARPETA", carpeta_antes_->c_str(), 1);
-    else
-      unsetenv("QUELTO_CARPETA");
     Prueba_DataLogs::TearDown();
   }
 
@@ -93,9 +86,6 @@ class Exportar_Certificacion : public Prueba_DataLogs {
   }
 
   std::unique_ptr<TVentanaInforme> Progreso_Informe;
-
- private:
-  std::optional<std::string> carpeta_antes_;
 };
 
 TEST_F(Exportar_Certificacion, LosDosFicherosFenitelConSusDialogos) {

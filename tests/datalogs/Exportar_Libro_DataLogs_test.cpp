@@ -7,47 +7,30 @@
 #include <QUrl>
 #include <cstdlib>
 
-#include "Diario_Llamadas.h"
-#include "Excel.h"
 #include "Inspeccion_Xlsx.h"
-#include "Inyeccion_Fallos.h"
 #include "Libro_DataLogs.h"
 #include "Libro_Ficheros.h"
-#include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Unit_informes.h"
 // After the workbook model: the window's headers declare a function of its cell's name.
-#include "Almacen_Informes.h"
+#include "Entorno_Libros.h"
 
 using namespace prueba_datalogs;
 
 namespace {
 
-class Prueba_Libro : public Prueba_DataLogs {
+class Prueba_Libro : public Prueba_Libros {
  protected:
   void SetUp() override {
-    Prueba_DataLogs::SetUp();
-    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
-    // Our own verdict pictures, in the program's folder.
-    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()}) {
-      QImage imagen(16, 16, QImage::Format_RGB32);
-      imagen.fill(Qt::green);
-      ASSERT_TRUE(imagen.save(QString::fromStdString(f), "BMP"));
-    }
+    Prueba_Libros::SetUp();
+    Imagenes_Veredicto();
     Sin_Logo = 1;
     Fichero_Logo.clear();
-    Libros = Carpeta + "libros";
-    excel_.emplace(Excel::Parametros_Excel{.carpeta_libros = Libros, .diario = &Diario, .inyector = &Inyector});
-    Poner_Interfaz_Operaciones({.Cambiar_Estado_Menu = [this](bool h) { Estados.push_back(h); }});
   }
   void TearDown() override {
-    Poner_Interfaz_Operaciones({});
-    excel_.reset();
-    unsetenv("QUELTO_CARPETA");
     Sin_Logo = 0;
     Fichero_Logo.clear();
-    Separador_Decimal_Local = ".";
-    Prueba_DataLogs::TearDown();
+    Prueba_Libros::TearDown();
   }
   void Empresa(const std::string& uno, const std::string& dos, const std::string& tres) {
     Configuracion("[Limites]\r\nindice_perfil=2\r\n[ConfigPersonal]\r\nDatosEmpresa1=" + uno + "\r\nDatosEmpresa2=" + dos +
@@ -60,12 +43,6 @@ class Prueba_Libro : public Prueba_DataLogs {
     Fichero_Logo = Carpeta + "ArchivoLOGO.BMP";
     ASSERT_TRUE(imagen.save(QString::fromStdString(Fichero_Logo), "BMP"));
     Sin_Logo = 0;
-  }
-  void Marcar_Todo() {
-    for (int i = 0; i < Raiz()->childCount(); ++i) {
-      Nodo_DataLogs::Poner_Marca(Nodo_Log(i), 1);
-      for (int k = 0; k < Nodo_Log(i)->childCount(); ++k) Nodo_DataLogs::Poner_Marca(Nodo_Toma(i, k), 1);
-    }
   }
   // Runs the workbook export in the style; gives the workbook it left to the user (null if none).
   std::shared_ptr<Libro> Exportar(int estilo) {
@@ -88,12 +65,6 @@ class Prueba_Libro : public Prueba_DataLogs {
   Estilo_Leido Formato(const std::string& hoja, const std::string& celda) const {
     return Inspeccion_Xlsx(Guardado).Estilo(hoja, celda);
   }
-  std::vector<std::string> Lineas_Con(const std::string& trozo) const {
-    std::vector<std::string> v;
-    for (const std::string& l : Diario.Lineas())
-      if (l.find(trozo) != std::string::npos) v.push_back(l);
-    return v;
-  }
   // The last calls of the journal, to see how an export ended.
   std::vector<std::string> Final_Diario(size_t n) const {
     const auto l = Diario.Lineas();
@@ -104,13 +75,7 @@ class Prueba_Libro : public Prueba_DataLogs {
     return std::filesystem::exists(Libros, e) && !std::filesystem::is_empty(Libros, e);
   }
 
-  std::string Libros, Guardado;
-  Diario_Llamadas Diario;
-  Inyector_Fallos Inyector;
-  std::vector<bool> Estados;
-
- private:
-  std::optional<Excel::Parametros_Instalados> excel_;
+  std::string Guardado;
 };
 
 // The chooser's five kinds each run their action with their style; Cancel runs nothing.

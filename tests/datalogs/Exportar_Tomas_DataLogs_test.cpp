@@ -3,14 +3,10 @@
 #include <QUrl>
 #include <cstdlib>
 
-#include "Diario_Llamadas.h"
-#include "Excel.h"
-#include "Inyeccion_Fallos.h"
 #include "Lectura_SpreadsheetML.h"
 #include "Libro_Ficheros.h"
-#include "Operacion_Medidor.h"
 // After the workbook model: the window's headers declare a function of its cell's name.
-#include "Almacen_Informes.h"
+#include "Entorno_Libros.h"
 
 using namespace prueba_datalogs;
 
@@ -18,29 +14,14 @@ namespace {
 
 using Tabla = std::vector<std::vector<std::string>>;
 
-class Prueba_Tomas : public Prueba_DataLogs {
+class Prueba_Tomas : public Prueba_Libros {
  protected:
-  void SetUp() override {
-    Prueba_DataLogs::SetUp();
-    Libros = Carpeta + "libros";
-    excel_.emplace(Excel::Parametros_Excel{.carpeta_libros = Libros, .diario = &Diario, .inyector = &Inyector});
-    Poner_Interfaz_Operaciones({.Cambiar_Estado_Menu = [this](bool h) { Estados.push_back(h); }});
-  }
   void TearDown() override {
-    Poner_Interfaz_Operaciones({});
-    excel_.reset();
     Zona_USA = false;
-    Separador_Decimal_Local = ".";
-    Prueba_DataLogs::TearDown();
+    Prueba_Libros::TearDown();
   }
   void Empresa(const std::string& uno) {
     Configuracion("[Limites]\r\nindice_perfil=2\r\n[ConfigPersonal]\r\nDatosEmpresa1=" + uno + "\r\n");
-  }
-  void Marcar_Todo() {
-    for (int i = 0; i < Raiz()->childCount(); ++i) {
-      Nodo_DataLogs::Poner_Marca(Nodo_Log(i), 1);
-      for (int k = 0; k < Nodo_Log(i)->childCount(); ++k) Nodo_DataLogs::Poner_Marca(Nodo_Toma(i, k), 1);
-    }
   }
   // The SpreadsheetML file's worksheets.
   std::vector<Hoja_Leida> Fichero_XML(const std::string& nombre = "tomas.xml") {
@@ -73,20 +54,8 @@ class Prueba_Tomas : public Prueba_DataLogs {
     }
     return t;
   }
-  std::vector<std::string> Lineas_Con(const std::string& trozo) const {
-    std::vector<std::string> v;
-    for (const std::string& l : Diario.Lineas())
-      if (l.find(trozo) != std::string::npos) v.push_back(l);
-    return v;
-  }
 
-  std::string Libros, Bytes_XML;
-  Diario_Llamadas Diario;
-  Inyector_Fallos Inyector;
-  std::vector<bool> Estados;
-
- private:
-  std::optional<Excel::Parametros_Instalados> excel_;
+  std::string Bytes_XML;
 };
 
 const std::vector<std::string> Titulos_FM = {"Channel type", "Channel plan", "Frequency", "Channel",

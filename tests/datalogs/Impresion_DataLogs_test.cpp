@@ -1,5 +1,5 @@
-// The printed data-log report drawn on the recording canvas: the page record against its
-// formulas, the page furniture, the page head of each log, page breaks, the channel block and the
+// The printed data-log report drawn on the recording canvas: the page record against known
+// numbers, the page furniture, the page head of each log, page breaks, the channel block and the
 // outlet rows with their grids, fonts and verdict pictures; and one job through the print dialog
 // into a PDF file read back with poppler's tools.
 #include <QDate>
@@ -19,37 +19,68 @@ using namespace prueba_datalogs;
 
 namespace {
 
-// The page record worked out here from its formulas, each value stored as a 32-bit float.
+// The page records of three printers as numbers worked out beforehand, so that a change to any
+// formula shows. At 600 dpi a millimetre is 23.645 pixels and an offset of 100 pixels, 4.2 mm,
+// counts as 5; at 300 dpi an offset of 118 pixels, 9.99 mm, counts as 10.
+const struct {
+  Dispositivo_Grabado dispositivo;
+  Tipo_Pagina_Impresion pagina;
+} Paginas_Conocidas[] = {
+    {{600, 600, 100, 100, 4760, 6814},
+     {.Alto_Pagina = 6814, .Ancho_Pagina = 4760,
+      .Mm_X = 23.64532f, .Mm_Y = 23.64532f,
+      .Ancho_Util = 4707.7095f, .Alto_Util = 6714.419f,
+      .Offset_X = 5.f, .Offset_Y = 5.f,
+      .Borde_Derecho = 4712.7095f, .Borde_Inferior = 6719.419f,
+      .Borde_Izquierdo = 52.29064f, .Borde_Superior = 52.29064f,
+      .Logo_Derecha = 941.5419f, .Logo_Abajo = 655.5793f,
+      .Empresa_Izquierda = 965.1872f, .Empresa_Arriba = 75.93596f,
+      .Empresa_Derecha = 4689.064f, .Empresa_Abajo = 655.5793f,
+      .Linea_Pie = 6624.838f, .Linea_Cabecera = 679.2246f,
+      .Pie_Texto_Y = 6648.4834f, .Pie_Fecha_X = 75.93596f,
+      .Pie_Pagina_X = 4006,
+      .Pie_Imagen_Izquierda = 2084.4336f, .Pie_Imagen_Arriba = 6639.838f,
+      .Pie_Imagen_Derecha = 2675.5667f, .Pie_Imagen_Abajo = 6781.71f}},
+    {{300, 300, 50, 50, 2380, 3407},
+     {.Alto_Pagina = 3407, .Ancho_Pagina = 2380,
+      .Mm_X = 11.82266f, .Mm_Y = 11.82266f,
+      .Ancho_Util = 2351.3547f, .Alto_Util = 3354.7095f,
+      .Offset_X = 5.f, .Offset_Y = 5.f,
+      .Borde_Derecho = 2356.3547f, .Borde_Inferior = 3359.7095f,
+      .Borde_Izquierdo = 28.64532f, .Borde_Superior = 28.64532f,
+      .Logo_Derecha = 470.27094f, .Logo_Abajo = 325.68967f,
+      .Empresa_Izquierda = 482.0936f, .Empresa_Arriba = 40.46798f,
+      .Empresa_Derecha = 2344.532f, .Empresa_Abajo = 325.68967f,
+      .Linea_Pie = 3312.419f, .Linea_Cabecera = 337.51233f,
+      .Pie_Texto_Y = 3324.2417f, .Pie_Fecha_X = 40.46798f,
+      .Pie_Pagina_X = 2003,
+      .Pie_Imagen_Izquierda = 1042.2168f, .Pie_Imagen_Arriba = 3327.419f,
+      .Pie_Imagen_Derecha = 1337.7833f, .Pie_Imagen_Abajo = 3398.355f}},
+    {{600, 300, 0, 118, 4800, 3300},
+     {.Alto_Pagina = 3300, .Ancho_Pagina = 4800,
+      .Mm_X = 23.64532f, .Mm_Y = 11.82266f,
+      .Ancho_Util = 4752.7095f, .Alto_Util = 3242.7095f,
+      .Offset_X = 0.f, .Offset_Y = 10.f,
+      .Borde_Derecho = 4752.7095f, .Borde_Inferior = 3252.7095f,
+      .Borde_Izquierdo = 47.29064f, .Borde_Superior = 33.64532f,
+      .Logo_Derecha = 950.5419f, .Logo_Abajo = 665.37933f,
+      .Empresa_Izquierda = 974.1872f, .Empresa_Arriba = 45.46798f,
+      .Empresa_Derecha = 4729.064f, .Empresa_Abajo = 665.37933f,
+      .Linea_Pie = 3205.419f, .Linea_Cabecera = 677.20197f,
+      .Pie_Texto_Y = 3217.2417f, .Pie_Fecha_X = 70.93596f,
+      .Pie_Pagina_X = 4039,
+      .Pie_Imagen_Izquierda = 2104.4336f, .Pie_Imagen_Arriba = 3220.419f,
+      .Pie_Imagen_Derecha = 2695.5667f, .Pie_Imagen_Abajo = 3291.355f}}
+};
+
+// The known page record of one of those printers.
 Tipo_Pagina_Impresion Pagina_Esperada(const Dispositivo_Grabado& d) {
-  Tipo_Pagina_Impresion p;
-  p.Alto_Pagina = d.Alto;
-  p.Ancho_Pagina = d.Ancho;
-  p.Mm_X = float(d.Ppp_X * 0.039408867);
-  p.Mm_Y = float(d.Ppp_Y * 0.039408867);
-  p.Offset_X = float(std::ceil(d.Desplazamiento_X * 25.4 / d.Ppp_X));
-  p.Offset_Y = float(std::ceil(d.Desplazamiento_Y * 25.4 / d.Ppp_Y));
-  p.Borde_Derecho = float(double(d.Ancho) - 2.0 * p.Mm_X);
-  p.Borde_Inferior = float(double(d.Alto) - 4.0 * p.Mm_Y);
-  p.Borde_Izquierdo = float(2.0 * p.Mm_X + p.Offset_X);
-  p.Borde_Superior = float(2.0 * p.Mm_Y + p.Offset_Y);
-  p.Ancho_Util = float(double(p.Borde_Derecho) - p.Offset_X);
-  p.Alto_Util = float(double(p.Borde_Inferior) - p.Offset_Y);
-  p.Logo_Derecha = float(p.Ancho_Util * 0.2);
-  p.Logo_Abajo = float((double(p.Logo_Derecha) - p.Offset_X) * 0.7);
-  p.Empresa_Izquierda = float(double(p.Logo_Derecha) + p.Mm_X);
-  p.Empresa_Arriba = float(double(p.Borde_Superior) + p.Mm_Y);
-  p.Empresa_Derecha = float(double(p.Borde_Derecho) - p.Mm_X);
-  p.Empresa_Abajo = p.Logo_Abajo;
-  p.Linea_Pie = float(double(p.Borde_Inferior) - 4.0 * p.Mm_Y);
-  p.Linea_Cabecera = float(double(p.Empresa_Abajo) + p.Mm_Y);
-  p.Pie_Texto_Y = float(double(p.Linea_Pie) + p.Mm_Y);
-  p.Pie_Fecha_X = float(double(p.Borde_Izquierdo) + p.Mm_X);
-  p.Pie_Pagina_X = int(p.Ancho_Util * 0.85 + p.Offset_X);
-  p.Pie_Imagen_Izquierda = float(double(d.Ancho / 2) - 12.5 * p.Mm_X);
-  p.Pie_Imagen_Arriba = float(double(p.Linea_Pie) + 15);
-  p.Pie_Imagen_Derecha = float(double(p.Pie_Imagen_Izquierda) + 25.0 * p.Mm_X);
-  p.Pie_Imagen_Abajo = float(double(p.Pie_Imagen_Arriba) + 6.0 * p.Mm_Y);
-  return p;
+  for (const auto& [c, pagina] : Paginas_Conocidas)
+    if (c.Ppp_X == d.Ppp_X && c.Ppp_Y == d.Ppp_Y && c.Desplazamiento_X == d.Desplazamiento_X &&
+        c.Desplazamiento_Y == d.Desplazamiento_Y && c.Ancho == d.Ancho && c.Alto == d.Alto)
+      return pagina;
+  ADD_FAILURE() << "no known page record for this printer";
+  return {};
 }
 
 void Comparar(const Tipo_Pagina_Impresion& a, const Tipo_Pagina_Impresion& e) {
@@ -94,13 +125,11 @@ std::vector<Toma_Log_Prueba> Muchas_Tomas(const std::string& prefijo, int n) {
 }  // namespace
 
 TEST(Pagina_Impresion, El_Registro_Sale_De_Las_Capacidades_Del_Dispositivo) {
-  const Dispositivo_Grabado casos[] = {{600, 600, 100, 100, 4760, 6814}, {300, 300, 50, 50, 2380, 3407},
-                                       {600, 300, 0, 118, 4800, 3300}};
-  for (const Dispositivo_Grabado& d : casos) {
+  for (const auto& [d, esperada] : Paginas_Conocidas) {
     SCOPED_TRACE(testing::Message() << d.Ppp_X << "x" << d.Ppp_Y << " dpi, offsets " << d.Desplazamiento_X
                                     << "," << d.Desplazamiento_Y);
     Lienzo_Grabado lienzo(d);
-    Comparar(Calcular_Pagina_Impresion(lienzo), Pagina_Esperada(d));
+    Comparar(Calcular_Pagina_Impresion(lienzo), esperada);
   }
   // The offsets count as whole millimetres used as pixels.
   Lienzo_Grabado lienzo;
@@ -128,21 +157,7 @@ class Impresion_DataLogs : public Prueba_DataLogs {
  protected:
   void SetUp() override {
     Prueba_DataLogs::SetUp();
-    // The verdict pictures of the program's folder.
-    const char* antes = std::getenv("QUELTO_CARPETA");
-    carpeta_antes_ = antes ? std::optional<std::string>(antes) : std::nullopt;
-    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
-    QImage cuadro(16, 16, QImage::Format_RGB32);
-    cuadro.fill(Qt::green);
-    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()})
-      ASSERT_TRUE(cuadro.save(QString::fromStdString(f), "BMP"));
-  }
-  void TearDown() override {
-    if (carpeta_antes_)
-      setenv("QUELTO_CARPETA", carpeta_antes_->c_str(), 1);
-    else
-      unsetenv("QUELTO_CARPETA");
-    Prueba_DataLogs::TearDown();
+    Imagenes_Veredicto();
   }
 
   // Marks every log and outlet for printing, as "Print" on the root does.
@@ -165,9 +180,6 @@ class Impresion_DataLogs : public Prueba_DataLogs {
       if (c.Pagina == pagina) r.push_back(c);
     return r;
   }
-
- private:
-  std::optional<std::string> carpeta_antes_;
 };
 
 TEST_F(Impresion_DataLogs, El_Mobiliario_De_La_Pagina_Va_Donde_Dice_El_Registro) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Carpeta_Prueba.h"
+#include "Error_Lanzado.h"
 #include "Globales.h"
 
 namespace {
@@ -37,15 +38,6 @@ struct Libro_Nuevo {
     return c ? libro.Modelo().formatos[c->formato] : Formato_Celda{};
   }
 };
-
-std::optional<Clase_Error> Error_De(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error_Ofimatica& e) {
-    return e.Clase();
-  }
-  return std::nullopt;
-}
 
 TEST(Excel, NombresDeHojaComoLosAceptaElServidor) {
   struct {

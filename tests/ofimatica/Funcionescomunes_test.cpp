@@ -8,6 +8,7 @@
 
 #include "Carpeta_Prueba.h"
 #include "Columna_Excel.h"
+#include "Error_Lanzado.h"
 #include "Globales.h"
 
 namespace {
@@ -55,15 +56,6 @@ struct Hoja_Con_Diario {
     return c ? Texto_Celda(*c) : "";
   }
 };
-
-std::optional<Clase_Error> Error_De(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error_Ofimatica& e) {
-    return e.Clase();
-  }
-  return std::nullopt;
-}
 
 TEST(Cabecera_Hoja, BloqueDeEmpresaLlamaEnElOrdenDeLaCabecera) {
   Hoja_Con_Diario h;

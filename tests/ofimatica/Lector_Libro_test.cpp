@@ -2,20 +2,12 @@
 
 #include "Carpeta_Prueba.h"
 #include "Constructores_Libro.h"
+#include "Error_Lanzado.h"
 #include "Excel.h"
 #include "Libro_Ficheros.h"
 #include "Zip.h"
 
 namespace {
-
-std::optional<Clase_Error> Error_De(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Error_Ofimatica& e) {
-    return e.Clase();
-  }
-  return std::nullopt;
-}
 
 // Opens the bytes as a file through Workbooks.Open and gives the cells asked for, as text.
 struct Abierto {

@@ -62,13 +62,16 @@ TEST(Programa, ArrancaYTerminaConSIGTERM) {
   entorno.insert("QUELTO_DIALOGOS", ejecucion.filePath("dialogos.log"));
   programa.setProcessEnvironment(entorno);
   programa.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(programa.waitForStarted(5000));
+  // Each wait ends at its event; the bounds only catch a program that hangs, and are wide
+  // because a machine busy with other tests starts a program slowly.
+  constexpr int Limite_Ms = 60000;
+  ASSERT_TRUE(programa.waitForStarted(Limite_Ms));
   QElapsedTimer t;
   t.start();
-  while (!Atiende_SIGTERM(programa.processId()) && t.elapsed() < 5000) QThread::msleep(10);
+  while (!Atiende_SIGTERM(programa.processId()) && t.elapsed() < Limite_Ms) QThread::msleep(10);
   ASSERT_EQ(programa.state(), QProcess::Running);
   kill(pid_t(programa.processId()), SIGTERM);
-  ASSERT_TRUE(programa.waitForFinished(5000));
+  ASSERT_TRUE(programa.waitForFinished(Limite_Ms));
   EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(programa.exitCode(), 0);
   EXPECT_EQ(carpeta.Numero_Ficheros(), 3u);

@@ -103,6 +103,15 @@ inline std::string Texto_Ini(const Claves_Seccion& claves, const std::string& an
   return texto + despues;
 }
 
+// A settings file holding `limites` and the names as that set's editor reads them at start: the
+// North-American one with its region key.
+inline std::string Ajustes_Editor(Juego_Limites juego, const Tipo_Limites& limites,
+                                  const std::array<std::string, Num_Perfiles>& nombres) {
+  Claves_Seccion claves = Seccion_De(juego, limites, nombres);
+  if (juego == Juego_Limites::USA) claves["Zona"] = "USA";
+  return Texto_Ini(claves);
+}
+
 class Prueba_Limites : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -8,7 +8,7 @@
 
 #include "Busqueda_Puerto.h"
 #include "Disposicion_Esperada.h"
-#include "Entorno_Medidor.h"
+#include "Entorno_Perfiles_Medidor.h"
 #include "Imagenes_Identidad.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
@@ -54,48 +54,31 @@ class Editor_Medidor_Prueba : public Editor_Prueba, public Editor_Medidor {
   Textos_Transferencia textos_;
 };
 
-class Transferencias_Editor : public Prueba_Medidor {
+class Transferencias_Editor : public Prueba_Perfiles_Medidor {
  protected:
   void SetUp() override {
-    Prueba_Medidor::SetUp();
-    Reiniciar_Limites();
+    Prueba_Perfiles_Medidor::SetUp();
     Codigo_Idioma = "es";
-    Fichero_Configuracion = carpeta.Fichero("Configuracion.ini");
-    Fichero_Idioma = carpeta.Fichero("Idioma.ini");  // absent: every text is its English default
-    // Every other COM1-COM16 names a device that does not exist, so a search never reaches a
-    // real port of this machine.
-    for (int n = 1; n <= 16; ++n)
-      if (n != Numero_COM) std::ofstream(Carpeta_Puertos_Prueba + "/COM" + std::to_string(n)) << "/nonexistent/tty" << n;
-    Medios_Busqueda_Programa() = {};
-    Poner_Progreso(Ventana_Transferencia::Progreso, &Ventana);
     Poner_Interfaz_Operaciones({.Cambiar_Estado_Menu = [this](bool h) { Estados_Menu.push_back(h); },
                                 .Cursor_Espera = nullptr});
     Medidor->Poner_Tension(50);  // the lowest reading that counts as the external supply
     Medidor->Poner_Control(0x00FF);
-    Poner_Identidad_Actual(*Medidor);
     Poner_Perfiles_Medidor({12, 12, 12, 12});
     Perfiles = std::make_unique<Perfiles_Medidor>();
   }
   void TearDown() override {
     Perfiles.reset();
     Poner_Interfaz_Operaciones({});
-    Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
-    Medios_Busqueda_Programa() = {};
-    Reiniciar_Limites();
-    Fichero_Configuracion.clear();
-    Fichero_Idioma.clear();
-    Prueba_Medidor::TearDown();
+    Prueba_Perfiles_Medidor::TearDown();
   }
 
-  // The meter's four profile records in bank 0x42, kept two bytes past 768 + 256p as the meter
-  // keeps them, with their versions and names and no limit words.
+  // The meter's four profile records with their versions and names and no limit words.
   void Poner_Perfiles_Medidor(const std::array<int, Num_Perfiles>& versiones,
                               const std::array<std::string, Num_Perfiles>& nombres = {"M0", "M1", "M2", "M3"}) {
     for (int p = 0; p < Num_Perfiles; ++p) {
       Tperfil perfil;
       perfil.Nombre = nombres[p];
-      Medidor->Poner_Memoria(0x42, uint16_t(768 + 256 * p + 2),
-                             TPerfiles::Registro_Perfil(perfil, uint8_t(versiones[p])));
+      Poner_Registro_Perfil(p, perfil, uint8_t(versiones[p]));
     }
   }
 
@@ -126,18 +109,6 @@ class Transferencias_Editor : public Prueba_Medidor {
     for (const Bytes& t : Medidor->Tramas()) n += Es_Lectura_Perfiles(t) ? 1 : 0;
     return n;
   }
-  // Waits for the meter to receive `trama` as its last frame so far: the reset's restart byte
-  // ends an upload, the leave byte every other way out of a connection.
-  bool Esperar_Ultima(const Bytes& trama) {
-    for (;;) {
-      const auto tramas = Medidor->Tramas();
-      if (!tramas.empty() && tramas.back() == trama) return true;
-      if (!Medidor->Esperar_Tramas(tramas.size() + 1)) return false;
-    }
-  }
-  void Esperar_Reinicio() { ASSERT_TRUE(Esperar_Ultima(Bytes{0x0F})); }
-  void Esperar_Salida() { ASSERT_TRUE(Esperar_Ultima(Bytes{0x0A})); }
-
   void Esperar_Dialogo(Tipo_Dialogo tipo, const std::string& texto, const std::string& titulo = "",
                        Icono_Dialogo icono = Icono_Dialogo::Ninguno) {
     ASSERT_EQ(Dialogos_Prueba.Llamadas().size(), 1u);
@@ -159,8 +130,6 @@ class Transferencias_Editor : public Prueba_Medidor {
   // The stored port, and the firmware of the last reading (that of the simulated meter).
   int Puerto = Numero_COM;
   const std::string Version = "1.30.00002";
-  Carpeta_Prueba carpeta;
-  Progreso_Sin_Ventana Ventana;
   std::vector<bool> Estados_Menu;
   std::unique_ptr<Perfiles_Medidor> Perfiles;
 };
@@ -192,9 +161,9 @@ TEST_F(Transferencias_Editor, CargaEuropeaEnviaLasTramasExactasYReinicia) {
   Esperar_Info("The profiles have been loaded to the meter");
   EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
   EXPECT_FALSE(Operacion_Medidor::En_Curso());
-  EXPECT_FALSE(Ventana.Abierto);
-  EXPECT_EQ(Ventana.Ultimo_Inicio.Texto, "Load profiles to the meter");
-  EXPECT_EQ(Ventana.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
+  EXPECT_FALSE(Progreso_Prueba.Abierto);
+  EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Texto, "Load profiles to the meter");
+  EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
 
   // The edits were saved first: set A, the names and the settings file hold them.
   EXPECT_EQ(Diferencias(Limites_Configuracion, a), std::vector<std::string>{});
@@ -346,7 +315,7 @@ TEST_F(Transferencias_Editor, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
     EXPECT_FALSE(Conectado);
     Esperar_Info("The profiles have been downloaded");
     EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
-    EXPECT_EQ(Ventana.Ultimo_Inicio.Texto, "Download profiles from the meter");
+    EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Texto, "Download profiles from the meter");
   }
 }
 
@@ -390,8 +359,8 @@ TEST_F(Transferencias_Editor, SinMedidorSeGuardaYSeAvisaUnaVez) {
 
       Esperar_Aviso(Sin_Conexion);
       EXPECT_GT(intentos, 1);  // the stored port and the others
-      EXPECT_EQ(Ventana.Ultimo_Inicio.Titulo, "Searching port");
-      EXPECT_EQ(Ventana.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
+      EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Titulo, "Searching port");
+      EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
       EXPECT_EQ(Puerto, 4);
       EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
       EXPECT_EQ(std::filesystem::exists(Fichero_Configuracion), !descarga);
@@ -585,7 +554,7 @@ TEST_F(Transferencias_Editor, UnSegundoClicDuranteUnaTransferenciaNoHaceNada) {
     auto editor = Editor(Juego_Limites::USA, Limites_Subida());
     auto segundo = Editor(Juego_Limites::USA, Limites_Subida());
     int veces = 0;
-    Ventana.Al_Avanzar = [&](int posicion, int) {
+    Progreso_Prueba.Al_Avanzar = [&](int posicion, int) {
       if (posicion != 1 || veces++) return;
       // Both actions of both editors, while the first one reads the meter.
       Descargar(Juego_Limites::USA, *segundo);
@@ -597,7 +566,7 @@ TEST_F(Transferencias_Editor, UnSegundoClicDuranteUnaTransferenciaNoHaceNada) {
       Descargar(Juego_Limites::USA, *editor);
     else
       Cargar(Juego_Limites::USA, *editor);
-    Ventana.Al_Avanzar = nullptr;
+    Progreso_Prueba.Al_Avanzar = nullptr;
 
     EXPECT_EQ(veces, descarga ? 1 : 2);  // the upload moves the bar to 1 twice: reading, writing
     EXPECT_EQ(segundo->Revisiones, 0);

@@ -71,6 +71,14 @@ void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_in
   }
 }
 
+int Perfil_De_Nombre(const QObject* control, qsizetype posicion) {
+  const QString n = control ? control->objectName() : QString();
+  if (posicion < 0) posicion = n.size() - 1;
+  if (posicion < 0 || posicion >= n.size()) return -1;
+  const int d = n.at(posicion).digitValue();
+  return d >= 0 && d < 4 ? d : -1;
+}
+
 QPlainTextEdit* Crear_Memo(QWidget* padre, const QString& nombre, const QStringList& lineas) {
   auto* m = Nombrado(new QPlainTextEdit(padre), nombre);
   m->setReadOnly(true);

@@ -33,5 +33,9 @@ Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& nombres, c
 // a minus sign while the box is open.
 void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_info, const QString& ocultar_info);
 
+// The profile digit (0..3) at `posicion` of a control's name (-1: its last character), which tells
+// whose button was clicked; -1 when there is none.
+int Perfil_De_Nombre(const QObject* control, qsizetype posicion);
+
 // A read-only box of fixed lines, without scroll bars.
 QPlainTextEdit* Crear_Memo(QWidget* padre, const QString& nombre, const QStringList& lineas);

@@ -15,15 +15,6 @@ namespace {
 
 constexpr uint32_t Gris_Nota = 0x808080;
 
-// The profile digit at the end of an info control's name ("Label_Info_2" is profile 2).
-int Perfil_De(const QObject* o) {
-  const QString n = o ? o->objectName() : QString();
-  // The twelfth character: the names "Label_Info_", "Shape_Info_" and "Panel_Info_" all put it there.
-  if (n.size() < 12) return -1;
-  const int d = n.at(11).digitValue();
-  return d >= 0 && d < 4 ? d : -1;
-}
-
 }  // namespace
 
 TVentana_Limites::TVentana_Limites(Perfiles_Medidor* perfiles, QWidget* Owner)
@@ -109,7 +100,8 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
 }
 
 void TVentana_Limites::Label_Info_0Click(const QObject* sender) {
-  const int p = Perfil_De(sender);
+  // "Label_Info_", "Shape_Info_" and "Panel_Info_" all put the profile digit twelfth.
+  const int p = Perfil_De_Nombre(sender, 11);
   if (p < 0) return;
   Alternar_Info({Panel_Info[p], Shape_Info[p], Mas[p], Menos[p], Label_Info[p]}, Panel_DVBC[p], A_Pantalla(mas_info_),
                 A_Pantalla(ocultar_info_));

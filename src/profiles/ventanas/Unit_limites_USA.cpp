@@ -44,15 +44,6 @@ const Caja_Info& Caja(bool psk) {
   return psk ? psk8 : qam;
 }
 
-// The profile digit at position `posicion` of a control's name (-1: the last character).
-int Perfil_De(const QObject* o, qsizetype posicion) {
-  const QString n = o ? o->objectName() : QString();
-  if (posicion < 0) posicion = n.size() - 1;
-  if (posicion < 0 || posicion >= n.size()) return -1;
-  const int d = n.at(posicion).digitValue();
-  return d >= 0 && d < 4 ? d : -1;
-}
-
 }  // namespace
 
 TVentana_Limites_USA::TVentana_Limites_USA(Perfiles_Medidor* perfiles, QWidget* Owner)
@@ -114,10 +105,10 @@ void TVentana_Limites_USA::Alternar(int p, bool psk) {
 
 // "Panel_Info_" and "Label_Info_" put the digit twelfth, "Panel_InfoPSK_" and "Label_InfoPSK_"
 // fifteenth; the circle and the lines end with it.
-void TVentana_Limites_USA::Panel_Info_1Click(const QObject* sender) { Alternar(Perfil_De(sender, 11), false); }
-void TVentana_Limites_USA::Shape_Info_1MouseUp(const QObject* sender) { Alternar(Perfil_De(sender, -1), false); }
-void TVentana_Limites_USA::Panel_InfoPSK_0Click(const QObject* sender) { Alternar(Perfil_De(sender, 14), true); }
-void TVentana_Limites_USA::Shape_InfoPSK_0MouseUp(const QObject* sender) { Alternar(Perfil_De(sender, -1), true); }
+void TVentana_Limites_USA::Panel_Info_1Click(const QObject* sender) { Alternar(Perfil_De_Nombre(sender, 11), false); }
+void TVentana_Limites_USA::Shape_Info_1MouseUp(const QObject* sender) { Alternar(Perfil_De_Nombre(sender, -1), false); }
+void TVentana_Limites_USA::Panel_InfoPSK_0Click(const QObject* sender) { Alternar(Perfil_De_Nombre(sender, 14), true); }
+void TVentana_Limites_USA::Shape_InfoPSK_0MouseUp(const QObject* sender) { Alternar(Perfil_De_Nombre(sender, -1), true); }
 
 bool TVentana_Limites_USA::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease) {

@@ -501,10 +501,7 @@ void Ventana_Editor_Limites::Iniciar(bool fuentes_por_idioma) {
   TraducirLabels();
   if (fuentes_por_idioma) Poner_Fuentes_Idioma(this, Codigo_Idioma);
   Colocar_Botones_Herramientas();
-  Perfil_Actual = PageControl1->currentIndex();
-  if (!Cargar_de_Configuracion(tablas_.juego, "0")) return;
-  Cargar_Edit();
-  for (int p = 0; p < Num_Perfiles; ++p) Cargar_Barras(p);
+  Recargar_Perfiles();
 }
 
 void Ventana_Editor_Limites::TraducirLabels() {
@@ -563,11 +560,15 @@ bool Ventana_Editor_Limites::event(QEvent* e) {
 void Ventana_Editor_Limites::FormShow() {
   // Everything is reloaded: a BER entry left open belongs to what was discarded.
   Panel_Edicion_BER->hide();
-  Perfil_Actual = PageControl1->currentIndex();
-  if (!Cargar_de_Configuracion(tablas_.juego, "0")) return;
-  Cargar_Edit();
-  for (int p = 0; p < Num_Perfiles; ++p) Cargar_Barras(p);
+  if (!Recargar_Perfiles()) return;
   for (int p = 0; p < Num_Perfiles; ++p) Edit_Nombre[p]->setText(A_Pantalla(Nombres_Perfiles[p]));
+}
+
+bool Ventana_Editor_Limites::Recargar_Perfiles() {
+  Perfil_Actual = PageControl1->currentIndex();
+  if (!Cargar_de_Configuracion(tablas_.juego, "0")) return false;
+  Mostrar_Limites();
+  return true;
 }
 
 void Ventana_Editor_Limites::FormActivate() {
@@ -674,18 +675,22 @@ bool Ventana_Editor_Limites::Modificar_Texto(std::string_view edit, int tipo, in
   return Texto_A_Real(e->text().toStdString()).has_value();
 }
 
-void Ventana_Editor_Limites::Cargar_Edit() {
-  Textos_De_Los_Edits(tablas_.juego, Limites_Configuracion, [this](const std::string& edit, const std::string& texto) {
+void Ventana_Editor_Limites::Poner_Textos_Limites(const Tipo_Limites& limites) {
+  Textos_De_Los_Edits(tablas_.juego, limites, [this](const std::string& edit, const std::string& texto) {
     if (QLineEdit* e = Edit(edit)) e->setText(QString::fromStdString(texto));
   });
+}
+
+void Ventana_Editor_Limites::Cargar_Edit() {
+  Poner_Textos_Limites(Limites_Configuracion);
   for (int p = 0; p < Num_Perfiles; ++p) Poner_Nombre_Perfil(p, Nombres_Perfiles[p]);
 }
 
-void Ventana_Editor_Limites::Cargar_Valores() {
-  Textos_De_Los_Edits(tablas_.juego, Limites_A_Mostrar_Descargados(tablas_.juego),
-                      [this](const std::string& edit, const std::string& texto) {
-                        if (QLineEdit* e = Edit(edit)) e->setText(QString::fromStdString(texto));
-                      });
+void Ventana_Editor_Limites::Cargar_Valores() { Poner_Textos_Limites(Limites_A_Mostrar_Descargados(tablas_.juego)); }
+
+void Ventana_Editor_Limites::Mostrar_Limites() {
+  Cargar_Edit();
+  for (int p = 0; p < Num_Perfiles; ++p) Cargar_Barras(p);
 }
 
 void Ventana_Editor_Limites::Cargar_Barras(int perfil) {
@@ -702,8 +707,7 @@ void Ventana_Editor_Limites::Poner_Nombre_Perfil(int perfil, const std::string& 
 
 void Ventana_Editor_Limites::Cambiar_Unidades(int indice) {
   Indice_Unidades = indice;
-  Cargar_Edit();
-  for (int p = 0; p < Num_Perfiles; ++p) Cargar_Barras(p);
+  Mostrar_Limites();
 }
 
 // ---- Built-in profiles ----

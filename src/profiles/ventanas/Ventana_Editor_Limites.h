@@ -206,6 +206,12 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   void Construir_Panel_BER();
   void Poner_Textos();
   void Colocar_Botones_Herramientas();
+  // The settings loaded into the tables (false, with nothing shown, when they cannot be read),
+  // then shown; the profile tab shown becomes the current profile first.
+  bool Recargar_Perfiles();
+  // The edits and names of every profile from the limits in force, and the bars from the edits.
+  void Mostrar_Limites();
+  void Poner_Textos_Limites(const Tipo_Limites& limites);
   void Cargar_Predefinido(bool cabecera);
   void Compartir_Desde(int perfil, int pagina);
   void Dejar_Pagina(QTabWidget* control, int anterior);

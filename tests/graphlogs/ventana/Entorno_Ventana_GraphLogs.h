@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,9 +17,10 @@
 
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
+#include "Datalogs_glogs.h"
 #include "Datalogs_interfaz.h"
-#include "Dialogo_Renombrar.h"
 #include "Dialogos_Guion.h"
+#include "Entorno_Documentos.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Navegador_Mapa.h"
@@ -29,32 +31,8 @@
 
 namespace prueba_graphlogs {
 
-class Marco_Registro : public Marco_Documentos {
- public:
-  void Guardar_Como(TVentana_Documento*) override { ++guardar_como; }
-  void Habilitar_Guardar(bool h) override { guardar = h; }
-  void Habilitar_Guardarcomo(bool h) override { guardarcomo = h; }
-  void Habilitar_CerrarArchivo(bool h) override { cerrar = h; }
-  void Habilitar_Ventanas() override {}
-  void Documento_Cerrado(int) override {}
-  bool guardar = false, guardarcomo = false, cerrar = false;
-  int guardar_como = 0;
-};
-
-class Renombrar_Guion : public Dialogo_Renombrar {
- public:
-  bool Renombrar(const std::string& actual, std::string& nuevo) override {
-    mostrados.push_back(actual);
-    if (respuestas.empty()) return false;
-    std::optional<std::string> r = respuestas.front();
-    respuestas.pop_front();
-    if (!r) return false;
-    nuevo = *r;
-    return true;
-  }
-  std::deque<std::optional<std::string>> respuestas;
-  std::vector<std::string> mostrados;
-};
+using prueba_documentos::Marco_Registro;
+using prueba_documentos::Renombrar_Guion;
 
 // What the map view was told, in order: "navigate <path>", "reload <level>", "stop".
 class Navegador_Grabado : public Navegador_Mapa {
@@ -108,6 +86,24 @@ inline glogs_prueba::Grafica Con_Posicion(glogs_prueba::Grafica g, int32_t latit
   for (int k = 0; k < 4; ++k) {
     g.extra[size_t(2 + k)] = uint8_t(uint32_t(latitud) >> (8 * k));
     g.extra[size_t(6 + k)] = uint8_t(uint32_t(longitud) >> (8 * k));
+  }
+  return g;
+}
+
+// A graph record as Obtener_Grafica leaves it: a spectrum of span 20 MHz around 474 MHz,
+// reference 90 dBuV at 10 dB a division, of kind `clase`; the samples as given, the rest at
+// 70 dBuV and the held ones at 60.
+inline Tipo_Grafica Grafica_Prueba(uint8_t clase, std::vector<int> muestras = {}, std::vector<int> hold = {}) {
+  Tipo_Grafica g;
+  std::strncpy(g.Nombre, "Graph", sizeof g.Nombre);
+  g.Clase = clase;
+  g.Frecuencia = 474000;
+  g.Ajustes.Espectro.Span = 200;
+  g.Ajustes.Espectro.Nivel_Referencia = 90;
+  g.Ajustes.Espectro.Escala = 10;
+  for (size_t k = 0; k < 512; ++k) {
+    g.Muestras[k] = int16_t(k < muestras.size() ? muestras[k] : 70 * 32);
+    g.Muestras[512 + k] = int16_t(k < hold.size() ? hold[k] : 60 * 32);
   }
   return g;
 }

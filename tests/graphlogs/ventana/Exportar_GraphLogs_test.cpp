@@ -39,11 +39,6 @@ class Progreso_Prueba : public Progreso_Transferencia {
   int cancelar_en = 0;
 };
 
-glogs_prueba::Grafica Nombrada(glogs_prueba::Grafica g, const std::string& nombre) {
-  g.nombre = nombre;
-  return g;
-}
-
 // An echo graph of kind 6: 16 microseconds.
 glogs_prueba::Grafica Eco(const std::string& nombre, uint8_t clave) {
   glogs_prueba::Grafica g = Espectro(nombre, clave);

@@ -32,22 +32,6 @@ struct Impresion_Prueba {
   TImpresion_GraphLogs Trabajo;
 };
 
-// A graph record as Obtener_Grafica leaves it: kind, spectrum settings and samples.
-Tipo_Grafica Grafica(uint8_t clase, std::vector<int> muestras = {}, std::vector<int> hold = {}) {
-  Tipo_Grafica g;
-  std::strncpy(g.Nombre, "Graph", sizeof g.Nombre);
-  g.Clase = clase;
-  g.Frecuencia = 474000;
-  g.Ajustes.Espectro.Span = 200;
-  g.Ajustes.Espectro.Nivel_Referencia = 90;
-  g.Ajustes.Espectro.Escala = 10;
-  for (size_t k = 0; k < 512; ++k) {
-    g.Muestras[k] = int16_t(k < muestras.size() ? muestras[k] : 70 * 32);
-    g.Muestras[512 + k] = int16_t(k < hold.size() ? hold[k] : 60 * 32);
-  }
-  return g;
-}
-
 // The plot's top: below the name box.
 int Arriba_Grafica(const Tipo_Pagina_Impresion_G& p, int y, int ppp) {
   return T(0.35 * p.Mm_Y + (y + MulDiv(12, ppp, 72)) + 15);
@@ -112,7 +96,7 @@ TEST(Impresion_GraphLogs_Dibujo, Espectro_Marco_Rejilla_Traza_Y_Etiquetas) {
     std::vector<int> m(512, 85 * 32);
     m[0] = 200 * 32;
     m[3] = -100 * 32;
-    Tipo_Grafica g = Grafica(0, m);
+    Tipo_Grafica g = Grafica_Prueba(0, m);
     g.Ajustes.Espectro.Escala = c.escala;
     const int y = 1000;
     const int abajo = i.Trabajo.ImprimirGrafica(y, g);
@@ -175,7 +159,7 @@ TEST(Impresion_GraphLogs_Dibujo, Las_Alturas_De_Cada_Clase_Y_Lo_Que_Conservan) {
   };
   for (const auto& paso : pasos) {
     SCOPED_TRACE(int(paso.clase));
-    Tipo_Grafica g = Grafica(paso.clase);
+    Tipo_Grafica g = Grafica_Prueba(paso.clase);
     g.Ajustes.MER.Valores[0] = 3408;  // the centre carrier of a MER graph
     if (paso.clase == 7) {
       i.Trabajo.Valor_MER = [](const Tipo_Grafica&) { return std::string("30.0 dB"); };
@@ -189,7 +173,7 @@ TEST(Impresion_GraphLogs_Dibujo, Las_Alturas_De_Cada_Clase_Y_Lo_Que_Conservan) {
 
 TEST(Impresion_GraphLogs_Dibujo, Zoom_Dos_Paneles) {
   Impresion_Prueba i;
-  Tipo_Grafica g = Grafica(2, std::vector<int>(512, 70 * 32), std::vector<int>(512, 1000 * 32));
+  Tipo_Grafica g = Grafica_Prueba(2, std::vector<int>(512, 70 * 32), std::vector<int>(512, 1000 * 32));
   g.Datos_Extra[12] = 80;  // lower panel reference
   const int y = 1000, F = 7, gL = 100;
   ASSERT_GT(i.Trabajo.ImprimirGrafica(y, g), 0);
@@ -214,7 +198,7 @@ TEST(Impresion_GraphLogs_Dibujo, Ecos_Y_MER) {
   {
     SCOPED_TRACE("kind 9: -10 dB lies on the second grid line");
     Impresion_Prueba i;
-    Tipo_Grafica g = Grafica(9, std::vector<int>(512, 960 - 320));
+    Tipo_Grafica g = Grafica_Prueba(9, std::vector<int>(512, 960 - 320));
     g.Ajustes.Ecos.Bytes[0] = 0;  // microseconds
     g.Ajustes.Ecos.Bytes[1] = 0;
     ASSERT_GT(i.Trabajo.ImprimirGrafica(1000, g), 0);
@@ -234,7 +218,7 @@ TEST(Impresion_GraphLogs_Dibujo, Ecos_Y_MER) {
     Impresion_Prueba i;
     const std::string mer = c.mer;
     i.Trabajo.Valor_MER = [mer](const Tipo_Grafica&) { return mer; };
-    Tipo_Grafica g = Grafica(7, std::vector<int>(512, 30 * 32));
+    Tipo_Grafica g = Grafica_Prueba(7, std::vector<int>(512, 30 * 32));
     g.Ajustes.MER.Valores[0] = 3408;  // the centre carrier
     g.Ajustes.MER.Valor1 = 0;  // the whole channel
     g.Ajustes.MER.Valor2 = 1;  // 6817 carriers
@@ -252,7 +236,7 @@ TEST(Impresion_GraphLogs_Dibujo, Ecos_Y_MER) {
     SCOPED_TRACE("a MER text without a number");
     Impresion_Prueba i;
     i.Trabajo.Valor_MER = [](const Tipo_Grafica&) { return std::string("--- dB"); };
-    EXPECT_EQ(i.Trabajo.ImprimirGrafica(1000, Grafica(8)), -1);
+    EXPECT_EQ(i.Trabajo.ImprimirGrafica(1000, Grafica_Prueba(8)), -1);
   }
 }
 
@@ -297,7 +281,7 @@ TEST(Impresion_GraphLogs_Dibujo, Constelacion_Celdas_Y_Cruz) {
     i.Interfaz.Muestras_Constelacion[0] = 1;
     i.Interfaz.Muestras_Constelacion[5 * 192 + 7] = 2;
     i.Interfaz.Muestras_Constelacion[191 * 192 + 191] = 3;
-    Tipo_Grafica g = Grafica(4);
+    Tipo_Grafica g = Grafica_Prueba(4);
     g.Ajustes.Constelacion.Valor1 = c.zoom;
     g.Ajustes.Constelacion.Valor2 = c.modulacion;
     const int y = 1000, H = 9, gL = 100;

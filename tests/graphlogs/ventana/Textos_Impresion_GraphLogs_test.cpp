@@ -36,17 +36,11 @@ struct Textos_Prueba {
   TDecodificador_GraphLogs Decodificador;
 };
 
+// The samples and the held ones at 70 dBuV, without an optical reading.
 Tipo_Grafica Grafica(uint8_t clase) {
-  Tipo_Grafica g;
-  std::strncpy(g.Nombre, "Graph", sizeof g.Nombre);
-  g.Clase = clase;
-  g.Frecuencia = 474000;
-  g.Ajustes.Espectro.Span = 200;
-  g.Ajustes.Espectro.Nivel_Referencia = 90;
-  g.Ajustes.Espectro.Escala = 10;
+  Tipo_Grafica g = Grafica_Prueba(clase, {}, std::vector<int>(512, 70 * 32));
   g.Datos_Extra[16] = 0xFF;  // no optical reading
   g.Datos_Extra[17] = 0x7F;
-  for (size_t k = 0; k < 1024; ++k) g.Muestras[k] = int16_t(70 * 32);
   return g;
 }
 

@@ -1,11 +1,13 @@
 // What the tests of a limit editor window share: the window made offscreen over the settings
-// fixture of the limit tables, its controls found by name, typing as the user types, and the
-// messages it said.
+// fixture of the limit tables (in English, the editor's ordered limits and four names in the
+// settings), its controls found by name, typing as the user types, and the messages it said.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QString>
 #include <QTest>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,15 +15,35 @@
 
 #include "Edits_Limites.h"
 #include "Entorno_Limites.h"
+#include "Limites_Ordenados.h"
+#include "Tablas_Editores.h"
 
 template <typename Ventana, Juego_Limites Juego>
 class Prueba_Editor : public Prueba_Limites {
  protected:
+  static inline const std::array<std::string, Num_Perfiles> Nombres{"TOMA", "CABECERA", "OTRO", "ULTIMO"};
+
+  static const Tablas_Editor& Tablas() { return Juego == Juego_Limites::USA ? Tablas_Norteamericanas() : Tablas_Europeas(); }
+  static Tipo_Limites Limites_En_Orden() { return Limites_Ordenados(Tablas()); }
+  // The suffix of a profile's control names.
+  static std::string Sufijo(int p) { return p > 0 ? "_" + std::to_string(p) : ""; }
+  static QString Q(const std::string& t) { return QString::fromStdString(t); }
+
+  // In English, with the editor's ordered limits and the names above in the settings.
+  void SetUp() override {
+    Prueba_Limites::SetUp();
+    Codigo_Idioma = "en";
+    Zona_USA = Juego == Juego_Limites::USA;
+    Escribir_Configuracion(Limites_En_Orden());
+  }
   void TearDown() override {
     ventana.reset();
     Prueba_Limites::TearDown();
   }
 
+  void Escribir_Configuracion(const Tipo_Limites& l, const std::array<std::string, Num_Perfiles>& nombres = Nombres) {
+    carpeta.Escribir("Configuracion.ini", Ajustes_Editor(Juego, l, nombres));
+  }
   Ventana& Crear() {
     ventana = std::make_unique<Ventana>(nullptr);
     return *ventana;

@@ -32,31 +32,7 @@
 
 namespace {
 
-const std::array<std::string, Num_Perfiles> Nombres{"TOMA", "CABECERA", "OTRO", "ULTIMO"};
-
-std::string Sufijo(int p) { return p > 0 ? "_" + std::to_string(p) : ""; }
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-
-Tipo_Limites Limites_En_Orden() { return Limites_Ordenados(Tablas_Norteamericanas()); }
-
-// A North-American settings section, as its saver writes it.
-std::string Ajustes_USA(const Tipo_Limites& l, const std::array<std::string, Num_Perfiles>& nombres = Nombres) {
-  Claves_Seccion claves = Seccion_De(Juego_Limites::USA, l, nombres);
-  claves["Zona"] = "USA";
-  return Texto_Ini(claves);
-}
-
-class Ventana_USA_Prueba : public Prueba_Editor<TVentana_Limites_USA, Juego_Limites::USA> {
- protected:
-  void SetUp() override {
-    Prueba_Limites::SetUp();
-    Codigo_Idioma = "en";
-    Zona_USA = true;
-    Escribir_Configuracion(Limites_En_Orden());
-  }
-
-  void Escribir_Configuracion(const Tipo_Limites& l) { carpeta.Escribir("Configuracion.ini", Ajustes_USA(l)); }
-};
+using Ventana_USA_Prueba = Prueba_Editor<TVentana_Limites_USA, Juego_Limites::USA>;
 
 // ---- The window as built ----
 
@@ -543,7 +519,7 @@ TEST_F(Ventana_USA_Prueba, ImportarUnFicheroDePerfiles) {
   EXPECT_EQ(Textos_Edits(), antes);
   EXPECT_EQ(ventana->PageControl1->tabText(3), "ULTIMO");
 
-  std::ofstream(carpeta.Fichero("usa.P7X"), std::ios::binary) << Ajustes_USA(otros, {"A", "B", "C", "D"});
+  std::ofstream(carpeta.Fichero("usa.P7X"), std::ios::binary) << Ajustes_Editor(Juego_Limites::USA, otros, {"A", "B", "C", "D"});
   Guion.Responder_Fichero(carpeta.Fichero("usa.P7X"));
   ventana->SpeedButton15->click();
   EXPECT_EQ(T("Edit_SNR_DVBT_OK_3"), "37.1");

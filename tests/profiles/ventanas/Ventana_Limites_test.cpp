@@ -32,26 +32,7 @@
 
 namespace {
 
-const std::array<std::string, Num_Perfiles> Nombres{"TOMA", "CABECERA", "OTRO", "ULTIMO"};
-
-std::string Sufijo(int p) { return p > 0 ? "_" + std::to_string(p) : ""; }
-
-Tipo_Limites Limites_En_Orden() { return Limites_Ordenados(Tablas_Europeas()); }
-
-QString Q(const std::string& t) { return QString::fromStdString(t); }
-
-class Ventana_Limites_Prueba : public Prueba_Editor<TVentana_Limites, Juego_Limites::Europeo> {
- protected:
-  void SetUp() override {
-    Prueba_Limites::SetUp();
-    Codigo_Idioma = "en";
-    Escribir_Configuracion(Limites_En_Orden());
-  }
-
-  void Escribir_Configuracion(const Tipo_Limites& l, const std::array<std::string, Num_Perfiles>& nombres = Nombres) {
-    carpeta.Escribir("Configuracion.ini", Texto_Ini(Seccion_De(Juego_Limites::Europeo, l, nombres)));
-  }
-};
+using Ventana_Limites_Prueba = Prueba_Editor<TVentana_Limites, Juego_Limites::Europeo>;
 
 // ---- The window as built ----
 
@@ -635,7 +616,7 @@ using Ventana_Limites_Medidor = Prueba_Editor_Medidor<TVentana_Limites, Juego_Li
 TEST_F(Ventana_Limites_Medidor, DescargarMuestraLosPerfilesDelMedidor) {
   ventana = std::make_unique<TVentana_Limites>(&Perfiles);
   const Tipo_Limites en_vigor = Limites_Configuracion;
-  Tipo_Limites medidor = Limites_En_Orden();
+  Tipo_Limites medidor = Limites_Ordenados(Tablas());
   medidor.FM_Nivel_OK_MAX[3] = 655;
   medidor.COFDM_CBER_KO[1] = 350;
   Poner_Perfiles(medidor, {"M0", "M1", "M2", "M3"});

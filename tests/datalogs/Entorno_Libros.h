@@ -1,0 +1,55 @@
+// The data-log window fixture for the exports built in the spreadsheet program: the office layer
+// installed with its call journal and failure injector over a workbook folder of the test's own,
+// and the menu states the export turns off and on.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Diario_Llamadas.h"
+#include "Excel.h"
+#include "Inyeccion_Fallos.h"
+#include "Operacion_Medidor.h"
+#include "Almacen_Informes.h"
+
+namespace prueba_datalogs {
+
+class Prueba_Libros : public Prueba_DataLogs {
+ protected:
+  void SetUp() override {
+    Prueba_DataLogs::SetUp();
+    Libros = Carpeta + "libros";
+    excel_.emplace(Excel::Parametros_Excel{.carpeta_libros = Libros, .diario = &Diario, .inyector = &Inyector});
+    Poner_Interfaz_Operaciones({.Cambiar_Estado_Menu = [this](bool h) { Estados.push_back(h); }});
+  }
+  void TearDown() override {
+    Poner_Interfaz_Operaciones({});
+    excel_.reset();
+    Separador_Decimal_Local = ".";
+    Prueba_DataLogs::TearDown();
+  }
+  // Marks every log and outlet.
+  void Marcar_Todo() {
+    for (int i = 0; i < Raiz()->childCount(); ++i) {
+      Nodo_DataLogs::Poner_Marca(Nodo_Log(i), 1);
+      for (int k = 0; k < Nodo_Log(i)->childCount(); ++k) Nodo_DataLogs::Poner_Marca(Nodo_Toma(i, k), 1);
+    }
+  }
+  // The journal's calls that hold `trozo`.
+  std::vector<std::string> Lineas_Con(const std::string& trozo) const {
+    std::vector<std::string> v;
+    for (const std::string& l : Diario.Lineas())
+      if (l.find(trozo) != std::string::npos) v.push_back(l);
+    return v;
+  }
+
+  std::string Libros;
+  Diario_Llamadas Diario;
+  Inyector_Fallos Inyector;
+  std::vector<bool> Estados;
+
+ private:
+  std::optional<Excel::Parametros_Instalados> excel_;
+};
+
+}  // namespace prueba_datalogs
