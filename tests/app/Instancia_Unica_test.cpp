@@ -1,7 +1,7 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +15,10 @@
 #include "Instancia_Unica.h"
 
 namespace {
+
+// Every wait below ends at what it waits for; this bound only ends a test whose program hangs,
+// and is wide because a machine busy with other tests starts a program slowly.
+constexpr int Limite_Ms = 60000;
 
 TEST(Trama_Entrega, FormaYLectura) {
   struct Caso {
@@ -65,7 +69,7 @@ std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes) {
   std::string respuesta;
   if (connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof dir) == 0) {
     [[maybe_unused]] ssize_t n = write(fd, bytes.constData(), bytes.size());
-    timeval espera{2, 0};
+    timeval espera{Limite_Ms / 1000, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
     char c;
     if (read(fd, &c, 1) == 1) respuesta.assign(1, c);
@@ -78,27 +82,29 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   QTemporaryDir carpeta;
   const std::string ruta = carpeta.path().toStdString() + "/sock";
   TServidor_Instancia servidor;
-  servidor.Espera_Trama_ms = 300;
+  servidor.Espera_Trama_ms = Limite_Ms;
   std::vector<std::pair<uint32_t, std::string>> recibidas;
   servidor.Al_Recibir = [&](uint32_t dw, const std::string& t) { recibidas.emplace_back(dw, t); };
   ASSERT_TRUE(servidor.Escuchar(ruta));
 
   auto enviar = [&](const QByteArray& bytes) {
     std::string respuesta;
-    bool hecho = false;
+    std::atomic<bool> hecho = false;
     std::thread hilo([&] {
       respuesta = Enviar_Crudo(ruta, bytes);
       hecho = true;
     });
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!hecho && reloj.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The sender's own bound ends this too.
+    while (!hecho) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     hilo.join();
     return respuesta;
   };
   EXPECT_EQ(enviar(Trama_Entrega("/tmp/x.G7X")), "\x01");
   EXPECT_EQ(enviar(Trama_Entrega("a") + "extra"), "");
-  EXPECT_EQ(enviar(Trama_Entrega("a").left(100)), "");  // a peer that stops sending is dropped
+  // A peer that stops sending is dropped once the wait for its frame is over: a short wait here,
+  // which the complete frames above never depend on.
+  servidor.Espera_Trama_ms = 300;
+  EXPECT_EQ(enviar(Trama_Entrega("a").left(100)), "");
   ASSERT_EQ(recibidas.size(), 1u);
   EXPECT_EQ(recibidas[0].first, 700u);
   EXPECT_EQ(recibidas[0].second, "/tmp/x.G7X");
@@ -139,27 +145,27 @@ TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
   primero.start(QUELTO_EJECUTABLE, {});
   ASSERT_TRUE(primero.waitForStarted());
   const std::string socket = Carpeta + "run/quelto-instancia-sin_pantalla";
-  for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
+  for (int i = 0; i < Limite_Ms / 20 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
   ASSERT_EQ(access(socket.c_str(), F_OK), 0);
 
   QProcess segundo;
   segundo.setProcessEnvironment(Entorno("segundo.log"));
   segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
-  ASSERT_TRUE(segundo.waitForFinished(5000));
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Ms));
   EXPECT_EQ(segundo.exitCode(), 0);
   // The first instance opens the file in its own time after it has taken the frame.
-  for (int i = 0; i < 250 && Leer("primero.log").find("The specificied file does not exist") == std::string::npos; ++i)
+  for (int i = 0; i < Limite_Ms / 20 && Leer("primero.log").find("The specificied file does not exist") == std::string::npos; ++i)
     usleep(20000);
   EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
   EXPECT_EQ(Leer("segundo.log"), "");
 
   segundo.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(segundo.waitForFinished(5000));
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Ms));
   EXPECT_NE(Leer("segundo.log").find("Quelto ir already running"), std::string::npos);
 
   // SIGTERM closes the window as the user would: the settings are written.
   kill(static_cast<pid_t>(primero.processId()), SIGTERM);
-  ASSERT_TRUE(primero.waitForFinished(5000));
+  ASSERT_TRUE(primero.waitForFinished(Limite_Ms));
   EXPECT_EQ(primero.exitCode(), 0);
   Fichero_Ini ajustes(Carpeta + "Configuracion.ini");
   EXPECT_EQ(ajustes.Leer_Texto("ConfigPuerto", "NumPuerto", ""), "4");

@@ -73,11 +73,12 @@ void Escribir_JPEG(const std::string& ruta, int ancho, int alto, int componentes
   std::fclose(f);
 }
 
-// Lets the window system's events run until the window is the active one (a second at most).
+// Lets the window system's events run until the window is the active one (the bound only ends a
+// test that would hang: a busy machine may stall this thread for a while).
 bool Esperar_Activa(QWidget* ventana) {
   QElapsedTimer reloj;
   reloj.start();
-  while (QApplication::activeWindow() != ventana && reloj.elapsed() < 1000)
+  while (QApplication::activeWindow() != ventana && reloj.elapsed() < 60000)
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   return QApplication::activeWindow() == ventana;
 }

@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
+#include "Cronometro_Bench.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Reloj.h"
@@ -99,14 +99,14 @@ int main(int argc, char** argv) {
                                                   .Num_Verticales_FO = 0});
   };
 
-  const auto inicio = std::chrono::steady_clock::now();
-  v->findChild<QToolButton*>("Boton_ICT")->click();
-  for (int k : {0, 1}) {
-    arbol->setCurrentItem(log->child(k));
-    v->Marcar_CabeceraIN->trigger();
-  }
-  v->findChild<QCheckBox*>("CheckBox_Paso1")->click();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+  const double ms = bench::Milisegundos([&] {
+    v->findChild<QToolButton*>("Boton_ICT")->click();
+    for (int k : {0, 1}) {
+      arbol->setCurrentItem(log->child(k));
+      v->Marcar_CabeceraIN->trigger();
+    }
+    v->findChild<QCheckBox*>("CheckBox_Paso1")->click();
+  });
 
   const auto* amplis = v->findChild<QTreeWidget*>("Lista_Amplis");
   if (v->Modo != 1 || !v->Datos_ICT.Hecho_Entrada || amplis->topLevelItemCount() == 0) {

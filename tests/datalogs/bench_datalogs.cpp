@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QTreeWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
+#include "Cronometro_Bench.h"
 #include "Fichero_Grande.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
@@ -58,10 +58,7 @@ int main(int argc, char** argv) {
   auto* medidas = v->findChild<QTreeWidget*>("Lista_Medidas");
   double peor = 0;
   for (int k : {Tomas - 1, 0, Tomas / 2, Tomas - 2}) {
-    const auto inicio = std::chrono::steady_clock::now();
-    arbol->setCurrentItem(log->child(k));
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    const double ms = bench::Milisegundos([&] { arbol->setCurrentItem(log->child(k)); });
     if (canales->topLevelItemCount() != Canales || medidas->topLevelItemCount() == 0) {
       std::fprintf(stderr, "outlet %d: the lists were not filled\n", k + 1);
       return 2;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QTreeWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,7 +12,9 @@
 
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
+#include "Cronometro_Bench.h"
 #include "Dialogos_Guion.h"
+#include "Fichero_Grande.h"
 #include "Globales.h"
 #include "Limites_Prueba.h"
 #include "Reloj.h"
@@ -26,40 +27,13 @@ constexpr int Tomas = 100;
 constexpr int Canales = 40;
 constexpr double Presupuesto_S = 20.0;
 
-struct Tipo_Bench {
-  uint8_t tipo, indicadores;
-  std::vector<uint16_t> palabras;
-};
-const Tipo_Bench Mezcla[] = {
-    {1, 0x41, {600, 300, 0x9514, 260, 33}},
-    {0x82, 0x01, {500, 300, 0x0514, 300, 20}},
-    {3, 0x01, {600, 120, 0x0414, 120}},
-    {15, 0x01, {500, 300, 0x030A, 300}},
-    {18, 0x41, {600, 250, 40, 260, 0x040A, 0x0809, 101}},
-    {0, 0x01, {700, 0x8000 | 500, 120}},
-    {16, 0x01, {700, 460, 100, 450, 750}},
-    {24, 0x01, {700, 521, 32767}},
-};
-
+// The mix without the kinds 0x87 and 28, outlets "T100" on.
 std::vector<uint8_t> Fichero() {
-  Fichero_Logs_Prueba cabecera;
-  cabecera.modelo = "Q7X";
-  cabecera.firmware = "1.90.00000";
-  std::vector<uint8_t> v = cabecera.Cabecera();
-  Anhadir_Cabecera_Log(v, "EDIFICIO", "IMPRESO", 0x02, Canales, Tomas, 1, 25, 1, 10, 0, 1);
-  std::vector<uint16_t> palabras;
-  for (int c = 0; c < Canales; ++c) {
-    const Tipo_Bench& t = Mezcla[c % std::size(Mezcla)];
-    Anhadir_Canal_Fichero(v, t.indicadores, t.tipo, 474000 + 8000 * uint32_t(c), "", "",
-                          {0x40, 0x1F, 1, 2, 1, 3, 17, 0, 1, 0});
-    palabras.insert(palabras.end(), t.palabras.begin(), t.palabras.end());
-  }
-  for (int k = 0; k < Tomas; ++k) {
-    for (uint16_t w : Nombre_Bloque("T" + std::to_string(100 + k))) Anhadir_U16(v, w);
-    for (uint16_t w : palabras) Anhadir_U16(v, uint16_t(w + k % 7));
-    for (uint16_t w : {0x0C19, 0x0D12, 0x052D}) Anhadir_U16(v, uint16_t(w));
-  }
-  return v;
+  bench_datalogs::Forma_Fichero forma{.modelo = "Q7X", .log = "IMPRESO", .mezcla = {}};
+  for (const bench_datalogs::Tipo_Bench& t : bench_datalogs::Mezcla)
+    if (t.tipo != 0x87 && t.tipo != 28) forma.mezcla.push_back(t);
+  forma.toma = [](int k) { return "T" + std::to_string(100 + k); };
+  return bench_datalogs::Fichero_Grande(Tomas, Canales, 1, forma);
 }
 
 }  // namespace
@@ -93,9 +67,7 @@ int main(int argc, char** argv) {
   Dialogos_Guion guion;
   Poner_Dialogos(&guion);
   guion.Responder_Fichero(pdf);
-  const auto inicio = std::chrono::steady_clock::now();
-  v->ImprimirExecute();
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  const double s = bench::Segundos([&] { v->ImprimirExecute(); });
   struct stat st {};
   if (stat(pdf.c_str(), &st) != 0 || st.st_size == 0) {
     std::fprintf(stderr, "no PDF was written\n");

@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QTreeWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include <string>
 
 #include "Abridor_Documentos.h"
+#include "Cronometro_Bench.h"
 #include "Dialogos_Guion.h"
 #include "Excel.h"
 #include "Fichero_Grande.h"
@@ -39,12 +39,6 @@ long Memoria_Maxima_KiB() {
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
   return uso.ru_maxrss;
-}
-
-double Segundos(const std::function<void()>& f) {
-  const auto inicio = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 // A window over a data-log file of those sizes, every log and outlet marked for the spreadsheet.
@@ -110,7 +104,7 @@ int main(int argc, char** argv) {
     const std::string fichero = carpeta + "/datalogs.xml";
     guion.Responder_Fichero(fichero);
     const long antes = Memoria_Maxima_KiB();
-    const double s = Segundos([&] { v->ExportarCSVExecute(); });
+    const double s = bench::Segundos([&] { v->ExportarCSVExecute(); });
     const long crecimiento = Memoria_Maxima_KiB() - antes;
     const auto bytes = std::filesystem::file_size(fichero);
     std::printf("SpreadsheetML file of 1500 outlets x 60 channels: %.1f MB written, process grew %.1f MB\n",
@@ -127,15 +121,15 @@ int main(int argc, char** argv) {
     if (!v) return 2;
     v->Estilo_Informe = 1;
     Sin_Logo = 1;
-    bien = Medir("complete workbook, 2 logs of 200 x 40", Segundos([&] { v->ExportarExcelExecute(); }), 10) && bien;
+    bien = Medir("complete workbook, 2 logs of 200 x 40", bench::Segundos([&] { v->ExportarExcelExecute(); }), 10) && bien;
     delete v->parentWidget();
   }
   {
     TVentana_DataLogs* v = Abrir(area, carpeta, 300, 60, 1);
     if (!v) return 2;
-    bien = Medir("per-outlet workbook, 300 x 60", Segundos([&] { v->ExportarAustraliaExecute(); }), 10) && bien;
+    bien = Medir("per-outlet workbook, 300 x 60", bench::Segundos([&] { v->ExportarAustraliaExecute(); }), 10) && bien;
     guion.Responder_Fichero(carpeta + "/tomas.xml");
-    bien = Medir("per-outlet SpreadsheetML file, 300 x 60", Segundos([&] { v->ExportarAustraliaCSVExecute(); }), 3) && bien;
+    bien = Medir("per-outlet SpreadsheetML file, 300 x 60", bench::Segundos([&] { v->ExportarAustraliaCSVExecute(); }), 3) && bien;
     delete v->parentWidget();
   }
 

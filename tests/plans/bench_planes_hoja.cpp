@@ -11,14 +11,15 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QTabWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Abridor_Documentos.h"
 #include "Columna_Excel.h"
+#include "Cronometro_Bench.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos_Guion.h"
 #include "Excel.h"
@@ -43,8 +44,17 @@ class Reloj_Sin_Pausas : public Reloj {
   int64_t ahora_ = 0;
 };
 
-double Segundos_Desde(std::chrono::steady_clock::time_point inicio) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+// A new workbook of `n` sheets, each filled by `llenar(hoja, number from 1)`, as .xlsx bytes.
+std::string Libro_De_Hojas(int n, const std::function<void(Excel::Worksheet, int)>& llenar) {
+  Excel::Application app_excel = Excel::Crear_Aplicacion();
+  Excel::Workbooks libros = app_excel.Workbooks();
+  libros.Add();
+  Excel::Worksheets hojas = libros.Item(1).Worksheets();
+  for (int i = 3; i < n; ++i) hojas.Add();
+  for (int i = 1; i <= n; ++i) llenar(hojas.Item(i), i);
+  const std::string bytes = Escribir_Xlsx(libros.Item(1).Modelo());
+  app_excel.Quit();
+  return bytes;
 }
 
 TVentana_PlanesCanales* Abrir(QMdiArea& area, const Carpeta_Temporal& carpeta, const Conjunto_Prueba& c,
@@ -97,9 +107,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the plan set did not open\n");
     return 2;
   }
-  auto inicio = std::chrono::steady_clock::now();
-  v->ExportarExcel_Terrestre->trigger();
-  const double exportar = Segundos_Desde(inicio);
+  const double exportar = bench::Segundos([&] { v->ExportarExcel_Terrestre->trigger(); });
   if (guion.Llamadas().empty() || guion.Ultima().tipo != Tipo_Dialogo::Abrir_URL) {
     std::fprintf(stderr, "the export left no workbook\n");
     return 2;
@@ -108,42 +116,25 @@ int main(int argc, char** argv) {
   bien = bien && exportar < Presupuesto_Exportar_s;
 
   // 2. 50 sheets of 256 channels through the column writer and the file writer.
-  inicio = std::chrono::steady_clock::now();
-  {
-    Excel::Application app_excel = Excel::Crear_Aplicacion();
-    Excel::Workbooks libros = app_excel.Workbooks();
-    libros.Add();
-    Excel::Worksheets hojas = libros.Item(1).Worksheets();
-    for (int i = 3; i < 50; ++i) hojas.Add();
-    for (int i = 1; i <= 50; ++i) {
-      Excel::Worksheet hoja = hojas.Item(i);
+  const double escribir = bench::Segundos([&] {
+    const std::string bytes = Libro_De_Hojas(50, [](Excel::Worksheet hoja, int i) {
       hoja.Name("P" + std::to_string(i));
       std::vector<std::string> columna = {"Frequency"};
       for (int k = 0; k < 256; ++k) columna.push_back(std::to_string(474 + k) + ".00");
       for (const char* letra : {"A13", "B13", "C13", "D13"}) Escribir_Columna_Excel(columna, 257, hoja.Range(letra));
-    }
-    const std::string bytes = Escribir_Xlsx(libros.Item(1).Modelo());
-    app_excel.Quit();
+    });
     if (bytes.size() < 1000) bien = false;
-  }
-  const double escribir = Segundos_Desde(inicio);
+  });
   std::printf("50 sheets of 256 channels written and packed: %.3f s (budget %.1f s)\n", escribir, Presupuesto_Exportar_s);
   bien = bien && escribir < Presupuesto_Exportar_s;
 
   // 3. Import of 50 full worksheets.
   const std::string libro = carpeta.Ruta("cincuenta.xlsx");
   {
-    Excel::Application app_excel = Excel::Crear_Aplicacion();
-    Excel::Workbooks libros = app_excel.Workbooks();
-    libros.Add();
-    Excel::Worksheets hojas = libros.Item(1).Worksheets();
-    for (int i = 3; i < 50; ++i) hojas.Add();
-    for (int i = 1; i <= 50; ++i) {
-      hojas.Item(i).Name("H" + std::to_string(i));
-      Hoja_Llena(hojas.Item(i));
-    }
-    const std::string bytes = Escribir_Xlsx(libros.Item(1).Modelo());
-    app_excel.Quit();
+    const std::string bytes = Libro_De_Hojas(50, [](Excel::Worksheet hoja, int i) {
+      hoja.Name("H" + std::to_string(i));
+      Hoja_Llena(hoja);
+    });
     Escribir_Fichero(libro, Bytes(bytes.begin(), bytes.end()));
   }
   TVentana_PlanesCanales* w = Abrir(area, carpeta, Conjunto_Prueba{}, "importar.C7X");
@@ -154,9 +145,7 @@ int main(int argc, char** argv) {
   guion.Limpiar();
   guion.Responder_Fichero(libro);
   guion.Responder(Respuesta_Dialogo::No);
-  inicio = std::chrono::steady_clock::now();
-  w->Importar_Plan->trigger();
-  const double importar = Segundos_Desde(inicio);
+  const double importar = bench::Segundos([&] { w->Importar_Plan->trigger(); });
   std::printf("import of 50 worksheets of 253 rows: %.3f s besides %.1f s of pauses (budget %.1f s); "
               "%d plans, %u channels, %zu rows refused\n",
               importar, reloj.Milisegundos() / 1000.0, Presupuesto_Importar_s, w->Planes_Importados,

@@ -13,6 +13,7 @@
 
 #include "Abridor_Documentos.h"
 #include "Constructor_Logs.h"
+#include "Cronometro_Bench.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos_Guion.h"
 #include "Impresion_GraphLogs.h"
@@ -120,9 +121,7 @@ int main(int argc, char** argv) {
   Dialogos_Guion guion;
   Poner_Dialogos(&guion);
   guion.Responder_Fichero(pdf);
-  const auto inicio = std::chrono::steady_clock::now();
-  v->ImprimirExecute();
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  const double s = bench::Segundos([&] { v->ImprimirExecute(); });
   struct stat st {};
   if (stat(pdf.c_str(), &st) != 0 || st.st_size == 0) {
     std::fprintf(stderr, "no PDF was written\n");
