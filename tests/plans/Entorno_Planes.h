@@ -23,7 +23,7 @@
 #include "apoyo_planes.h"
 
 // Pauses advance the clock at once and are noted.
-class Reloj_Prueba : public Reloj {
+class Reloj_Pausas_Anotadas : public Reloj {
  public:
   int64_t Milisegundos() override { return ahora_; }
   void Pausa(int ms) override {
@@ -162,7 +162,7 @@ class Entorno_Planes : public ::testing::Test {
   std::string Carpeta, Fichero;
   Dialogos_Guion Guion;
   Marco_Registro Marco;
-  Reloj_Prueba Reloj;
+  Reloj_Pausas_Anotadas Reloj;
   QMdiArea Area;
   bool Dialogo_Rechazado = false;
 
