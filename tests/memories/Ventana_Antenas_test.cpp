@@ -98,14 +98,6 @@ class Antenas_Prueba : public Prueba_Medidor {
       if (Es_Registro(t)) r.push_back(t);
     return r;
   }
-  // Waits for the meter to receive `trama` as its last frame so far.
-  bool Esperar_Ultima(const Bytes& trama) {
-    for (;;) {
-      const auto tramas = Medidor->Tramas();
-      if (!tramas.empty() && tramas.back() == trama) return true;
-      if (!Medidor->Esperar_Tramas(tramas.size() + 1)) return false;
-    }
-  }
   std::vector<QPointF> Puntos(const QXYSeries* s) {
     const QList<QPointF> l = s->points();
     return {l.begin(), l.end()};

@@ -49,15 +49,6 @@ class Prueba_Perfiles_Medidor : public Prueba_Medidor {
                            TPerfiles::Registro_Perfil(registro, version));
   }
 
-  // Waits for the meter to receive `trama` as its last frame so far: the reset's restart byte
-  // ends an upload, the leave byte every other way out of a connection.
-  bool Esperar_Ultima(const std::vector<uint8_t>& trama) {
-    for (;;) {
-      const auto tramas = Medidor->Tramas();
-      if (!tramas.empty() && tramas.back() == trama) return true;
-      if (!Medidor->Esperar_Tramas(tramas.size() + 1)) return false;
-    }
-  }
   void Esperar_Reinicio() { ASSERT_TRUE(Esperar_Ultima({0x0F})); }
   void Esperar_Salida() { ASSERT_TRUE(Esperar_Ultima({0x0A})); }
 

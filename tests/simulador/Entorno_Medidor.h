@@ -53,6 +53,16 @@ class Prueba_Medidor : public ::testing::Test {
     Reiniciar_Globales();
   }
 
+  // Waits for the meter to receive `trama` as its last frame so far (a restart byte ends an
+  // upload, the leave byte every other way out of a connection); false only when it never comes.
+  bool Esperar_Ultima(const std::vector<uint8_t>& trama) {
+    for (;;) {
+      const auto tramas = Medidor->Tramas();
+      if (!tramas.empty() && tramas.back() == trama) return true;
+      if (!Medidor->Esperar_Tramas(tramas.size() + 1)) return false;
+    }
+  }
+
   // Connects through the real wake-up; true when the meter answered.
   bool Conectar() {
     if (!Conectado) Conexion->ConectarDesconectar(Numero_COM);
