@@ -44,9 +44,9 @@ int Palabra_BER(int mantisa_x10, int exponente) { return mantisa_x10 << 8 | expo
 struct Canal_Digital {
   double centro, nivel;  // MHz, dBuV in the resolution bandwidth
 };
-const Canal_Digital Canales_Digitales[] = {{578, 47}, {586, 50}, {610, 52}, {626, 45}};
+const Canal_Digital Canales_Digitales[] = {{578, 55}, {586, 58}, {610, 60}, {626, 53}};
 constexpr double Portadora_Video = 631.25, Portadora_Sonido = 636.75, Subportadora_Color = 635.68;
-constexpr double Suelo_Ruido = 24;
+constexpr double Suelo_Ruido = 34;
 
 // Power sum of two levels in dB.
 double Suma(double a, double b) { return 10 * std::log10(std::pow(10, a / 10) + std::pow(10, b / 10)); }
@@ -64,11 +64,11 @@ double Nivel_Banda(double f, int semilla, int i, double extra_ruido = 0) {
     const double d = (f - centro) / ancho;
     return alto - 12 * d * d;
   };
-  nivel = Suma(nivel, pico(Portadora_Video, 68, 0.12));
+  nivel = Suma(nivel, pico(Portadora_Video, 74, 0.12));
   if (f > Portadora_Video - 0.75 && f < Portadora_Video + 4.8)
-    nivel = Suma(nivel, 44 - 3 * (f - Portadora_Video) + 2 * Ruido(semilla + 3, i));
-  nivel = Suma(nivel, pico(Subportadora_Color, 46, 0.1));
-  nivel = Suma(nivel, pico(Portadora_Sonido, 55, 0.1));
+    nivel = Suma(nivel, 52 - 3 * (f - Portadora_Video) + 2 * Ruido(semilla + 3, i));
+  nivel = Suma(nivel, pico(Subportadora_Color, 54, 0.1));
+  nivel = Suma(nivel, pico(Portadora_Sonido, 62, 0.1));
   return nivel;
 }
 
@@ -104,11 +104,11 @@ void Ajustes_Espectro(Grafica& g, int span, int rbw, int referencia, uint8_t esc
   g.ajustes[9] = escala;
 }
 
-// DVB-T measurements of channel 38: CBER 2.3E-5, MER 31.2 dB, power 71.0 dBuV, C/N 28.5 dB.
+// DVB-T measurements of channel 38: CBER 2.3E-5, MER 31.2 dB, power 79.0 dBuV, C/N 28.5 dB.
 void Medidas_DVBT(Grafica& g) {
   Entrada(g, 0, 4, Palabra_BER(23, 5));
   Entrada(g, 1, 0x0D, 312);
-  Entrada(g, 2, 3, 710);
+  Entrada(g, 2, 3, 790);
   Entrada(g, 3, 1, 285);
 }
 
@@ -229,8 +229,8 @@ std::vector<Grafica> Graficas_Realistas() {
   v.push_back(Companera("HOLD", clave++, Traza_Maximo(570, 80, 12)));
 
   Grafica zoom = Base("ZOOM", clave++, 2, 610000);
-  Ajustes_Espectro(zoom, 200, 100, 60, 0x0A);
-  zoom.extra[12] = 60;  // the lower trace's reference level
+  Ajustes_Espectro(zoom, 200, 100, 70, 0x0A);
+  zoom.extra[12] = 70;  // the lower trace's reference level
   zoom.traza = Traza_Espectro(600, 20, 4);
   Medidas_DVBT(zoom);
   v.push_back(zoom);
