@@ -270,8 +270,7 @@ void TVentana_GraphLogs::Crear_Formulario() {
   connect(SpeedButton6, &QToolButton::clicked, CambiarModo, &QAction::trigger);
 
   // The graph and the marker panel.
-  // The graph and its marker panel, captured whole (726 x 450) whatever the marker mode: black
-  // where the marker panel is hidden.
+  // The graph and its marker panel; as wide as the graph panel while the markers are off.
   PanelPrincipal = Panel_Negro(this, "PanelPrincipal", {232, 204, 726, 450});
   PanelGrafica = Panel_Negro(PanelPrincipal, "PanelGrafica", {0, 0, 541, 450});
   Panel_Marcador = Panel_Negro(PanelPrincipal, "Panel_Marcador", {541, 0, 185, 450});

@@ -66,6 +66,7 @@ void TVentana_GraphLogs::CambiarModoExecute() {
     if (Marcadores_Activos) {
       Panel_Marcador->show();
       Ancho_Ventana(!Panel_MapaGPS->isHidden() ? Ancho_Mapa : Ancho_Marcadores);
+      PanelPrincipal->resize(726, PanelPrincipal->height());
     }
   }
   if (!Marcadores_Activos) {
@@ -73,6 +74,7 @@ void TVentana_GraphLogs::CambiarModoExecute() {
     Ancho_Ventana(!Panel_MapaGPS->isHidden() ? Ancho_Mapa : Ancho_Normal);
     BotonQuitarMarcador->hide();
     BotonPonerMarcador->show();
+    PanelPrincipal->resize(543, PanelPrincipal->height());
   }
   if (!PanelGrafica->isHidden()) Redibujar();
   Panel_Marcadores->hide();
@@ -107,6 +109,7 @@ void TVentana_GraphLogs::Actualizar_Info_Marcador() {
     Ancho_Ventana(!Panel_MapaGPS->isHidden() ? Ancho_Mapa : Ancho_Normal);
     BotonQuitarMarcador->hide();
     BotonPonerMarcador->show();
+    PanelPrincipal->resize(543, PanelPrincipal->height());
     return;
   }
   Palabras_Marcadores p;

@@ -74,6 +74,8 @@ TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
   resize(Tamano_Vista);
   PanelGrafica->hide();
   PanelPrincipal->hide();
+  // As wide as with the markers switched off, so that a graph looks the same before and after.
+  PanelPrincipal->resize(543, PanelPrincipal->height());
   for (QWidget* w : std::initializer_list<QWidget*>{Panel_Marcador, Panel_FechaHora, Panel_Posicion,
                                                     Panel_Unidades, Panel_UnidadesEcos, BotonQuitarMarcador})
     w->hide();

@@ -258,4 +258,41 @@ TEST_F(Graficas_Seguidas, LosTextosCabenSinTaparseEnCadaUnidadEIdioma) {
   Indice_Unidades = 0;
 }
 
+// The delay axes' numbers on their grid lines: kind 6's centred under the lines of Image2 (every
+// 56 pixels), kind 9's starting on the lines of Image1 (every 64) at the foot of the trace area;
+// "Zoom OFF" on the constellation's information panel only.
+TEST_F(Graficas_Seguidas, LosNumerosDelRetardoEstanEnSusLineas) {
+  ASSERT_NE(Abrir_Realista(), nullptr);
+  Elegir_Grafica("ECOS");
+  QStringList textos;
+  for (int n = 1; n <= 7; ++n) {
+    QLabel* l = Control<QLabel>(("Label_x" + std::to_string(n)).c_str());
+    const int linea = Control("Image2")->mapTo(V->PanelGrafica, QPoint(56 * n, 0)).x();
+    const QRect texto = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()), l->text());
+    EXPECT_NEAR(l->mapTo(V->PanelGrafica, texto.center()).x(), linea, 2) << n;
+    textos << l->text();
+  }
+  EXPECT_EQ(textos, QStringList({"0", "2", "4", "6", "8", "10", "12"}));
+
+  Elegir_Grafica("ECOS_T2");
+  textos.clear();
+  for (int n = 1; n <= 7; ++n) {
+    QLabel* l = Control<QLabel>(("Label_Eco" + std::to_string(n)).c_str());
+    EXPECT_EQ(l->pos(), QPoint(79 + 64 * (n - 1), 290)) << n;
+    EXPECT_EQ(Control("Image1")->mapTo(V->PanelGrafica, QPoint(64 * n, 0)).x(), l->x()) << n;
+    textos << l->text();
+  }
+  EXPECT_EQ(textos, QStringList({"-10.5", "-7", "-3.5", "0", "3.5", "7", "10.5"}));
+
+  Elegir_Grafica("CONSTEL");
+  QLabel* zoom = Control<QLabel>("Label_Zoom");
+  EXPECT_EQ(zoom->parentWidget()->objectName(), "Panel_InfoConstelacion");
+  EXPECT_EQ(zoom->pos(), QPoint(212, 40));
+  EXPECT_EQ(zoom->text(), "Zoom OFF");
+  EXPECT_TRUE(zoom->isVisibleTo(V->PanelGrafica));
+  EXPECT_LE(zoom->fontMetrics().horizontalAdvance(zoom->text()), zoom->contentsRect().width());
+  Elegir_Grafica("ESPECTRO");
+  EXPECT_FALSE(zoom->isVisibleTo(V->PanelGrafica));
+}
+
 }  // namespace
