@@ -4,7 +4,7 @@
 // and its logo in the footer. Everything goes through the document layer (Word.h), so a test reads
 // the report's calls from its journal or injects a failure at any of them.
 //
-//   Word::Documento doc = Word::Abrir(Carpeta_Programa() + Plantilla_Informe(tipo, satelite, n));
+//   Word::Documento doc = Word::Abrir(Fichero_Programa(Plantilla_Informe(tipo, satelite, n)));
 //   TInforme_Word(datos, doc, [&] { VentanaInforme->Paso(); }).Rellenar(pie);
 //   doc.Guardar(destino);   // one atomic save: on a failure above nothing is written
 //

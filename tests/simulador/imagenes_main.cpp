@@ -208,9 +208,26 @@ Segmento_Log_Prueba Log_Vivienda() {
 
 }  // namespace
 
+namespace {
+void Uso(std::FILE* salida) {
+  std::fputs(
+      "usage: quelto-imagenes-medidor DIR\n"
+      "Writes into DIR (made when missing) the memory images of a simulated Q7X meter, with\n"
+      "Backup_Planes/, Edificio.Q7X, Vivienda.Q7X, Planes.C7X and Memorias.M7X, and prints the\n"
+      "options that load the images into quelto-medidor-simulado:\n"
+      "  quelto-medidor-simulado --puertos PUERTOS --com 3 $(quelto-imagenes-medidor DIR)\n",
+      salida);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quelto-imagenes-medidor DIR\n");
+  // Only a folder name writes anything: no argument, --help or any other option shows the usage.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    Uso(stdout);
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+    Uso(stderr);
     return 2;
   }
   Carpeta = argv[1];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Carpetas.h"
+#include "Ficheros_Ausentes.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Fichero_Ini.h"
@@ -63,7 +64,7 @@ void TModo_Certificacion::ExportarWordExecute() { Exportar_a_Word(); }
 
 void TModo_Certificacion::Exportar_a_Word() {
   const std::string plantilla =
-      Carpeta_Programa() + Plantilla_Informe(Datos.Tipo_Informe_ICT, Datos.Hay_Satelite, Datos.Num_Ramales);
+      Fichero_Programa(Plantilla_Informe(Datos.Tipo_Informe_ICT, Datos.Hay_Satelite, Datos.Num_Ramales));
   Dialogos& d = Dialogos_Programa();
   const std::string destino = d.Guardar_Fichero(*C.SaveDialog1);
   if (Sin_Blancos(destino).empty()) return;
@@ -94,7 +95,7 @@ void TModo_Certificacion::Exportar_a_Word() {
     documento.Guardar(destino);
   } catch (const std::exception&) {
     progreso.Cerrar();
-    ShowMessage(Error_Informe);
+    ShowMessage(Error_Informe + Ficheros_Ausentes({plantilla}));
     return;
   }
   Pausar(1000);
