@@ -596,7 +596,7 @@ TEST_F(Fenie_Ventana, NombreSustituirYFallos) {
     EXPECT_EQ(Guion.Respuestas_Pendientes(), 0u);
     const std::string fichero = Leer(existente);
     EXPECT_EQ(fichero != "antes", c.existente_sustituido);
-    if (c.existente_sustituido) EXPECT_NE(fichero.find("<frecuencia>474.00</frecuencia>\r\n"), std::string::npos);
+    if (c.existente_sustituido) { EXPECT_NE(fichero.find("<frecuencia>474.00</frecuencia>\r\n"), std::string::npos); }
     EXPECT_EQ(std::filesystem::exists(nueva), c.nueva_escrita);
     EXPECT_FALSE(std::filesystem::exists(bloqueada + "/fenie.xml"));
   }
