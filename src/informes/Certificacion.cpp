@@ -195,7 +195,8 @@ void TCertificacion::Marcar_PeorToma(const Toma_Marcada& toma, int b) {
           const int f = Primera_Fila(D.Tabla_BER_Satelite, 0, fi);
           // A channel measured for its level only has no BER: the decoder's padding "0" would
           // read as a perfect one.
-          if (f >= 0) Poner(D.Tabla_BER_Satelite, f, 1 + b, c.Tiene_Valor(Valor_BER) ? c.Valor(Valor_BER) : Sin_BER);
+          if (f >= 0)
+            Poner(D.Tabla_BER_Satelite, f, 1 + b, c.Tiene_Valor(Valor_BER) ? c.Valor(Valor_BER) : Sin_BER);
         } else if (r >= 0) {
           Poner(D.Tabla_Satelite, r, 2 + n + b, c.Valor(Valor_Nivel));
         }
@@ -452,7 +453,8 @@ void TCertificacion::Quitar_Canal_Tomas(const std::string& frecuencia) {
   const int t = Primera_Fila(D.Tabla_Tomas, 2, frecuencia);
   if (t >= 0) {
     // The outlet list shows Tabla_Tomas row for row.
-    if (D.Lista_NivelTomasTerrestre.size() == D.Tabla_Tomas.size()) Quitar_Fila_Grupo(D.Lista_NivelTomasTerrestre, size_t(t));
+    if (D.Lista_NivelTomasTerrestre.size() == D.Tabla_Tomas.size())
+      Quitar_Fila_Grupo(D.Lista_NivelTomasTerrestre, size_t(t));
     Quitar_Fila_Grupo(D.Tabla_Tomas, size_t(t));
   }
   const int b = Primera_Fila(D.Tabla_BER, 0, frecuencia);
