@@ -117,7 +117,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Crear_Ventanas_Sesion(principal);
     principal->FormCreate();
     principal->showMaximized();
-    if (Senal_De_Cierre_Recibida()) principal->close();
+    if (Senal_De_Cierre_Recibida()) principal->Terminar_Por_Senal();
     Ventana_Lista = true;
     QTimer::singleShot(0, [] {
       auto pendientes = std::move(Entregas_Pendientes);

@@ -23,6 +23,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTreeWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include "About.h"
@@ -586,14 +588,34 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
 
 bool TVentanaPrincipal::FormCloseQuery() { return true; }
 
-void TVentanaPrincipal::FormClose() {
+bool TVentanaPrincipal::Guardar_Ajustes_Cierre() const {
   const Fichero_Ini ajustes(Fichero_Configuracion);
-  const bool escrito = ajustes.Escribir_Entero("ConfigPuerto", "NumPuerto", NumPuerto) &&
-                       ajustes.Escribir_Entero("Idioma", "USA", Zona_USA ? 1 : 0) &&
-                       ajustes.Escribir_Entero("Idioma", "Conectado", Modelo_Identificado ? 1 : 0);
+  return ajustes.Escribir_Entero("ConfigPuerto", "NumPuerto", NumPuerto) &&
+         ajustes.Escribir_Entero("Idioma", "USA", Zona_USA ? 1 : 0) &&
+         ajustes.Escribir_Entero("Idioma", "Conectado", Modelo_Identificado ? 1 : 0);
+}
+
+void TVentanaPrincipal::FormClose() {
   // The program still ends: the settings are only what this run would have remembered.
-  if (!escrito) ShowMessage("Unable to write to " + Fichero_Configuracion);
+  if (!Guardar_Ajustes_Cierre()) ShowMessage("Unable to write to " + Fichero_Configuracion);
   Cancelar = true;
+}
+
+void TVentanaPrincipal::Terminar_Por_Senal() {
+  // What the windows' own closes would write: the level unit of an open viewer, then the
+  // program's settings.
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+    const auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    if (d && (d->Tag == Documento_DataLogs || d->Tag == Documento_GraphLogs)) {
+      Guardar_Indice_Unidades();
+      break;
+    }
+  }
+  Guardar_Ajustes_Cierre();
+  // Not back through the event loops of whatever box is open: the code after a box would go on
+  // as if it had been answered, and might ask or write more.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void TVentanaPrincipal::Cerrar1Click() { close(); }
