@@ -29,6 +29,7 @@
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
+#include "Cargar_Limites.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Instancia_Unica.h"
@@ -72,7 +73,10 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   };
   AboutBox = new TAboutBox(principal);
   Crear_Form_logrename(principal);
-  // The European limit editor's constructor is the first to put limits in force.
+  // Limits missing from the settings (a first start) are written from the built-in profiles
+  // first, so that both editors' loads find them. The European limit editor's constructor is the
+  // first to put limits in force.
+  Completar_Limites_Ausentes();
   Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
   Seguir_Estado_Menu(Ventana_Limites);
   // The North-American editor loads after it: its names and tables are the ones in force.

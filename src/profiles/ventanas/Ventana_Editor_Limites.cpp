@@ -578,11 +578,12 @@ void Ventana_Editor_Limites::FormActivate() {
 
 void Ventana_Editor_Limites::SpeedButton2Click() {
   if (Revisar_Nombre_Repetido(Edit_Nombre_Activo)) return;
-  // A save that fails keeps the window open, so that nothing typed is lost: an empty name has
-  // been said by the save itself, anything else (settings that cannot be written) is said here.
-  const bool nombres_vacios = Nombre_Perfil_Vacio(*this);
-  if (!Guardar(tablas_.juego, *this, "0")) {
-    if (!nombres_vacios)
+  // A save that fails keeps the window open, so that nothing typed is lost: an empty name or a
+  // limit with no number has been said by the save itself, settings that cannot be written are
+  // said here.
+  Fallo_Guardar fallo = Fallo_Guardar::Ninguno;
+  if (!Guardar(tablas_.juego, *this, "0", &fallo)) {
+    if (fallo == Fallo_Guardar::Escritura)
       Dialogos_Programa().Caja_Mensaje(textos_perfiles_.Fallo_Guardar, "", Botones_Dialogo::Aceptar,
                                        Icono_Dialogo::Aviso);
     return;
@@ -673,6 +674,22 @@ bool Ventana_Editor_Limites::Modificar_Texto(std::string_view edit, int tipo, in
   if (!barra) return false;
   barra->Modificar_Texto(k);
   return Texto_A_Real(e->text().toStdString()).has_value();
+}
+
+void Ventana_Editor_Limites::Mostrar_Limite(int perfil, std::string_view edit) {
+  if (perfil < 0 || perfil >= Num_Perfiles) return;
+  PageControl1->setCurrentIndex(perfil);
+  QLineEdit* e = Edit(Nombre_Edit(edit, perfil));
+  if (!e) return;
+  // The page of the inner page control that holds the edit.
+  for (QWidget* w = e->parentWidget(); w; w = w->parentWidget()) {
+    const int pagina = ControlBarras[perfil]->indexOf(w);
+    if (pagina >= 0) {
+      ControlBarras[perfil]->setCurrentIndex(pagina);
+      break;
+    }
+  }
+  e->setFocus();
 }
 
 void Ventana_Editor_Limites::Poner_Textos_Limites(const Tipo_Limites& limites) {

@@ -123,6 +123,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   std::string Texto_Nombre(int perfil) const override;
   void Compartir_Potencias(int perfil) override { ControlBarras_3Changing(perfil); }
   bool Modificar_Texto(std::string_view edit, int tipo, int perfil) override;
+  void Mostrar_Limite(int perfil, std::string_view edit) override;
   void Cargar_Edit() override;
   void Cargar_Barras(int perfil) override;
   const Textos_Perfiles& Textos() const override { return textos_perfiles_; }

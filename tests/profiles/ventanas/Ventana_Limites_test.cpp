@@ -231,6 +231,27 @@ TEST_F(Ventana_Limites_Prueba, AceptarDevuelveLosMismosValoresEnCadaUnidad) {
   }
 }
 
+// OK with a limit left empty names the profile and the limit, stays open and shows that limit;
+// the file could be written, so there is no "Access denied".
+TEST_F(Ventana_Limites_Prueba, AceptarConUnLimiteVacio) {
+  Crear();
+  ventana->show();
+  ventana->PageControl1->setCurrentIndex(0);
+  E("Edit_CN_DVBC_KO_2")->clear();
+  ventana->SpeedButton2Click();
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Profile \"OTRO\": the limit DVBC, C/N, KO is empty or not a number."});
+  EXPECT_EQ(ventana->PageControl1->currentIndex(), 2);
+  EXPECT_EQ(ventana->ControlBarras[2]->tabText(ventana->ControlBarras[2]->currentIndex()).toStdString(), "DVBC");
+  EXPECT_EQ(T("Edit_CN_DVBC_KO_2"), "");
+
+  Guion.Limpiar();
+  Teclear_Intro(E("Edit_CN_DVBC_KO_2"), "30");
+  ventana->SpeedButton2Click();
+  EXPECT_FALSE(ventana->isVisible());
+  EXPECT_TRUE(Mensajes().empty());
+}
+
 // Every showing reloads the settings: Cancel needs no undo, and OK stays open when it cannot save.
 TEST_F(Ventana_Limites_Prueba, MostrarCancelarYAceptar) {
   Crear();
