@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <type_traits>
@@ -431,6 +432,20 @@ void Hoja_Base::Name(const std::string& nombre) const {
     std::string utf8 = A_Utf8(nombre);
     Comprobar_Nombre(*l_, h_.get(), utf8);
     h_->nombre = utf8;
+  });
+}
+
+void Hoja_Base::Delete() const {
+  Llamar(*s_, RECEPTOR, "Delete", Tipo_Llamada::Metodo, {}, "", [&] {
+    auto& hojas = l_->hojas;
+    const auto i = std::find(hojas.begin(), hojas.end(), h_);
+    if (i == hojas.end()) Fallo(Clase_Error::Argumento, "the sheet is no longer in the workbook");
+    // The spreadsheet program keeps at least one worksheet.
+    if (!h_->es_grafico && l_->Contar(false) == 1)
+      Fallo(Clase_Error::Argumento, "a workbook must keep at least one worksheet");
+    const size_t pos = size_t(i - hojas.begin());
+    hojas.erase(i);
+    if (l_->activa == h_) l_->activa = hojas[std::min(pos, hojas.size() - 1)];
   });
 }
 
