@@ -87,8 +87,11 @@ void TVentana_DataLogs::Exportar_Libro(
       if (siguiente < marcados.size()) hoja_log(hojas, ++exportados, marcados[siguiente++]);
     });
     excel->Visible(true);
-  } catch (const std::exception&) {
-    Aviso(Textos_DataLogs.Mensaje_Error_Exportar);
+  } catch (const std::exception& e) {
+    std::string mensaje = Textos_DataLogs.Mensaje_Error_Exportar;
+    if (const auto* imagen = dynamic_cast<const Imagen_Veredicto_Ilegible*>(&e))
+      mensaje += "\n" + Textos_DataLogs.Mensaje_Imagen_Ilegible + ": " + imagen->Fichero;
+    Aviso(mensaje);
     try {
       excel->Visible(true);
       excel->Quit();

@@ -303,6 +303,23 @@ TEST_F(Prueba_Libro, FallosYCancelacionesTerminanIgual) {
   Inyector = Inyector_Fallos();
 }
 
+TEST_F(Prueba_Libro, UnaImagenDeVeredictoQueFaltaSeNombra) {
+  ASSERT_NE(Abrir(Almacen_Informes()), nullptr);
+  Marcar_Todo();
+  // The first picture the workbook needs is an OK one.
+  std::filesystem::remove(Fichero_Medida_OK());
+  Guion.Limpiar();
+  EXPECT_EQ(Exportar(1), nullptr);
+  ASSERT_FALSE(Guion.Llamadas().empty());
+  EXPECT_EQ(Guion.Ultima().texto, "Error in export process\nCannot read the picture: " + Fichero_Medida_OK());
+  EXPECT_EQ(Guion.Ultima().titulo, "Warning");
+  EXPECT_FALSE(Hay_Libros());
+  // The basic style has no pictures: it does not need the files.
+  Guion.Limpiar();
+  EXPECT_NE(Exportar(0), nullptr);
+  Imagenes_Veredicto();
+}
+
 // The cancel button is looked at before each channel, before its parameters and before each
 // outlet row: a cancel seen at any of them stops the workbook there.
 TEST_F(Prueba_Libro, CancelarEnCadaPuntoDeControl) {
