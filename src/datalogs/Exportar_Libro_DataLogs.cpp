@@ -11,10 +11,12 @@
 #include "Datalogs_interfaz.h"
 #include "Decodificador_DataLogs.h"
 #include "Eventos.h"
+#include "Ficheros_Ausentes.h"
 #include "Libro_DataLogs.h"
 #include "Nodos_DataLogs.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
+#include "Tablas_DataLogs.h"
 #include "Textos_Pantalla.h"
 #include "Unit_informes.h"
 #include "Ventana_DataLogs.h"
@@ -88,8 +90,11 @@ void TVentana_DataLogs::Exportar_Libro(
     });
     excel->Visible(true);
   } catch (const std::exception& e) {
-    std::string mensaje = Textos_DataLogs.Mensaje_Error_Exportar;
-    if (const auto* imagen = dynamic_cast<const Imagen_Veredicto_Ilegible*>(&e))
+    std::string mensaje = Textos_DataLogs.Mensaje_Error_Exportar +
+                          Ficheros_Ausentes({Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()});
+    // A picture that is there but cannot be read is named too.
+    if (const auto* imagen = dynamic_cast<const Imagen_Veredicto_Ilegible*>(&e);
+        imagen && mensaje.find(imagen->Fichero) == std::string::npos)
       mensaje += "\n" + Textos_DataLogs.Mensaje_Imagen_Ilegible + ": " + imagen->Fichero;
     Aviso(mensaje);
     try {

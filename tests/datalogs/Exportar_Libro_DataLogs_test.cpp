@@ -306,14 +306,24 @@ TEST_F(Prueba_Libro, FallosYCancelacionesTerminanIgual) {
 TEST_F(Prueba_Libro, UnaImagenDeVeredictoQueFaltaSeNombra) {
   ASSERT_NE(Abrir(Almacen_Informes()), nullptr);
   Marcar_Todo();
-  // The first picture the workbook needs is an OK one.
+  // The first picture the workbook needs is an OK one: missing, or there but not a picture.
+  const struct {
+    bool borrar;
+    std::string mensaje;
+  } casos[] = {{true, "Error in export process\nMissing file: " + Fichero_Medida_OK()},
+               {false, "Error in export process\nCannot read the picture: " + Fichero_Medida_OK()}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    std::filesystem::remove(Fichero_Medida_OK());
+    if (!c.borrar) Escribir(Fichero_Medida_OK(), "not a picture");
+    Guion.Limpiar();
+    EXPECT_EQ(Exportar(1), nullptr);
+    ASSERT_FALSE(Guion.Llamadas().empty());
+    EXPECT_EQ(Guion.Ultima().texto, c.mensaje);
+    EXPECT_EQ(Guion.Ultima().titulo, "Warning");
+    EXPECT_FALSE(Hay_Libros());
+  }
   std::filesystem::remove(Fichero_Medida_OK());
-  Guion.Limpiar();
-  EXPECT_EQ(Exportar(1), nullptr);
-  ASSERT_FALSE(Guion.Llamadas().empty());
-  EXPECT_EQ(Guion.Ultima().texto, "Error in export process\nCannot read the picture: " + Fichero_Medida_OK());
-  EXPECT_EQ(Guion.Ultima().titulo, "Warning");
-  EXPECT_FALSE(Hay_Libros());
   // The basic style has no pictures: it does not need the files.
   Guion.Limpiar();
   EXPECT_NE(Exportar(0), nullptr);
