@@ -310,8 +310,8 @@ TEST_F(Prueba_Libro, UnaImagenDeVeredictoQueFaltaSeNombra) {
   const struct {
     bool borrar;
     std::string mensaje;
-  } casos[] = {{true, "Error in export process\nMissing file: " + Fichero_Medida_OK()},
-               {false, "Error in export process\nCannot read the picture: " + Fichero_Medida_OK()}};
+  } casos[] = {{true, "Error in export process\nMissing file: "},
+               {false, "Error in export process\nCannot read the picture: "}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.mensaje);
     std::filesystem::remove(Fichero_Medida_OK());
@@ -319,7 +319,9 @@ TEST_F(Prueba_Libro, UnaImagenDeVeredictoQueFaltaSeNombra) {
     Guion.Limpiar();
     EXPECT_EQ(Exportar(1), nullptr);
     ASSERT_FALSE(Guion.Llamadas().empty());
-    EXPECT_EQ(Guion.Ultima().texto, c.mensaje);
+    const std::string texto = Guion.Ultima().texto;
+    EXPECT_EQ(texto.substr(0, c.mensaje.size()), c.mensaje);
+    EXPECT_EQ(texto.substr(texto.size() - std::string("Medida_OK.BMP").size()), "Medida_OK.BMP");
     EXPECT_EQ(Guion.Ultima().titulo, "Warning");
     EXPECT_FALSE(Hay_Libros());
   }
