@@ -89,9 +89,14 @@ void TVentana_DataLogs::Exportar_Libro(
       if (siguiente < marcados.size()) hoja_log(hojas, ++exportados, marcados[siguiente++]);
     });
     excel->Visible(true);
-  } catch (const std::exception&) {
-    Aviso(Textos_DataLogs.Mensaje_Error_Exportar +
-          Ficheros_Ausentes({Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()}));
+  } catch (const std::exception& e) {
+    std::string mensaje = Textos_DataLogs.Mensaje_Error_Exportar +
+                          Ficheros_Ausentes({Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()});
+    // A picture that is there but cannot be read is named too.
+    if (const auto* imagen = dynamic_cast<const Imagen_Veredicto_Ilegible*>(&e);
+        imagen && mensaje.find(imagen->Fichero) == std::string::npos)
+      mensaje += "\n" + Textos_DataLogs.Mensaje_Imagen_Ilegible + ": " + imagen->Fichero;
+    Aviso(mensaje);
     try {
       excel->Visible(true);
       excel->Quit();
