@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Arbol_Marcas.h"
 #include "Datalogs_interfaz.h"
@@ -89,9 +91,12 @@ void TVentana_DataLogs::Exportar_Libro(
       if (siguiente < marcados.size()) hoja_log(hojas, ++exportados, marcados[siguiente++]);
     });
     excel->Visible(true);
-  } catch (const std::exception&) {
-    Aviso(Textos_DataLogs.Mensaje_Error_Exportar +
-          Ficheros_Ausentes({Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()}));
+  } catch (const std::exception& e) {
+    // A verdict picture the workbook could not read is named.
+    std::vector<std::string> imagenes;
+    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()})
+      if (std::string(e.what()).find(f) != std::string::npos) imagenes.push_back(f);
+    Aviso(Textos_DataLogs.Mensaje_Error_Exportar + Ficheros_Ausentes(imagenes));
     try {
       excel->Visible(true);
       excel->Quit();
