@@ -1,7 +1,9 @@
 // The word-processor report of the certification mode: the template, the target and its checks,
-// the progress window and the messages around the report itself (Informe_Word.h).
+// the progress window and the messages around the report itself (Informe_Word.h). A failure shows
+// the one error message, and under it the file that caused it when a file did.
 #include <QUrl>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "Carpetas.h"
@@ -16,6 +18,7 @@
 #include "Progreso.h"
 #include "Reloj.h"
 #include "Textos.h"
+#include "Textos_Pantalla.h"
 #include "Unit_word_progress.h"
 
 namespace {
@@ -85,14 +88,20 @@ void TModo_Certificacion::Exportar_a_Word() {
   Procesar_Eventos();
   Pausar(3000);
   try {
-    const Word::Documento documento = Word::Abrir(plantilla);
+    std::optional<Word::Documento> documento;
+    Con_Fichero(plantilla, [&] { documento = Word::Abrir(plantilla); });
     paso();
     Procesar_Eventos();
     Pausar(1000);
-    TInforme_Word(Datos, documento, paso).Rellenar(Pie_De_Configuracion());
+    TInforme_Word(Datos, *documento, paso).Rellenar(Pie_De_Configuracion());
     progreso.Cerrar();
     // The report's one save: nothing reaches the target before it is complete.
-    documento.Guardar(destino);
+    Con_Fichero(destino, [&] { documento->Guardar(destino); });
+  } catch (const Error_Fichero_Informe& e) {
+    // The file that made it fail on a line of its own.
+    progreso.Cerrar();
+    ShowMessage(std::string(Error_Informe) + "\n" + De_Pantalla(Ruta_A_Pantalla(e.Fichero())));
+    return;
   } catch (const std::exception&) {
     progreso.Cerrar();
     ShowMessage(Error_Informe + Ficheros_Ausentes({plantilla}));
