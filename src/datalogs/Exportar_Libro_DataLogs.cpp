@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Arbol_Marcas.h"
 #include "Datalogs_interfaz.h"
