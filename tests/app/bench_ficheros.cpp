@@ -38,6 +38,7 @@ long Residente_kB() {
 Medida Medir(const std::function<bool()>& trabajo) {
   int tubo[2];
   if (pipe(tubo) != 0) return {};
+  std::fflush(stdout);
   pid_t hijo = fork();
   if (hijo == 0) {
     close(tubo[0]);
@@ -86,23 +87,24 @@ std::string Carpeta_Bench() {
   return c;
 }
 
-// A load of every limit key, then a save of all of them in one batch: what the editors do.
-Medida Cargar_Y_Guardar(const std::string& texto) {
+// A load of every limit key (the target), then a save of all of them in one batch, timed apart:
+// the save's time is mostly the disk's (the file is flushed before it replaces the old one).
+void Cargar_Y_Guardar(const std::string& nombre, const std::string& texto) {
   const std::string ruta = Carpeta_Bench() + "/perfil.ini";
   std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
-  return Medir([&] {
+  std::vector<Fichero_Ini::Escritura> lote;
+  for (int p = 0; p < Num_Perfiles; ++p)
+    for (std::string_view raiz : Raices_Limites) lote.push_back({"Limites", Clave_Limite(raiz, p), std::to_string(p)});
+  Medida carga = Medir([&] {
     const Lectura_Ini ini(ruta);
-    if (!ini.Legible()) return Fichero_Ini(ruta).Escribir_Texto("Limites", "x", "1");
-    std::vector<Fichero_Ini::Escritura> lote;
     size_t presentes = 0;
-    for (int p = 0; p < Num_Perfiles; ++p)
-      for (std::string_view raiz : Raices_Limites) {
-        const std::string clave = Clave_Limite(raiz, p);
-        presentes += !ini.Leer_Texto("Limites", clave, "").empty();
-        lote.push_back({"Limites", clave, std::to_string(p)});
-      }
-    return Fichero_Ini(ruta).Escribir_Lote(lote) && presentes > 0;
+    for (const auto& e : lote) presentes += !ini.Leer_Texto(e.seccion, e.clave, "").empty();
+    return ini.Legible() && presentes == lote.size();
   });
+  Informar(nombre + ": load", texto.size(), carga, 0.2, 50);
+  Medida guardado = Medir([&] { return Fichero_Ini(ruta).Escribir_Lote(lote); });
+  std::printf("%-58s %9s     %-8s %8.3f s\n", (nombre + ": save").c_str(), "", guardado.aceptado ? "written" : "refused",
+              guardado.segundos);
 }
 
 }  // namespace
@@ -110,9 +112,12 @@ Medida Cargar_Y_Guardar(const std::string& texto) {
 int main() {
   std::printf("Crafted files (each in a process of its own):\n");
   for (const Caso_Hostil& c : Casos_Hostiles()) {
-    const bool ini = c.lector == Lector_Fichero::Ini;
-    Medida m = ini ? Cargar_Y_Guardar(c.bytes) : Medir([&] { return Leer_Fichero_Hostil(c.lector, c.bytes).aceptado; });
-    Informar(c.nombre + (ini ? " (load and save)" : ""), c.bytes.size(), m, Maximo_Segundos(c.lector), ini ? 50 : 300);
+    if (c.lector == Lector_Fichero::Ini) {
+      Cargar_Y_Guardar(c.nombre, c.bytes);
+      continue;
+    }
+    Medida m = Medir([&] { return Leer_Fichero_Hostil(c.lector, c.bytes).aceptado; });
+    Informar(c.nombre, c.bytes.size(), m, Maximo_Segundos(c.lector), 300);
   }
 
   std::printf("The largest files of each kind:\n");
@@ -120,7 +125,7 @@ int main() {
     // 1 MB of distinct keys in one section: the most lines the index holds.
     std::string t = "[Limites]\r\n";
     for (int i = 0; t.size() < Fichero_Ini::kTamanoMaximo - 40; ++i) t += "clave_" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
-    Informar("a 1 MB settings file of distinct keys (load and save)", t.size(), Cargar_Y_Guardar(t), 0.2, 50);
+    Cargar_Y_Guardar("a 1 MB settings file of distinct keys", t);
   }
   {
     // A 1 MB answer: an array of values, the most a reply may carry.

@@ -59,7 +59,9 @@ std::string Revisar_Libro(const Libro& libro) {
     for (const auto& [clave, celda] : h->celdas) {
       const int f = Fila_De_Clave(clave), c = Columna_De_Clave(clave);
       if (f < 1 || f > Max_Filas_Hoja || c < 1 || c > Max_Columnas_Hoja) return "a cell beyond the sheet";
-      (void)Texto_Celda(celda).size();
+      // A shared text is not copied here either: its size is enough.
+      if (celda.tipo == Tipo_Valor::Numero || celda.tipo == Tipo_Valor::Logico) (void)Texto_Celda(celda);
+      else (void)celda.texto.size();
     }
     (void)h->Ultima_Celda();
     for (const auto& a : h->combinadas)
