@@ -36,6 +36,7 @@
 #include "Backup.h"
 #include "Cambio_Zona.h"
 #include "Carpetas.h"
+#include "Ficheros_Ausentes.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
 #include "Configuracion_Inicial.h"
@@ -133,7 +134,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   setWindowTitle("Uelto");
 
   // 5.
-  Fichero_Idioma = Carpeta_Programa() + "Idioma.ini";
+  Fichero_Idioma = Fichero_Programa("Idioma.ini");
 
   // 6, 7.
   Image_Logo->hide();
@@ -671,12 +672,18 @@ void TVentanaPrincipal::AboutExecute() {
 }
 
 void TVentanaPrincipal::AyudaExecute() {
-  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "HLP/ConjuntoMarcos_Introduccion_1.html");
+  const std::string pagina = Fichero_Programa("HLP/ConjuntoMarcos_Introduccion_1.html");
+  const std::string falta = Ficheros_Ausentes({pagina});
+  if (!falta.empty()) {
+    ShowMessage(falta.substr(1));
+    return;
+  }
+  Dialogos_Programa().Abrir_URL(pagina);
 }
 
 void TVentanaPrincipal::VerManualExecute() {
   // There is no CD drive to look for: the manual is looked for beside the program.
-  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "DOCS/IT/01031010_000_IT.pdf");
+  Dialogos_Programa().Abrir_URL(Fichero_Programa("DOCS/IT/01031010_000_IT.pdf"));
 }
 
 void TVentanaPrincipal::SpeedButton3Click() {
