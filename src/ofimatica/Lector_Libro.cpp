@@ -22,7 +22,7 @@ namespace {
 
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
 
-constexpr size_t Max_Combinadas = 10000;  // merged areas of one sheet
+constexpr size_t Max_Combinadas = 2000;  // merged areas of one sheet: each merge looks at those before it
 // What Qt's reader is handed: the templates' nesting limit, and far more attributes than an
 // element of a workbook carries.
 constexpr Limites_Xml Limites_Partes{256, 512};

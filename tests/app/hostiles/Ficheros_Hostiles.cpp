@@ -278,7 +278,7 @@ std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
 std::vector<Caso_Hostil> Casos_Hostiles() {
   std::vector<Caso_Hostil> casos;
   // 16 and 32 large merged areas, each overlapping the last (every merge swallows the one before),
-  // and 10,001 small ones: more than a sheet may hold.
+  // and 2,001 small ones: more than a sheet may hold.
   for (int n : {16, 32}) {
     std::string areas = "<mergeCells>";
     for (int i = 0; i < n; ++i) areas += "<mergeCell ref=\"A" + std::to_string(1 + i) + ":AN" + std::to_string(20000 + i) + "\"/>";
@@ -286,8 +286,8 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
   }
   {
     std::string areas = "<mergeCells>";
-    for (int i = 0; i < 10001; ++i) areas += "<mergeCell ref=\"A" + std::to_string(10 + 2 * i) + ":B" + std::to_string(10 + 2 * i) + "\"/>";
-    casos.push_back({"10,001 merged areas", Lector_Fichero::Libro_Xlsx, Un_Plan_Xlsx(areas + "</mergeCells>"), false});
+    for (int i = 0; i < 2001; ++i) areas += "<mergeCell ref=\"A" + std::to_string(10 + 2 * i) + ":B" + std::to_string(10 + 2 * i) + "\"/>";
+    casos.push_back({"2,001 merged areas", Lector_Fichero::Libro_Xlsx, Un_Plan_Xlsx(areas + "</mergeCells>"), false});
   }
   {
     std::string filas;
