@@ -81,7 +81,8 @@ constexpr Defecto Defectos_Opticos[] = {{T::POTENCIA_OPTICA_OK, 20}, {T::POTENCI
 constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_MAXIMO_ATENUACION_RF, 50},
                                      {T::KO_MINIMO_ATENUACION_RF, -150}, {T::KO_MAXIMO_ATENUACION_RF, 150}};
 
-// One load: reads into a copy of the tables in force, which is put in force only at the end.
+// One load: the file read once, into a copy of the tables in force, which is put in force only
+// at the end.
 class Carga {
  public:
   explicit Carga(const std::string& ruta) : ini_(ruta), limites_(Limites_Configuracion) {}
@@ -125,6 +126,8 @@ class Carga {
   std::string Nombre(int p) const {
     return ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
   }
+  // False when the file cannot be read or is too large: the load fails with nothing changed.
+  bool Legible() const { return ini_.Legible(); }
   std::string Zona() const { return ini_.Leer_Texto(std::string(Seccion_Limites), std::string(Clave_Zona), ""); }
 
   // Puts what was read in force.
@@ -134,7 +137,7 @@ class Carga {
   }
 
  private:
-  Fichero_Ini ini_;
+  Lectura_Ini ini_;
   Tipo_Limites limites_;
 };
 
@@ -146,6 +149,10 @@ void Avisar_Error(const char* texto) {
 
 bool Cargar_Europeo(const std::string& fichero) {
   Carga carga(Ruta(fichero));
+  if (!carga.Legible()) {
+    Avisar_Error("Error");
+    return false;
+  }
   std::array<std::string, Num_Perfiles> nombres;
   for (int p = 0; p < Num_Perfiles; ++p) {
     nombres[p] = carga.Nombre(p);
@@ -167,6 +174,10 @@ bool Cargar_Europeo(const std::string& fichero) {
 
 bool Cargar_Norteamericano(const std::string& fichero) {
   Carga carga(Ruta(fichero));
+  if (!carga.Legible()) {
+    Avisar_Error("Error DOS");
+    return false;
+  }
   if (fichero != "0" && (carga.Zona() == Valor_Zona_USA) != Zona_USA) {
     ShowMessage("Invalid file");
     return false;

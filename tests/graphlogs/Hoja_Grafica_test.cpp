@@ -183,7 +183,7 @@ TEST(Hoja_Grafica, LasXLlevanPuntoTambienConComaDecimal) {
   ASSERT_NE(a1, nullptr);
   EXPECT_EQ(a1->tipo, Tipo_Valor::Texto);
   EXPECT_EQ(a1->texto, Formatear_Real(l.modelo.Lecturas.Valores_X[0], 1));
-  EXPECT_NE(a1->texto.find('.'), std::string::npos);
+  EXPECT_NE(a1->texto.Texto().find('.'), std::string::npos);
   EXPECT_EQ(l.En(1, 2)->tipo, Tipo_Valor::Numero);
 }
 
