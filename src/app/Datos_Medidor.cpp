@@ -1,5 +1,7 @@
 #include "Datos_Medidor.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -36,11 +38,21 @@ QTreeWidget* Lista(QWidget* padre, const char* nombre, const QString& c0, const 
   t->setContextMenuPolicy(Qt::CustomContextMenu);
   return t;
 }
+constexpr int Ancho_Diseno = 246;
 }  // namespace
+
+bool TDatosMedidor::event(QEvent* e) {
+  const bool r = QFrame::event(e);
+  if (e->type() == QEvent::LayoutRequest && layout()) {
+    const int ancho = std::max(Ancho_Diseno, layout()->minimumSize().width());
+    if (ancho != width()) setFixedWidth(ancho);
+  }
+  return r;
+}
 
 TDatosMedidor::TDatosMedidor(QWidget* Owner) : QFrame(Owner) {
   setObjectName("DatosMedidor");
-  setFixedWidth(246);
+  setFixedWidth(Ancho_Diseno);
   auto* capa = new QVBoxLayout(this);
   Label1 = Nombrado(new QLabel(QString::fromUtf8("Información del medidor"), this), "Label1");
   QFont negrita = Label1->font();
