@@ -2,14 +2,22 @@
 // drawn (no window is moved to take it), as a BMP or JPEG file named by the user.
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
 #include "Captura_Imagen.h"
 #include "Dialogos.h"
 #include "Ventana_GraphLogs.h"
 
 QImage TVentana_GraphLogs::Capturar_Panel() {
-  const QImage captura = PanelPrincipal->grab().toImage();
-  Image_AuxGuardar->resize(PanelPrincipal->size());
+  // Always the graph with its marker panel's place, 726 x 450: black there while the markers are
+  // off and the panel is narrowed to the graph.
+  QImage captura(726, 450, QImage::Format_RGB32);
+  captura.fill(Qt::black);
+  {
+    QPainter g(&captura);
+    g.drawImage(0, 0, PanelPrincipal->grab().toImage());
+  }
+  Image_AuxGuardar->resize(captura.size());
   Image_AuxGuardar->setPixmap(QPixmap::fromImage(captura));
   return captura;
 }

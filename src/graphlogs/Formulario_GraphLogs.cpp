@@ -270,7 +270,8 @@ void TVentana_GraphLogs::Crear_Formulario() {
   connect(SpeedButton6, &QToolButton::clicked, CambiarModo, &QAction::trigger);
 
   // The graph and the marker panel.
-  PanelPrincipal = Panel(this, "PanelPrincipal", {232, 204, 726, 450});
+  // The graph and its marker panel; as wide as the graph panel while the markers are off.
+  PanelPrincipal = Panel_Negro(this, "PanelPrincipal", {232, 204, 726, 450});
   PanelGrafica = Panel_Negro(PanelPrincipal, "PanelGrafica", {0, 0, 541, 450});
   Panel_Marcador = Panel_Negro(PanelPrincipal, "Panel_Marcador", {541, 0, 185, 450});
   Crear_Panel_Grafica();
@@ -298,29 +299,35 @@ void TVentana_GraphLogs::Crear_Panel_Grafica() {
   Image2->hide();
   Image4->hide();
 
-  // The level axis over the left of the trace, the zoom graph's two axes.
+  // The level axis over the left of the trace, the zoom graph's two axes. Every label on the graph
+  // widens to its text when a graph sets it ("-108" in dBm at 24 points).
   const char* const ref[6] = {"Label_ref1", "Label_ref1A", "Label_ref2", "Label_ref2A", "Label_ref3", "Label_ref3A"};
+  const int arriba_ref[6] = {8, 50, 96, 150, 192, 250};
   for (int i = 0; i < 6; ++i) {
     const bool principal = i % 2 == 0;
-    QLabel* l = Texto_Grafica(p, ref[i], {18, 18 + 48 * i, 60, principal ? 32 : 18}, blanco, principal ? 24 : 12);
+    QLabel* l = Texto_Grafica(p, ref[i], {16, arriba_ref[i], 39, principal ? 37 : 29}, blanco, principal ? 24 : 12);
     if (!principal) l->hide();
   }
-  Texto_Grafica(p, "Label_zoom_ref1_1", {18, 18, 60, 16}, blanco);
-  Texto_Grafica(p, "Label_zoom_ref2_1", {18, 140, 60, 16}, blanco);
-  Texto_Grafica(p, "Label_zoom_ref1_2", {18, 174, 60, 16}, blanco);
-  Texto_Grafica(p, "Label_zoom_ref2_2", {18, 298, 60, 16}, blanco);
+  const char* const zoom[4] = {"Label_zoom_ref1_1", "Label_zoom_ref2_1", "Label_zoom_ref1_2", "Label_zoom_ref2_2"};
+  const int arriba_zoom[4] = {10, 80, 170, 240};
+  for (int i = 0; i < 4; ++i) Texto_Grafica(p, zoom[i], {16, arriba_zoom[i], 23, 24}, blanco);
 
   // The time and carrier axes under the trace.
   QFrame* mer = Panel_Negro(p, "Panel_MER_EjeX", {2, 275, 513, 25});
   QFrame* ecos = Panel_Negro(p, "Panel_Ecos_EjeX", {2, 275, 513, 25});
-  Texto_Grafica(mer, "Label_MER_X1", {40, 4, 60, 16}, blanco);
-  Texto_Grafica(mer, "Label_MER_X2", {240, 4, 60, 16}, blanco);
-  Texto_Grafica(mer, "Label_MER_X3", {450, 4, 60, 16}, blanco);
+  // The carrier axis: the first carrier under the left edge of Image2, the centre under its middle,
+  // the last under its right edge (the axis panels start 2 pixels into the graph panel).
+  Texto_Grafica(mer, "Label_MER_X1", {47 - 2, 4, 60, 16}, blanco);
+  Texto_Grafica(mer, "Label_MER_X2", {47 - 2 + 224 - 30, 4, 60, 16}, blanco)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Texto_Grafica(mer, "Label_MER_X3", {47 - 2 + 448 - 60, 4, 60, 16}, blanco)->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  // The delay axes: kind 6's values centred under the grid lines of Image2 (every 56 pixels),
+  // kind 9's starting on the grid lines of Image1 (every 64 pixels), at the foot of the trace.
   for (int i = 0; i < 7; ++i) {
     const QByteArray x = QStringLiteral("Label_x%1").arg(i + 1).toLatin1();
-    Texto_Grafica(ecos, x.constData(), {47 - 2 + 56 * (i + 1) - 20, 4, 44, 16}, amarillo);
+    Texto_Grafica(ecos, x.constData(), {47 - 2 + 56 * (i + 1) - 22, 4, 44, 16}, amarillo, 12, true)
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QByteArray e = QStringLiteral("Label_Eco%1").arg(i + 1).toLatin1();
-    Texto_Grafica(p, e.constData(), {15 + 64 * (i + 1) - 22, 318, 44, 16}, amarillo);
+    Texto_Grafica(p, e.constData(), {79 + 64 * i, 290, 23, 24}, amarillo, 12, true);
   }
   mer->hide();
   ecos->hide();
@@ -331,41 +338,45 @@ void TVentana_GraphLogs::Crear_Panel_Grafica() {
   Texto_Grafica(p, "Label_Centro1", {310, 320, 110, 18}, amarillo, 13, true);
   Texto_Grafica(p, "Label_Centro3", {420, 320, 110, 18}, blanco, 13, true);
   Texto_Grafica(p, "Label_SCR", {310, 338, 110, 16}, azul);
-  Texto_Grafica(p, "Label_Zoom", {420, 8, 110, 16}, blanco, 13, true);
 
-  // The measurements: three rows of a caption and a value, and the main one, each with its
-  // verdict picture and the stored marker's picture.
+  // The measurements: three rows of a caption and a value, and the main one. A verdict picture
+  // and a stored marker's picture are never shown together, so they share their place in front of
+  // the texts. Room for the longest texts at the sizes the graphs give them: "Num. Echoes" and
+  // "Delta(610.00)" at 12 points, "<-80.0 dBmV" at 16 points in a row and at 18 points as the
+  // main value.
   const char* const textos[3] = {"Label_TextoMedida1", "Label_TextoMedida2", "Label_TextoMedida3"};
   const char* const medidas[3] = {"Label_Medida1", "Label_Medida2", "Label_Medida3"};
   const char* const veredictos[3] = {"Image_Medida1", "Image_Medida2", "Image_Medida3"};
   const char* const marcas[3] = {"Image_Marca1", "Image_Marca2", "Image_Marca3"};
   const QColor colores[3] = {amarillo, azul, fucsia};
   for (int i = 0; i < 3; ++i) {
-    const int y = 360 + 28 * i;
-    Dibujo(p, marcas[i], {15, y, 12, 18})->hide();
-    Texto_Grafica(p, textos[i], {32, y, 110, 18}, colores[i], 13, true);
-    Texto_Grafica(p, medidas[i], {142, y, 120, 18}, colores[i], 13, true);
-    Dibujo(p, veredictos[i], {262, y, 20, 20})->hide();
+    const int y = 358 + 28 * i;
+    Dibujo(p, marcas[i], {12, y + 4, 12, 18})->hide();
+    Dibujo(p, veredictos[i], {8, y + 1, 20, 20})->hide();
+    Texto_Grafica(p, textos[i], {30, y, 122, 22}, colores[i], 13, true);
+    Texto_Grafica(p, medidas[i], {154, y, 176, 22}, colores[i], 13, true);
   }
-  Dibujo(p, "Image_MarcaPrincipal", {300, 364, 12, 18})->hide();
-  Texto_Grafica(p, "Label_TextoMedidaPrincipal", {316, 362, 200, 20}, amarillo, 15, true);
-  Texto_Grafica(p, "Label_MedidaPrincipal", {316, 386, 200, 34}, amarillo, 28, true);
-  Dibujo(p, "Image_MedidaPrincipal", {500, 392, 24, 24})->hide();
-  Dibujo(p, "Image_ECOS", {500, 362, 24, 24})->hide();
+  Dibujo(p, "Image_MarcaPrincipal", {340, 362, 12, 18})->hide();
+  Dibujo(p, "Image_MedidaPrincipal", {334, 358, 24, 24})->hide();
+  Dibujo(p, "Image_ECOS", {334, 390, 24, 24})->hide();
+  Texto_Grafica(p, "Label_TextoMedidaPrincipal", {362, 356, 176, 28}, amarillo, 15, true);
+  Texto_Grafica(p, "Label_MedidaPrincipal", {362, 386, 176, 30}, amarillo, 24, true);
 
-  // The optical power.
-  QFrame* optico = Panel_Negro(p, "PanelOptico", {300, 420, 230, 24});
-  Texto_Grafica(optico, "LabelOptica", {4, 2, 222, 20}, amarillo, 13, true);
-  optico->hide();
-
-  // The constellation's texts.
+  // The constellation's texts: centre, two measurements, and the zoom step under them.
   QFrame* info = Panel_Negro(p, "Panel_InfoConstelacion", {2, 390, 537, 60});
   Texto_Grafica(info, "Label_CentroConstelacion", {10, 4, 140, 20}, amarillo, 15, true);
-  Texto_Grafica(info, "Label_Texto_MedidaConstelacion1", {160, 4, 120, 20}, amarillo, 13, true);
-  Texto_Grafica(info, "Label_MedidaConstelacion1", {280, 4, 140, 20}, amarillo, 13, true);
-  Texto_Grafica(info, "Label_Texto_MedidaConstelacion2", {160, 30, 120, 20}, azul, 13, true);
-  Texto_Grafica(info, "Label_MedidaConstelacion2", {280, 30, 140, 20}, azul, 13, true);
+  Texto_Grafica(info, "Label_Texto_MedidaConstelacion1", {160, 2, 100, 18}, amarillo, 13, true);
+  Texto_Grafica(info, "Label_MedidaConstelacion1", {262, 2, 140, 18}, amarillo, 13, true);
+  Texto_Grafica(info, "Label_Texto_MedidaConstelacion2", {160, 21, 100, 18}, azul, 13, true);
+  Texto_Grafica(info, "Label_MedidaConstelacion2", {262, 21, 140, 18}, azul, 13, true);
+  Texto_Grafica(info, "Label_Zoom", {212, 40, 121, 16}, blanco, 13);
   info->hide();
+
+  // The optical power, in the bottom right corner: below the main value and right of the
+  // constellation's values, so that it covers no measurement of any kind.
+  QFrame* optico = Panel_Negro(p, "PanelOptico", {420, 426, 119, 22});
+  Texto_Grafica(optico, "LabelOptica", {2, 2, 115, 18}, amarillo, 13, true);
+  optico->hide();
 
   // The symbols of the meter's stored markers, placed by each graph's run.
   Dibujo(p, "Marca1", {0, 0, 12, 18})->setPixmap(Dibujo_Marca(QColor(255, 0, 0), 18));

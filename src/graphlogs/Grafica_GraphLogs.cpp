@@ -33,6 +33,7 @@ void TVentana_GraphLogs::Aplicar(const Controles_Grafica& controles) {
       etiqueta->setPixmap(QPixmap::fromImage(*estado.Imagen));
       etiqueta->resize(estado.Imagen->size());
     }
+    if ((estado.Texto || estado.Tamanho_Fuente) && etiqueta) Ajustar_A_Texto(etiqueta);
     if (estado.Visible) w->setVisible(*estado.Visible);
     if (estado.Al_Frente) w->raise();
   }
@@ -54,6 +55,7 @@ void TVentana_GraphLogs::InterpretaGrafica() {
     ComboBox_UnidadesEcos->setCurrentIndex(Modelo.Item_UnidadesEcos);
   }
   Alto_Grafica = Modelo.Alto_Grafica;
+  Diseno_Grafica.Restaurar();
   Aplicar(Modelo.Controles);
   Mostrar_Imagenes();
   // The marks and the model text stay in front of the images.

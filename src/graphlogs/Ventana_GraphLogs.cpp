@@ -74,7 +74,8 @@ TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
   resize(Tamano_Vista);
   PanelGrafica->hide();
   PanelPrincipal->hide();
-  PanelPrincipal->resize(PanelGrafica->width(), PanelPrincipal->height());
+  // As wide as with the markers switched off, so that a graph looks the same before and after.
+  PanelPrincipal->resize(543, PanelPrincipal->height());
   for (QWidget* w : std::initializer_list<QWidget*>{Panel_Marcador, Panel_FechaHora, Panel_Posicion,
                                                     Panel_Unidades, Panel_UnidadesEcos, BotonQuitarMarcador})
     w->hide();
@@ -82,6 +83,8 @@ TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
   CambiarModo->setEnabled(false);
   BotonPonerMarcador->setEnabled(false);
   Alto_Grafica = Alto_Ejes(Modelo_Identidad());
+  // The model text is the opener's, not a graph's.
+  Diseno_Grafica.Recordar({PanelGrafica}, {Panel_Unidades, Panel_UnidadesEcos}, {Label15});
   if (Marco_Documentos* m = Marco_Documentos_Programa()) m->Habilitar_Ventanas();
 }
 

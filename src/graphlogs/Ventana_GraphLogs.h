@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Dialogos.h"
+#include "Diseno_Controles.h"
 #include "Marcadores_Usuario.h"
 #include "Modelo_GraphLogs.h"
 #include "Rotulos_GraphLogs.h"
@@ -202,6 +203,8 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Ocultar_Mapa();
   void Redibujar();
   void Aplicar(const Controles_Grafica& controles);
+  // The graph panel's layout as built, restored before every graph.
+  Diseno_Controles Diseno_Grafica;
   void Mostrar_Imagenes();
   // The graph logs shown, by store index, after the store changed under them.
   void Reindexar_Mostrados(const std::vector<int>& nuevo_indice);

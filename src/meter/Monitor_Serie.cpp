@@ -9,10 +9,9 @@
 #include "Reloj.h"
 
 namespace {
-// Longest sleep of a wait for a byte between two looks at the clock and the events (ms).
-constexpr int Espera_Pasada_Ms = 5;
-// Longest sleep while an announced answer crosses the line (microseconds).
-constexpr double Siesta_Maxima_Us = 8000;
+// Longest wait on the port before the events run again (ms): a window repaints and a Cancel button
+// answers within 50 ms even while the meter is silent.
+constexpr int Espera_Maxima_Ms = 40;
 
 // Holds the port lock for one scope, so an early return never leaves it taken.
 class Cerrojo {
@@ -66,10 +65,6 @@ bool TMonitorPSerie::Abrir(int numero_puerto, ::DCB ajustes) {
   DCB.ByteSize = ajustes.ByteSize;
   DCB.Parity = ajustes.Parity;
   DCB.StopBits = ajustes.StopBits;
-
-  // Start bit, data bits, parity and stop bits.
-  const int bits = 1 + DCB.ByteSize + (DCB.Parity != 0 ? 1 : 0) + (DCB.StopBits == 2 ? 2 : 1);
-  us_por_byte_ = DCB.BaudRate ? bits * 1e6 / DCB.BaudRate : 0;
 
   Cerrojo c(*this);
   if (Esta_Abierto()) Cerrar();
@@ -152,15 +147,6 @@ void TMonitorPSerie::Descartar_Entrada() {
 
 void TMonitorPSerie::Anunciar_Respuesta(uint32_t n) { por_llegar_ = n; }
 
-void TMonitorPSerie::Dejar_Llegar() {
-  const int hay = Handle_Puerto.Bytes_En_Entrada();
-  if (hay <= 0 || uint32_t(hay) >= por_llegar_ || us_por_byte_ <= 0) return;
-  // Short enough for the events to run between two sleeps; a meter that stops halfway costs no
-  // more than one of them before the wait goes back to the port.
-  const double us = std::min((por_llegar_ - uint32_t(hay)) * us_por_byte_, Siesta_Maxima_Us);
-  Reloj_Programa().Pausa_Us(int64_t(us));
-}
-
 bool TMonitorPSerie::Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms) {
   for (;;) {
     if (Leer(&b, 1) == 1) {
@@ -168,9 +154,15 @@ bool TMonitorPSerie::Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms) {
       return true;
     }
     // An unplugged adapter answers nothing any more: no need to wait out the time-out.
-    if (Perdido() || Milisegundos_Ahora() - inicio >= limite_ms) return false;
-    // Asleep on the port until a byte comes; the slice is short enough for the events to run.
-    if (Esperar_Entrada(Espera_Pasada_Ms) && por_llegar_ > 1) Dejar_Llegar();
+    if (Perdido()) return false;
+    const int64_t quedan = limite_ms - (Milisegundos_Ahora() - inicio);
+    if (quedan <= 0) return false;
+    // Asleep on the port until the rest of the announced answer is in (the queue is empty here,
+    // so what is still to come is all on the line): one wake-up for it, not one for every burst
+    // the driver hands over, and no timed sleep that a busy machine would end late.
+    const uint32_t faltan = std::max<uint32_t>(por_llegar_, 1);
+    Handle_Puerto.Esperar_Bytes(int(std::min<uint32_t>(faltan, Dispositivo_Serie::Max_Bytes_Espera)),
+                                int(std::min<int64_t>(quedan, Espera_Maxima_Ms)));
   }
 }
 

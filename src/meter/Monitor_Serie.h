@@ -52,10 +52,10 @@ class TMonitorPSerie {
   // it neither spins a core nor answers late; events run as in Leer. False when the time runs
   // out or the device is lost.
   bool Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms);
-  // Tells the waits that the next n bytes are one answer that the meter sends in one go. Once
-  // the first of them are there, a wait sleeps until the line can have brought the rest, instead
-  // of waking for every burst the driver hands over (a pseudo-terminal or a USB adapter delivers
-  // a few bytes at a time): one wake-up for a whole short answer, not one for every eight bytes.
+  // Tells the waits that the next n bytes are one answer that the meter sends in one go: a wait
+  // then sleeps on the port until all of them (up to 255 at a time) are in, instead of waking for
+  // every burst the driver hands over (a pseudo-terminal or a USB adapter delivers a few bytes at
+  // a time), so a whole answer costs one wake-up.
   void Anunciar_Respuesta(uint32_t n);
 
   // Why the port could not be opened, or why it was lost once open (Dispositivo_Serie.h);
@@ -71,6 +71,4 @@ class TMonitorPSerie {
   // Bytes read from the device ahead of the callers, served first: the input queue.
   uint32_t inicio_cola_ = 0, fin_cola_ = 0;
   uint32_t por_llegar_ = 0;      // bytes of the announced answer not read yet
-  double us_por_byte_ = 0;       // a byte's time on the line at the settings of Abrir
-  void Dejar_Llegar();
 };

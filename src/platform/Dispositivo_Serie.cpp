@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "Reloj.h"
@@ -149,6 +150,7 @@ void Dispositivo_Serie::Cerrar() {
   flock(fd_, LOCK_UN);
   close(fd_);
   fd_ = -1;
+  minimo_lectura_ = -1;  // unknown on the next device until set
 }
 
 bool Dispositivo_Serie::Configurar(const Ajustes_Linea& a) {
@@ -171,6 +173,7 @@ bool Dispositivo_Serie::Configurar(const Ajustes_Linea& a) {
   cfsetispeed(&t, Velocidad(a.baudios));
   cfsetospeed(&t, Velocidad(a.baudios));
   bool ok = tcsetattr(fd_, TCSANOW, &t) == 0;
+  minimo_lectura_ = 0;
   Poner_DTR(a.dtr);
   return ok;
 }
@@ -264,5 +267,22 @@ bool Dispositivo_Serie::Esperar(short eventos, int ms) {
   return listo;
 }
 
-bool Dispositivo_Serie::Esperar_Entrada(int ms) { return Esperar(POLLIN, ms); }
+bool Dispositivo_Serie::Esperar_Entrada(int ms) { return Esperar_Bytes(1, ms); }
+
+bool Dispositivo_Serie::Esperar_Bytes(int n, int ms) {
+  Poner_Minimo_Lectura(n);
+  return Esperar(POLLIN, ms);
+}
+
+// In raw mode with no inter-byte timer, poll reports input only once VMIN bytes are there; 0 and
+// 1 both mean the first byte.
+void Dispositivo_Serie::Poner_Minimo_Lectura(int n) {
+  const int minimo = n <= 1 ? 0 : std::min(n, Max_Bytes_Espera);
+  if (fd_ < 0 || minimo == minimo_lectura_) return;
+  termios t{};
+  if (tcgetattr(fd_, &t) != 0) return;
+  t.c_cc[VMIN] = cc_t(minimo);
+  t.c_cc[VTIME] = 0;
+  if (tcsetattr(fd_, TCSANOW, &t) == 0) minimo_lectura_ = minimo;
+}
 bool Dispositivo_Serie::Esperar_Salida(int ms) { return Esperar(POLLOUT, ms); }

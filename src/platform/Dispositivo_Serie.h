@@ -98,6 +98,13 @@ class Dispositivo_Serie {
   // A hang-up seen here marks the device lost; a closed or lost device sleeps the time instead.
   bool Esperar_Entrada(int ms);
   bool Esperar_Salida(int ms);
+  // Waits up to ms milliseconds until n bytes (1 to Max_Bytes_Espera) can be read at once. The
+  // terminal layer holds the thread until they are all in (VMIN, with no inter-byte timer), so
+  // an answer the driver hands over a few bytes at a time still costs one wake-up. The setting
+  // changes only when n does: on a USB adapter every change is a message to the device.
+  // Reads stay non-blocking whatever it is.
+  static constexpr int Max_Bytes_Espera = 255;
+  bool Esperar_Bytes(int n, int ms);
 
   int Descriptor() const { return fd_; }
 
@@ -107,6 +114,8 @@ class Dispositivo_Serie {
   int errores_previos_ = 0;
   Estado_Serie estado_;
   bool baja_latencia_puesta_ = false;  // this opening set the flag: closing clears it
+  int minimo_lectura_ = -1;            // VMIN in force on the device, -1 unknown
+  void Poner_Minimo_Lectura(int n);
   int Errores_Contados() const;
   void Poner_Baja_Latencia();
   void Quitar_Baja_Latencia();

@@ -6,9 +6,13 @@
 //    frames and bytes exchanged, the pure line time of those bytes, the program's own fixed
 //    pauses, the wall time of the reading, its excess over line time plus pauses, the CPU time
 //    of the program (the process less the simulated meter's thread), and the program's waits
-//    between an answer and its next request. Targets: within 5 % of line time plus pauses, CPU
-//    under 5 % of one core.
+//    between an answer and its next request. Targets: within 3 % of line time plus pauses, CPU
+//    under 2 % of one core, at most two wake-ups of the program an answer.
 // 2. 64 KiB in 1024-byte long reads. Target: within 2 % of line time, CPU under 5 %.
+// 3. The reading of 1 again, with eight busy threads of normal priority beside it (an installer's
+//    laptop running a browser, an office suite or a virus scan). Targets: within 8 %, CPU under
+//    5 % of one core (the busy threads' CPU is theirs, not the program's), at most two wake-ups
+//    an answer.
 // On a busy machine the simulated meter's own thread wakes late and its line runs behind its rate;
 // both lines print that time, and the targets are judged on the wall time less it (the program's
 // own excess). A first line measures how this machine wakes a sleeping thread, and both lines
@@ -20,6 +24,7 @@
 //   quelto-bench-enlace [--tramas FILE]    (FILE: the reading's frames, one hex line each)
 // With QUELTO_BENCH_DEPURAR set it also lists every wait over 5 ms with the frames around it and
 // every stretch of over 20 ms without events, to find where a reading stalls.
+#include <pthread.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -27,12 +32,14 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Beta2.h"
@@ -52,7 +59,13 @@
 namespace {
 
 constexpr int Puerto = 7;
-constexpr double Objetivo_Lectura = 5, Objetivo_Bloques = 2, Objetivo_CPU = 5;  // per cent
+// Per cent over line time plus pauses, and of one core.
+struct Objetivos {
+  double exceso, cpu;
+};
+constexpr Objetivos Objetivo_Lectura{3, 2}, Objetivo_Lectura_Cargada{8, 5}, Objetivo_Bloques{2, 5};
+constexpr double Objetivo_Despertares = 2;  // wake-ups of the program an answer
+constexpr int Hilos_Carga = 8;
 
 double Segundos_CPU(clockid_t reloj) {
   timespec t{};
@@ -94,7 +107,7 @@ class Reloj_Con_Pausas : public Reloj_Sistema {
     return listo;
   }
   int64_t pausas_ms = 0;
-  int64_t suenos = 0;    // waits that really slept (over 50 us)
+  int64_t suenos = 0;    // waits that really slept (over 50 us): each ended in a wake-up
   int64_t tarde_us = 0;  // how late the waits that ran their full time woke, in all
 
  private:
@@ -149,8 +162,39 @@ bool Cargar_Imagenes(Medidor_Simulado& medidor, const std::string& carpeta) {
   return cargadas > 0;
 }
 
+// Busy threads of normal priority beside the program, as other programs keep a laptop's cores
+// busy. Their CPU is read from their own clocks, to be taken off the process's.
+class Carga {
+ public:
+  explicit Carga(int hilos) {
+    for (int i = 0; i < hilos; ++i)
+      hilos_.emplace_back([this] {
+        volatile uint64_t x = 1;
+        while (!parar_.load(std::memory_order_relaxed)) x = x * 6364136223846793005ull + 1;
+      });
+  }
+  ~Carga() {
+    parar_ = true;
+    for (auto& h : hilos_) h.join();
+  }
+  Carga(const Carga&) = delete;
+  Carga& operator=(const Carga&) = delete;
+  double Segundos_CPU_Hilos() {
+    double s = 0;
+    for (auto& h : hilos_) {
+      clockid_t reloj;
+      if (pthread_getcpuclockid(h.native_handle(), &reloj) == 0) s += Segundos_CPU(reloj);
+    }
+    return s;
+  }
+
+ private:
+  std::atomic<bool> parar_{false};
+  std::vector<std::thread> hilos_;
+};
+
 // CPU is the whole process's less the simulated meter's thread, which stands for the meter and
-// is no part of the program.
+// is no part of the program, and less the busy threads of a loaded run.
 struct Medida {
   double pared = 0, cpu_proceso = 0, cpu_hilo = 0;
   size_t tramas = 0, bytes = 0;
@@ -158,20 +202,26 @@ struct Medida {
 
 class Cronometro {
  public:
-  explicit Cronometro(const Medidor_Simulado& medidor)
+  Cronometro(const Medidor_Simulado& medidor, Carga* carga)
       : medidor_(medidor),
+        carga_(carga),
         t0_(Segundos_Pared()),
-        proceso0_(Segundos_CPU(CLOCK_PROCESS_CPUTIME_ID) - medidor.Segundos_CPU()),
+        proceso0_(Cpu_Programa()),
         hilo0_(Segundos_CPU(CLOCK_THREAD_CPUTIME_ID)) {}
   void Parar(Medida& m) const {
     m.pared = Segundos_Pared() - t0_;
-    m.cpu_proceso = Segundos_CPU(CLOCK_PROCESS_CPUTIME_ID) - medidor_.Segundos_CPU() - proceso0_;
+    m.cpu_proceso = Cpu_Programa() - proceso0_;
     m.cpu_hilo = Segundos_CPU(CLOCK_THREAD_CPUTIME_ID) - hilo0_;
   }
 
  private:
   const Medidor_Simulado& medidor_;
+  Carga* carga_;
   double t0_, proceso0_, hilo0_;
+  double Cpu_Programa() const {
+    return Segundos_CPU(CLOCK_PROCESS_CPUTIME_ID) - medidor_.Segundos_CPU() -
+           (carga_ ? carga_->Segundos_CPU_Hilos() : 0);
+  }
 };
 
 // How far behind its rate the simulated line ran (its thread woke late on a busy machine, and it
@@ -188,8 +238,9 @@ void Contar_Linea(const Medidor_Simulado& medidor, size_t enviados0, Medida& m) 
   for (const auto& t : tramas) m.bytes += t.size();
 }
 
-// 1. The whole reading through the main window.
-int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const std::string& tramas) {
+// 1. and 3. The whole reading through the main window, beside busy threads when `carga` is given.
+int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const std::string& tramas,
+                     Carga* carga) {
   medidor.Borrar_Tramas();
   if (!tramas.empty()) medidor.Poner_Registro(tramas);
   medidor.Poner_Ritmo_Linea(true);
@@ -213,7 +264,7 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
   });
   rondas.start();
   Medida m;
-  Cronometro c(medidor);
+  Cronometro c(medidor, carga);
   const bool ok = VentanaPrincipal->CargarDatosMedidor();
   c.Parar(m);
   rondas.stop();
@@ -245,18 +296,20 @@ int Lectura_Completa(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj, const s
   const double exceso = (m.pared / (linea + pausas) - 1) * 100;
   const double exceso_propio = ((m.pared - retraso) / (linea + pausas) - 1) * 100;
   const double cpu = m.cpu_proceso / m.pared * 100;
-  const bool cumple = ok && exceso_propio <= Objetivo_Lectura && cpu < Objetivo_CPU;
+  const double despertares = double(reloj.suenos) / double(std::max<size_t>(m.tramas, 1));
+  const Objetivos objetivo = carga ? Objetivo_Lectura_Cargada : Objetivo_Lectura;
+  const bool cumple = ok && exceso_propio <= objetivo.exceso && cpu < objetivo.cpu &&
+                      despertares <= Objetivo_Despertares;
   std::printf(
-      "quelto-bench-enlace: meter reading (Connect): %zu frames, %zu bytes at 115200 8N2: line %.3f s "
+      "quelto-bench-enlace: meter reading (Connect), %s: %zu frames, %zu bytes at 115200 8N2: line %.3f s "
       "+ fixed pauses %.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the "
       "program's own excess %+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); waits "
       "between an answer and the next request %.3f s in all, %zu over 20 ms, longest %.1f ms; "
-      "events at least every %.1f ms; the program slept %lld times (%.1f an answer), its timed "
+      "events at least every %.1f ms; the program woke %lld times (%.2f an answer), its timed "
       "sleeps woke %.3f s late in all -> %s\n",
-      m.tramas, m.bytes, linea, pausas, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso, cpu,
+      carga ? "with 8 busy threads beside it" : "idle", m.tramas, m.bytes, linea, pausas, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso, cpu,
       m.cpu_hilo, double(suma) / 1e6, largas, double(mayor) / 1000, sin_eventos * 1000,
-      (long long)reloj.suenos, double(reloj.suenos) / double(std::max<size_t>(m.tramas, 1)),
-      double(reloj.tarde_us) / 1e6,
+      (long long)reloj.suenos, despertares, double(reloj.tarde_us) / 1e6,
       !ok ? "READING FAILED" : cumple ? "within target" : "OUTSIDE target");
   return !ok ? 1 : cumple ? 0 : 2;
 }
@@ -274,7 +327,7 @@ int Lecturas_De_1024(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj) {
   std::vector<uint8_t> leido(imagen.size());
   reloj.suenos = reloj.tarde_us = 0;
   Medida m;
-  Cronometro c(medidor);
+  Cronometro c(medidor, nullptr);
   bool ok = true;
   for (int k = 0; k < Lecturas && ok; ++k)
     ok = Conexion->Leer_Memoria(uint16_t(k * Tam_Lectura), leido.data() + k * Tam_Lectura, Banco,
@@ -287,11 +340,11 @@ int Lecturas_De_1024(Medidor_Simulado& medidor, Reloj_Con_Pausas& reloj) {
   const double retraso = Segundos_Retraso_Linea(medidor);
   const double exceso = (m.pared / linea - 1) * 100, cpu = m.cpu_proceso / m.pared * 100;
   const double exceso_propio = ((m.pared - retraso) / linea - 1) * 100;
-  const bool cumple = ok && exceso_propio <= Objetivo_Bloques && cpu < Objetivo_CPU;
+  const bool cumple = ok && exceso_propio <= Objetivo_Bloques.exceso && cpu < Objetivo_Bloques.cpu;
   std::printf(
       "quelto-bench-enlace: 64 KiB in %d long reads of %d bytes at 115200 8N2: %zu bytes, line "
       "%.3f s; reading %.3f s (%+.2f %%); the simulated line late %.3f s, the program's own excess "
-      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); the program slept %lld "
+      "%+.2f %%; CPU %.3f s (%.2f %% of one core; main thread %.3f s); the program woke %lld "
       "times, its timed sleeps woke %.3f s late in all -> %s\n",
       Lecturas, Tam_Lectura, m.bytes, linea, m.pared, exceso, retraso, exceso_propio, m.cpu_proceso,
       cpu, m.cpu_hilo, (long long)reloj.suenos, double(reloj.tarde_us) / 1e6,
@@ -359,9 +412,14 @@ int main(int argc, char** argv) {
       std::printf("quelto-bench-enlace: the simulated meter did not answer\n");
       return 1;
     }
-    resultado = Lectura_Completa(medidor, reloj, tramas);
+    resultado = Lectura_Completa(medidor, reloj, tramas, nullptr);
     const int bloques = Lecturas_De_1024(medidor, reloj);
-    resultado = resultado ? resultado : bloques;
+    int cargada;
+    {
+      Carga carga(Hilos_Carga);
+      cargada = Lectura_Completa(medidor, reloj, "", &carga);
+    }
+    for (int r : {bloques, cargada}) resultado = resultado ? resultado : r;
     Conexion->Desconectar();
 
     std::ifstream avisos(carpeta + "/dialogos.log");

@@ -244,6 +244,58 @@ TEST_F(Leer_Memoria, LosEventosCorrenDuranteLaLecturaPeroNoACadaByte) {
   EXPECT_LT(rondas, (3u + 1024u) / 8);
 }
 
+// Counts the times the program's thread goes to sleep (a pause, or a wait on the port that may
+// last), over the test clock.
+class Reloj_Que_Cuenta : public Reloj {
+ public:
+  explicit Reloj_Que_Cuenta(Reloj& base) : base_(base) {}
+  int64_t Milisegundos() override { return base_.Milisegundos(); }
+  void Pausa(int ms) override {
+    ++esperas;
+    base_.Pausa(ms);
+  }
+  void Pausa_Us(int64_t us) override {
+    ++esperas;
+    base_.Pausa_Us(us);
+  }
+  bool Esperar_Descriptor(int fd, short eventos, int ms) override {
+    if (ms > 0) ++esperas;
+    return base_.Esperar_Descriptor(fd, eventos, ms);
+  }
+  int esperas = 0;
+
+ private:
+  Reloj& base_;
+};
+
+// An answer crossing the line at its rate costs the program one wake-up, however the driver hands
+// its bytes over: each wake-up on a busy machine can come late, and a reading pays it for every
+// answer. Both request forms, several answers in a row (the same size and another).
+TEST_F(Leer_Memoria, UnaRespuestaAlRitmoDeLaLineaCuestaUnDespertar) {
+  struct Caso {
+    const char* version;
+    uint16_t bytes;
+    int respuestas;
+  };
+  for (const Caso& c : {Caso{"1.20.00001", 480, 2}, Caso{"1.20.00001", 512, 3},
+                        Caso{"1.30.00002", 200, 1}}) {
+    SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.bytes));
+    const Bytes datos = Patron(c.bytes, 11);
+    Medidor->Poner_Memoria(0x24, 0, datos);
+    Conexion->Version_Medidor = c.version;
+    Medidor->Poner_Ritmo_Linea(true);
+    Reloj_Que_Cuenta contado(Reloj_Rapido);
+    Poner_Reloj(&contado);
+    Bytes d(c.bytes);
+    const bool ok = Conexion->Leer_Memoria(0, d.data(), 0x24, c.bytes);
+    Poner_Reloj(&Reloj_Rapido);
+    Medidor->Poner_Ritmo_Linea(false);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(d, datos);
+    EXPECT_LE(contado.esperas, c.respuestas);
+  }
+}
+
 // ---- identity ----
 
 struct Caso_Actual {

@@ -1,7 +1,6 @@
-// quelto-imagenes-medidor: writes the memory images of a realistic meter (two data logs, a graph
-// log of three graphs, three channel plans, two named memories and a macro of both, four limit
-// profiles, erased memory elsewhere)
-// into a folder, and prints the simulator options that load them:
+// quelto-imagenes-medidor: writes the memory images of a realistic meter (two data logs, two
+// graph logs with a graph of every kind (Graficas_Realistas), three channel plans, two named
+// memories and a macro of both, four limit profiles, erased memory elsewhere) into a folder, and prints the simulator options that load them:
 //   quelto-medidor-simulado $(quelto-imagenes-medidor DIR) --identidad actual:1 ...
 // It also writes DIR/Backup_Planes/Backup_Planes_Australia.TMP, a newer plan set of the meter's
 // region (4) for the offline plan restore: copy that folder into the program's folder.
@@ -250,23 +249,13 @@ int main(int argc, char** argv) {
   Imagen(0x24, 4, Mapa_Ocupacion(uint32_t(logs.size() / 32)));
   Imagen(0x24, 0x400, logs);
 
-  // Graph logs: "ANTENA" over the first three test graphs, "EDIFICIO" over an echo, a MER by
-  // carrier and a constellation graph.
-  std::vector<glogs_prueba::Grafica> graficas = glogs_prueba::Graficas_Prueba();
-  glogs_prueba::Grafica constelacion;
-  constelacion.nombre = "CONSTELACION";
-  constelacion.clave = 5;
-  constelacion.clase = 4;
-  constelacion.frecuencia = 474000;
-  graficas.push_back(constelacion);
-  glogs_prueba::GLog g;
-  g.nombre = "ANTENA";
-  for (size_t i = 0; i < 3; ++i) g.claves.push_back(graficas[i].clave);
-  glogs_prueba::GLog edificio;
-  edificio.nombre = "EDIFICIO";
-  for (size_t i = 3; i < graficas.size(); ++i) edificio.claves.push_back(graficas[i].clave);
-  std::vector<uint8_t> area_glogs = Mapa(Inicio_Slots_GLogs, 2);
-  for (const glogs_prueba::GLog& gl : {g, edificio}) {
+  // Graph logs as an installer takes them: "ANTENA" with the spectrum graphs of a terrestrial
+  // band, "EDIFICIO" with echoes, MER by carrier, a 64-QAM constellation and two kinds the program
+  // does not draw. DIR/Graficas.G7X holds the same graph logs as a file.
+  const std::vector<glogs_prueba::Grafica> graficas = glogs_prueba::Graficas_Realistas();
+  const std::vector<glogs_prueba::GLog> glogs = glogs_prueba::GLogs_Realistas();
+  std::vector<uint8_t> area_glogs = Mapa(Inicio_Slots_GLogs, glogs.size());
+  for (const glogs_prueba::GLog& gl : glogs) {
     const std::vector<uint8_t> slot = glogs_prueba::Slot_GLog(gl);
     area_glogs.insert(area_glogs.end(), slot.begin(), slot.end());
   }
@@ -277,6 +266,7 @@ int main(int argc, char** argv) {
     area_graficas.insert(area_graficas.end(), s.begin(), s.end());
   }
   Imagen(Banco_Graficas, 0, area_graficas);
+  Escribir_Fichero(Carpeta + "/Graficas.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs, graficas));
 
   // Memories and macros, laid out by the memories store itself: two memories and a macro of both
   // in use, every other slot erased; then the table area as the table upload lays it (counts,

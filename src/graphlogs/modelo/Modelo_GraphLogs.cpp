@@ -141,7 +141,7 @@ TModelo_GraphLogs::~TModelo_GraphLogs() = default;
 // ---- Interpretation --------------------------------------------------------------------------
 
 void TModelo_GraphLogs::InterpretaGrafica() {
-  Datos_Corruptos = false;
+  Empezar_Limpio();
   Decodificador.Contexto.Modelo = Modelo;
   Decodificador.Contexto.Grafica_Seleccionada(Grafica_Actual);
   // The single-cable band is shown for every kind; only the spectrum kinds write its text.
@@ -154,6 +154,23 @@ void TModelo_GraphLogs::InterpretaGrafica() {
     case 7: case 8: MER(); break;
     default: No_Dibujada(); break;
   }
+}
+
+// Nothing of the graph shown before reaches this one: the controls start as the window laid them
+// out, the images black, the trace area as the layout rule gives it.
+void TModelo_GraphLogs::Empezar_Limpio() {
+  Controles.clear();
+  Datos_Corruptos = false;
+  Alto_Grafica = Alto_Ejes(Modelo);
+  Frecuencia_Central = Frecuencia_Inicial = Frecuencia_Final = 0;
+  Referencia_MER = 40;
+  Valores_Eje_Ecos = {};
+  Marcadores = {};
+  Lecturas = {};
+  marca_fuera_ = {};
+  Image1 = Imagen_Negra(Ancho_Image1, Alto_Image1);
+  Image2 = Imagen_Negra(Ancho_Image2, Alto_Image2);
+  Image4 = Imagen_Negra(Ancho_Image4, Alto_Image4);
 }
 
 void TModelo_GraphLogs::Marcadores_Pintados() {

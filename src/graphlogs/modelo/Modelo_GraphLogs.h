@@ -12,8 +12,9 @@
 //   modelo.InterpretaGrafica();
 //   Aplicar(modelo.Controles);  if (modelo.Datos_Corruptos) notice Texto_Datos_Corruptos
 //
-// A run rewrites only what its graph's kind owns; everything else keeps the state an earlier run
-// gave it, as on the window. The program-wide values (Indice_Unidades, Codigo_Idioma,
+// Every run starts clean: Controles holds only what this graph sets, over the window's own layout
+// of its controls (which the window restores before it applies them), and nothing an earlier
+// graph left (trace area, axis ends, readings, images) reaches it. The program-wide values (Indice_Unidades, Codigo_Idioma,
 // Unidad_Ecos_Elegida, the palettes, the marker limits) are read and written where they live.
 #pragma once
 #include <QImage>
@@ -91,7 +92,7 @@ class TModelo_GraphLogs {
   // optical flag and words. Its model text and selected graph are set by every run.
   TDecodificador_GraphLogs Decodificador;
 
-  // ---- What a run leaves ------------------------------------------------------------------
+  // ---- What a run leaves (each run starts from none of it) --------------------------------
   int Alto_Grafica = 250;
   double Frecuencia_Central = 0, Frecuencia_Inicial = 0, Frecuencia_Final = 0;
   int Referencia_MER = 40;
@@ -125,6 +126,7 @@ class TModelo_GraphLogs {
   Estado_Control& Control(const std::string& nombre) { return Controles[nombre]; }
   void Visible(const std::string& nombre, bool visible) { Control(nombre).Visible = visible; }
   void Texto(const std::string& nombre, const std::string& texto) { Control(nombre).Texto = texto; }
+  void Empezar_Limpio();
   void Marcadores_Pintados();
   void Centro_Y_Escala(bool con_banda, const std::string& banda);
   Textos_Grafica Textos_Medidas();
