@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -262,8 +263,39 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
   const std::string g7x = Carpeta + "graficas.G7X";
   Escribir_Bytes_Fichero(g7x, glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
                                                         glogs_prueba::Graficas_Prueba()));
-  Mirar_Documento(Abrir(Imagenes + "/Edificio.Q7X"), "data-log window");
+  // The data-log window with each outlet of the log with a channel of every kind, and the
+  // meter-screen picture of each of its channels.
+  if (auto* edificio = qobject_cast<TVentana_DataLogs*>(Abrir(Imagenes + "/Edificio.Q7X"))) {
+    Mirar_Documento(edificio, "data-log window");
+    auto* arbol = edificio->findChild<QTreeWidget*>("Tree_DataLogs");
+    ASSERT_NE(arbol, nullptr);
+    arbol->expandAll();
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it) {
+      if ((*it)->childCount() > 0) continue;
+      arbol->setCurrentItem(*it);
+      Mirar_Documento(edificio, "data-log window, outlet " + (*it)->text(0));
+      auto* canales = edificio->findChild<QTreeWidget*>("Lista_Canales");
+      if (!canales) continue;
+      edificio->CambiarModo(2);
+      for (int c = 0; c < canales->topLevelItemCount(); ++c) {
+        canales->setCurrentItem(canales->topLevelItem(c));
+        Mirar_Documento(edificio, "data-log window, picture of channel " + canales->topLevelItem(c)->text(0));
+      }
+      edificio->CambiarModo(0);
+    }
+  }
   Mirar_Documento(Abrir(g7x), "graph-log window");
+  // Every graph of the realistic meter's graph logs, each as it shows.
+  if (TVentana_Documento* graficas = Abrir(Imagenes + "/Graficas.G7X")) {
+    auto* arbol = graficas->findChild<QTreeWidget*>("Tree_GraphLogs");
+    ASSERT_NE(arbol, nullptr);
+    arbol->expandAll();
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it) {
+      if ((*it)->childCount() > 0) continue;
+      arbol->setCurrentItem(*it);
+      Mirar_Documento(graficas, "graph-log window, graph " + (*it)->parent()->text(0) + "/" + (*it)->text(0));
+    }
+  }
   Mirar_Documento(Abrir(Imagenes + "/Planes.C7X"), "channel-plan window");
   Mirar_Documento(Abrir(Imagenes + "/Memorias.M7X"), "memories and macros window");
 
