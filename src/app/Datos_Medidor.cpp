@@ -44,6 +44,14 @@ constexpr int Ancho_Diseno = 246;
 bool TDatosMedidor::event(QEvent* e) {
   const bool r = QFrame::event(e);
   if (e->type() == QEvent::LayoutRequest && layout()) {
+    // Each list as wide as its column heads need, so none hides behind a scroll bar.
+    for (QTreeWidget* lista : findChildren<QTreeWidget*>()) {
+      int cabeceras = 2 * lista->frameWidth();
+      const QHeaderView* h = lista->header();
+      for (int c = 0; c < h->count(); ++c)
+        cabeceras += c + 1 < h->count() ? std::max(h->sectionSize(c), h->sectionSizeHint(c)) : h->sectionSizeHint(c);
+      if (lista->minimumWidth() != cabeceras) lista->setMinimumWidth(cabeceras);
+    }
     const int ancho = std::max(Ancho_Diseno, layout()->minimumSize().width());
     if (ancho != width()) setFixedWidth(ancho);
   }
