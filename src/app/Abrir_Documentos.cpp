@@ -29,6 +29,26 @@
 
 namespace {
 
+// The area's current document window sets the frame's actions again; when the area has none
+// current (its active window has just closed), the one used last before it becomes active. With
+// no document window left (some may wait to be freed) the actions go off.
+void Seguir_Documento_Activo(TVentanaPrincipal& principal) {
+  QMdiArea* area = principal.Area_Documentos;
+  QMdiSubWindow* actual = area->currentSubWindow();
+  if (actual && actual->isVisible()) {
+    if (auto* v = qobject_cast<TVentana_Documento*>(actual->widget())) v->FormActivate();
+    return;
+  }
+  const QList<QMdiSubWindow*> usadas = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto s = usadas.rbegin(); s != usadas.rend(); ++s) {
+    if ((*s)->isVisible() && qobject_cast<TVentana_Documento*>((*s)->widget())) {
+      area->setActiveSubWindow(*s);  // its activation runs FormActivate
+      return;
+    }
+  }
+  for (QAction* a : {principal.Guardar, principal.Guardarcomo, principal.CerrarArchivo}) a->setEnabled(false);
+}
+
 class Marco_Principal : public Marco_Documentos {
  public:
   explicit Marco_Principal(TVentanaPrincipal& p) : p_(p) {}
@@ -45,8 +65,12 @@ class Marco_Principal : public Marco_Documentos {
     return {::Datos_Empresa[0], ::Datos_Empresa[1], ::Datos_Empresa[2]};
   }
   void Documento_Cerrado(int quedan) override {
-    if (quedan > 0) return;
-    for (QAction* a : {p_.Guardar, p_.Guardarcomo, p_.CerrarArchivo}) a->setEnabled(false);
+    if (quedan == 0) {
+      for (QAction* a : {p_.Guardar, p_.Guardarcomo, p_.CerrarArchivo}) a->setEnabled(false);
+      return;
+    }
+    // Once the closed window has left the area, the actions are the active window's.
+    QTimer::singleShot(0, p_.Area_Documentos, [p = &p_] { Seguir_Documento_Activo(*p); });
   }
 
  private:
@@ -67,7 +91,7 @@ std::vector<int> Filas_Seleccionadas(QTreeWidget* lista) {
 // What the opener needs of the main window: its download, the frame's selection of the kind and
 // the last meter reading.
 Origen_Documento Origen(TVentanaPrincipal& principal, const std::string& nombre,
-                        QTreeWidget* lista = nullptr) {
+                        const std::vector<int>& filas = {}) {
   Instalar_Marco_Documentos(principal);
   Origen_Documento o;
   o.Fichero = nombre;
@@ -77,7 +101,7 @@ Origen_Documento Origen(TVentanaPrincipal& principal, const std::string& nombre,
     std::string t[5];
     Textos_Descarga(t);
     std::copy(std::begin(t), std::end(t), o.Textos_Descarga.begin());
-    if (lista) o.Filas_Elegidas = Filas_Seleccionadas(lista);
+    o.Filas_Elegidas = filas;
   }
   o.Zona_Medidor = Zona_Medidor;
   o.Opcion_GLOG3 = Opcion_GLOG3;
@@ -134,14 +158,25 @@ void Textos_Descarga(std::string textos[5]) {
 // ---- The four openers ----
 
 void Abrir_DataLogs(TVentanaPrincipal& principal, const std::string& nombre) {
-  Abrir_Documento<TVentana_DataLogs>(
-      *principal.Area_Documentos,
-      Origen(principal, nombre, principal.DatosMedidor->TablaDataLogs_Medidor));
+  if (nombre == "0")
+    return Abrir_DataLogs_Descargados(
+        principal, Filas_Seleccionadas(principal.DatosMedidor->TablaDataLogs_Medidor));
+  Abrir_Documento<TVentana_DataLogs>(*principal.Area_Documentos, Origen(principal, nombre));
+}
+
+void Abrir_DataLogs_Descargados(TVentanaPrincipal& principal, const std::vector<int>& filas) {
+  Abrir_Documento<TVentana_DataLogs>(*principal.Area_Documentos, Origen(principal, "0", filas));
 }
 
 void Abrir_GraphLogs(TVentanaPrincipal& principal, const std::string& nombre) {
-  const Origen_Documento origen =
-      Origen(principal, nombre, principal.DatosMedidor->TablaGraphLogs_Medidor);
+  if (nombre == "0")
+    return Abrir_GraphLogs_Descargados(
+        principal, Filas_Seleccionadas(principal.DatosMedidor->TablaGraphLogs_Medidor));
+  Abrir_Documento<TVentana_GraphLogs>(*principal.Area_Documentos, Origen(principal, nombre));
+}
+
+void Abrir_GraphLogs_Descargados(TVentanaPrincipal& principal, const std::vector<int>& filas) {
+  const Origen_Documento origen = Origen(principal, "0", filas);
   if (origen.Es_Descarga() && origen.Descarga) {
     int cuenta = 0;
     principal.GLogs_Medidor = origen.Descarga->Lista_GLOGs(cuenta);

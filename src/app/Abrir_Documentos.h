@@ -3,6 +3,7 @@
 // the windows layer's one opener (Abridor_Documentos.h).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Abridor_Documentos.h"
 
@@ -23,8 +24,12 @@ std::string Caption_Descarga();
 // Date "dd/mm/yyyy", time "hh:nn", model, firmware and unique id of the last meter reading.
 void Textos_Descarga(std::string textos[5]);
 
+// "0" opens the last download with the rows selected in the meter-files frame's list.
 void Abrir_DataLogs(TVentanaPrincipal& principal, const std::string& nombre);
 void Abrir_GraphLogs(TVentanaPrincipal& principal, const std::string& nombre);
+// The last download with the rows given (top to bottom, from 0), whatever the frame shows now.
+void Abrir_DataLogs_Descargados(TVentanaPrincipal& principal, const std::vector<int>& filas);
+void Abrir_GraphLogs_Descargados(TVentanaPrincipal& principal, const std::vector<int>& filas);
 void Abrir_PlanesCanales(TVentanaPrincipal& principal, const std::string& nombre);
 void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre);
 

@@ -56,9 +56,44 @@ void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
     VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
 }
 
+void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
+  // In the order the rest of the program expects.
+  Form_progreso_lectura_planes = new TForm_progreso_lectura_planes(principal);
+  Poner_Progreso(Ventana_Transferencia::Lectura_Planes, Form_progreso_lectura_planes);
+  Form_progreso_lectura_logs = new TForm_progreso_lectura_logs(principal);
+  Poner_Progreso(Ventana_Transferencia::Lectura_Logs, Form_progreso_lectura_logs);
+  Ventana_ICT = new TVentana_ICT(principal);
+  Ventana_Configuracion = new TVentana_Configuracion(principal);
+  Splash = new TSplash;
+  Ventana_Progreso = new TVentana_Progreso(principal);
+  Poner_Progreso(Ventana_Transferencia::Progreso, Ventana_Progreso);
+  Ventana_Actualizaciones = new TVentana_Actualizaciones(principal->Actualizaciones.get(), principal);
+  Ventana_Actualizaciones->ActualizarPlanesCanales = [principal] {
+    principal->ActualizarPlanesCanalesExecute();
+  };
+  AboutBox = new TAboutBox(principal);
+  Crear_Form_logrename(principal);
+  // The European limit editor's constructor is the first to put limits in force.
+  Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
+  Seguir_Estado_Menu(Ventana_Limites);
+  // The North-American editor loads after it: its names and tables are the ones in force.
+  Ventana_Limites_USA = new TVentana_Limites_USA(principal->Perfiles.get(), principal);
+  Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Editor_Limites, {Ventana_Limites, Ventana_Limites_USA});
+  Ventana_Informes = new TVentana_Informes(principal);
+  Ventana_InformesGraficas = new TVentana_InformesGraficas(principal);
+  VentanaInforme = new TVentanaInforme(principal);
+  Form1 = new TForm1(principal);
+  Form2 = new TForm2;
+  Ventana_Plan = new TVentana_Plan(principal);
+  Ventana_Canal = new TVentana_Canal(principal);
+  Ventana_LogErrores = new TVentana_LogErrores(principal);
+  Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
+  Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
+}
+
 int WinMain(QApplication& app, const std::string& primer_argumento) {
   QApplication::setApplicationDisplayName(QString());
-  const QString icono = Ruta_A_Pantalla(Carpeta_Programa() + "Icono_Q7X.ico");
+  const QString icono = Ruta_A_Pantalla(Fichero_Programa("Icono_Q7X.ico"));
   if (QFileInfo::exists(icono)) QApplication::setWindowIcon(QIcon(icono));
 
   TServidor_Instancia servidor;
@@ -82,41 +117,10 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     QObject::connect(principal, &TVentanaPrincipal::Cerrada, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     if (auto* qt = dynamic_cast<Dialogos_Qt*>(&Dialogos_Programa())) qt->Poner_Ventana(principal);
-    // The windows that live for the whole run, in the order the rest of the program expects.
-    Form_progreso_lectura_planes = new TForm_progreso_lectura_planes(principal);
-    Poner_Progreso(Ventana_Transferencia::Lectura_Planes, Form_progreso_lectura_planes);
-    Form_progreso_lectura_logs = new TForm_progreso_lectura_logs(principal);
-    Poner_Progreso(Ventana_Transferencia::Lectura_Logs, Form_progreso_lectura_logs);
-    Ventana_ICT = new TVentana_ICT(principal);
-    Ventana_Configuracion = new TVentana_Configuracion(principal);
-    Splash = new TSplash;
-    Ventana_Progreso = new TVentana_Progreso(principal);
-    Poner_Progreso(Ventana_Transferencia::Progreso, Ventana_Progreso);
-    Ventana_Actualizaciones = new TVentana_Actualizaciones(principal->Actualizaciones.get(), principal);
-    Ventana_Actualizaciones->ActualizarPlanesCanales = [principal] {
-      principal->ActualizarPlanesCanalesExecute();
-    };
-    AboutBox = new TAboutBox(principal);
-    Crear_Form_logrename(principal);
-    // The European limit editor's constructor is the first to put limits in force.
-    Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
-    Seguir_Estado_Menu(Ventana_Limites);
-    // The North-American editor loads after it: its names and tables are the ones in force.
-    Ventana_Limites_USA = new TVentana_Limites_USA(principal->Perfiles.get(), principal);
-    Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Editor_Limites, {Ventana_Limites, Ventana_Limites_USA});
-    Ventana_Informes = new TVentana_Informes(principal);
-    Ventana_InformesGraficas = new TVentana_InformesGraficas(principal);
-    VentanaInforme = new TVentanaInforme(principal);
-    Form1 = new TForm1(principal);
-    Form2 = new TForm2;
-    Ventana_Plan = new TVentana_Plan(principal);
-    Ventana_Canal = new TVentana_Canal(principal);
-    Ventana_LogErrores = new TVentana_LogErrores(principal);
-    Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
-    Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
+    Crear_Ventanas_Sesion(principal);
     principal->FormCreate();
     principal->showMaximized();
-    if (Senal_De_Cierre_Recibida()) principal->close();
+    if (Senal_De_Cierre_Recibida()) principal->Terminar_Por_Senal();
     Ventana_Lista = true;
     QTimer::singleShot(0, [] {
       auto pendientes = std::move(Entregas_Pendientes);

@@ -23,6 +23,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTreeWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include "About.h"
@@ -36,6 +38,7 @@
 #include "Backup.h"
 #include "Cambio_Zona.h"
 #include "Carpetas.h"
+#include "Ficheros_Ausentes.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
 #include "Configuracion_Inicial.h"
@@ -133,7 +136,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   setWindowTitle("Uelto");
 
   // 5.
-  Fichero_Idioma = Carpeta_Programa() + "Idioma.ini";
+  Fichero_Idioma = Fichero_Programa("Idioma.ini");
 
   // 6, 7.
   Image_Logo->hide();
@@ -585,14 +588,34 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
 
 bool TVentanaPrincipal::FormCloseQuery() { return true; }
 
-void TVentanaPrincipal::FormClose() {
+bool TVentanaPrincipal::Guardar_Ajustes_Cierre() const {
   const Fichero_Ini ajustes(Fichero_Configuracion);
-  const bool escrito = ajustes.Escribir_Entero("ConfigPuerto", "NumPuerto", NumPuerto) &&
-                       ajustes.Escribir_Entero("Idioma", "USA", Zona_USA ? 1 : 0) &&
-                       ajustes.Escribir_Entero("Idioma", "Conectado", Modelo_Identificado ? 1 : 0);
+  return ajustes.Escribir_Entero("ConfigPuerto", "NumPuerto", NumPuerto) &&
+         ajustes.Escribir_Entero("Idioma", "USA", Zona_USA ? 1 : 0) &&
+         ajustes.Escribir_Entero("Idioma", "Conectado", Modelo_Identificado ? 1 : 0);
+}
+
+void TVentanaPrincipal::FormClose() {
   // The program still ends: the settings are only what this run would have remembered.
-  if (!escrito) ShowMessage("Unable to write to " + Fichero_Configuracion);
+  if (!Guardar_Ajustes_Cierre()) ShowMessage("Unable to write to " + Fichero_Configuracion);
   Cancelar = true;
+}
+
+void TVentanaPrincipal::Terminar_Por_Senal() {
+  // What the windows' own closes would write: the level unit of an open viewer, then the
+  // program's settings.
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+    const auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    if (d && (d->Tag == Documento_DataLogs || d->Tag == Documento_GraphLogs)) {
+      Guardar_Indice_Unidades();
+      break;
+    }
+  }
+  Guardar_Ajustes_Cierre();
+  // Not back through the event loops of whatever box is open: the code after a box would go on
+  // as if it had been answered, and might ask or write more.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void TVentanaPrincipal::Cerrar1Click() { close(); }
@@ -671,12 +694,18 @@ void TVentanaPrincipal::AboutExecute() {
 }
 
 void TVentanaPrincipal::AyudaExecute() {
-  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "HLP/ConjuntoMarcos_Introduccion_1.html");
+  const std::string pagina = Fichero_Programa("HLP/ConjuntoMarcos_Introduccion_1.html");
+  const std::string falta = Ficheros_Ausentes({pagina});
+  if (!falta.empty()) {
+    ShowMessage(falta.substr(1));
+    return;
+  }
+  Dialogos_Programa().Abrir_URL(pagina);
 }
 
 void TVentanaPrincipal::VerManualExecute() {
   // There is no CD drive to look for: the manual is looked for beside the program.
-  Dialogos_Programa().Abrir_URL(Carpeta_Programa() + "DOCS/IT/01031010_000_IT.pdf");
+  Dialogos_Programa().Abrir_URL(Fichero_Programa("DOCS/IT/01031010_000_IT.pdf"));
 }
 
 void TVentanaPrincipal::SpeedButton3Click() {

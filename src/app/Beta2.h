@@ -40,6 +40,9 @@ class TVentanaPrincipal : public QMainWindow {
   // Window events
   bool FormCloseQuery();
   void FormClose();
+  // SIGTERM or SIGINT: the program ends now, whatever box or question is open. It writes the
+  // settings a normal close writes, asks nothing and writes nothing else.
+  [[noreturn]] void Terminar_Por_Senal();
   void FormResize();
   void FormMouseMove();
 
@@ -174,6 +177,8 @@ class TVentanaPrincipal : public QMainWindow {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
+  // Port, region and connected flag into the settings file; false when it cannot be written.
+  bool Guardar_Ajustes_Cierre() const;
   void Construir_Acciones();
   void Construir_Barra();
   void Construir_Menus();

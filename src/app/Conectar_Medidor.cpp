@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Abrir_Documentos.h"
 #include "Actualizaciones.h"
 #include "Beta2.h"
 #include "Busqueda_Puerto.h"
@@ -52,10 +53,10 @@ void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
     if (v->Cierre_Pendiente) QTimer::singleShot(0, v, [v] { v->close(); });
   };
   Poner_Interfaz_Operaciones(std::move(interfaz));
-  ventana.DatosMedidor->Abrir_Documento = [v](int tipo) {
+  ventana.DatosMedidor->Abrir_Documento = [v](int tipo, const std::vector<int>& filas) {
     switch (tipo) {
-      case 1: v->Abrir_DataLogs("0"); break;
-      case 2: v->Abrir_GraphLogs("0"); break;
+      case 1: Abrir_DataLogs_Descargados(*v, filas); break;
+      case 2: Abrir_GraphLogs_Descargados(*v, filas); break;
       case 3: v->Abrir_PlanesCanales("0"); break;
       case 4: v->Abrir_MemosMacros("0"); break;
       default: break;

@@ -20,6 +20,14 @@
 namespace {
 bool Con_Seleccion(const QTreeWidget* t) { return !t->selectedItems().isEmpty(); }
 
+// The selected rows of a list, top to bottom, from 0.
+std::vector<int> Filas_Seleccionadas(const QTreeWidget* t) {
+  std::vector<int> filas;
+  for (int i = 0; i < t->topLevelItemCount(); ++i)
+    if (t->topLevelItem(i)->isSelected()) filas.push_back(i);
+  return filas;
+}
+
 void Seleccionar_Todo(QTreeWidget* t, bool si) {
   if (si)
     t->selectAll();
@@ -141,32 +149,36 @@ void TDatosMedidor::Vaciar() {
   CheckBox4->setChecked(false);
 }
 
-void TDatosMedidor::Abrir_Seleccion() {
-  if (!Abrir_Documento) return;
-  // Read first: a window that opens may change the selection.
-  const bool logs = Con_Seleccion(TablaDataLogs_Medidor);
-  const bool planes = Con_Seleccion(TablaPlanes_Medidor);
-  const bool glogs = Con_Seleccion(TablaGraphLogs_Medidor);
-  const bool memos = CheckBox4->isChecked();
-  if (logs) Abrir_Documento(1);
-  if (planes) Abrir_Documento(3);
-  if (glogs) Abrir_Documento(2);
-  if (memos) Abrir_Documento(4);
+TDatosMedidor::Seleccion_Descarga TDatosMedidor::Leer_Seleccion() const {
+  return {Filas_Seleccionadas(TablaDataLogs_Medidor), Filas_Seleccionadas(TablaGraphLogs_Medidor),
+          Con_Seleccion(TablaPlanes_Medidor), CheckBox4->isChecked()};
 }
 
+void TDatosMedidor::Abrir_Seleccion(const Seleccion_Descarga& s) {
+  if (!Abrir_Documento) return;
+  if (!s.logs.empty()) Abrir_Documento(1, s.logs);
+  if (s.planes) Abrir_Documento(3, {});
+  if (!s.glogs.empty()) Abrir_Documento(2, s.glogs);
+  if (s.memos) Abrir_Documento(4, {});
+}
+
+// The selection is taken and cleared before any window opens: an opener processes events, and a
+// second click that comes meanwhile must find nothing left to open.
 void TDatosMedidor::SpeedButton8Click() {
-  Abrir_Seleccion();
+  const Seleccion_Descarga s = Leer_Seleccion();
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) c->setChecked(false);
   CheckBox1Click();
   CheckBox2Click();
   CheckBox3Click();
   CheckBox4Click();
+  Abrir_Seleccion(s);
   if (QWidget* w = window()) w->unsetCursor();
 }
 
 void TDatosMedidor::Descargar1Click() {
-  Abrir_Seleccion();
+  const Seleccion_Descarga s = Leer_Seleccion();
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox4}) c->setChecked(false);
+  Abrir_Seleccion(s);
 }
 
 void TDatosMedidor::CheckBox1Click() { Seleccionar_Todo(TablaDataLogs_Medidor, CheckBox1->isChecked()); }

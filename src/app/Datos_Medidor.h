@@ -10,6 +10,7 @@
 #pragma once
 #include <QFrame>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QToolButton;
@@ -41,8 +42,9 @@ class TDatosMedidor : public QFrame {
   QAction* Descargar1;
 
   // Opens a document window filled from the last download: 1 data logs, 2 graph logs, 3 channel
-  // plans, 4 memories and macros (the document kinds). Set by the main window.
-  std::function<void(int tipo_documento)> Abrir_Documento;
+  // plans, 4 memories and macros (the document kinds), with the rows chosen in the kind's list
+  // (top to bottom, from 0; empty for plans and memories). Set by the main window.
+  std::function<void(int tipo_documento, const std::vector<int>& filas)> Abrir_Documento;
 
   // Empties the three lists; unticks the data-log, plan and memories boxes.
   void Vaciar();
@@ -66,5 +68,13 @@ class TDatosMedidor : public QFrame {
   bool event(QEvent* e) override;
 
  private:
-  void Abrir_Seleccion();
+  // What a download opens: the chosen data-log and graph-log rows, whether plans are chosen,
+  // whether the memories box is ticked.
+  struct Seleccion_Descarga {
+    std::vector<int> logs, glogs;
+    bool planes = false;
+    bool memos = false;
+  };
+  Seleccion_Descarga Leer_Seleccion() const;
+  void Abrir_Seleccion(const Seleccion_Descarga& seleccion);
 };

@@ -104,6 +104,7 @@ void Identidad_Lectura(TVentanaPrincipal& principal, TVentana_MemosMacros& venta
 void Guardado_En(TVentana_Documento* v, const std::string& nombre) {
   v->Poner_Caption(nombre);
   v->Es_Descarga = 0;
+  v->Modificado = 0;
   if (v->Tag != Documento_PlanesCanales) v->Guardado_Como = 1;
   // The graph exports name their workbooks after it.
   if (auto* g = qobject_cast<TVentana_GraphLogs*>(v)) g->Nombre_Fichero = nombre;
@@ -170,7 +171,9 @@ void Guardar(TVentanaPrincipal& principal, TVentana_Documento* v) {
     return;
   }
   if (v->Es_Descarga == 1) return Guardar_Como(principal, v);
-  if (Escribir(v, v->Caption()) == 0) Aviso(Texto_Acceso_Denegado);
+  // A failed write keeps the edits marked, so that closing still asks.
+  if (Escribir(v, v->Caption()) == 0) return Aviso(Texto_Acceso_Denegado);
+  v->Modificado = 0;
 }
 
 void Cerrar_Archivo(TVentana_Documento* v) {

@@ -8,6 +8,7 @@
 
 #include "Beta2.h"
 #include "Carpetas.h"
+#include "Ficheros_Ausentes.h"
 #include "Causa_Puerto.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
@@ -84,8 +85,7 @@ bool Imagen_Planes_Valida(const std::string& imagen, int zona) {
 
 std::string Fichero_Planes_Incluidos(int zona) {
   if (zona < 0 || zona > 4) return {};
-  return Carpeta_Programa() + "Backup_Planes/Backup_Planes_" + Nombres_Planes_Incluidos[zona] +
-         ".TMP";
+  return Fichero_Programa("Backup_Planes/Backup_Planes_" + std::string(Nombres_Planes_Incluidos[zona]) + ".TMP");
 }
 
 Resultado_Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona) {
@@ -293,5 +293,5 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
   const bool subido = !ruta.empty() && Subir_Fichero_Planes(ruta, zona);
   if (subido) ResetEquipo();
   operacion.Terminar();
-  ShowMessage(subido ? Texto_Planes_Actualizados : Texto_Fallo_Planes);
+  ShowMessage(subido ? Texto_Planes_Actualizados : Texto_Fallo_Planes + Ficheros_Ausentes({ruta}));
 }

@@ -28,7 +28,7 @@ std::string Formatear_Version(const std::string& version) {
     p4 = partes.back();
   }
   if (p4 == "0") return p1 + "." + p2 + p3;
-  while (p4.size() < 5) p4.insert(0, "0");
+  if (p4.size() < 5) p4.insert(0, 5 - p4.size(), '0');
   return p1 + "." + p2 + p3 + "." + p4;
 }
 

@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
   Leer_Configuracion_Inicial();
   std::unique_ptr<Dialogos> dialogos = Crear_Dialogos();
   Poner_Dialogos(dialogos.get());
-  // SIGTERM and SIGINT close the main window as the user would.
+  // SIGTERM and SIGINT end the program at once, with its settings written.
   Cerrar_Al_Recibir_Senal([] {
-    if (VentanaPrincipal) VentanaPrincipal->close();
+    if (VentanaPrincipal) VentanaPrincipal->Terminar_Por_Senal();
   });
 
   const int resultado = WinMain(app, argc > 1 ? argv[1] : "");

@@ -99,6 +99,7 @@ void TVentana_DataLogs::Renombrar_logExecute() {
       logs.OrdenaLogs();
       logs.Reindexar_Logs();
     });
+    Marcar_Modificado();
   }
   Habilitar_Guardado();
 }
@@ -122,6 +123,7 @@ void TVentana_DataLogs::Eliminar_logExecute() {
         },
         nodo);
     delete nodo;
+    Marcar_Modificado();
   }
   Habilitar_Guardado();
   if (Modo == 2) Ocultar_Paneles_Imagen();
@@ -137,8 +139,10 @@ void TVentana_DataLogs::Renombrar_tomaExecute() {
   if (!nodo || Nivel(nodo) != 2) return;
   uint16_t* campo = Campo_Nombre(*Interfaz->Logs, nodo);
   std::string nuevo;
-  if (Pedir_Nombre(nodo, nuevo) && campo)
+  if (Pedir_Nombre(nodo, nuevo) && campo) {
     nodo->setText(0, A_Pantalla(Escribir_Nombre(campo, nuevo, Version_Fichero == 1 ? 4 : 30)));
+    Marcar_Modificado();
+  }
   Habilitar_Guardado();
 }
 
@@ -158,6 +162,7 @@ void TVentana_DataLogs::Borrar_TomaExecute() {
     } else {
       renombrar_toma();
     }
+    Marcar_Modificado();
   }
   Tree_DataLogs->clear();
   if (Modo == 2) Ocultar_Paneles_Imagen();

@@ -11,10 +11,12 @@
 #include "Datalogs_interfaz.h"
 #include "Decodificador_DataLogs.h"
 #include "Eventos.h"
+#include "Ficheros_Ausentes.h"
 #include "Libro_DataLogs.h"
 #include "Nodos_DataLogs.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
+#include "Tablas_DataLogs.h"
 #include "Textos_Pantalla.h"
 #include "Unit_informes.h"
 #include "Ventana_DataLogs.h"
@@ -88,7 +90,8 @@ void TVentana_DataLogs::Exportar_Libro(
     });
     excel->Visible(true);
   } catch (const std::exception&) {
-    Aviso(Textos_DataLogs.Mensaje_Error_Exportar);
+    Aviso(Textos_DataLogs.Mensaje_Error_Exportar +
+          Ficheros_Ausentes({Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()}));
     try {
       excel->Visible(true);
       excel->Quit();

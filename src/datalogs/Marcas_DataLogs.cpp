@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <functional>
@@ -28,6 +30,44 @@ int Posicion_Absoluta(QTreeWidget* arbol, const QTreeWidgetItem* buscado) {
   return encontrada;
 }
 
+// While the automatic best-and-worst suggestion shows, nothing of the tree is drawn selected or
+// focused (the row's band, its branch area, the item, the focus frame): only the two suggested
+// outlets stand out. The selected node stays selected.
+class Estilo_Sugerencia : public QProxyStyle {
+ public:
+  explicit Estilo_Sugerencia(const bool& resaltar) : resaltar_(resaltar) {}
+
+  void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                     const QWidget* control) const override {
+    if (!resaltar_) return QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
+    if (elemento == PE_FrameFocusRect) return;
+    Sin_Seleccion(opcion, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(elemento, o, pintor, control); });
+  }
+  void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* pintor,
+                   const QWidget* control) const override {
+    if (!resaltar_) return QProxyStyle::drawControl(elemento, opcion, pintor, control);
+    Sin_Seleccion(opcion, [&](const QStyleOption* o) { QProxyStyle::drawControl(elemento, o, pintor, control); });
+  }
+
+ private:
+  // Draws with a copy of the option (of its own kind) without the selected and focus states.
+  template <class Dibujar>
+  static void Sin_Seleccion(const QStyleOption* opcion, Dibujar dibujar) {
+    constexpr QStyle::State quitar = QStyle::State_Selected | QStyle::State_HasFocus;
+    if (const auto* v = qstyleoption_cast<const QStyleOptionViewItem*>(opcion)) {
+      QStyleOptionViewItem copia(*v);
+      copia.state &= ~quitar;
+      return dibujar(&copia);
+    }
+    if (!opcion) return dibujar(opcion);
+    QStyleOption copia(*opcion);
+    copia.state &= ~quitar;
+    dibujar(&copia);
+  }
+
+  const bool& resaltar_;
+};
+
 // The colours of the automatic best-and-worst outlet search's result: the worst outlet in red,
 // the best in green, both on yellow.
 class Dibujo_Nodos : public QStyledItemDelegate {
@@ -39,8 +79,6 @@ class Dibujo_Nodos : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
     QStyledItemDelegate::initStyleOption(opcion, indice);
     if (!resaltar_) return;
-    // While the suggestion shows, no node is drawn selected.
-    opcion->state &= ~QStyle::State_Selected;
     const int posicion = Posicion_Absoluta(arbol_, arbol_->itemFromIndex(indice));
     if (posicion != verde_ && posicion != roja_) return;
     opcion->backgroundBrush = QColor(255, 255, 0);
@@ -61,6 +99,9 @@ class Dibujo_Nodos : public QStyledItemDelegate {
 void Instalar_Dibujo_Nodos(QTreeWidget* arbol, const bool& resaltar, const int& roja,
                            const int& verde) {
   arbol->setItemDelegate(new Dibujo_Nodos(arbol, resaltar, roja, verde));
+  auto* estilo = new Estilo_Sugerencia(resaltar);
+  estilo->setParent(arbol);
+  arbol->setStyle(estilo);
 }
 
 void TVentana_DataLogs::CambiarImagen_Tree(int codigo, bool todos) {

@@ -159,7 +159,7 @@ void TVentana_DataLogs::Mostrar_Cabecera(const Origen_Documento&) {
 
 void TVentana_DataLogs::FormActivate() {
   if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    if (Es_Descarga == 1)
+    if (Cambios_Sin_Guardar())
       m->Habilitar_Guardar(true);
     else if (Es_Fichero == 1)
       m->Habilitar_Guardar(false);
@@ -174,16 +174,8 @@ void TVentana_DataLogs::FormActivate() {
   }
 }
 
-bool TVentana_DataLogs::FormCloseQuery() {
-  const bool cerrar = Preguntar_Si_Descarga();
-  // Whatever the answer; a document window activated later turns them on again.
-  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    if (Abiertas() == 1) m->Habilitar_Guardar(false);
-    m->Habilitar_Guardarcomo(false);
-    m->Habilitar_CerrarArchivo(false);
-  }
-  return cerrar;
-}
+// The frame's actions follow whichever document window is active once this one has gone.
+bool TVentana_DataLogs::FormCloseQuery() { return Preguntar_Si_Cambios(); }
 
 bool TVentana_DataLogs::FormClose() {
   if (Guardar_Indice_Unidades()) return true;

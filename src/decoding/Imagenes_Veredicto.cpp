@@ -4,13 +4,20 @@
 
 #include "Carpetas.h"
 
-Imagenes_Veredicto Imagenes_Veredicto::Cargar(const std::string& carpeta) {
+namespace {
+template <class Ruta>
+Imagenes_Veredicto Cargar_Con(Ruta ruta) {
   Imagenes_Veredicto r;
-  for (size_t i = 0; i < Ficheros.size(); ++i) {
+  for (size_t i = 0; i < Imagenes_Veredicto::Ficheros.size(); ++i) {
     QImage dibujo;
-    if (dibujo.load(QString::fromStdString(carpeta + Ficheros[i]))) r.Dibujos[i] = dibujo;
+    if (dibujo.load(QString::fromStdString(ruta(Imagenes_Veredicto::Ficheros[i])))) r.Dibujos[i] = dibujo;
   }
   return r;
+}
+}  // namespace
+
+Imagenes_Veredicto Imagenes_Veredicto::Cargar(const std::string& carpeta) {
+  return Cargar_Con([&carpeta](const char* fichero) { return carpeta + fichero; });
 }
 
 const QImage* Imagenes_Veredicto::De(int estado) const {
@@ -19,6 +26,6 @@ const QImage* Imagenes_Veredicto::De(int estado) const {
 }
 
 const Imagenes_Veredicto& Imagenes_Veredicto_Programa() {
-  static const Imagenes_Veredicto imagenes = Imagenes_Veredicto::Cargar(Carpeta_Programa());
+  static const Imagenes_Veredicto imagenes = Cargar_Con([](const char* fichero) { return Fichero_Programa(fichero); });
   return imagenes;
 }

@@ -23,5 +23,5 @@ class Imagenes_Veredicto {
   std::array<QImage, 3> Dibujos;
 };
 
-// The program's pictures, read from Carpeta_Programa() the first time they are asked for.
+// The program's pictures, read through Fichero_Programa the first time they are asked for.
 const Imagenes_Veredicto& Imagenes_Veredicto_Programa();

@@ -62,9 +62,9 @@ std::string Texto_Codigo(std::span<const std::string_view> tabla, int codigo) {
   return std::string(tabla[codigo]);
 }
 
-std::string Fichero_Medida_OK() { return Carpeta_Programa() + "Medida_OK.BMP"; }
-std::string Fichero_Medida_KO() { return Carpeta_Programa() + "Medida_KO.BMP"; }
-std::string Fichero_Medida_WARNING() { return Carpeta_Programa() + "Medida_WARNING.BMP"; }
+std::string Fichero_Medida_OK() { return Fichero_Programa("Medida_OK.BMP"); }
+std::string Fichero_Medida_KO() { return Fichero_Programa("Medida_KO.BMP"); }
+std::string Fichero_Medida_WARNING() { return Fichero_Programa("Medida_WARNING.BMP"); }
 
 std::span<const Valor_Tipo> Valores_Tipo(int codigo) {
   switch (codigo) {

@@ -74,6 +74,7 @@ void TVentana_GraphLogs::Renombrar_GLOGExecute() {
       glogs.OrdenaGLogs();
       Reindexar_Mostrados(Nuevos_Indices(antes, glogs.Tabla_GLogs, total));
       buscado = nuevo;
+      Marcar_Modificado();
     }
   }
   Habilitar_Guardado();
@@ -101,6 +102,7 @@ void TVentana_GraphLogs::Renombrar_graficaExecute() {
       Poner_Nombre(glogs.Graficas[j].Nombre, nuevo);
       Poner_Nombre(glogs.Graficas_Medidor[j].Nombre, nuevo);
     }
+  Marcar_Modificado();
   Indice_GLOG_Actual = Leer(sel->parent(), Indice);
   glogs.OrdenaGraficas(Indice_GLOG_Actual);
 
@@ -136,6 +138,7 @@ void TVentana_GraphLogs::Borrar_GLOGExecute() {
       for (QTreeWidgetItem* nodo : Nodos_GLogs())
         if (const int k = Leer(nodo, Indice); k < 0 || k >= total || nuevo[size_t(k)] < 0) delete nodo;
       Reindexar_Mostrados(nuevo);
+      Marcar_Modificado();
     } else {
       ShowMessage("Error al borrar log");
     }
@@ -170,6 +173,7 @@ void TVentana_GraphLogs::Borrar_GraficaExecute() {
         for (const auto& [clave, m] : marcas)
           if (clave == registro.Claves[Leer(glog->child(i), Indice)]) Poner_Marca(glog->child(i), m);
       Tree_GraphLogsCustomDraw();
+      Marcar_Modificado();
     } else {
       ShowMessage("Error al borrar la gr\xE1" "fica");
     }

@@ -184,16 +184,8 @@ void TVentana_GraphLogs::FormActivate() {
   Mostrar_Unidades();
 }
 
-bool TVentana_GraphLogs::FormCloseQuery() {
-  const bool cerrar = Preguntar_Si_Descarga();
-  // Whatever the answer; a graph-log window activated later turns them on again.
-  if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    if (Abiertas() == 1) m->Habilitar_Guardar(false);
-    m->Habilitar_Guardarcomo(false);
-    m->Habilitar_CerrarArchivo(false);
-  }
-  return cerrar;
-}
+// The frame's actions follow whichever document window is active once this one has gone.
+bool TVentana_GraphLogs::FormCloseQuery() { return Preguntar_Si_Cambios(); }
 
 bool TVentana_GraphLogs::FormClose() {
   if (!Guardar_Indice_Unidades()) {

@@ -80,9 +80,13 @@ void TCertificacion::Recorrer_Canales(const Toma_Marcada& toma,
     d.Interpreta_Parametros(tipo);
     d.Obtiene_Medidas_Canal(toma.Log, toma.Toma, numero, tipo,
                             d.Inicio_Medidas(toma.Log, toma.Toma, numero) - int(Palabras_Nombre_Toma));
+    std::string nombre_tipo;
+    int valores = 0;
+    d.Interpretar_Tipo_Medida(tipo, nombre_tipo, valores);
+    if (Interfaz.Valor_Extra_Canal(toma.Log, toma.Toma, numero)) ++valores;
     const uint32_t khz = static_cast<uint32_t>(frecuencia);
     const Canal_Toma canal{&e,   numero, tipo, Clase_De_Canal(tipo, khz), Texto_Frecuencia(khz),
-                           nombre, &d.Textos_Informe.Filas};
+                           nombre, &d.Textos_Informe.Filas, valores};
     f(canal);
   }
 }
@@ -189,7 +193,10 @@ void TCertificacion::Marcar_PeorToma(const Toma_Marcada& toma, int b) {
         if (Capa_Satelite(D)) {
           if (r >= 0) Poner(D.Tabla_Satelite, r, 3 + n + b, c.Valor(Valor_Nivel));
           const int f = Primera_Fila(D.Tabla_BER_Satelite, 0, fi);
-          if (f >= 0) Poner(D.Tabla_BER_Satelite, f, 1 + b, c.Valor(Valor_BER));
+          // A channel measured for its level only has no BER: the decoder's padding "0" would
+          // read as a perfect one.
+          if (f >= 0)
+            Poner(D.Tabla_BER_Satelite, f, 1 + b, c.Tiene_Valor(Valor_BER) ? c.Valor(Valor_BER) : Sin_BER);
         } else if (r >= 0) {
           Poner(D.Tabla_Satelite, r, 2 + n + b, c.Valor(Valor_Nivel));
         }
@@ -358,6 +365,8 @@ bool TCertificacion::Paso_Entrada() {
     }
   }
   D.Tabla_Tomas.resize(fila);
+  // A repeated digital channel has no row of its own to report a BER in.
+  D.Tabla_BER.resize(fila_ber);
 
   Llenar_Amplis(false);
   D.Lista_NivelTomasTerrestre.clear();
@@ -413,22 +422,47 @@ bool TCertificacion::Paso_MejorPeor() {
 bool TCertificacion::Borra_Canal_Lista(const std::string& grupo, int fila) {
   Datos_Certificacion& D = Datos;
   const size_t filas_lista = D.Lista_Amplis.size();
-  auto quitar = [](Tabla_Filas& t, int r, int& cuenta) {
-    if (r < 0 || size_t(r) >= t.size()) return;
-    t.erase(t.begin() + r);
-    --cuenta;
-  };
+  Tabla_Filas* tabla = nullptr;
+  int* cuenta = nullptr;
+  int r = fila;
   if (grupo == Grupo_Analogico) {
     if (filas_lista < 3) return false;
-    quitar(D.Tabla_Analogica, fila, D.Num_Filas_Analogicas);
+    tabla = &D.Tabla_Analogica, cuenta = &D.Num_Filas_Analogicas;
   } else if (grupo == Grupo_FM) {
     if (filas_lista < 2) return false;
-    quitar(D.Tabla_FM, fila - D.Num_Filas_Analogicas, D.Num_Filas_FM);
+    tabla = &D.Tabla_FM, cuenta = &D.Num_Filas_FM;
+    r -= D.Num_Filas_Analogicas;
   } else if (grupo == Grupo_Digital) {
     if (filas_lista < 2) return false;
-    quitar(D.Tabla_Digital, fila - D.Num_Filas_Analogicas - D.Num_Filas_FM, D.Num_Filas_Digitales);
+    tabla = &D.Tabla_Digital, cuenta = &D.Num_Filas_Digitales;
+    r -= D.Num_Filas_Analogicas + D.Num_Filas_FM;
   }
+  if (!tabla || r < 0 || size_t(r) >= tabla->size()) return true;
+  const std::string frecuencia = Celda(*tabla, size_t(r), 2);
+  Quitar_Fila_Grupo(*tabla, size_t(r));
+  --*cuenta;
+  Quitar_Canal_Tomas(frecuencia);
   return true;
+}
+
+void TCertificacion::Quitar_Canal_Tomas(const std::string& frecuencia) {
+  Datos_Certificacion& D = Datos;
+  // Another head-end row at the frequency (a repeated channel) still feeds these rows.
+  for (const Tabla_Filas* t : {&D.Tabla_Analogica, &D.Tabla_FM, &D.Tabla_Digital})
+    if (Primera_Fila(*t, 2, frecuencia) >= 0) return;
+  const int t = Primera_Fila(D.Tabla_Tomas, 2, frecuencia);
+  if (t >= 0) {
+    // The outlet list shows Tabla_Tomas row for row.
+    if (D.Lista_NivelTomasTerrestre.size() == D.Tabla_Tomas.size())
+      Quitar_Fila_Grupo(D.Lista_NivelTomasTerrestre, size_t(t));
+    Quitar_Fila_Grupo(D.Tabla_Tomas, size_t(t));
+  }
+  const int b = Primera_Fila(D.Tabla_BER, 0, frecuencia);
+  if (b >= 0) {
+    if (D.Lista_BERTomasTerrestre.size() == D.Tabla_BER.size())
+      D.Lista_BERTomasTerrestre.erase(D.Lista_BERTomasTerrestre.begin() + b);
+    D.Tabla_BER.erase(D.Tabla_BER.begin() + b);
+  }
 }
 
 std::optional<int> TCertificacion::Borrar_Canales(const std::vector<int>& seleccionadas) {
@@ -437,7 +471,6 @@ std::optional<int> TCertificacion::Borrar_Canales(const std::vector<int>& selecc
   for (int f : seleccionadas)
     if (f >= 0 && size_t(f) < lista.size()) elegidas.insert(f);
   if (elegidas.empty() || lista.size() < 2) return std::nullopt;
-  const std::string titulo_primera = Celda(lista, size_t(*elegidas.begin()), 0);
   int recordada = 0;
   for (auto i = elegidas.rbegin(); i != elegidas.rend(); ++i) {
     const int fila = *i;
@@ -445,14 +478,11 @@ std::optional<int> TCertificacion::Borrar_Canales(const std::vector<int>& selecc
     while (grupo > 0 && Celda(lista, size_t(grupo), 0) == " ") --grupo;
     recordada = grupo;
     if (!Borra_Canal_Lista(Celda(lista, size_t(grupo), 0), fila)) return std::nullopt;
-    lista.erase(lista.begin() + fila);
+    // A group whose first row goes keeps its name on its next row, as its table does.
+    Quitar_Fila_Grupo(lista, size_t(fila));
   }
   if (lista.empty()) return -1;
-  // A group whose first row went keeps its name on its next row; a row of the group above, met
-  // because the deleted rows ended the list, keeps its own.
-  if (size_t(recordada) >= lista.size()) return int(lista.size()) - 1;
-  if (Celda(lista, size_t(recordada), 0) == " ") Poner(lista, size_t(recordada), 0, titulo_primera);
-  return recordada;
+  return std::min(recordada, int(lista.size()) - 1);
 }
 
 // ---- The automatic best/worst suggestion -------------------------------------------------------

@@ -32,9 +32,12 @@ struct Canal_Toma {
   std::string Frecuencia;          // "0.00" MHz
   std::string Nombre;              // the channel's name
   const std::vector<Fila_Informe>* Filas;  // its decoded values
+  int Valores;                     // how many values it has; the decoder pads the rest with "0"
 
-  // Value k of the channel ("" past its values).
+  // Value k of the channel ("" past the decoded rows; "0" in a padded slot).
   const std::string& Valor(int k) const;
+  // Whether value k is one of the channel's own (a level-only channel has no BER).
+  bool Tiene_Valor(int k) const { return k >= 0 && k < Valores; }
 };
 
 // An outlet node of the tree as the automatic detection visits it.
@@ -84,10 +87,14 @@ class TCertificacion {
 
   // ---- Deleting head-end rows (Lista_Amplis) ---------------------------------------------------
 
-  // Removes the table row shown by list row `fila` of group `grupo`; false refuses.
+  // Removes the table row shown by list row `fila` of group `grupo`; false refuses. The group's
+  // name goes on to its next row when the row was the group's first. When no head-end row is left
+  // at the row's frequency, the channel's rows of Tabla_Tomas and Tabla_BER go too, with the rows
+  // of the outlet and BER lists that show them.
   bool Borra_Canal_Lista(const std::string& grupo, int fila);
-  // Deletes the selected rows of Lista_Amplis from the last up, each with its table row, and
-  // stops at the first refusal. Gives the row to select afterwards, or nothing when nothing was
+  // Deletes the selected rows of Lista_Amplis from the last up, each with its table rows, and
+  // stops at the first refusal. A group whose first row goes keeps its name on its next row, in
+  // the list and in the table. Gives the row to select afterwards, or nothing when nothing was
   // to be done or a refusal stopped it.
   std::optional<int> Borrar_Canales(const std::vector<int>& seleccionadas);
 
@@ -127,6 +134,9 @@ class TCertificacion {
  private:
   int N() const { return Datos.Num_Ramales; }
   int Columnas_BER() const;
+  // The rows of Tabla_Tomas and Tabla_BER at a frequency that no head-end row holds any more,
+  // with the list rows that show them.
+  void Quitar_Canal_Tomas(const std::string& frecuencia);
 
   Datos_Certificacion& Datos;
   TDecodificador_DataLogs& Decodificador;

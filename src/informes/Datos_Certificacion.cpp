@@ -1,5 +1,6 @@
 #include "Datos_Certificacion.h"
 
+#include <cstddef>
 #include <string>
 
 uint8_t Cambiando_Modo = 0;
@@ -26,6 +27,18 @@ Tabla_Filas Datos_Certificacion::Filas_Fibra(int verticales) {
   for (int v = 1; v <= verticales; ++v)
     for (const char* onda : {"1310", "1490", "1550"}) filas.push_back({std::to_string(v), onda, "---", "---"});
   return filas;
+}
+
+namespace {
+bool Sin_Titulo(const std::string& texto) { return texto.find_first_not_of(' ') == std::string::npos; }
+}  // namespace
+
+void Quitar_Fila_Grupo(Tabla_Filas& tabla, size_t r) {
+  if (r >= tabla.size()) return;
+  const std::string titulo = Celda(tabla, r, 0);
+  tabla.erase(tabla.begin() + std::ptrdiff_t(r));
+  if (Sin_Titulo(titulo) || r >= tabla.size() || tabla[r].empty() || !Sin_Titulo(tabla[r][0])) return;
+  tabla[r][0] = titulo;
 }
 
 const std::string& Celda(const Tabla_Filas& tabla, size_t fila, size_t columna) {

@@ -82,15 +82,16 @@ struct Datos_Certificacion {
   // The terrestrial channels without repeated frequencies, 2N + 4 columns: columns 0-3 of the
   // head-end row, then 4 + b the value at the best outlet of branch b + 1, 4 + N + b at the worst.
   Tabla_Filas Tabla_Tomas;
-  // As many rows as Tabla_Digital, the untaken ones left empty. Column 0 the frequency; kinds 1
-  // and 2: 1 + b the BER at the worst outlet; kind 0: 1 + 2b the BER and 2 + 2b the MER.
+  // One row per digital row taken into Tabla_Tomas (a repeated frequency gives none). Column 0
+  // the frequency; kinds 1 and 2: 1 + b the BER at the worst outlet; kind 0: 1 + 2b the BER and
+  // 2 + 2b the MER.
   Tabla_Filas Tabla_BER;
   // Satellite layout (Capa_Satelite): 2N + 3 columns: intermediate frequency, value at the
   // head-end input, at its output, 3 + b best, 3 + N + b worst. IF layout: 2N + 2 columns:
   // intermediate frequency, value at the IF-simulator output, 2 + b best, 2 + N + b worst.
   Tabla_Filas Tabla_Satelite;
   // Satellite layout only, rows parallel to Tabla_Satelite: intermediate frequency, then 1 + b
-  // the BER at the worst outlet of branch b + 1.
+  // the BER at the worst outlet of branch b + 1 (Sin_BER for a channel without BER).
   Tabla_Filas Tabla_BER_Satelite;
 
   // ---- The lists of the certification panel, as shown (caption, then sub-items) ----------------
@@ -122,6 +123,14 @@ struct Datos_Certificacion {
     return cuenta <= 0 ? 0 : std::min(tabla.size(), size_t(cuenta));
   }
 };
+
+// The BER cell of a channel measured for its level only (a satellite channel without BER): the
+// window and the report show it; the XML files leave the value empty.
+inline const std::string Sin_BER = "---";
+
+// Removes row r of a table (nothing past its end). When the row carried its group's name and the
+// next row is the group's (a blank caption), that row takes the name.
+void Quitar_Fila_Grupo(Tabla_Filas& tabla, size_t r);
 
 // A table's cell, or an empty text past the end of the table or of the row: no table is read
 // past its end.

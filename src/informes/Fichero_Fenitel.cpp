@@ -204,7 +204,9 @@ class Escritor {
       Linea(2, "<RAMALES>");
       for (int k = 0; k < N(); ++k) {
         Linea(3, "<RAMAL>");
-        Cdata(4, "VALOR_PEOR1", b.Sub(i, size_t(k)));
+        // A channel without BER: the element stays empty, as for a value not measured.
+        const std::string& ber = b.Sub(i, size_t(k));
+        Cdata(4, "VALOR_PEOR1", ber == Sin_BER ? std::string() : ber);
         Texto(4, "NOMBRE_PEOR", Ramal(k));
         Linea(3, "</RAMAL>");
       }

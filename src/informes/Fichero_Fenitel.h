@@ -11,7 +11,8 @@
 // Every line goes through GuardaLinea: tabs, the text in UTF-8 without byte-order mark, CR LF.
 // Values are escaped for their place (Escape_XML.h), so a channel called "A&B" still gives a
 // well-formed file; ordinary values keep their bytes. A list row or sub-item that is missing is
-// written as an empty value. FM radio rows are not written.
+// written as an empty value, and so is the satellite BER of a channel that has none (the lists'
+// "---"). FM radio rows are not written.
 //
 //   std::ostringstream texto;
 //   Escribe_Fenitel_Terrestre(datos, texto);

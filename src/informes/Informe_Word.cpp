@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Error_Ofimatica.h"
 #include "Numeros.h"
 #include "Textos_Pantalla.h"
 
@@ -71,6 +72,20 @@ struct Columnas_Ramal {
 };
 
 }  // namespace
+
+void Con_Fichero(const std::string& fichero, const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Error_Ofimatica& e) {
+    switch (e.Clase()) {
+      case Clase_Error::Fichero:
+      case Clase_Error::Formato:
+      case Clase_Error::Limite:
+      case Clase_Error::No_Admitido: throw Error_Fichero_Informe(fichero, e.what());
+      default: throw;
+    }
+  }
+}
 
 std::string Plantilla_Informe(int tipo, bool satelite, int ramales) {
   std::string nombre = tipo == 2 ? "TDT" : std::string(tipo == 1 ? "ICT_" : "ICT2_") + (satelite ? "Sat" : "Ter");
@@ -494,5 +509,5 @@ void TInforme_Word::Sustituir_Pie(const Pie_Informe& pie) {
     Doc.Reemplazar_Encabezado(QStringLiteral("{Linea%1}").arg(n + 1), Texto(pie.Lineas[size_t(n)]));
   std::error_code error;
   if (!pie.Logo.empty() && std::filesystem::is_regular_file(pie.Logo, error))
-    Doc.Anhadir_Imagen_Pie(pie.Logo, 0, -65, 90, 62);
+    Con_Fichero(pie.Logo, [&] { Doc.Anhadir_Imagen_Pie(pie.Logo, 0, -65, 90, 62); });
 }

@@ -4,16 +4,18 @@
 // and its logo in the footer. Everything goes through the document layer (Word.h), so a test reads
 // the report's calls from its journal or injects a failure at any of them.
 //
-//   Word::Documento doc = Word::Abrir(Carpeta_Programa() + Plantilla_Informe(tipo, satelite, n));
+//   Word::Documento doc = Word::Abrir(Fichero_Programa(Plantilla_Informe(tipo, satelite, n)));
 //   TInforme_Word(datos, doc, [&] { VentanaInforme->Paso(); }).Rellenar(pie);
 //   doc.Guardar(destino);   // one atomic save: on a failure above nothing is written
 //
 // Any failure throws (Error_Ofimatica from the layer, std::out_of_range for a list row or sub-item
-// that the report needs and the lists lack); the caller shows the one error message. The texts of
+// that the report needs and the lists lack, Error_Fichero_Informe for a logo that cannot be
+// read); the caller shows the one error message, with the file when a file caused it. The texts of
 // the lists are 8-bit and go into the document converted as a window shows them.
 #pragma once
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "Datos_Certificacion.h"
@@ -36,6 +38,21 @@ enum class Tabla_Informe {
   Fibra,           // fibre attenuation
 };
 int Numero_Tabla(Tabla_Informe tabla, int tipo, bool satelite, int ramales);
+
+// A failure of the report that a file caused (missing, unreadable, damaged, not writable): the
+// template, the logo or the report itself. Fichero() is the file's path.
+class Error_Fichero_Informe : public std::runtime_error {
+ public:
+  Error_Fichero_Informe(std::string fichero, const std::string& causa)
+      : std::runtime_error(causa), fichero_(std::move(fichero)) {}
+  const std::string& Fichero() const { return fichero_; }
+
+ private:
+  std::string fichero_;
+};
+// Runs `f`, a call of the document layer on `fichero`; a failure that the file caused becomes an
+// Error_Fichero_Informe naming it, any other passes unchanged.
+void Con_Fichero(const std::string& fichero, const std::function<void()>& f);
 
 // The company's five header lines and the path of its logo (no picture when the file is absent).
 struct Pie_Informe {

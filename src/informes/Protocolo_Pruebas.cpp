@@ -219,7 +219,7 @@ void Niveles_FI(Familia& mejor, Familia& peor, const std::string& palabra_mejor,
 }  // namespace
 
 Partes_BER Separar_BER(const std::string& ber, bool cero_en_blanco) {
-  if (ber.empty() || ber == "Unlock" || (cero_en_blanco && ber == "0")) return {" ", " "};
+  if (ber.empty() || ber == "Unlock" || ber == Sin_BER || (cero_en_blanco && ber == "0")) return {" ", " "};
   const size_t e = ber.find('E');
   std::string base = ber.substr(0, e);
   if (!base.empty() && (base[0] == '<' || base[0] == '>')) base.erase(0, 1);

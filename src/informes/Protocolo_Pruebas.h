@@ -46,8 +46,9 @@ void Escribe_PP9(const Datos_Certificacion& datos, std::ostream& fichero);
 
 // A BER text in the two slots that hold it: the base before the "E" without a leading "<" or ">",
 // and the exponent's first digit, two places after the "E" ("<1.0E-8" gives "1.0" and "8").
-// An empty text or "Unlock" gives a blank for both, and so does "0" when `cero_en_blanco`; any
-// other text without an "E" gives itself (less a leading "<" or ">") and a blank.
+// An empty text, "Unlock" or Sin_BER (no BER measured) gives a blank for both, and so does "0"
+// when `cero_en_blanco`; any other text without an "E" gives itself (less a leading "<" or ">")
+// and a blank.
 struct Partes_BER {
   std::string Base, Exponente;
   bool operator==(const Partes_BER&) const = default;

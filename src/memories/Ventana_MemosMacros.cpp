@@ -338,8 +338,4 @@ bool TVentana_MemosMacros::Anhadir_Macro(const Tipo_Macro& macro) {
   return true;
 }
 
-bool TVentana_MemosMacros::FormCloseQuery() {
-  if (Descarga_Sin_Guardar != 1 && Modificada != 1) return true;
-  // A cancelled or failed save keeps the window: its data would be lost otherwise.
-  return Preguntar_Guardar([this] { return Modificada == 0 && Descarga_Sin_Guardar == 0; });
-}
+bool TVentana_MemosMacros::FormCloseQuery() { return Preguntar_Si_Cambios(); }

@@ -25,9 +25,9 @@
 #include "Dialogos.h"
 
 struct Interfaz_Operaciones {
-  std::function<void(bool habilitada)> Cambiar_Estado_Menu;  // the toolbar, frame and children
-  std::function<void(bool espera)> Cursor_Espera;            // the main window's hourglass
-  std::function<void()> Terminada;  // an operation has ended: another may start
+  std::function<void(bool habilitada)> Cambiar_Estado_Menu = {};  // the toolbar, frame and children
+  std::function<void(bool espera)> Cursor_Espera = {};            // the main window's hourglass
+  std::function<void()> Terminada = {};  // an operation has ended: another may start
 };
 // Hooks the main window in; an empty value unhooks it (operations then touch no window).
 void Poner_Interfaz_Operaciones(Interfaz_Operaciones interfaz);
@@ -39,16 +39,16 @@ struct Acceso_Medidor {
   // The port search (the stored port first, then the others) with its own failure notice;
   // without it the stored port only, and a meter that does not answer ends the operation
   // without a word.
-  std::optional<Variante_Busqueda> Busqueda;
+  std::optional<Variante_Busqueda> Busqueda = {};
   // The firmware version the connection's read requests take their form from: the last
   // reading's, which the caller knows; with Leer_Version the meter's own, read now.
-  std::string Version;
+  std::string Version = {};
   bool Leer_Version = false;
   // The identity, read now: Identidad wants any answer, Gama a Q7X or Q9X.
   enum class Comprobacion { Ninguna, Identidad, Gama };
   Comprobacion Comprobar = Comprobacion::Ninguna;
   // What a version or identity that fails shows.
-  std::string Aviso;
+  std::string Aviso = {};
 };
 
 class Operacion_Medidor {

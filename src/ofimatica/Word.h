@@ -4,7 +4,7 @@
 // another name. Nothing here needs a word processor: the .docx package is changed in memory and
 // written atomically.
 //
-//   Word::Documento doc = Word::Abrir(Carpeta_Programa() + "Plantilla_TDT.docx");
+//   Word::Documento doc = Word::Abrir(Fichero_Programa("Plantilla_TDT.docx"));
 //   doc.Reemplazar("{Tipo}", "Digital");                       // body and table cells
 //   doc.Reemplazar_Encabezado("{Linea1}", "Antenas García");   // primary page header
 //   Word::Tabla t = doc.Tabla(1);                              // 1-based, top-level tables

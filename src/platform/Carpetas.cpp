@@ -73,9 +73,15 @@ std::string Carpeta_Recursos_De(const std::string& carpeta_ejecutable) {
   return Con_Barra(carpeta_ejecutable);
 }
 
-std::string Carpeta_Programa() {
-  std::string unica = Carpeta_Unica();
-  return unica.empty() ? Carpeta_Recursos_De(Carpeta_Ejecutable()) : unica;
+std::string Carpeta_Programa() { return Carpeta_Recursos_De(Carpeta_Ejecutable()); }
+
+std::string Fichero_Programa(const std::string& nombre) {
+  const std::string unica = Carpeta_Unica();
+  if (!unica.empty()) {
+    std::error_code e;
+    if (std::filesystem::exists(unica + nombre, e)) return unica + nombre;
+  }
+  return Carpeta_Programa() + nombre;
 }
 
 std::string Carpeta_Datos() {
@@ -91,7 +97,7 @@ std::string Carpeta_Datos() {
 
 void Iniciar_Carpetas() {
   Fichero_Configuracion = Carpeta_Datos() + "Configuracion.ini";
-  Fichero_Idioma = Carpeta_Programa() + "Idioma.ini";
+  Fichero_Idioma = Fichero_Programa("Idioma.ini");
 }
 
 int Crear_Temporal_Unico(const std::string& prefijo, std::string& ruta) {

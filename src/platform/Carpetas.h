@@ -5,8 +5,10 @@
 // ("Configuracion.ini", temporaries, staging files, map pages, logo): the user's own
 // $XDG_DATA_HOME/quelto (by default ~/.local/share/quelto), created private (0700) when first
 // asked for, so that an installed program never writes beside itself and users never share it.
-// $QUELTO_CARPETA names one folder for both (tests). Both end with "/", so a file name is simply
-// appended.
+// $QUELTO_CARPETA names one folder for both (tests, or a user who keeps everything together); the
+// read-only resources are still found in the program's own folder, and a file of the same name in
+// $QUELTO_CARPETA only adds to them or replaces one (Fichero_Programa). Both end with "/", so a
+// file name is simply appended.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -14,14 +16,20 @@
 #include <ostream>
 #include <string>
 
+// The program's own folder of read-only resources (never $QUELTO_CARPETA).
 std::string Carpeta_Programa();
 std::string Carpeta_Datos();
+
+// Where one read-only resource is read from: `nombre` (relative, "HLP/ConjuntoMarcos_Introduccion_1.html")
+// in $QUELTO_CARPETA when it is there, else in the program's own folder (whether it exists or
+// not, so that a message can name where it was looked for).
+std::string Fichero_Programa(const std::string& nombre);
 
 // The resources folder of an executable that lives in `carpeta_ejecutable`: the install's
 // share/quelto when it exists there, else the executable's folder. Ends with "/".
 std::string Carpeta_Recursos_De(const std::string& carpeta_ejecutable);
 
-// Sets Fichero_Configuracion and Fichero_Idioma from the folders. Called once at start-up, before
+// Sets Fichero_Configuracion and Fichero_Idioma (through Fichero_Programa) from the folders. Called once at start-up, before
 // any setting is read.
 void Iniciar_Carpetas();
 

@@ -1,5 +1,5 @@
-// Ends the program cleanly on SIGTERM and SIGINT: the signal only wakes the event loop, which then
-// runs `cerrar` (closing the main window as if by the user). Needs a QCoreApplication.
+// Ends the program on SIGTERM and SIGINT: the signal only wakes the event loop (a box's own loop
+// too), which then runs `cerrar`. Needs a QCoreApplication.
 #pragma once
 #include <functional>
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 
@@ -39,6 +40,14 @@ std::string Texto_Guardar_Descarga() {
       "\xC9sta es una lista de medidas descargada del medidor. Si no la guarda en su PC, "
       "perder\xE1 los datos. \xBF""Desea guardarla antes de cerrar la ventana?.",
       "This is a list of measures downloaded from the meter. Do you want to save it before "
+      "closing the window?");
+}
+
+std::string Texto_Guardar_Cambios() {
+  return Texto_Idioma(
+      "Ha modificado esta lista y no ha guardado los cambios. Si no los guarda, se perder\xE1n. "
+      "\xBF""Desea guardarlos antes de cerrar la ventana?",
+      "This list has changes that have not been saved. Do you want to save them before "
       "closing the window?");
 }
 
@@ -190,6 +199,11 @@ void TVentana_Documento::Activar_Acciones(bool guardar) {
   }
 }
 
+void TVentana_Documento::Marcar_Modificado() {
+  Modificado = 1;
+  Habilitar_Guardado();
+}
+
 void TVentana_Documento::Habilitar_Guardado() {
   if (Marco_Documentos* m = Marco_Documentos_Programa()) {
     m->Habilitar_Guardar(true);
@@ -197,18 +211,29 @@ void TVentana_Documento::Habilitar_Guardado() {
   }
 }
 
-bool TVentana_Documento::Preguntar_Si_Descarga() {
-  if (Es_Descarga != 1) return true;
-  return Preguntar_Guardar([this] { return Guardado_Como == 1 && Es_Descarga == 0; });
+bool TVentana_Documento::Preguntar_Si_Cambios() {
+  if (!Cambios_Sin_Guardar()) return true;
+  // At the program's close several windows may ask in turn: each shows which one it is.
+  Mostrar_Activa();
+  const std::string texto = Es_Descarga == 1 ? Texto_Guardar_Descarga() : Texto_Guardar_Cambios();
+  switch (Dialogos_Programa().Caja_Mensaje(texto, "Info", Botones_Dialogo::Si_No_Cancelar,
+                                           Icono_Dialogo::Informacion)) {
+    case Respuesta_Dialogo::No: return true;
+    case Respuesta_Dialogo::Si:
+      if (Marco_Documentos* m = Marco_Documentos_Programa()) m->Guardar_Como(this);
+      return !Cambios_Sin_Guardar();
+    default: return false;
+  }
 }
 
-int TVentana_Documento::Preguntar_Guardar_Respuesta() {
-  switch (Dialogos_Programa().Caja_Mensaje(Texto_Guardar_Descarga(), "Info", Botones_Dialogo::Si_No_Cancelar,
-                                           Icono_Dialogo::Informacion)) {
-    case Respuesta_Dialogo::Si: return 1;
-    case Respuesta_Dialogo::No: return 0;
-    default: return 2;
-  }
+void TVentana_Documento::Mostrar_Activa() {
+  QMdiSubWindow* marco = Marco_De(this);
+  if (!marco) return;
+  if (marco->isMinimized())
+    marco->showNormal();
+  else
+    marco->show();
+  if (QMdiArea* area = marco->mdiArea()) area->setActiveSubWindow(marco);
 }
 
 std::string Modelo_Cabecera(const std::string& modelo) {

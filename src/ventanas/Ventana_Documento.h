@@ -61,6 +61,8 @@ std::string Texto_Fichero_Ilegible();
 std::string Texto_Otro_Modelo();
 // The question before closing a window that holds an unsaved download.
 std::string Texto_Guardar_Descarga();
+// The question before closing a window whose list was edited since it was opened or saved.
+std::string Texto_Guardar_Cambios();
 // What a window says when it is asked to close while its set is being sent to the meter.
 std::string Texto_Carga_En_Curso();
 
@@ -79,7 +81,7 @@ class TVentana_Documento : public QWidget {
   uint8_t Es_Descarga = 0;   // holds a download not yet saved
   uint8_t Es_Fichero = 0;    // was filled from a file
   uint8_t Guardado_Como = 0; // a save-as has confirmed a file name
-  uint8_t Modificado = 0;    // edited since the last save
+  uint8_t Modificado = 0;    // edited since the last save (Marcar_Modificado sets it)
   // The window's set is being sent to the meter: the upload reads the window and its stores to
   // its end, so the window refuses to close meanwhile (Carga_En_Curso sets and clears it).
   uint8_t Cargando_Medidor = 0;
@@ -97,6 +99,8 @@ class TVentana_Documento : public QWidget {
   virtual bool FormClose();
   // Closes the window without its question, which the closing main window has already asked.
   void Cerrar_Ya_Preguntada();
+  // Closing now would lose something: a download not saved, or an edit since the last save.
+  bool Cambios_Sin_Guardar() const { return Es_Descarga == 1 || Modificado == 1; }
 
   // The tree of the window's logs, graph logs or plans; null for a window without one.
   QTreeWidget* Arbol() const { return arbol_; }
@@ -153,21 +157,15 @@ class TVentana_Documento : public QWidget {
   void Activar_Acciones(bool guardar);
   // Turns on the frame's save and save-as actions, after an edit.
   void Habilitar_Guardado();
-  // The question of a window holding unsaved data: Yes runs the frame's save-as on this window
-  // and gives true when `guardado()` then holds; No gives true; Cancel gives false.
-  template <typename F>
-  bool Preguntar_Guardar(F guardado) {
-    switch (Preguntar_Guardar_Respuesta()) {
-      case 0: return true;
-      case 1:
-        if (Marco_Documentos* m = Marco_Documentos_Programa()) m->Guardar_Como(this);
-        return guardado();
-      default: return false;
-    }
-  }
-  // The close query of the viewers: only an unsaved download asks, and a Yes closes only when
-  // the save-as went through.
-  bool Preguntar_Si_Descarga();
+  // An edit has changed the window's data: closing now asks (Preguntar_Si_Cambios); the save
+  // actions go on.
+  void Marcar_Modificado();
+  // The close query of a window that must not lose its changes: without Cambios_Sin_Guardar it
+  // lets the window close at once. Otherwise the window is shown and made active, and the user
+  // is asked, with the download's text or the edit's: Yes runs the frame's save-as on this window
+  // and lets it close only when nothing unsaved remains then (a cancelled or failed save keeps
+  // it); No lets it close; Cancel keeps it.
+  bool Preguntar_Si_Cambios();
 
   // The shared pieces, once built (null otherwise). Outside the window they are found by their
   // names with findChild.
@@ -175,7 +173,8 @@ class TVentana_Documento : public QWidget {
   QComboBox* ComboBox_Unidades = nullptr;
 
  private:
-  int Preguntar_Guardar_Respuesta();  // 0 No, 1 Yes, 2 Cancel
+  // The window's frame shown (restored when minimised) and made the area's active one.
+  void Mostrar_Activa();
   QTreeWidget* arbol_ = nullptr;
   bool cerrada_ = false;
   bool preguntada_ = false;

@@ -223,13 +223,16 @@ TEST_F(Ventana_Principal_Prueba, MarcoDeInformacionYReglasDeTamano) {
 }
 
 TEST_F(Ventana_Principal_Prueba, AyudaAbreLaPaginaDeLaCarpetaDelPrograma) {
+  // The folder named by QUELTO_CARPETA holds a page of its own, which replaces the program's.
+  std::filesystem::create_directories(Carpeta + "HLP");
+  Escribir("HLP/ConjuntoMarcos_Introduccion_1.html", "<p>Ayuda</p>");
   TVentanaPrincipal& v = Crear();
   v.Ayuda->trigger();
   ASSERT_EQ(Guion.Llamadas().size(), 1u);
   EXPECT_EQ(Guion.Ultima().tipo, Tipo_Dialogo::Abrir_URL);
   EXPECT_EQ(Guion.Ultima().texto, Carpeta + "HLP/ConjuntoMarcos_Introduccion_1.html");
   v.VerManual->trigger();
-  EXPECT_EQ(Guion.Ultima().texto, Carpeta + "DOCS/IT/01031010_000_IT.pdf");
+  EXPECT_EQ(Guion.Ultima().texto, Carpeta_Programa() + "DOCS/IT/01031010_000_IT.pdf");
 }
 
 TEST_F(Ventana_Principal_Prueba, EntregaDeUnFichero) {

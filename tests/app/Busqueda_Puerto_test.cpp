@@ -238,7 +238,7 @@ TEST_F(Busqueda, CerrarDuranteLaBusquedaLaAcabaComoFallida) {
   Simular(std::vector<std::string>{"COM2", "COM9"}, 0);
   Medios_Busqueda_Programa().Intento = [&](int intento) {
     Intentos.push_back(intento);
-    if (intento == 9) EXPECT_FALSE(v.close());  // the user closes the program now
+    if (intento == 9) { EXPECT_FALSE(v.close()); }  // the user closes the program now
     return Cancelar;
   };
   v.ConectarExecute();

@@ -242,7 +242,7 @@ TEST_F(Carga_Medidor, PlanesRechazadosNoTocanElMedidor) {
     std::vector<std::string> esperados{v->Textos.Confirmar_Carga};
     if (caso.aviso) esperados.push_back(caso.aviso(v->Textos));
     EXPECT_EQ(Textos(), esperados);
-    if (caso.aviso) EXPECT_EQ(Guion_Paso.Ultima().icono, caso.icono);
+    if (caso.aviso) { EXPECT_EQ(Guion_Paso.Ultima().icono, caso.icono); }
     EXPECT_EQ(Escrituras(Medidor->Tramas()), 0u);
     EXPECT_EQ(Medidor->Tramas().empty(), !caso.conecta);
     EXPECT_FALSE(Conectado);
@@ -491,7 +491,7 @@ TEST_F(Carga_Medidor, MemoriasRechazadasAntesDeEscribir) {
 
     Enviar(v);
 
-    if (caso.aviso) EXPECT_EQ(Guion_Paso.Ultima().texto, caso.aviso());
+    if (caso.aviso) { EXPECT_EQ(Guion_Paso.Ultima().texto, caso.aviso()); }
     EXPECT_EQ(Escrituras(Medidor->Tramas()), 0u);
     EXPECT_FALSE(Medidor->Tramas().empty());
     for (const char* f : Ficheros_Carga) EXPECT_EQ(Existe(f), caso.ficheros_carga) << f;

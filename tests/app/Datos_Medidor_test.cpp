@@ -31,7 +31,10 @@ class Marco_Medidor : public ::testing::Test {
   void SetUp() override {
     for (QTreeWidget* t : {f.TablaDataLogs_Medidor, f.TablaGraphLogs_Medidor, f.TablaPlanes_Medidor})
       for (int i = 0; i < 3; ++i) new QTreeWidgetItem(t, QStringList{QString::number(i), "1"});
-    f.Abrir_Documento = [this](int tipo) { Abiertos.push_back(tipo); };
+    f.Abrir_Documento = [this](int tipo, const std::vector<int>& filas) {
+      Abiertos.push_back(tipo);
+      Filas.push_back(filas);
+    };
   }
   static void Seleccionar(QTreeWidget* t, int fila, bool si = true) {
     t->topLevelItem(fila)->setSelected(si);
@@ -40,6 +43,7 @@ class Marco_Medidor : public ::testing::Test {
 
   TDatosMedidor f;
   std::vector<int> Abiertos;
+  std::vector<std::vector<int>> Filas;
 };
 
 }  // namespace
@@ -58,6 +62,23 @@ TEST_F(Marco_Medidor, DescargarAbreEnOrdenYLimpiaLaSeleccion) {
   for (QTreeWidget* t : {f.TablaDataLogs_Medidor, f.TablaGraphLogs_Medidor, f.TablaPlanes_Medidor})
     EXPECT_EQ(Seleccionadas(t), 0);
   EXPECT_FALSE(f.SpeedButton8->isEnabled());
+}
+
+// An opener runs events: a second click that comes meanwhile finds nothing chosen, and the rows
+// go to the openers as they were chosen.
+TEST_F(Marco_Medidor, UnSegundoClicMientrasAbreNoAbreNadaMas) {
+  Seleccionar(f.TablaDataLogs_Medidor, 0);
+  Seleccionar(f.TablaDataLogs_Medidor, 2);
+  Seleccionar(f.TablaGraphLogs_Medidor, 1);
+  f.CheckBox4->setChecked(true);
+  auto abrir = f.Abrir_Documento;
+  f.Abrir_Documento = [&](int tipo, const std::vector<int>& filas) {
+    abrir(tipo, filas);
+    f.SpeedButton8Click();
+  };
+  f.SpeedButton8->click();
+  EXPECT_EQ(Abiertos, (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(Filas, (std::vector<std::vector<int>>{{0, 2}, {1}, {}}));
 }
 
 TEST_F(Marco_Medidor, ReglasDelBotonDescargar) {

@@ -7,6 +7,9 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTreeWidget>
+#include <QCheckBox>
+#include <QToolButton>
+#include <functional>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +24,8 @@
 #include "Constructor_Logs.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
+#include "Dialogo_Renombrar.h"
+#include "Entorno_Documentos.h"
 #include "Eventos.h"
 #include "Globales.h"
 #include "Guardar_Documentos.h"
@@ -587,4 +592,180 @@ TEST_F(Documentos, CerrarElProgramaPreguntaATodasAntesDeCerrarNinguna) {
   EXPECT_TRUE(principal->close());
   EXPECT_EQ(Mensajes().size(), 2u);
   EXPECT_TRUE(Ventanas().empty());
+}
+
+namespace {
+
+// The texts of every node of a window's tree, depth first; for the memories window, which has no
+// tree, the names of its memories.
+QStringList Huella(TVentana_Documento* v) {
+  QStringList textos;
+  if (auto* m = qobject_cast<TVentana_MemosMacros*>(v)) {
+    for (int i = 0; i < m->Num_Memorias; ++i) textos << QString::fromLatin1(m->Memorias[size_t(i)].Nombre, 8);
+    return textos;
+  }
+  std::function<void(QTreeWidgetItem*)> recorrer = [&](QTreeWidgetItem* n) {
+    textos << n->text(0);
+    for (int i = 0; i < n->childCount(); ++i) recorrer(n->child(i));
+  };
+  for (int i = 0; i < v->Arbol()->topLevelItemCount(); ++i) recorrer(v->Arbol()->topLevelItem(i));
+  return textos;
+}
+
+}  // namespace
+
+// An edit of a file is not lost on close: the window asks with the edit's own text, Cancel keeps
+// it with its edit, Yes saves it through the save-as and closes it; the saved file holds the edit.
+TEST_F(Documentos, CerrarTrasEditarPreguntaCancelarLaConservaYSiLaGuarda) {
+  prueba_documentos::Renombrar_Guion nombres;
+  Poner_Dialogo_Renombrar(&nombres);
+  struct Caso {
+    const char* que;
+    std::string fichero;
+    std::function<void(TVentana_Documento*)> editar;
+  };
+  auto raiz = [](TVentana_Documento* v) { return v->Arbol()->topLevelItem(0); };
+  const std::vector<Caso> casos = {
+      {"log renombrado", Fichero("a.Q7X", Fichero_Logs_Ejemplo(2)),
+       [&](TVentana_Documento* v) {
+         v->Arbol()->setCurrentItem(raiz(v)->child(0));
+         nombres.respuestas.push_back(std::string("NUEVO"));
+         static_cast<TVentana_DataLogs*>(v)->Renombrar_logExecute();
+       }},
+      {"toma borrada", Fichero("b.Q7X", Fichero_Logs_Ejemplo(2)),
+       [&](TVentana_Documento* v) {
+         // The log's only outlet: its log goes with it, after a question of its own.
+         v->Arbol()->setCurrentItem(raiz(v)->child(1)->child(0));
+         Guion.Responder(Respuesta_Dialogo::Si);
+         Guion.Responder(Respuesta_Dialogo::Si);
+         static_cast<TVentana_DataLogs*>(v)->Borrar_TomaExecute();
+       }},
+      {"grafica renombrada",
+       Fichero("c.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
+                                                  glogs_prueba::Graficas_Prueba())),
+       [&](TVentana_Documento* v) {
+         v->Arbol()->setCurrentItem(raiz(v)->child(0)->child(0));
+         nombres.respuestas.push_back(std::string("NUEVA"));
+         static_cast<TVentana_GraphLogs*>(v)->Renombrar_graficaExecute();
+       }},
+      {"memoria renombrada", Memos_Fichero(Carpeta + "d.M7X", {0, 3}),
+       [&](TVentana_Documento* v) {
+         auto* m = static_cast<TVentana_MemosMacros*>(v);
+         m->Lista_Memos->setCurrentItem(m->Lista_Memos->topLevelItem(0));
+         m->EditarNombreMemoExecute();
+         m->Edit_NombreMemo->setText("NUEVA");
+         m->BitBtn10Click();
+       }},
+  };
+  principal->show();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    principal->AbrirVentana(c.fichero);
+    ASSERT_EQ(Ventanas().size(), 1u);
+    TVentana_Documento* v = Ventanas()[0];
+    const QStringList antes = Huella(v);
+    c.editar(v);
+    const QStringList editada = Huella(v);
+    ASSERT_NE(editada, antes);
+
+    Guion.Limpiar();
+    Guion.Responder(Respuesta_Dialogo::Cancelar);
+    EXPECT_FALSE(Marco_De(v)->close());
+    ASSERT_EQ(Ventanas().size(), 1u);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Guardar_Cambios()});
+    EXPECT_EQ(Huella(v), editada);
+
+    const std::string guardado = Carpeta + "guardado_" + c.fichero.substr(Carpeta.size());
+    Guion.Responder(Respuesta_Dialogo::Si);
+    Guion.Responder_Fichero(guardado);
+    EXPECT_TRUE(Marco_De(v)->close());
+    EXPECT_TRUE(Ventanas().empty());
+
+    principal->AbrirVentana(guardado);
+    ASSERT_EQ(Ventanas().size(), 1u);
+    EXPECT_EQ(Huella(Ventanas()[0]), editada);
+    // Nothing changed since it was opened: it closes without a question.
+    Guion.Limpiar();
+    EXPECT_TRUE(Marco_De(Ventanas()[0])->close());
+    EXPECT_TRUE(Ventanas().empty());
+    EXPECT_TRUE(Mensajes().empty());
+  }
+  Poner_Dialogo_Renombrar(nullptr);
+}
+
+// After two of three windows have closed, File > Close and Save as act on the third.
+TEST_F(Documentos, TrasCerrarDosDeTresCerrarYGuardarComoSiguenALaTercera) {
+  principal->show();
+  for (const char* f : {"a.Q7X", "b.Q7X", "c.Q7X"}) principal->AbrirVentana(Fichero(f, Fichero_Logs_Ejemplo(1)));
+  auto v = Ventanas();
+  ASSERT_EQ(v.size(), 3u);
+  principal->Area_Documentos->setActiveSubWindow(Marco_De(v[2]));
+  principal->CerrarArchivoExecute();
+  Marco_De(v[0])->close();  // by its own close button, not the active one
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(Documento_Activo(*principal), v[1]);
+  EXPECT_TRUE(principal->Guardarcomo->isEnabled());
+  EXPECT_TRUE(principal->CerrarArchivo->isEnabled());
+
+  principal->CerrarArchivoExecute();
+  EXPECT_TRUE(Ventanas().empty());
+  EXPECT_FALSE(principal->Guardarcomo->isEnabled());
+  EXPECT_FALSE(principal->CerrarArchivo->isEnabled());
+}
+
+// Two clicks on Download that arrive in the same turn of the event loop (a double click while the
+// windows open): each chosen kind opens once, with the rows chosen.
+TEST_F(Documentos, DosClicsEnDescargarAbrenCadaClaseUnaVez) {
+  Descarga_Logs(3);
+  principal->show();
+  TDatosMedidor& marco = *principal->DatosMedidor;
+  for (int i = 1; i <= 3; ++i) new QTreeWidgetItem(marco.TablaDataLogs_Medidor, {QString("LOG%1").arg(i)});
+  marco.TablaDataLogs_Medidor->topLevelItem(0)->setSelected(true);
+  marco.TablaDataLogs_Medidor->topLevelItem(2)->setSelected(true);
+  marco.CheckBox4->setChecked(true);
+  ASSERT_TRUE(marco.SpeedButton8->isEnabled());
+  for (int i = 0; i < 2; ++i) QMetaObject::invokeMethod(marco.SpeedButton8, "click", Qt::QueuedConnection);
+  const auto v = Ventanas();
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0]->Tag, Documento_DataLogs);
+  EXPECT_EQ(static_cast<TVentana_DataLogs*>(v[0])->Logs_Mostrados, (std::vector<int>{1, 3}));
+  EXPECT_EQ(v[1]->Tag, Documento_MemosMacros);
+  EXPECT_TRUE(marco.TablaDataLogs_Medidor->selectedItems().isEmpty());
+  EXPECT_FALSE(marco.CheckBox4->isChecked());
+}
+
+// At the program's close each window that asks is shown and active while it asks.
+TEST_F(Documentos, AlCerrarElProgramaLaVentanaQuePreguntaEstaActiva) {
+  // Notes which window is active, and whether it is minimised, at each question.
+  struct Guion_Mirando : Dialogos_Guion {
+    QMdiArea* area = nullptr;
+    std::vector<QMdiSubWindow*> activas;
+    std::vector<bool> minimizadas;
+    Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
+                                   Botones_Dialogo botones, Icono_Dialogo icono) override {
+      activas.push_back(area->activeSubWindow());
+      minimizadas.push_back(activas.back() && activas.back()->isMinimized());
+      return Dialogos_Guion::Caja_Mensaje(texto, titulo, botones, icono);
+    }
+  } mirando;
+  const std::string a = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
+  const std::string b = Fichero("b.Q7X", Fichero_Logs_Ejemplo(1));
+  principal->show();
+  principal->AbrirVentana(a);
+  principal->AbrirVentana(b);
+  auto v = Ventanas();
+  ASSERT_EQ(v.size(), 2u);
+  for (TVentana_Documento* d : v) d->Modificado = 1;
+  Marco_De(v[0])->showMinimized();
+  principal->Area_Documentos->setActiveSubWindow(Marco_De(v[1]));
+  mirando.area = principal->Area_Documentos;
+  const std::vector<QMdiSubWindow*> marcos = {Marco_De(v[0]), Marco_De(v[1])};
+  mirando.Responder(Respuesta_Dialogo::No);
+  mirando.Responder(Respuesta_Dialogo::No);
+  Poner_Dialogos(&mirando);
+  const bool cerrado = principal->close();
+  Poner_Dialogos(&Guion);
+  EXPECT_TRUE(cerrado);
+  EXPECT_EQ(mirando.activas, marcos);
+  EXPECT_EQ(mirando.minimizadas, (std::vector<bool>{false, false}));
 }

@@ -102,6 +102,19 @@ TEST_F(Instalacion, LaEntradaDelEscritorioYLosTiposDeFichero) {
     EXPECT_NE(globos.find(tipo), std::string::npos) << tipo;
 }
 
+// The program's read-only files in share/quelto: the language file the build made from the
+// sources, the help pages, the pictures and the report templates.
+TEST_F(Instalacion, LosFicherosDelProgramaEstanEnShareQuelto) {
+  const std::string recursos = Prefijo + "/share/quelto/";
+  const std::string idioma = Leer(recursos + "Idioma.ini");
+  EXPECT_EQ(idioma, Leer(std::string(QUELTO_COMPILACION) + "/Idioma.ini"));
+  EXPECT_NE(idioma.find("\r\n[Archivos del medidor]\r\nes=Archivos del medidor\r\nen=Equipment files\r\n"), std::string::npos);
+  EXPECT_NE(idioma.find("\r\n[ABOUT-CAPTION]\r\n"), std::string::npos);
+  for (const char* f : {"HLP/ConjuntoMarcos_Introduccion_1.html", "HLP/guia_es.html", "HLP/guide_en.html",
+                        "Medida_OK.BMP", "Icono_OK_Grande.bmp", "Plantilla_ICT_Ter.docx"})
+    EXPECT_TRUE(fs::is_regular_file(recursos + f)) << f;
+}
+
 // Started from the installed tree with a .Q7X: it reads its resources from share/quelto, opens
 // the file, writes its settings into ~/.local/share/quelto (private) and nothing beside itself.
 TEST_F(Instalacion, ArrancaDesdeElPrefijoYAbreElFichero) {

@@ -174,3 +174,41 @@ TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
 }
 
 }  // namespace
+
+namespace {
+
+// SIGTERM while a message box of the program is open (the real box, offscreen): the program still
+// ends at once, with the settings written as a normal close writes them and nothing else.
+TEST_F(Programa_Real, SigtermConUnMensajeAbiertoTerminaYGuardaLosAjustes) {
+  QProcessEnvironment entorno = Entorno("no_usado.log");
+  entorno.remove("QUELTO_DIALOGOS");  // the boxes are real ones, and stay open
+  QProcess primero;
+  primero.setProcessEnvironment(entorno);
+  primero.start(QUELTO_EJECUTABLE, {});
+  ASSERT_TRUE(primero.waitForStarted());
+  const std::string socket = Carpeta + "run/quelto-instancia-sin_pantalla";
+  for (int i = 0; i < Limite_Ms / 20 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
+  ASSERT_EQ(access(socket.c_str(), F_OK), 0);
+
+  // A file handed over that does not exist: the first instance answers the hand-over, then says
+  // so in a box that nobody closes.
+  QProcess segundo;
+  segundo.setProcessEnvironment(entorno);
+  segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Ms));
+  EXPECT_EQ(segundo.exitCode(), 0);
+  std::remove((Carpeta + "Configuracion.ini").c_str());
+
+  kill(static_cast<pid_t>(primero.processId()), SIGTERM);
+  ASSERT_TRUE(primero.waitForFinished(5000));
+  EXPECT_EQ(primero.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(primero.exitCode(), 0);
+  Fichero_Ini ajustes(Carpeta + "Configuracion.ini");
+  EXPECT_EQ(ajustes.Leer_Texto("ConfigPuerto", "NumPuerto", ""), "4");
+  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "USA", ""), "0");
+  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "Conectado", ""), "0");
+  // No viewer was open: the level unit is not among what the close wrote.
+  EXPECT_EQ(ajustes.Leer_Texto("Unidades", "indice_unidades", "<ausente>"), "<ausente>");
+}
+
+}  // namespace

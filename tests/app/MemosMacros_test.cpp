@@ -152,7 +152,8 @@ TEST_F(Memorias_Programa, CerrarConCambiosPreguntaYCancelarLaDeja) {
   Marco_De(v)->close();
   ASSERT_EQ(Ventanas().size(), 1u);
   EXPECT_EQ(Guion.Ultima().titulo, "Info");
-  EXPECT_EQ(Guion.Ultima().texto, Mensajes_Memos[Msg_Guardar_Antes_De_Cerrar]);
+  // A saved list that was changed: the edit's question, not the download's.
+  EXPECT_EQ(Guion.Ultima().texto, Texto_Guardar_Cambios());
   EXPECT_EQ(Guion.Ultima().botones, Botones_Dialogo::Si_No_Cancelar);
   EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Informacion);
 

@@ -188,6 +188,6 @@ TEST_F(Prueba_DataLogs, LoQueDejaCadaSeleccion) {
     EXPECT_EQ(Control("Lista_Parametros")->isHidden(), !c.medidas);
     EXPECT_EQ(Control("Panel_FechaHora")->isHidden(), !c.cabecera);
     EXPECT_EQ(Control("Panel_Unidades")->isHidden(), !c.cabecera);
-    if (!c.canales) EXPECT_EQ(Control<QTreeWidget>("Lista_Canales")->topLevelItemCount(), 0);
+    if (!c.canales) { EXPECT_EQ(Control<QTreeWidget>("Lista_Canales")->topLevelItemCount(), 0); }
   }
 }

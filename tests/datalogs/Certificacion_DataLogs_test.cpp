@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "Entorno_DataLogs.h"
+#include "Entorno_Certificacion.h"
 #include "Unit_ict.h"
 
 using namespace prueba_datalogs;
@@ -62,70 +62,7 @@ Segmento_Log_Prueba Log_ICT_Fibra(const std::string& nombre, const std::vector<u
   return s;
 }
 
-Valores_ICT Instalacion(int tipo, int ramales, bool satelite, int antenas = 1, int verticales = 0) {
-  return {.Tipo_Informe_ICT = tipo, .Num_Ramales = ramales, .Tiene_Sat = satelite,
-          .Num_Antenas_Cabecera = antenas, .Num_Verticales_FO = verticales};
-}
 }  // namespace
-
-class Certificacion_Ventana : public Prueba_DataLogs {
- protected:
-  // Enters the mode through its button, "Datos ICT" answering with the values.
-  void Entrar(const Valores_ICT& valores) {
-    V->Modo_ICT->Pedir_Datos_ICT = [valores] { return std::optional<Valores_ICT>(valores); };
-    Control<QToolButton>("Boton_ICT")->click();
-  }
-  // Right click on the outlet, then the popup's item with that caption.
-  void Marcar(QTreeWidgetItem* toma, const QString& item) {
-    Elegir(toma);
-    V->Tree_DataLogsMouseDown(Qt::RightButton);
-    for (QAction* a : Control<QMenu>("PopupMenu1")->actions())
-      if (a->text() == item) return a->trigger();
-    ADD_FAILURE() << "no item " << item.toStdString() << " in " << Popup().join(", ").toStdString();
-  }
-  QCheckBox* Casilla(const char* nombre) { return Control<QCheckBox>(nombre); }
-  // The guide's panel in front: the visible step panel raised last.
-  QString Paso_Delante() {
-    QString delante;
-    for (QObject* o : Control("Panel_GuiaICT")->children()) {
-      auto* w = qobject_cast<QWidget*>(o);
-      if (w && !w->isHidden() && w->objectName().startsWith("Panel_")) delante = w->objectName();
-    }
-    return delante;
-  }
-  std::vector<std::string> Mensajes() {
-    std::vector<std::string> m;
-    for (const Llamada_Dialogo& l : Guion.Llamadas())
-      if (l.tipo == Tipo_Dialogo::Mensaje) m.push_back(l.texto);
-    return m;
-  }
-  // ICT2 with satellite reception, one branch and `verticales` fibre verticals walked to the fibre
-  // step over the first log: T1 head-end input, T2 output, T3 best, T4 worst.
-  void Guia_Hasta_Fibra(int verticales) {
-    Arbol()->expandAll();
-    Entrar(Instalacion(0, 1, true, 1, verticales));
-    Marcar(Nodo_Toma(0, 0), QString::fromUtf8("Señales a la entrada de la cabecera"));
-    Casilla("CheckBox_Paso1")->click();
-    Marcar(Nodo_Toma(0, 1), QString::fromUtf8("Señales a la salida de la cabecera"));
-    Casilla("CheckBox_Paso2")->click();
-    EXPECT_EQ(Paso_Delante(), "Panel_Paso3");
-    Marcar(Nodo_Toma(0, 2), "Mejor toma - Ramal 1");
-    Marcar(Nodo_Toma(0, 3), "Peor toma - Ramal 1");
-    Casilla("CheckBox_Paso3")->click();
-  }
-  // What a list shows equals what the mode's data holds for it.
-  void Igual_A_Los_Datos(const char* lista, const Tabla_Filas& datos) {
-    QStringList esperadas;
-    auto* l = Control<QTreeWidget>(lista);
-    for (const auto& fila : datos) {
-      QStringList c;
-      for (int k = 0; k < l->columnCount(); ++k)
-        c << (size_t(k) < fila.size() ? A_Pantalla(fila[size_t(k)]) : QString());
-      esperadas << c.join('|');
-    }
-    EXPECT_EQ(Filas(lista), esperadas) << lista;
-  }
-};
 
 TEST_F(Certificacion_Ventana, EntrarPideTomasSuficientes) {
   // Two branches and one antenna need 2 x 2 + 1 + 1 outlets with satellite reception, one more
@@ -418,12 +355,13 @@ TEST_F(Certificacion_Ventana, FilasDeLosAmplificadores) {
     EXPECT_EQ(seleccionadas(c.lista), c.juntas);
   }
   paginas->setCurrentIndex(0);
-  // The Delete key takes the analogue channel's two rows; its group name goes on to the next.
+  // The Delete key takes the analogue channel's two rows, from the outlet list as well.
   clic(amplis, 1);
   QTest::keyClick(amplis, Qt::Key_Delete);
   EXPECT_EQ(Filas("Lista_Amplis"), (QStringList{"Radio FM| |98.00|Radio FM|70.0|", "Digital|- |514.00|Potencia|70.0|"}));
   EXPECT_TRUE(V->Datos_ICT.Tabla_Analogica.empty());
-  EXPECT_EQ(niveles->topLevelItemCount(), 4);
+  EXPECT_EQ(niveles->topLevelItemCount(), 2);
+  Igual_A_Los_Datos("Lista_NivelTomasTerrestre", V->Datos_ICT.Lista_NivelTomasTerrestre);
   EXPECT_TRUE(Casilla("CheckBox_Paso1")->isEnabled() || V->Datos_ICT.Hecho_Entrada);
 }
 
@@ -596,7 +534,7 @@ TEST_F(Fenie_Ventana, NombreSustituirYFallos) {
     EXPECT_EQ(Guion.Respuestas_Pendientes(), 0u);
     const std::string fichero = Leer(existente);
     EXPECT_EQ(fichero != "antes", c.existente_sustituido);
-    if (c.existente_sustituido) EXPECT_NE(fichero.find("<frecuencia>474.00</frecuencia>\r\n"), std::string::npos);
+    if (c.existente_sustituido) { EXPECT_NE(fichero.find("<frecuencia>474.00</frecuencia>\r\n"), std::string::npos); }
     EXPECT_EQ(std::filesystem::exists(nueva), c.nueva_escrita);
     EXPECT_FALSE(std::filesystem::exists(bloqueada + "/fenie.xml"));
   }

@@ -113,12 +113,13 @@ class Prueba_DataLogs : public ::testing::Test {
   }
 
   void Configuracion(const std::string& texto) { Escribir(Fichero_Configuracion, texto); }
-  // Our own verdict pictures (green squares) in the program's folder.
-  static void Imagenes_Veredicto() {
+  // Our own verdict pictures (green squares) in the test's folder, where they replace the
+  // program's own.
+  void Imagenes_Veredicto() {
     QImage cuadro(16, 16, QImage::Format_RGB32);
     cuadro.fill(Qt::green);
-    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()})
-      ASSERT_TRUE(cuadro.save(QString::fromStdString(f), "BMP"));
+    for (const char* f : {"Medida_OK.BMP", "Medida_KO.BMP", "Medida_WARNING.BMP"})
+      ASSERT_TRUE(cuadro.save(QString::fromStdString(Carpeta + f), "BMP"));
   }
   static void Escribir(const std::string& ruta, const std::string& texto) {
     std::ofstream(ruta, std::ios::binary) << texto;

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "Entorno_DataLogs.h"
@@ -265,4 +266,33 @@ TEST_F(Exportar_Certificacion, UnFalloEnCualquierLlamadaDelDocumento) {
   Ejecutar(V->ExportarWord);
   EXPECT_EQ(Mensajes(), (std::vector<std::string>{Ya_Existe, Error_Informe}));
   EXPECT_EQ(Leer(destino), "viejo");
+}
+
+TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
+  // The report of an ICT installation of one branch without satellite uses this template.
+  const std::string plantilla = Carpeta + "Plantilla_ICT_Ter.docx", destino = Carpeta + "Informe.docx";
+  const std::string logo = Carpeta + "ArchivoLOGO.JPG";
+  struct Caso {
+    const char* nombre;
+    std::function<void()> preparar;
+    std::string fichero;  // named under the message
+  } casos[] = {
+      {"template missing", [&] { std::filesystem::remove(plantilla); }, plantilla},
+      {"template damaged", [&] { Escribir(plantilla, "no es un documento"); }, plantilla},
+      {"logo unreadable", [&] { Escribir(logo, "no es una imagen"); Fichero_Logo = logo; }, logo},
+  };
+  const std::string copia = Leer(plantilla);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escribir(plantilla, copia);
+    Fichero_Logo.clear();
+    c.preparar();
+    Guion.Limpiar();
+    Guion.Responder_Fichero(destino);
+    Ejecutar(V->ExportarWord);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Error_Informe + "\n" + c.fichero});
+    EXPECT_TRUE(Progreso_Informe->isHidden());
+    EXPECT_FALSE(Existe(destino));
+  }
+  Fichero_Logo.clear();
 }

@@ -259,7 +259,7 @@ TEST_F(Graficas, TiltEnLasTresUnidades) {
     Tilt({3, 80, 0, 0, 2}, {{474000, 624, 0}, {666000, 765, 2}, {858000, 710, 1}});
     EXPECT_EQ(Etiquetas(), c.etiquetas);
     EXPECT_EQ(G["EjeX"].Visible, c.cero >= 0);
-    if (c.cero >= 0) EXPECT_EQ(G["EjeX"].Top, c.cero);
+    if (c.cero >= 0) { EXPECT_EQ(G["EjeX"].Top, c.cero); }
     EXPECT_EQ(G["Label_MaxMin"].Caption, c.maxmin);
     EXPECT_TRUE(G["Label_MaxMin"].Visible);
     EXPECT_EQ(G["att"].Caption, c.seleccion);

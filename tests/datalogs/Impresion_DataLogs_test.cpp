@@ -322,7 +322,7 @@ TEST_F(Impresion_DataLogs, Cada_Log_Empieza_Pagina_Y_Los_Saltos_Cuentan_Paginas)
   const auto textos_2 = l.Textos(2);
   EXPECT_EQ(std::count(textos_2.begin(), textos_2.end(), "Measurements"), 1);
   for (const Llamada_Lienzo& c : l.De(Operacion_Lienzo::Rectangle))
-    if (c.Pagina <= 3 && c.Rect.Top > T(p.Linea_Cabecera)) EXPECT_LE(c.Rect.Bottom, p.Linea_Pie) << c.Texto;
+    if (c.Pagina <= 3 && c.Rect.Top > T(p.Linea_Cabecera)) { EXPECT_LE(c.Rect.Bottom, p.Linea_Pie) << c.Texto; }
 }
 
 TEST_F(Impresion_DataLogs, Un_Log_Sin_Tomas_Marcadas_Y_Tomas_Sin_Marcar) {

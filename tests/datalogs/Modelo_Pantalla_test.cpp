@@ -42,7 +42,7 @@ TEST_F(Prueba_Pantalla, RanurasAnalogicasSegunLaCuentaDeValores) {
     EXPECT_EQ(A["TipoMedida_1"].Caption, "N1");
     EXPECT_EQ(A["Medida_1"].Caption, "41.5 dB");
     EXPECT_EQ(A["Estado_1"].Imagen, 1);
-    if (c.segunda) EXPECT_EQ(A["Estado_2"].Imagen, 2);
+    if (c.segunda) { EXPECT_EQ(A["Estado_2"].Imagen, 2); }
     // Value 4 takes the main row's place; the bar keeps the level of value 0.
     EXPECT_EQ(A["TipoMedida_Principal"].Caption, c.cuenta == 5 ? "N4" : "N0");
     EXPECT_EQ(A["Medida_Principal"].Caption, c.cuenta == 5 ? "44.5 dB" : "40.5 dB");
@@ -148,7 +148,7 @@ TEST_F(Prueba_Pantalla, RanurasDigitales) {
     EXPECT_EQ(Dg["DMedida_4"].Caption, "7.5 dB");
     EXPECT_EQ(Dg["DMedida_5"].Visible, n >= 5);
     EXPECT_EQ(Dg["DMedida_6"].Visible, c.nombre_6 != nullptr);
-    if (c.nombre_6) EXPECT_EQ(Dg["DTipoMedida_6"].Caption, c.nombre_6);
+    if (c.nombre_6) { EXPECT_EQ(Dg["DTipoMedida_6"].Caption, c.nombre_6); }
   }
   // "Unlock" in slot 4 goes without its unit; a named channel keeps its plan.
   Valor(1, 3, 1, 5, "MER", "Unlock", "dB");

@@ -164,10 +164,11 @@ TEST_F(Prueba_DataLogs, CerrarUnaDescargaPregunta) {
     EXPECT_EQ(Marco.guardar_como - antes, c.respuesta == Respuesta_Dialogo::Si ? 1 : 0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(marco.isNull(), c.cierra);
-    // Whatever the answer, save-as and close-file go off until a window is activated again.
-    EXPECT_FALSE(Marco.guardarcomo);
-    EXPECT_FALSE(Marco.cerrar);
+    // The close query leaves the actions alone: a window that stays keeps them, and after a close
+    // the frame gives them to whichever window is active then.
     if (!marco.isNull()) {
+      EXPECT_TRUE(Marco.guardarcomo);
+      EXPECT_TRUE(Marco.cerrar);
       static_cast<TVentana_DataLogs*>(marco->widget())->FormActivate();
       EXPECT_TRUE(Marco.guardarcomo);
       EXPECT_TRUE(Marco.guardar);

@@ -85,10 +85,10 @@ int main(int argc, char** argv) {
   const std::string carpeta = plantilla;
   // The program's folder, with verdict pictures of our own.
   setenv("QUELTO_CARPETA", carpeta.c_str(), 1);
-  for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()}) {
+  for (const char* f : {"/Medida_OK.BMP", "/Medida_KO.BMP", "/Medida_WARNING.BMP"}) {
     QImage imagen(16, 16, QImage::Format_RGB32);
     imagen.fill(Qt::green);
-    imagen.save(QString::fromStdString(f), "BMP");
+    imagen.save(QString::fromStdString(carpeta + f), "BMP");
   }
   Fichero_Configuracion = carpeta + "/Configuracion.ini";
   Fichero_Idioma = carpeta + "/Idioma.ini";

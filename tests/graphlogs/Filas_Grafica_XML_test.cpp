@@ -73,9 +73,9 @@ TEST(Filas_Grafica_XML, FilasDeTresCeldasPorClase) {
       const auto& fila = hoja.filas[size_t(i)];
       ASSERT_EQ(fila.size(), 3u) << i;
       EXPECT_EQ(fila[0], Formatear_Real(p.Valores_X[i], 1)) << i;
-      if (!mer) EXPECT_EQ(fila[1], p.Textos_Nivel[i]) << i;
-      if (!mer && c.tercera) EXPECT_EQ(fila[2], p.Textos_Nivel_Hold[i]) << i;
-      if (!c.tercera) EXPECT_EQ(fila[2], "") << i;
+      if (!mer) { EXPECT_EQ(fila[1], p.Textos_Nivel[i]) << i; }
+      if (!mer && c.tercera) { EXPECT_EQ(fila[2], p.Textos_Nivel_Hold[i]) << i; }
+      if (!c.tercera) { EXPECT_EQ(fila[2], "") << i; }
     }
   }
 }

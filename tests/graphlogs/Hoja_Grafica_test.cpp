@@ -144,8 +144,8 @@ TEST(Hoja_Grafica, ColumnasYFuenteDelGraficoPorClase) {
       const int i = r - 1;
       ASSERT_NE(l.En(r, 1), nullptr) << r;
       EXPECT_EQ(l.Numero(r, 1), Con_Un_Decimal(mer ? p.Portadoras[i] : p.Valores_X[i])) << r;
-      if (!mer) EXPECT_EQ(l.Numero(r, 2), *Texto_A_Real(p.Textos_Nivel[i])) << r;
-      if (c.columna_c && !mer) EXPECT_EQ(l.Numero(r, 3), *Texto_A_Real(p.Textos_Nivel_Hold[i])) << r;
+      if (!mer) { EXPECT_EQ(l.Numero(r, 2), *Texto_A_Real(p.Textos_Nivel[i])) << r; }
+      if (c.columna_c && !mer) { EXPECT_EQ(l.Numero(r, 3), *Texto_A_Real(p.Textos_Nivel_Hold[i])) << r; }
       EXPECT_EQ(l.En(r, 3) != nullptr, c.columna_c) << r;
     }
     for (int col = 1; col <= 3; ++col) EXPECT_EQ(l.En(c.filas + 1, col), nullptr);
@@ -267,7 +267,7 @@ struct Caso_Cuadros {
   const char* nombre;
   Tipo_Grafica grafica;
   std::string ajustes;       // the settings box (left 330)
-  std::string frecuencias;   // the frequencies box (left 5) of a spectrum; empty: not checked
+  std::string frecuencias = {};  // the frequencies box (left 5) of a spectrum; empty: not checked
   std::string modelo = "Q7X";
 };
 
@@ -311,7 +311,7 @@ TEST(Hoja_Grafica, CuadrosDeAjustesYFrecuencias) {
     l.textos.Modelo = c.modelo;
     l.Exportar(c.grafica);
     EXPECT_EQ(l.Texto_Cuadro(330), c.ajustes);
-    if (!c.frecuencias.empty()) EXPECT_EQ(l.Texto_Cuadro(5), c.frecuencias);
+    if (!c.frecuencias.empty()) { EXPECT_EQ(l.Texto_Cuadro(5), c.frecuencias); }
     // Every text box: 130 x 60 points, line and fill invisible; the grey band behind them.
     ASSERT_NE(l.Grafico(), nullptr);
     const auto& formas = l.Grafico()->formas;
@@ -422,15 +422,15 @@ TEST(Hoja_Grafica, CabeceraDelEspectroYCuadroDeFecha) {
     };
     const Forma* banda = en(0, 0, 795, 50);
     EXPECT_EQ(banda != nullptr, c.banda);
-    if (banda) EXPECT_EQ(banda->relleno, 0xC0C0C0);
+    if (banda) { EXPECT_EQ(banda->relleno, 0xC0C0C0); }
     EXPECT_EQ(en(0, 0, 64, 47.5) != nullptr, c.logo);
     const Forma* imagen = en(1, 1, 64, 45.5);
     EXPECT_EQ(imagen != nullptr, c.logo);
-    if (imagen) EXPECT_EQ(imagen->tipo, Tipo_Forma::Imagen);
+    if (imagen) { EXPECT_EQ(imagen->tipo, Tipo_Forma::Imagen); }
     const bool empresa = !c.empresa[0].empty() || !c.empresa[1].empty() || !c.empresa[2].empty();
     EXPECT_EQ(l.Texto_Cuadro(70, 1), empresa && c.banda ? c.empresa[0] + "\n" + c.empresa[1] + "\n" + c.empresa[2]
                                                         : "(no box)");
-    if (const Forma* f = l.Cuadro(70, 1)) EXPECT_EQ(f->tamanho_texto, 8);
+    if (const Forma* f = l.Cuadro(70, 1)) { EXPECT_EQ(f->tamanho_texto, 8); }
     EXPECT_EQ(l.Texto_Cuadro(600, 1), c.fecha);
     EXPECT_EQ(l.Cuadro(600, 1)->tamanho_texto, 8);
   }
@@ -473,7 +473,7 @@ TEST(Hoja_Grafica, UnFalloEnUnEspectroLlegaAlLlamadorYEnSusCuadrosOEnUnEcoTermin
       EXPECT_NO_THROW(l.Exportar(c.grafica));
     EXPECT_TRUE(l.inyector.Disparado());
     EXPECT_EQ(l.Modelo_Libro().Contar(true), c.hojas_grafico);
-    if (c.hojas_grafico) EXPECT_EQ(l.Grafico()->formas.size(), size_t(c.formas));
+    if (c.hojas_grafico) { EXPECT_EQ(l.Grafico()->formas.size(), size_t(c.formas)); }
   }
 }
 

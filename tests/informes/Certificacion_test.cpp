@@ -215,14 +215,15 @@ TEST_F(Certificacion, CadaTipoEnSuTablaYSusValoresEnSuSitio) {
   Reglas->Marcar_PeorToma({1, 2}, 1);
   EXPECT_EQ(Filas(Datos.Tabla_BER),
             (std::vector<std::string>{"306.00||2.0E-5", "474.00||2.5E-6", "514.00||2.5E-6"}));
-  EXPECT_EQ(Filas(Datos.Tabla_BER_Satelite), (std::vector<std::string>{"1200.00||0", "1450.00||<1.0E-8"}));
+  // The 1200 MHz channel has no BER of its own: the decoder's padding "0" is not reported.
+  EXPECT_EQ(Filas(Datos.Tabla_BER_Satelite), (std::vector<std::string>{"1200.00||---", "1450.00||<1.0E-8"}));
 }
 
 // ---- The guide walked for each kind of report ---------------------------------------------------
 
 namespace {
 const std::string A = TV + "|- |175.25|Nivel", VA = " | |180.75|V/A", R = "Radio FM| |98.00|Radio FM",
-                  D = "Digital|- |514.00|Potencia";
+                  D = "Digital|- |514.00|Potencia", TV2 = " |- |183.25|Nivel", VA2 = " | |188.75|V/A";
 using Filas_Lista = std::vector<std::string>;
 
 // What the five lists hold after a step.
@@ -263,7 +264,7 @@ TEST_F(Certificacion, LaGuiaPasoAPasoParaCadaTipoDeInforme) {
        {{amplis_1, tomas_1, {"514.00"}, sat_1, {}},
         {amplis_2, tomas_1, {"514.00"}, sat_2, {}},
         {amplis_2, tomas_mejor, {"514.00"}, sat_mejor, {}},
-        {amplis_2, tomas_peor, {"514.00|2.5E-6"}, sat_peor, {"1200.00|0"}}}},
+        {amplis_2, tomas_peor, {"514.00|2.5E-6"}, sat_peor, {"1200.00|---"}}}},
       {1, false,
        {{amplis_1, tomas_1, {"514.00"}, {}, {}},
         {amplis_2, tomas_1, {"514.00"}, {}, {}},
@@ -275,7 +276,7 @@ TEST_F(Certificacion, LaGuiaPasoAPasoParaCadaTipoDeInforme) {
        {{{D + "|70.0"}, {D + "| "}, {"514.00"}, sat_1, {}},
         {{D + "|70.0|80.0"}, {D + "| "}, {"514.00"}, sat_2, {}},
         {{D + "|70.0|80.0"}, {D + "|65.0| "}, {"514.00"}, sat_mejor, {}},
-        {{D + "|70.0|80.0"}, {D + "|65.0|55.0"}, {"514.00|2.5E-6|26.0"}, sat_peor, {"1200.00|0"}}}},
+        {{D + "|70.0|80.0"}, {D + "|65.0|55.0"}, {"514.00|2.5E-6|26.0"}, sat_peor, {"1200.00|---"}}}},
       {0, false,
        {{{D + "|70.0"}, {D + "| "}, {"514.00"}, {}, {}},
         {{D + "|70.0|80.0"}, {D + "| "}, {"514.00"}, {}, {}},
@@ -287,12 +288,12 @@ TEST_F(Certificacion, LaGuiaPasoAPasoParaCadaTipoDeInforme) {
        {{amplis_1, tomas_1, {"514.00"}, sat_1, {}},
         {amplis_2, tomas_1, {"514.00"}, sat_2, {}},
         {amplis_2, tomas_mejor, {"514.00"}, sat_mejor, {}},
-        {amplis_2, tomas_peor, {"514.00|2.5E-6"}, sat_peor, {"1200.00|0"}}}},
+        {amplis_2, tomas_peor, {"514.00|2.5E-6"}, sat_peor, {"1200.00|---"}}}},
       {2, false,
        {{amplis_1, tomas_1, {"514.00"}, sat_1, {}},
         {amplis_2, tomas_1, {"514.00"}, sat_2, {}},
         {amplis_2, tomas_mejor, {"514.00"}, sat_mejor, {}},
-        {amplis_2, tomas_peor, {"514.00|2.5E-6"}, sat_peor, {"1200.00|0"}}}},
+        {amplis_2, tomas_peor, {"514.00|2.5E-6"}, sat_peor, {"1200.00|---"}}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE("kind " + std::to_string(c.tipo) + (c.satelite ? " with satellite" : " without"));
@@ -334,15 +335,22 @@ TEST_F(Certificacion, CanalesRepetidosEnDosEntradas) {
   EXPECT_EQ(Filas(Datos.Lista_Amplis),
             (Filas_Lista{R + "|64.0", D + "|60.0", " |- |514.00|Potencia|62.0", " |- |514.00|Potencia|64.0"}));
   EXPECT_EQ(Filas(Datos.Lista_NivelTomasTerrestre), (Filas_Lista{D + "| ", R + "| "}));
-  // The BER table keeps a row per digital row; only the first is taken.
-  EXPECT_EQ(Filas(Datos.Tabla_BER), (Filas_Lista{"514.00|", "|", "|"}));
-  EXPECT_EQ(Filas(Datos.Lista_BERTomasTerrestre), (Filas_Lista{"514.00", "", ""}));
+  // One BER row for the channel: the repetitions feed no row of their own.
+  EXPECT_EQ(Filas(Datos.Tabla_BER), (Filas_Lista{"514.00|"}));
+  EXPECT_EQ(Filas(Datos.Lista_BERTomasTerrestre), (Filas_Lista{"514.00"}));
   // A head-end output carrying the channel writes every row that has its frequency.
   Reglas->Marcar_CabeceraOUT({2, 1});
   ASSERT_TRUE(Reglas->Paso_Salida());
   EXPECT_EQ(Filas(Datos.Lista_Amplis),
             (Filas_Lista{R + "|64.0|64.0", D + "|60.0|64.0", " |- |514.00|Potencia|62.0|64.0",
                          " |- |514.00|Potencia|64.0|64.0"}));
+  // The repetitions deleted as the message asks, the first digital row among them: the channel
+  // keeps its group's name, its outlet row and its BER row.
+  EXPECT_EQ(Reglas->Borrar_Canales({1, 2}), 1);
+  EXPECT_EQ(Filas(Datos.Lista_Amplis), (Filas_Lista{R + "|64.0|64.0", D + "|64.0|64.0"}));
+  EXPECT_EQ(Filas(Datos.Tabla_Digital), (Filas_Lista{D + "|64.0|64.0"}));
+  EXPECT_EQ(Filas(Datos.Lista_NivelTomasTerrestre), (Filas_Lista{D + "| ", R + "| "}));
+  EXPECT_EQ(Filas(Datos.Lista_BERTomasTerrestre), (Filas_Lista{"514.00"}));
 }
 
 TEST_F(Certificacion, ColumnasDeLosRamales) {
@@ -407,17 +415,27 @@ TEST_F(Certificacion, BorrarFilasDeLosAmplificadores) {
   ASSERT_EQ(Datos.Lista_Amplis.size(), 8u);  // 4 analogue, 1 FM, 3 digital rows
   const Tabla_Filas tomas = Datos.Tabla_Tomas;
 
-  // Row 6 is the second digital row; its group's first row is selected afterwards.
+  // Row 6 is the second digital row; its group's first row is selected afterwards. The channel
+  // goes from every table it fed: its outlet row and its BER row, with their list rows.
   EXPECT_EQ(Reglas->Borrar_Canales({6}), 5);
   EXPECT_EQ(Filas(Datos.Tabla_Digital),
             (Filas_Lista{"Digital|- |474.00|Potencia|70.0|", " |- |514.00|Potencia|70.0|"}));
   EXPECT_EQ(Datos.Num_Filas_Digitales, 2);
-  EXPECT_EQ(Datos.Tabla_Tomas, tomas);  // the other tables stay
+  Tabla_Filas sin_482 = tomas;
+  sin_482.erase(sin_482.begin() + 5);
+  EXPECT_EQ(Datos.Tabla_Tomas, sin_482);
+  EXPECT_EQ(Filas(Datos.Tabla_BER), (Filas_Lista{"474.00|", "514.00|"}));
+  EXPECT_EQ(Filas(Datos.Lista_BERTomasTerrestre), (Filas_Lista{"474.00", "514.00"}));
+  EXPECT_EQ(Datos.Lista_NivelTomasTerrestre.size(), Datos.Tabla_Tomas.size());
 
-  // The first digital row: the next one takes the group's name in the list only.
+  // The first digital row: the next one takes the group's name in the list and in its tables,
+  // so the steps that refill the list from the tables keep it a digital channel.
   EXPECT_EQ(Reglas->Borrar_Canales({5}), 5);
   EXPECT_EQ(Filas(Datos.Lista_Amplis).back(), "Digital|- |514.00|Potencia|70.0");
-  EXPECT_EQ(Filas(Datos.Tabla_Digital), (Filas_Lista{" |- |514.00|Potencia|70.0|"}));
+  EXPECT_EQ(Filas(Datos.Tabla_Digital), (Filas_Lista{"Digital|- |514.00|Potencia|70.0|"}));
+  EXPECT_EQ(Filas(Datos.Lista_NivelTomasTerrestre),
+            (Filas_Lista{A + "| ", VA + "| ", TV2 + "| ", VA2 + "| ", D + "| ", R + "| "}));
+  EXPECT_EQ(Filas(Datos.Lista_BERTomasTerrestre), (Filas_Lista{"514.00"}));
 
   // An analogue channel's two rows together.
   EXPECT_EQ(Reglas->Borrar_Canales({2, 3}), 0);
@@ -425,16 +443,20 @@ TEST_F(Certificacion, BorrarFilasDeLosAmplificadores) {
   EXPECT_EQ(Filas(Datos.Tabla_Analogica), (Filas_Lista{TV + "|- |175.25|Nivel|70.0|", " | |180.75|V/A|12.0|"}));
   EXPECT_EQ(Filas(Datos.Lista_Amplis),
             (Filas_Lista{A + "|70.0", VA + "|12.0", R + "|70.0", "Digital|- |514.00|Potencia|70.0"}));
+  EXPECT_EQ(Filas(Datos.Lista_NivelTomasTerrestre), (Filas_Lista{A + "| ", VA + "| ", D + "| ", R + "| "}));
+  // The first analogue channel: the next one's level row takes the name.
+  EXPECT_EQ(Reglas->Borrar_Canales({0, 1}), 0);
+  EXPECT_EQ(Filas(Datos.Lista_Amplis), (Filas_Lista{R + "|70.0", "Digital|- |514.00|Potencia|70.0"}));
+  EXPECT_TRUE(Datos.Tabla_Analogica.empty());
+  EXPECT_EQ(Filas(Datos.Lista_NivelTomasTerrestre), (Filas_Lista{D + "| ", R + "| "}));
 
   // The FM row, then the last digital row: the row above it is another group's and keeps its
-  // caption. The analogue group refuses its last rows.
-  EXPECT_EQ(Reglas->Borrar_Canales({2}), 2);
+  // caption. The digital group refuses its last row.
+  EXPECT_EQ(Reglas->Borrar_Canales({0}), 0);
   EXPECT_EQ(Datos.Num_Filas_FM, 0);
-  EXPECT_EQ(Reglas->Borrar_Canales({2}), 1);
-  EXPECT_EQ(Datos.Num_Filas_Digitales, 0);
-  EXPECT_EQ(Filas(Datos.Lista_Amplis), (Filas_Lista{A + "|70.0", VA + "|12.0"}));
-  EXPECT_FALSE(Reglas->Borrar_Canales({0, 1}));
-  EXPECT_EQ(Datos.Lista_Amplis.size(), 2u);
+  EXPECT_EQ(Filas(Datos.Lista_NivelTomasTerrestre), (Filas_Lista{D + "| "}));
+  EXPECT_FALSE(Reglas->Borrar_Canales({0}));
+  EXPECT_EQ(Datos.Lista_Amplis.size(), 1u);
   EXPECT_FALSE(Reglas->Borrar_Canales({}));
 }
 

@@ -170,7 +170,7 @@ struct Caso_Edicion {
   Memoria_Prueba memoria;
   std::function<void()> editar;
   Cambios cambios;
-  std::vector<std::string> avisos;
+  std::vector<std::string> avisos = {};
   std::shared_ptr<TDatalogs_planes> planes = nullptr;
 };
 

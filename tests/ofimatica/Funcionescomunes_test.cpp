@@ -174,10 +174,10 @@ TEST(Cabecera_Hoja, LogoEstiradoSobreElAreaEnmarcada) {
     SCOPED_TRACE(c);
     const Formato_Celda f = h.Formato(c);
     const bool izquierda = c[0] == 'A', arriba = c[1] == '1';
-    if (izquierda) EXPECT_EQ(f.borde[Borde_Izquierdo], Linea_Borde::Fina);
-    if (!izquierda) EXPECT_EQ(f.borde[Borde_Derecho], Linea_Borde::Fina);
-    if (arriba) EXPECT_EQ(f.borde[Borde_Superior], Linea_Borde::Fina);
-    if (!arriba) EXPECT_EQ(f.borde[Borde_Inferior], Linea_Borde::Fina);
+    if (izquierda) { EXPECT_EQ(f.borde[Borde_Izquierdo], Linea_Borde::Fina); }
+    if (!izquierda) { EXPECT_EQ(f.borde[Borde_Derecho], Linea_Borde::Fina); }
+    if (arriba) { EXPECT_EQ(f.borde[Borde_Superior], Linea_Borde::Fina); }
+    if (!arriba) { EXPECT_EQ(f.borde[Borde_Inferior], Linea_Borde::Fina); }
   }
 
   // A logo that is no picture fails the call; the export tells it.

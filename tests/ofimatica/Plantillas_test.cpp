@@ -104,7 +104,7 @@ TEST(Plantillas, CadaPlantillaLlevaLasTablasYMarcadoresDelInforme) {
       EXPECT_EQ(t.Numero_Columnas(), plan.columnas);
       ASSERT_EQ(t.Numero_Filas(), plan.filas);
       for (int f = 1; f <= plan.filas; ++f)
-        if (plan.crece || f > 2) EXPECT_EQ(t.Fila(f).Numero_Celdas(), plan.columnas) << "row " << f;
+        if (plan.crece || f > 2) { EXPECT_EQ(t.Fila(f).Numero_Celdas(), plan.columnas) << "row " << f; }
       for (const auto& c : plan.celdas) {
         EXPECT_EQ(t.Fila(c.fila).Texto_Celda(c.celda), c.texto) << "row " << c.fila << ", cell " << c.celda;
         if (*c.texto == '{') esperados.insert(c.texto);

@@ -620,7 +620,7 @@ TEST_F(Hoja_Planes, ImportacionSinFicheroOConFicheroIlegible) {
   EXPECT_EQ(Guion.Llamadas()[1].tipo, Tipo_Dialogo::Mensaje);
   EXPECT_TRUE(Diario.Llamadas().empty());  // the spreadsheet program was never started
 
-  for (const std::string& bytes : {std::string("not a workbook"), std::string("PK\x03\x04 damaged", 14)}) {
+  for (const std::string& bytes : {std::string("not a workbook"), std::string("PK\x03\x04 damaged")}) {
     Importar(v, 0, Guardar("malo.xlsx", bytes));
     ASSERT_EQ(Guion.Llamadas().size(), 2u);
     EXPECT_EQ(Guion.Ultima().texto, "This application requires Excel 97 or later");

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -47,14 +48,30 @@ mode_t Modo(const std::string& ruta) {
   return stat(ruta.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-TEST(Carpetas, QueltoCarpetaNombraUnaParaLasDos) {
+// $QUELTO_CARPETA holds the data, and adds to or replaces the program's own read-only files
+// without hiding the others.
+TEST(Carpetas, QueltoCarpetaGuardaLosDatosYSoloAnhadeRecursos) {
+  Carpeta_Prueba unica;
   Entorno entorno;
-  entorno.Poner("QUELTO_CARPETA", "/srv/quelto");
-  EXPECT_EQ(Carpeta_Programa(), "/srv/quelto/");
-  EXPECT_EQ(Carpeta_Datos(), "/srv/quelto/");
+  entorno.Poner("QUELTO_CARPETA", unica.Ruta().c_str());
+  const std::string propia = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+  EXPECT_EQ(Carpeta_Datos(), unica.Ruta());
+  EXPECT_EQ(Carpeta_Programa(), propia);
+  // Not there: looked for in the program's own folder, the path a message names.
+  EXPECT_EQ(Fichero_Programa("Medida_OK.BMP"), propia + "Medida_OK.BMP");
+  EXPECT_EQ(Fichero_Programa("HLP/ConjuntoMarcos_Introduccion_1.html"),
+            propia + "HLP/ConjuntoMarcos_Introduccion_1.html");
   Iniciar_Carpetas();
-  EXPECT_EQ(Fichero_Configuracion, "/srv/quelto/Configuracion.ini");
-  EXPECT_EQ(Fichero_Idioma, "/srv/quelto/Idioma.ini");
+  EXPECT_EQ(Fichero_Configuracion, unica.Ruta() + "Configuracion.ini");
+  EXPECT_EQ(Fichero_Idioma, propia + "Idioma.ini");
+  // There: it replaces the program's own.
+  std::filesystem::create_directories(unica.Ruta() + "HLP");
+  std::ofstream(unica.Ruta() + "HLP/ConjuntoMarcos_Introduccion_1.html") << "<p>";
+  std::ofstream(unica.Ruta() + "Idioma.ini") << "[Abrir]\nes=Abrir\n";
+  EXPECT_EQ(Fichero_Programa("HLP/ConjuntoMarcos_Introduccion_1.html"),
+            unica.Ruta() + "HLP/ConjuntoMarcos_Introduccion_1.html");
+  Iniciar_Carpetas();
+  EXPECT_EQ(Fichero_Idioma, unica.Ruta() + "Idioma.ini");
   Fichero_Configuracion.clear();
   Fichero_Idioma.clear();
 }

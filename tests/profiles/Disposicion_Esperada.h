@@ -137,7 +137,7 @@ inline std::vector<uint8_t> Trama_Perfil_Esperada(Juego_Limites juego, int versi
   const uint16_t direccion = uint16_t(768 + 256 * perfil);
   std::vector<uint8_t> trama = {0x02, uint8_t(r.size() + 5), 'P', 'R', 0x08, uint8_t(direccion >> 8),
                                 uint8_t(direccion & 0xFF)};
-  trama.insert(trama.end(), r.begin(), r.end());
+  for (uint8_t b : r) trama.push_back(b);
   return trama;
 }
 

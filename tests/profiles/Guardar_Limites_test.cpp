@@ -207,7 +207,7 @@ TEST_F(Guardado_Limites, LasEditsVanASuTablaYASuClave) {
       EXPECT_EQ(a.HUM_KO[3], 210);
       EXPECT_EQ(a.CSO_OK[2], 485);
       EXPECT_EQ(a.DVBS2_LM_OK[1], -15);
-      if (usa) EXPECT_EQ(a.ATSC_CN_KO[1], 125);
+      if (usa) { EXPECT_EQ(a.ATSC_CN_KO[1], 125); }
       EXPECT_EQ(Valor(Fichero_Configuracion, "QAM_CN_OK_0"), usa ? "190" : "160");
       EXPECT_EQ(Valor(Fichero_Configuracion, "COFDM_CN_KO_1"), "125");
       EXPECT_EQ(Valor(Fichero_Configuracion, "HUM_KO_3"), "210");

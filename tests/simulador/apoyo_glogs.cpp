@@ -6,7 +6,7 @@ namespace glogs_prueba {
 
 namespace {
 void Poner(std::vector<uint8_t>& v, size_t pos, const void* p, size_t n) {
-  std::memcpy(v.data() + pos, p, n);
+  if (n > 0) std::memcpy(v.data() + pos, p, n);
 }
 void Poner_Texto(std::vector<uint8_t>& v, size_t pos, const std::string& s, size_t ancho) {
   std::memcpy(v.data() + pos, s.data(), std::min(s.size(), ancho));

@@ -8,7 +8,8 @@
 // screen the picture view draws; DIR/Edificio.Q7X holds the same log as a file, where the tilt
 // keeps five pilots (the meter has three). DIR/Vivienda.Q7X holds a log made for the
 // certification mode: six outlets of FM, analogue TV, two DVB-T channels, a satellite channel and
-// an optical fibre channel, enough to walk the guide to its end with one branch and one vertical.
+// an optical fibre channel, enough to walk the guide to its end with one branch and one vertical;
+// DIR/Bloque.Q7X a larger building of two head-end antennas and 20 outlets (apoyo_certificacion.h).
 // DIR/Planes.C7X is the meter's plan set as a channel-plan file, and DIR/Memorias.M7X its memories
 // and macros with those plans, both of a Q7X SMPL: sets to send back to the meter.
 #include <array>
@@ -32,6 +33,7 @@
 #include "Perfiles.h"
 #include "Tablas_Editores.h"
 #include "apoyo_glogs.h"
+#include "apoyo_certificacion.h"
 #include "apoyo_planes.h"
 
 namespace {
@@ -171,46 +173,28 @@ Segmento_Log_Prueba Log_Edificio(bool medidor) {
   return s;
 }
 
-// "VIVIENDA": outlets T1 to T6 of FM (98 MHz), analogue TV (175.25 MHz), DVB-T (514 and 618 MHz),
-// a satellite channel stored as type 9 at 1200 MHz, all at the outlet's level, and an optical
-// fibre channel whose attenuations at 1310, 1490 and 1550 nm grow by 0.2 dB an outlet.
-Segmento_Log_Prueba Log_Vivienda() {
-  auto canal = [](uint8_t tipo, uint32_t khz, std::array<uint8_t, 10> config = {}) {
-    Canal_Log_Prueba c;
-    c.indicadores = 0x01;
-    c.tipo = tipo;
-    c.frecuencia = khz;
-    c.config = config;
-    return c;
-  };
-  Segmento_Log_Prueba s;
-  s.nombre1 = "VIVIENDA";
-  s.dia = 6, s.mes = 4, s.anho = 24, s.hora = 9, s.minuto = 40;
-  s.clase = 2;
-  s.indicadores = 0x02;  // a date and time per outlet
-  s.canales = {canal(6, 98000), canal(0, 175250, {0x40, 0x1F, 0x7C, 0x15, 0, 0, 0, 0, 1, 0}), canal(27, 514000),
-               canal(27, 618000), canal(9, 1200000), canal(21, 1310000)};
-  const uint16_t niveles[] = {700, 1050, 780, 615, 690, 640};
-  for (uint16_t i = 0; i < std::size(niveles); ++i) {
-    const uint16_t n = niveles[i];
-    std::vector<uint16_t> w = {n, n, 0x8000 | 500, 120, n, 300, 0x9514, 260, 0, 0, 0x00AB,
-                               uint16_t(n - 12), 290, 0x9514, 270, 0, 0, 0x00AB, n, 120};
-    std::vector<uint16_t> optica(16, 0x7FFF);
-    for (uint16_t k = 0; k < 3; ++k) {
-      optica[k] = 500;
-      optica[8 + k] = uint16_t(500 + 35 + 5 * k + 2 * i);
-    }
-    w.insert(w.end(), optica.begin(), optica.end());
-    s.tomas.push_back({"T" + std::to_string(i + 1), w, {0x0C19, uint16_t(0x0D12 + i), 0x052D}, 0, 0});
-  }
-  return s;
-}
+}  // namespace
 
+namespace {
+void Uso(std::FILE* salida) {
+  std::fputs(
+      "usage: quelto-imagenes-medidor DIR\n"
+      "Writes into DIR (made when missing) the memory images of a simulated Q7X meter, with\n"
+      "Backup_Planes/, Edificio.Q7X, Vivienda.Q7X, Planes.C7X and Memorias.M7X, and prints the\n"
+      "options that load the images into quelto-medidor-simulado:\n"
+      "  quelto-medidor-simulado --puertos PUERTOS --com 3 $(quelto-imagenes-medidor DIR)\n",
+      salida);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quelto-imagenes-medidor DIR\n");
+  // Only a folder name writes anything: no argument, --help or any other option shows the usage.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    Uso(stdout);
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+    Uso(stderr);
     return 2;
   }
   Carpeta = argv[1];
@@ -246,6 +230,7 @@ int main(int argc, char** argv) {
   Escribir_Fichero(Carpeta + "/Edificio.Q7X",
                    Fichero_Logs_De(cabecera, {Log_Edificio(false)}));
   Escribir_Fichero(Carpeta + "/Vivienda.Q7X", Fichero_Logs_De(cabecera, {Log_Vivienda()}));
+  Escribir_Fichero(Carpeta + "/Bloque.Q7X", Fichero_Logs_De(cabecera, Logs_Bloque()));
   Imagen(0x24, 4, Mapa_Ocupacion(uint32_t(logs.size() / 32)));
   Imagen(0x24, 0x400, logs);
 

@@ -1,10 +1,13 @@
 // The word-processor report of the certification mode: the template, the target and its checks,
-// the progress window and the messages around the report itself (Informe_Word.h).
+// the progress window and the messages around the report itself (Informe_Word.h). A failure shows
+// the one error message, and under it the file that caused it when a file did.
 #include <QUrl>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "Carpetas.h"
+#include "Ficheros_Ausentes.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Fichero_Ini.h"
@@ -15,6 +18,7 @@
 #include "Progreso.h"
 #include "Reloj.h"
 #include "Textos.h"
+#include "Textos_Pantalla.h"
 #include "Unit_word_progress.h"
 
 namespace {
@@ -63,7 +67,7 @@ void TModo_Certificacion::ExportarWordExecute() { Exportar_a_Word(); }
 
 void TModo_Certificacion::Exportar_a_Word() {
   const std::string plantilla =
-      Carpeta_Programa() + Plantilla_Informe(Datos.Tipo_Informe_ICT, Datos.Hay_Satelite, Datos.Num_Ramales);
+      Fichero_Programa(Plantilla_Informe(Datos.Tipo_Informe_ICT, Datos.Hay_Satelite, Datos.Num_Ramales));
   Dialogos& d = Dialogos_Programa();
   const std::string destino = d.Guardar_Fichero(*C.SaveDialog1);
   if (Sin_Blancos(destino).empty()) return;
@@ -84,17 +88,23 @@ void TModo_Certificacion::Exportar_a_Word() {
   Procesar_Eventos();
   Pausar(3000);
   try {
-    const Word::Documento documento = Word::Abrir(plantilla);
+    std::optional<Word::Documento> documento;
+    Con_Fichero(plantilla, [&] { documento = Word::Abrir(plantilla); });
     paso();
     Procesar_Eventos();
     Pausar(1000);
-    TInforme_Word(Datos, documento, paso).Rellenar(Pie_De_Configuracion());
+    TInforme_Word(Datos, *documento, paso).Rellenar(Pie_De_Configuracion());
     progreso.Cerrar();
     // The report's one save: nothing reaches the target before it is complete.
-    documento.Guardar(destino);
+    Con_Fichero(destino, [&] { documento->Guardar(destino); });
+  } catch (const Error_Fichero_Informe& e) {
+    // The file that made it fail on a line of its own.
+    progreso.Cerrar();
+    ShowMessage(std::string(Error_Informe) + "\n" + De_Pantalla(Ruta_A_Pantalla(e.Fichero())));
+    return;
   } catch (const std::exception&) {
     progreso.Cerrar();
-    ShowMessage(Error_Informe);
+    ShowMessage(Error_Informe + Ficheros_Ausentes({plantilla}));
     return;
   }
   Pausar(1000);

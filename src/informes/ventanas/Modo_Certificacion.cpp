@@ -184,6 +184,10 @@ void TModo_Certificacion::SpeedButton8Click() {
   // Whether the report guide is wanted; nothing opens it yet.
   Datos.Mostrar_Guia = Fichero_Ini(Fichero_Configuracion).Leer_Texto("Guia ICT", "Ver_guia", "1") == "1" &&
                        Codigo_Idioma == "es";
+  // The fibre step follows the best/worst step: the fourth on the satellite path, the fifth after
+  // the IF simulator's.
+  if (auto* numero = C.Panel_FO->findChild<QLabel*>(QStringLiteral("Panel_FO_Numero")))
+    numero->setText(Datos.Capa_Satelite() ? QStringLiteral("4") : QStringLiteral("5"));
   Ventana.CambiarModo(1);
   for (QAction* a : {C.ExportarWord, C.ExportarFenitel, C.ExportarFenie}) a->setEnabled(false);
   Datos.Canales_Repetidos = false;
@@ -304,12 +308,10 @@ void TModo_Certificacion::BorrarCanalExecute() {
   for (QTreeWidgetItem* fila : C.Lista_Amplis->selectedItems())
     seleccionadas.push_back(C.Lista_Amplis->indexOfTopLevelItem(fila));
   const std::optional<int> elegir = Reglas.Borrar_Canales(seleccionadas);
-  if (!elegir) {
-    // A refusal may already have deleted the rows below it.
-    Mostrar_Lista(C.Lista_Amplis, Datos.Lista_Amplis);
-    return;
-  }
-  Mostrar_Lista(C.Lista_Amplis, Datos.Lista_Amplis);
+  // The outlet and BER lists lose the rows of a channel gone from the head-end; a refusal may
+  // already have deleted the rows below it.
+  Mostrar_Listas();
+  if (!elegir) return;
   if (QTreeWidgetItem* fila = C.Lista_Amplis->topLevelItem(*elegir)) {
     C.Lista_Amplis->setCurrentItem(fila);
     fila->setSelected(true);
@@ -414,7 +416,8 @@ void TModo_Certificacion::Paso_MejorPeor(QCheckBox* casilla, QLabel* imagen, QFr
 
 void TModo_Certificacion::CheckBox_FOClick() {
   if (Cambiando_Modo) return;
-  C.Image_Paso3->show();
+  // The best/worst step of the path walked gets its tick now.
+  (Datos.Capa_Satelite() ? C.Image_Paso3 : C.Image_Paso4B)->show();
   Al_Frente(C.Panel_FIN, C.Panel_FO->y() > Guia_Arriba + 3 * Guia_Paso ? 5 : 4);
   Habilitar_Exportaciones();
 }

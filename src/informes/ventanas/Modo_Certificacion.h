@@ -127,7 +127,8 @@ class TModo_Certificacion : public QObject {
   // existing target (open in a word processor: a notice and nothing more; else the overwrite
   // question), the progress window, the report filled and saved atomically, the notice and the
   // report opened with the desktop's program. Any failure hides the progress window and shows the
-  // one error message; the target is then left as it was.
+  // one error message, with the file on a second line when a file caused it (the template, the
+  // logo, the target); the target is then left as it was.
   void ExportarWordExecute();
 
   // ---- The guide's boxes: each runs whenever its box changes state -----------------------------

@@ -171,6 +171,8 @@ TVentana_Informes::TVentana_Informes(QWidget* Owner)
 }
 
 TVentana_Informes::~TVentana_Informes() {
+  // The focus moves while the controls are destroyed: the slot must not see a half-gone window.
+  disconnect(qApp, &QApplication::focusChanged, this, &TVentana_Informes::Foco_Cambiado);
   if (Ventana_Informes == this) Ventana_Informes = nullptr;
 }
 

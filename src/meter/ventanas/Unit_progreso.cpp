@@ -86,6 +86,8 @@ void TVentana_Progreso::Iniciar(const Inicio_Progreso& inicio) {
   Preparar_Rango(BarraProgreso, inicio.Maximo);
   Colocar_Sobre(Ventana_Para(inicio.Anclaje));
   show();
+  // Above the window it belongs to, also when both stay on top of the others.
+  raise();
 }
 
 void TVentana_Progreso::Preparar_Barra(int barra, int maximo) {

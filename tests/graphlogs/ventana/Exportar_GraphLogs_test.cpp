@@ -220,9 +220,9 @@ TEST_F(Exportar_GraphLogs, LosFallosDelProgramaDeHojas) {
     EXPECT_EQ(Cajas(), c.cajas);
     EXPECT_EQ(Libros_Guardados().size(), c.guardado ? 1u : 0u);
     EXPECT_EQ(Interfaz, c.interfaz);
-    if (c.cerrado) EXPECT_THAT(Final(), ElementsAre("Application.Visible = True", "Application.Quit()"));
-    if (std::string(c.miembro) == "CreateOleObject") EXPECT_EQ(Diario.Llamadas().size(), 1u);
-    if (c.guardado) EXPECT_THAT(Escrito("Name"), Contains("\"GRAPH_4-ESPECTRO_COMPLETO_UHF\""));
+    if (c.cerrado) { EXPECT_THAT(Final(), ElementsAre("Application.Visible = True", "Application.Quit()")); }
+    if (std::string(c.miembro) == "CreateOleObject") { EXPECT_EQ(Diario.Llamadas().size(), 1u); }
+    if (c.guardado) { EXPECT_THAT(Escrito("Name"), Contains("\"GRAPH_4-ESPECTRO_COMPLETO_UHF\"")); }
   }
 }
 
