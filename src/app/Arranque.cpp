@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "About.h"
+#include "Ajuste_Ventanas.h"
 #include "Log_rename.h"
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
@@ -109,6 +110,8 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
 
   try {
     QApplication::setApplicationDisplayName(QStringLiteral("Quelto"));
+    // Windows designed by coordinates meet the desktop's font and a laptop's screen.
+    Instalar_Ajuste_Ventanas();
     Primer_Argumento = primer_argumento;
     Splash = new TSplash;
     Splash->show();

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "Aspecto.h"
+#include "Ajuste_Ventanas.h"
 #include "Barra_Umbral.h"
 #include "Cargar_Limites.h"
 #include "Codigo_BER.h"
@@ -500,8 +501,32 @@ void Ventana_Editor_Limites::Colocar_Botones_Herramientas() {
 void Ventana_Editor_Limites::Iniciar(bool fuentes_por_idioma) {
   TraducirLabels();
   if (fuentes_por_idioma) Poner_Fuentes_Idioma(this, Codigo_Idioma);
+  Ensanchar_A_Las_Pestanhas();
   Colocar_Botones_Herramientas();
+  Ajustar_Textos(this);
+  // On a laptop's screen the profile pages scroll between the toolbar and OK / Cancel.
+  Desplazar_Si_No_Cabe(this, PageControl1->y(), PageControl1->geometry().bottom() + 1);
   Recargar_Perfiles();
+}
+
+void Ventana_Editor_Limites::Ensanchar_A_Las_Pestanhas() {
+  // The bar pages' tabs all in sight at the desktop's font: the window widens by what they lack,
+  // the right-hand controls keep their distance from the right edge.
+  int falta = 0;
+  for (QTabWidget* paginas : ControlBarras)
+    falta = std::max(falta, paginas->tabBar()->sizeHint().width() + 8 - paginas->width());
+  if (falta <= 0) return;
+  ancho_ += falta;
+  resize(width() + falta, height());
+  for (QWidget* w : {static_cast<QWidget*>(ToolBar_Medidas), static_cast<QWidget*>(Panel60),
+                     static_cast<QWidget*>(PageControl1)})
+    w->resize(w->width() + falta, w->height());
+  for (QWidget* w : {static_cast<QWidget*>(SpeedButton11), static_cast<QWidget*>(Panel_Unidades)})
+    w->move(w->x() + falta, w->y());
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    ControlBarras[p]->resize(ControlBarras[p]->width() + falta, ControlBarras[p]->height());
+    Boton_Toma[p]->move(Boton_Toma[p]->x() + falta, Boton_Toma[p]->y());
+  }
 }
 
 void Ventana_Editor_Limites::TraducirLabels() {

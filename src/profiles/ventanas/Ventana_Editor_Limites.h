@@ -185,6 +185,8 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   const Textos_Ventana_Editor& Textos_Ventana() const { return textos_; }
   // The place of a page's measurement panels: column width and row height in pixels.
   int Ancho_Columna() const { return ancho_columna_; }
+  // Widens the window to the bar pages' tabs when the desktop's font needs it.
+  void Ensanchar_A_Las_Pestanhas();
   static constexpr int Alto_Fila = 262;
 
   bool eventFilter(QObject* objeto, QEvent* e) override;

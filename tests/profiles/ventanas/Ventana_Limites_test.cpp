@@ -1,5 +1,8 @@
 #include "Unit_limites.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -74,7 +77,15 @@ TEST_F(Ventana_Limites_Prueba, PaginasMedidasYControlesDeCadaPerfil) {
 TEST_F(Ventana_Limites_Prueba, VentanaTextosYColores) {
   Crear();
   EXPECT_EQ(ventana->windowTitle(), "Quality Parameter Profiles...");
-  EXPECT_EQ(ventana->size(), QSize(717, 940));
+  // Its design size where the screen holds it; on a smaller screen as tall as the screen's free
+  // area allows, its middle part scrolling.
+  if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 940 + 40) {
+    EXPECT_EQ(ventana->size(), QSize(717, 940));
+  } else {
+    EXPECT_LE(ventana->height() + 30, QGuiApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_GE(ventana->width(), 717);
+    EXPECT_NE(ventana->findChild<QScrollArea*>("Desplazable"), nullptr);
+  }
   EXPECT_TRUE(ventana->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(ventana->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(ventana->isVisible());
