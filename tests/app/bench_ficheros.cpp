@@ -24,6 +24,7 @@ namespace {
 
 struct Medida {
   double segundos = 0;
+  double cpu = 0;  // processor seconds of the reading process and its children: steadier than the wall time on a busy machine
   double mb = 0;  // growth of the resident memory of the reading process and its children
   bool aceptado = false;
 };
@@ -32,6 +33,12 @@ long Residente_kB() {
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   return r.ru_maxrss;
+}
+
+double Cpu_Propia() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 // Runs the work in a child process and gives back its time and memory.
@@ -43,12 +50,16 @@ Medida Medir(const std::function<bool()>& trabajo) {
   if (hijo == 0) {
     close(tubo[0]);
     const long antes = Residente_kB();
+    const double cpu_antes = Cpu_Propia();
     const auto t0 = std::chrono::steady_clock::now();
     Medida m;
     m.aceptado = trabajo();
     m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    rusage hijos{};
+    rusage propio{}, hijos{};
+    getrusage(RUSAGE_SELF, &propio);
     getrusage(RUSAGE_CHILDREN, &hijos);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    m.cpu = s(propio.ru_utime) + s(propio.ru_stime) + s(hijos.ru_utime) + s(hijos.ru_stime) - cpu_antes;
     m.mb = double(Residente_kB() - antes + hijos.ru_maxrss) / 1024.0;
     if (write(tubo[1], &m, sizeof m) != ssize_t(sizeof m)) _exit(2);
     _exit(0);
@@ -67,8 +78,8 @@ int fallos = 0;
 void Informar(const std::string& nombre, size_t bytes, const Medida& m, double max_s, double max_mb) {
   const bool bien = m.segundos <= max_s && m.mb <= max_mb;
   if (!bien) ++fallos;
-  std::printf("%-58s %9.1f KB  %-8s %8.3f s (max %.1f)  %7.1f MB (max %.0f)%s\n", nombre.c_str(), bytes / 1024.0,
-              m.aceptado ? "read" : "refused", m.segundos, max_s, m.mb, max_mb, bien ? "" : "  MISSED");
+  std::printf("%-58s %9.1f KB  %-8s %8.3f s (max %.1f, cpu %.3f)  %7.1f MB (max %.0f)%s\n", nombre.c_str(),
+              bytes / 1024.0, m.aceptado ? "read" : "refused", m.segundos, max_s, m.cpu, m.mb, max_mb, bien ? "" : "  MISSED");
 }
 
 double Maximo_Segundos(Lector_Fichero l) {
