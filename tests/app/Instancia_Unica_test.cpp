@@ -140,6 +140,8 @@ class Programa_Real : public ::testing::Test {
 };
 
 TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
+  // The notice is read back in English, which the language file keeps beside the Spanish.
+  std::ofstream(Carpeta + "Configuracion.ini") << "[Idioma]\r\nIdioma=en\r\n";
   QProcess primero;
   primero.setProcessEnvironment(Entorno("primero.log"));
   primero.start(QUELTO_EJECUTABLE, {});
