@@ -40,6 +40,13 @@ constexpr bool Con_Sanitizador = false;
 constexpr bool Con_Sanitizador = false;
 #endif
 
+}  // namespace
+
+// Set only under a sanitizer or a fuzzer, which call it when they stop the process on a fault.
+extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*)(void));
+
+namespace {
+
 // ---- The child ----------------------------------------------------------------------------
 
 class Salida {
@@ -84,6 +91,14 @@ void Refusar(Salida& s, Clase_Error clase, const std::string& texto) {
   s.Texto(texto.data(), texto.size());
   s.Vaciar();
   _exit(0);
+}
+
+// A fault in the child is the reader's to contain: it ends the child with its signal, which the
+// parent turns into an unreadable workbook, and runs none of the handlers it inherited (a
+// sanitizer's or a fuzzer's would report it as a fault of the whole process).
+void Fallos_Terminan_El_Hijo() {
+  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+  for (int senal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP}) signal(senal, SIG_DFL);
 }
 
 // Reads the workbook with libfreexl and writes it out; never returns.
@@ -157,6 +172,7 @@ std::string Respuesta_Del_Hijo(const std::string& ruta) {
     Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno));
   }
   if (hijo == 0) {
+    Fallos_Terminan_El_Hijo();
     close(tubo[0]);
     rlimit cpu{Segundos_CPU_Hijo, Segundos_CPU_Hijo + 1};
     setrlimit(RLIMIT_CPU, &cpu);
