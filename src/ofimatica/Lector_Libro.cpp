@@ -1,21 +1,20 @@
-// The .xlsx reader of Workbooks.Open (libzip and QXmlStreamReader) and the choice between it and
+// The .xlsx reader of Workbooks.Open (libzip and Lector_Xml_Lineal) and the choice between it and
 // the .xls reader (Lector_Xls.cpp), into the in-memory model. Only values are read (the cached
 // results of formulas, never the formulas), with merged areas; nothing in a file is run or
 // followed out of the package, and sizes and counts are bounded before anything is built from
-// them: every XML part is looked over for nesting and attributes before Qt's reader parses it,
+// them: the workbook's XML parts are read in one linear pass that bounds nesting and attributes,
 // a shared string is held once however many cells use it, and merged areas are counted.
-#include <QXmlStreamReader>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <unordered_map>
 
 #include "Error_Ofimatica.h"
+#include "Lector_Xml_Lineal.h"
 #include "Libro_Ficheros.h"
 #include "Numeros.h"
 #include "Paquete_Ooxml.h"
-#include "Revision_Xml.h"
 #include "Zip.h"
 
 namespace {
@@ -23,167 +22,163 @@ namespace {
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
 
 constexpr size_t Max_Combinadas = 2000;  // merged areas of one sheet: each merge looks at those before it
-// What Qt's reader is handed: the templates' nesting limit, and far more attributes than an
-// element of a workbook carries.
+// The templates' nesting limit, and far more attributes than an element of a workbook carries.
 constexpr Limites_Xml Limites_Partes{256, 512};
+
+// A part read through the linear reader; its faults become the workbook's format errors.
+// What the parts of one workbook share while they are read one after another: the buffer their
+// bytes are unpacked into, and the count of elements, which all parts spend from one bound.
+struct Lectura_Libro {
+  Lector_Zip& zip;
+  std::string bytes{};
+  uint64_t elementos = 0;
+};
 
 struct Lectura_Xml {
   std::string parte;
-  std::string bytes;
-  QXmlStreamReader xml;
-  Lectura_Xml(std::string p, std::string b) : parte(std::move(p)), bytes(std::move(b)) {
-    std::string fallo = Revisar_Xml(bytes, Limites_Partes);
-    if (!fallo.empty()) Fallo(Clase_Error::Limite, "the part " + parte + " is refused: " + fallo);
-    xml.addData(QByteArray::fromRawData(bytes.data(), int(bytes.size())));
+  uint64_t& usados;
+  Lector_Xml_Lineal xml;
+  Lectura_Xml(Lectura_Libro& libro, std::string p) try
+      : parte(std::move(p)), usados(libro.elementos),
+        xml((libro.zip.Leer(parte, libro.bytes), libro.bytes), Limites_Partes,
+            Max_Elementos_Libro - std::min(usados, Max_Elementos_Libro)) {
+  } catch (const Fallo_Xml_Lineal& e) {
+    Fallar(parte, e);
   }
-  // The next start element, or false at the end; a DTD or an XML error fails.
-  bool Siguiente() {
-    while (!xml.atEnd()) {
-      auto t = xml.readNext();
-      if (t == QXmlStreamReader::DTD) Fallo(Clase_Error::Formato, "the part " + parte + " declares a DTD");
-      if (t == QXmlStreamReader::StartElement) return true;
-    }
-    if (xml.hasError()) Error_Xml(parte, xml);
-    return false;
+  ~Lectura_Xml() { usados += xml.Elementos(); }
+  [[noreturn]] static void Fallar(const std::string& parte, const Fallo_Xml_Lineal& e) {
+    if (e.limite) Fallo(Clase_Error::Limite, "the part " + parte + " is refused: " + e.what());
+    Fallo(Clase_Error::Formato, "the part " + parte + " is not well-formed XML: " + e.what());
   }
-  std::string Texto() {
-    QString t = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    if (xml.hasError()) Error_Xml(parte, xml);
-    return t.toStdString();
-  }
-  std::string Atributo(const char* nombre) const { return xml.attributes().value(nombre).toString().toStdString(); }
 };
 
 // The text of a shared string or an inline string: its <t>, or the <t> of its runs, without
 // the phonetic runs.
-std::string Texto_Enriquecido(Lectura_Xml& l) {
+std::string Texto_Enriquecido(Lector_Xml_Lineal& xml) {
   std::string texto;
-  int profundidad = 1;
-  while (profundidad > 0 && !l.xml.atEnd()) {
-    auto t = l.xml.readNext();
-    if (t == QXmlStreamReader::StartElement) {
-      if (l.xml.name() == u"t") {
-        texto += l.Texto();
-      } else if (l.xml.name() == u"rPh" || l.xml.name() == u"phoneticPr") {
-        l.xml.skipCurrentElement();
-      } else {
-        ++profundidad;
-      }
-    } else if (t == QXmlStreamReader::EndElement) {
-      --profundidad;
-    } else if (t == QXmlStreamReader::DTD) {
-      Fallo(Clase_Error::Formato, "the part " + l.parte + " declares a DTD");
-    }
+  const int profundidad = xml.Profundidad();
+  for (;;) {
+    const auto f = xml.Leer();
+    if (f == Lector_Xml_Lineal::Ficha::Fin && xml.Profundidad() < profundidad) break;
+    if (f != Lector_Xml_Lineal::Ficha::Inicio) continue;
+    if (xml.Nombre() == "t") texto += xml.Texto();
+    else if (xml.Nombre() == "rPh" || xml.Nombre() == "phoneticPr") xml.Saltar();
   }
-  if (l.xml.hasError()) Error_Xml(l.parte, l.xml);
   return texto;
 }
 
-std::vector<Texto_Celda_Compartido> Leer_Cadenas(Lector_Zip& zip, const std::string& parte) {
+std::vector<Texto_Celda_Compartido> Leer_Cadenas(Lectura_Libro& libro, const std::string& parte) {
   std::vector<Texto_Celda_Compartido> cadenas;
-  Lectura_Xml l(parte, zip.Leer(parte));
-  while (l.Siguiente())
-    if (l.xml.name() == u"si") cadenas.push_back(Texto_Enriquecido(l));
+  Lectura_Xml l(libro, parte);
+  try {
+    while (l.xml.Siguiente_Inicio())
+      if (l.xml.Nombre() == "si") cadenas.push_back(Texto_Enriquecido(l.xml));
+  } catch (const Fallo_Xml_Lineal& e) {
+    Lectura_Xml::Fallar(parte, e);
+  }
   return cadenas;
 }
 
-void Leer_Hoja_Xlsx(Lector_Zip& zip, const std::string& parte, Hoja& hoja,
+// The value of one <c>, whose start tag was just read, into `celda`.
+void Leer_Celda(Lector_Xml_Lineal& xml, const std::string& parte, std::string_view tipo, int f, int col,
+                const std::vector<Texto_Celda_Compartido>& cadenas, Celda& celda) {
+  std::string valor;
+  bool con_valor = false;
+  const int profundidad = xml.Profundidad();
+  for (;;) {
+    const auto ficha = xml.Leer();
+    if (ficha == Lector_Xml_Lineal::Ficha::Fin && xml.Profundidad() < profundidad) break;
+    if (ficha != Lector_Xml_Lineal::Ficha::Inicio) continue;
+    if (xml.Nombre() == "v") {
+      valor = xml.Texto();
+      con_valor = true;
+    } else if (xml.Nombre() == "is") {
+      valor = Texto_Enriquecido(xml);
+    } else {
+      xml.Saltar();  // formulas and extensions: only the cached value counts
+    }
+  }
+  if (tipo == "inlineStr") {
+    celda.tipo = Tipo_Valor::Texto;
+    celda.texto = std::move(valor);
+  } else if (!con_valor || (valor.empty() && tipo != "str")) {
+    // A formula saved without its result (<v></v>) has no value yet: an empty cell.
+    celda.tipo = Tipo_Valor::Vacio;
+  } else if (tipo == "s") {
+    auto i = Texto_A_Entero(valor);
+    if (!i || *i < 0 || size_t(*i) >= cadenas.size())
+      Fallo(Clase_Error::Formato, parte + ": shared string " + valor + " is out of range (the table has " +
+                                      std::to_string(cadenas.size()) + ")");
+    celda.tipo = Tipo_Valor::Texto;
+    celda.texto = cadenas[size_t(*i)];
+  } else if (tipo == "str" || tipo == "d") {
+    celda.tipo = Tipo_Valor::Texto;
+    celda.texto = std::move(valor);
+  } else if (tipo == "b") {
+    celda.tipo = Tipo_Valor::Logico;
+    celda.numero = valor == "1" || valor == "true" ? 1 : 0;
+  } else if (tipo == "e") {
+    celda.tipo = Tipo_Valor::Error;
+    celda.texto = std::move(valor);
+  } else if (tipo.empty() || tipo == "n") {
+    auto n = Texto_A_Real(valor);
+    if (!n) Fallo(Clase_Error::Formato, parte + ": \"" + valor + "\" in " + Letras_Columna(col) + std::to_string(f) + " is not a number");
+    celda.tipo = Tipo_Valor::Numero;
+    celda.numero = *n;
+  } else {
+    Fallo(Clase_Error::Formato, parte + ": unknown cell type \"" + std::string(tipo) + "\"");
+  }
+}
+
+void Leer_Hoja_Xlsx(Lectura_Libro& libro, const std::string& parte, Hoja& hoja,
                     const std::vector<Texto_Celda_Compartido>& cadenas, size_t& celdas) {
-  Lectura_Xml l(parte, zip.Leer(parte));
+  Lectura_Xml l(libro, parte);
+  Lector_Xml_Lineal& xml = l.xml;
   int fila = 0, col = 0;
   size_t combinadas = 0;
-  auto referencia = [&](const std::string& r, bool solo_fila) {
-    if (solo_fila) {
-      auto n = Texto_A_Entero(r);
-      if (!n || *n < 1 || *n > Max_Filas_Hoja) Fallo(Clase_Error::Formato, parte + ": row " + r + " is out of range");
-      return;
-    }
-    auto d = Leer_Direccion(r);
-    if (!d || d->Celdas() != 1) Fallo(Clase_Error::Formato, parte + ": cell reference \"" + r + "\" is out of range");
-  };
-  while (l.Siguiente()) {
-    auto nombre = l.xml.name();
-    if (nombre == u"row") {
-      std::string r = l.Atributo("r");
-      if (r.empty()) {
-        ++fila;
-      } else {
-        referencia(r, true);
-        fila = *Texto_A_Entero(r);
-      }
-      if (fila > Max_Filas_Hoja) Fallo(Clase_Error::Formato, parte + ": more rows than a sheet has");
-      col = 0;
-    } else if (nombre == u"c") {
-      std::string r = l.Atributo("r");
-      int f = fila == 0 ? 1 : fila;
-      if (r.empty()) {
-        ++col;
-      } else {
-        referencia(r, false);
-        auto d = *Leer_Direccion(r);
-        f = d.fila1;
-        col = d.col1;
-      }
-      if (col > Max_Columnas_Hoja) Fallo(Clase_Error::Formato, parte + ": more columns than a sheet has");
-      std::string tipo = l.Atributo("t");
-      Celda celda;
-      std::string valor;
-      bool con_valor = false, en_linea = false;
-      while (!l.xml.atEnd()) {
-        auto t = l.xml.readNext();
-        if (t == QXmlStreamReader::EndElement && l.xml.name() == u"c") break;
-        if (t != QXmlStreamReader::StartElement) continue;
-        if (l.xml.name() == u"v") {
-          valor = l.Texto();
-          con_valor = true;
-        } else if (l.xml.name() == u"is") {
-          valor = Texto_Enriquecido(l);
-          en_linea = true;
+  try {
+    while (xml.Siguiente_Inicio()) {
+      const std::string_view nombre = xml.Nombre();
+      if (nombre == "row") {
+        const std::string_view r = xml.Atributo("r");
+        if (r.empty()) {
+          ++fila;
         } else {
-          l.xml.skipCurrentElement();  // formulas and extensions: only the cached value counts
+          auto n = Texto_A_Entero(r);
+          if (!n || *n < 1 || *n > Max_Filas_Hoja) Fallo(Clase_Error::Formato, parte + ": row " + std::string(r) + " is out of range");
+          fila = *n;
         }
+        if (fila > Max_Filas_Hoja) Fallo(Clase_Error::Formato, parte + ": more rows than a sheet has");
+        col = 0;
+      } else if (nombre == "c") {
+        const std::string_view r = xml.Atributo("r");
+        int f = fila == 0 ? 1 : fila;
+        if (r.empty()) {
+          ++col;
+        } else {
+          auto d = Leer_Direccion(r);
+          if (!d || d->Celdas() != 1) Fallo(Clase_Error::Formato, parte + ": cell reference \"" + std::string(r) + "\" is out of range");
+          f = d->fila1;
+          col = d->col1;
+        }
+        if (col > Max_Columnas_Hoja) Fallo(Clase_Error::Formato, parte + ": more columns than a sheet has");
+        const std::string tipo(xml.Atributo("t"));
+        Celda celda;
+        Leer_Celda(xml, parte, tipo, f, col, cadenas, celda);
+        if (++celdas > Max_Celdas) Fallo(Clase_Error::Limite, "the workbook holds more than " + std::to_string(Max_Celdas) + " cells");
+        // Cells come row by row, so each usually goes at the end.
+        hoja.celdas.insert_or_assign(hoja.celdas.end(), Clave_Celda(f, col), std::move(celda));
+      } else if (nombre == "mergeCell") {
+        const std::string ref(xml.Atributo("ref"));
+        auto d = Leer_Direccion(ref);
+        if (!d) Fallo(Clase_Error::Formato, parte + ": merged area \"" + ref + "\" is out of range");
+        if (++combinadas > Max_Combinadas)
+          Fallo(Clase_Error::Limite, parte + ": more than " + std::to_string(Max_Combinadas) + " merged areas");
+        if (d->Celdas() > 1 && d->Celdas() <= (1 << 20)) hoja.Combinar(*d);
       }
-      if (l.xml.hasError()) Error_Xml(parte, l.xml);
-      if (tipo == "inlineStr") {
-        celda.tipo = Tipo_Valor::Texto;
-        celda.texto = valor;
-      } else if (!con_valor || (valor.empty() && tipo != "str")) {
-        // A formula saved without its result (<v></v>) has no value yet: an empty cell.
-        celda.tipo = Tipo_Valor::Vacio;
-      } else if (tipo == "s") {
-        auto i = Texto_A_Entero(valor);
-        if (!i || *i < 0 || size_t(*i) >= cadenas.size())
-          Fallo(Clase_Error::Formato, parte + ": shared string " + valor + " is out of range (the table has " +
-                                          std::to_string(cadenas.size()) + ")");
-        celda.tipo = Tipo_Valor::Texto;
-        celda.texto = cadenas[size_t(*i)];
-      } else if (tipo == "str" || tipo == "d") {
-        celda.tipo = Tipo_Valor::Texto;
-        celda.texto = valor;
-      } else if (tipo == "b") {
-        celda.tipo = Tipo_Valor::Logico;
-        celda.numero = valor == "1" || valor == "true" ? 1 : 0;
-      } else if (tipo == "e") {
-        celda.tipo = Tipo_Valor::Error;
-        celda.texto = valor;
-      } else if (tipo.empty() || tipo == "n") {
-        auto n = Texto_A_Real(valor);
-        if (!n) Fallo(Clase_Error::Formato, parte + ": \"" + valor + "\" in " + Letras_Columna(col) + std::to_string(f) + " is not a number");
-        celda.tipo = Tipo_Valor::Numero;
-        celda.numero = *n;
-      } else {
-        Fallo(Clase_Error::Formato, parte + ": unknown cell type \"" + tipo + "\"");
-      }
-      (void)en_linea;
-      if (++celdas > Max_Celdas) Fallo(Clase_Error::Limite, "the workbook holds more than " + std::to_string(Max_Celdas) + " cells");
-      hoja.celdas[Clave_Celda(f, col)] = std::move(celda);
-    } else if (nombre == u"mergeCell") {
-      auto d = Leer_Direccion(l.Atributo("ref"));
-      if (!d) Fallo(Clase_Error::Formato, parte + ": merged area \"" + l.Atributo("ref") + "\" is out of range");
-      if (++combinadas > Max_Combinadas)
-        Fallo(Clase_Error::Limite, parte + ": more than " + std::to_string(Max_Combinadas) + " merged areas");
-      if (d->Celdas() > 1 && d->Celdas() <= (1 << 20)) hoja.Combinar(*d);
     }
+  } catch (const Fallo_Xml_Lineal& e) {
+    Lectura_Xml::Fallar(parte, e);
   }
 }
 
@@ -207,23 +202,30 @@ static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& r
   if (libro_parte.empty() || !zip.Existe(libro_parte)) Fallo(Clase_Error::Formato, ruta + " is not a workbook: it has no workbook part");
   auto relaciones = Leer_Relaciones(zip, libro_parte);
   std::vector<Texto_Celda_Compartido> cadenas;
+  Lectura_Libro lectura{zip};
   for (const auto& r : relaciones)
-    if (Es_Relacion(r, "sharedStrings") && !r.externa && zip.Existe(r.destino)) cadenas = Leer_Cadenas(zip, r.destino);
+    if (Es_Relacion(r, "sharedStrings") && !r.externa && zip.Existe(r.destino)) cadenas = Leer_Cadenas(lectura, r.destino);
 
   auto libro = std::make_shared<Libro>();
-  Lectura_Xml l(libro_parte, zip.Leer(libro_parte));
   int activa = 0;
   struct Entrada {
     std::string nombre, id;
   };
   std::vector<Entrada> entradas;
-  while (l.Siguiente()) {
-    if (l.xml.name() == u"workbookView") {
-      activa = Texto_A_Entero(l.Atributo("activeTab")).value_or(0);
-    } else if (l.xml.name() == u"sheet") {
-      entradas.push_back({l.Atributo("name"),
-                          l.xml.attributes().value("http://schemas.openxmlformats.org/officeDocument/2006/relationships", "id").toString().toStdString()});
-      if (entradas.size() > size_t(Max_Hojas)) Fallo(Clase_Error::Limite, ruta + " has more than " + std::to_string(Max_Hojas) + " sheets");
+  {
+    Lectura_Xml l(lectura, libro_parte);
+    try {
+      while (l.xml.Siguiente_Inicio()) {
+        if (l.xml.Nombre() == "workbookView") {
+          activa = Texto_A_Entero(l.xml.Atributo("activeTab")).value_or(0);
+        } else if (l.xml.Nombre() == "sheet") {
+          std::string nombre(l.xml.Atributo("name"));
+          entradas.push_back({std::move(nombre), std::string(l.xml.Atributo("http://schemas.openxmlformats.org/officeDocument/2006/relationships", "id"))});
+          if (entradas.size() > size_t(Max_Hojas)) Fallo(Clase_Error::Limite, ruta + " has more than " + std::to_string(Max_Hojas) + " sheets");
+        }
+      }
+    } catch (const Fallo_Xml_Lineal& e) {
+      Lectura_Xml::Fallar(libro_parte, e);
     }
   }
   size_t celdas = 0;
@@ -238,7 +240,7 @@ static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& r
       hoja->es_grafico = true;
     } else if (Es_Relacion(*rel, "worksheet")) {
       if (!zip.Existe(rel->destino)) Fallo(Clase_Error::Formato, ruta + ": the sheet \"" + e.nombre + "\" has no part");
-      Leer_Hoja_Xlsx(zip, rel->destino, *hoja, cadenas, celdas);
+      Leer_Hoja_Xlsx(lectura, rel->destino, *hoja, cadenas, celdas);
     } else {
       continue;  // dialog and macro sheets are not worksheets
     }

@@ -14,6 +14,9 @@ constexpr uint64_t Max_Parte_Libro = 50ull << 20;   // one part of a package, un
 constexpr uint64_t Max_Total_Libro = 200ull << 20;  // all parts together, unpacked
 constexpr Limites_Zip Limites_Paquete_Libro{Max_Parte_Libro, Max_Total_Libro, 20000};
 constexpr size_t Max_Celdas = 1u << 20;             // cells of one workbook
+// Elements in the XML of one workbook: several per cell (value, formula, inline runs), so that
+// the work stays bounded when a package unpacks to little else than empty elements.
+constexpr uint64_t Max_Elementos_Libro = 8ull * Max_Celdas;
 constexpr int Max_Hojas = 4096;                     // sheets of one workbook
 
 // The workbook as the bytes of an .xlsx package: cells with their values and formats, merged

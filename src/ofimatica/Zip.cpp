@@ -1,5 +1,7 @@
 #include "Zip.h"
 
+#include <algorithm>
+
 #include <zip.h>
 
 #include <cerrno>
@@ -123,6 +125,13 @@ const std::vector<std::string>& Lector_Zip::Nombres() const { return e_->nombres
 bool Lector_Zip::Existe(const std::string& parte) const { return e_->indices.count(parte) != 0; }
 
 std::string Lector_Zip::Leer(const std::string& parte) {
+  std::string bytes;
+  Leer(parte, bytes);
+  return bytes;
+}
+
+void Lector_Zip::Leer(const std::string& parte, std::string& bytes) {
+  bytes.clear();
   auto i = e_->indices.find(parte);
   if (i == e_->indices.end()) Fallo(Clase_Error::Formato, e_->nombre + " has no part " + parte);
   zip_file_t* f = zip_fopen_index(e_->zip, i->second, 0);
@@ -133,7 +142,11 @@ std::string Lector_Zip::Leer(const std::string& parte) {
     Fallo(clase, e_->nombre + ": the part " + parte + " cannot be unpacked: " +
                      zip_strerror(e_->zip));
   }
-  std::string bytes;
+  // Room for the size the entry states, within the limit: a false one only costs growth later.
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(e_->zip, i->second, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+    bytes.reserve(size_t(std::min<uint64_t>(st.size, e_->limites.por_parte)));
   char bloque[65536];
   for (;;) {
     zip_int64_t n = zip_fread(f, bloque, sizeof bloque);
@@ -159,7 +172,6 @@ std::string Lector_Zip::Leer(const std::string& parte) {
   if (codigo != 0)
     Fallo(Clase_Error::Formato, e_->nombre + " is damaged: the part " + parte + ": " +
                                     Texto_Error_Zip(codigo));
-  return bytes;
 }
 
 std::string Empaquetar_Zip(const std::vector<Parte_Zip>& partes) {

@@ -52,6 +52,9 @@ class Lector_Zip {
   bool Existe(const std::string& parte) const;
   // The unpacked bytes of a part; a missing part is a Formato error naming it.
   std::string Leer(const std::string& parte);
+  // The same into `bytes`, whose room is kept: parts read one after another into one buffer
+  // reuse its memory instead of faulting in fresh pages for each.
+  void Leer(const std::string& parte, std::string& bytes);
 
  private:
   struct Estado;

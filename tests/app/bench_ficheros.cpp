@@ -165,6 +165,18 @@ int main() {
       Medida m = Medir([&] { return Leer_Fichero_Hostil(Lector_Fichero::Libro_Xlsx, libro).aceptado; });
       Informar("a workbook of " + std::to_string(celdas) + " numbers", libro.size(), m, 2.0, 300);
     }
+    // Packages that unpack to the most a workbook may (4 sheets of nearly 50 MB), all of it
+    // empty elements or blank space between them.
+    for (const auto& [que, trozo] : {std::pair<std::string, std::string>{"empty elements", "<x/>"}, {"blank space", "    "}}) {
+      const size_t parte = 50u << 20;  // what one part of a workbook may unpack to
+      std::string relleno;
+      relleno.reserve(parte);
+      while (relleno.size() + trozo.size() < parte - 4096) relleno += trozo;
+      const std::string hoja = "<row>" + relleno + "</row>";
+      const std::string libro = Construir_Xlsx({{"A", hoja}, {"B", hoja}, {"C", hoja}, {"D", hoja}});
+      Medida m = Medir([&] { return Leer_Fichero_Hostil(Lector_Fichero::Libro_Xlsx, libro).aceptado; });
+      Informar("a workbook of 4 x 50 MB of " + que, libro.size(), m, 2.0, 300);
+    }
   }
   std::error_code e;
   std::filesystem::remove_all(Carpeta_Bench(), e);
