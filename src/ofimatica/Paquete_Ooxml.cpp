@@ -1,6 +1,9 @@
 #include "Paquete_Ooxml.h"
 
+#include <cctype>
+
 #include "Error_Ofimatica.h"
+#include "Lector_Xml_Lineal.h"
 
 std::string Parte_Relaciones(const std::string& parte) {
   size_t barra = parte.rfind('/');
@@ -41,24 +44,33 @@ std::vector<Relacion_Ooxml> Leer_Relaciones(Lector_Zip& zip, const std::string& 
 }
 
 std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std::string& parte) {
+  // A relationships part comes from outside like any other: bounded as the workbook's parts are,
+  // with room for a relationship per hyperlink of a large sheet.
+  constexpr Limites_Xml limites{256, 512};
+  constexpr uint64_t max_elementos = 1u << 20;
   std::vector<Relacion_Ooxml> relaciones;
   std::string nombre = Parte_Relaciones(parte);
-  QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), int(bytes.size())));
-  while (xml.readNextStartElement()) {
-    if (xml.name() == u"Relationships") continue;
-    if (xml.name() == u"Relationship") {
-      Relacion_Ooxml r;
-      auto a = xml.attributes();
-      r.id = a.value("Id").toString().toStdString();
-      r.tipo = a.value("Type").toString().toStdString();
-      r.externa = a.value("TargetMode").compare(u"External", Qt::CaseInsensitive) == 0;
-      std::string destino = a.value("Target").toString().toStdString();
-      r.destino = r.externa ? destino : Resolver_Destino(parte, destino);
-      relaciones.push_back(std::move(r));
+  try {
+    Lector_Xml_Lineal xml(bytes, limites, max_elementos);
+    while (xml.Siguiente_Inicio()) {
+      if (xml.Nombre() == "Relationships") continue;
+      if (xml.Nombre() == "Relationship") {
+        Relacion_Ooxml r;
+        r.id = xml.Atributo("Id");
+        r.tipo = xml.Atributo("Type");
+        std::string modo(xml.Atributo("TargetMode"));
+        for (char& c : modo) c = char(std::tolower(static_cast<unsigned char>(c)));
+        r.externa = modo == "external";
+        std::string destino(xml.Atributo("Target"));
+        r.destino = r.externa ? destino : Resolver_Destino(parte, destino);
+        relaciones.push_back(std::move(r));
+      }
+      xml.Saltar();
     }
-    xml.skipCurrentElement();
+  } catch (const Fallo_Xml_Lineal& e) {
+    if (e.limite) throw Error_Ofimatica(Clase_Error::Limite, "the part " + nombre + " is refused: " + e.what());
+    throw Error_Ofimatica(Clase_Error::Formato, "the part " + nombre + " is not well-formed XML: " + e.what());
   }
-  if (xml.hasError()) Error_Xml(nombre, xml);
   return relaciones;
 }
 

@@ -304,6 +304,10 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
     std::string atributos = "<row r=\"3\"><c r=\"A3\"";
     for (int i = 0; i < 100000; ++i) atributos += " a" + std::to_string(i) + "=\"\"";
     casos.push_back({"an element with 100,000 attributes", Lector_Fichero::Libro_Xlsx, Un_Plan_Xlsx(atributos + "><v>1</v></c></row>"), false});
+    std::string relacion = "<Relationships><Relationship";
+    for (int i = 0; i < 100000; ++i) relacion += " a" + std::to_string(i) + "=\"\"";
+    casos.push_back({"a relationships part with 100,000 attributes", Lector_Fichero::Libro_Xlsx,
+                     Empaquetar_Zip({{"[Content_Types].xml", "<Types/>"}, {"_rels/.rels", relacion + "/></Relationships>"}}), false});
     std::string respuesta = "<methodResponse><params><param><value";
     for (int i = 0; i < 100000; ++i) respuesta += " a" + std::to_string(i) + "=\"\"";
     casos.push_back({"an update answer with 100,000 attributes", Lector_Fichero::Respuesta_XMLRPC,
