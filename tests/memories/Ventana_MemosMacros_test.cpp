@@ -152,7 +152,7 @@ TEST_F(Ventana_Memorias, CambiarASateliteConYSinPlanesDeSatelite) {
   EXPECT_TRUE(V->Panel_Sel_Banda->isHidden());
   EXPECT_EQ(V->Label_Plan->text(), "ASTRA");
   EXPECT_EQ(V->Label_Canal->text(), "C0");
-  EXPECT_EQ(V->Memorias[V->Memoria_Actual].Frecuencia, 1100000u);
+  EXPECT_EQ(uint32_t{V->Memorias[V->Memoria_Actual].Frecuencia}, 1100000u);
   EXPECT_EQ(V->Label_Analogico->text(), "Analog");
   EXPECT_EQ(V->Modificada, 1);
 

@@ -17,7 +17,7 @@ TEST(Planes_Formato, Records_Read_And_Write_Field_By_Field) {
   EXPECT_EQ(p.Reservado[0], 7);
   EXPECT_EQ(p.Reservado[1], 9);
   EXPECT_STREQ(p.Nombre, "EUROPA");
-  EXPECT_EQ(p.Direccion, 0x1E0590u);
+  EXPECT_EQ(uint32_t{p.Direccion}, 0x1E0590u);
   Bytes otra(22);
   Plan_A_Bytes(p, otra.data());
   EXPECT_EQ(otra, plan);
@@ -25,7 +25,7 @@ TEST(Planes_Formato, Records_Read_And_Write_Field_By_Field) {
   Canal_Prueba canal = conjunto.planes[2].canales[1];
   Bytes bytes = Bytes_Canal(canal);
   Tipo_Canal c = Canal_De_Bytes(bytes.data());
-  EXPECT_EQ(c.Frecuencia, canal.frecuencia);
+  EXPECT_EQ(uint32_t{c.Frecuencia}, canal.frecuencia);
   EXPECT_STREQ(c.Nombre, "C1");
   EXPECT_EQ(c.Alimentacion, canal.alimentacion);
   EXPECT_EQ(c.Ancho_Banda, 27500);
