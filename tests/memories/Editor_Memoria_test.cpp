@@ -644,8 +644,8 @@ TEST_F(Editor_Memorias, AnadirSeApagaCon255Memorias) {
   EXPECT_FALSE(V->AnadirMemoria->isEnabled());
   EXPECT_FALSE(V->SpeedButton3->isEnabled());
   // After the ids 0 to 252.
-  EXPECT_EQ(V->Memorias[V->Busca_Memo(std::string("MEM 000"))].Id, 253);
-  EXPECT_EQ(V->Memorias[V->Busca_Memo(std::string("MEM 001"))].Id, 254);
+  EXPECT_EQ(uint16_t{V->Memorias[V->Busca_Memo(std::string("MEM 000"))].Id}, 253);
+  EXPECT_EQ(uint16_t{V->Memorias[V->Busca_Memo(std::string("MEM 001"))].Id}, 254);
 
   // Neither a direct run nor a rename makes a 256th memory.
   V->AnadirMemoriaExecute();

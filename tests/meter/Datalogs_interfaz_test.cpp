@@ -587,7 +587,7 @@ TEST(Facade_Planes, ListaDatosEdicionYBorrado) {
   EXPECT_FALSE(facade.Borrar_Canal(0, 0, 1));
 
   ASSERT_TRUE(facade.Anhadir_Canal(0, 1, "M9", 600000, 0, 8000, 0, 0, 0));
-  EXPECT_EQ(facade.Planes->Tabla_Planes[1].Num_Canales, 3);
+  EXPECT_EQ(uint16_t{facade.Planes->Tabla_Planes[1].Num_Canales}, 3);
   EXPECT_NE(facade.Borrar_Plan(0, 1), 0);
   EXPECT_EQ(*facade.Lista_Planes(n), std::vector<std::string>({"MIO", "ASTRA"}));
   EXPECT_EQ(facade.Borrar_Plan(0, 3), 0);

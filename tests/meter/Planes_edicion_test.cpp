@@ -27,8 +27,8 @@ TEST(Planes_Edicion, New_Plans_Keep_Terrestrial_First_And_Addresses_Laid_Out) {
   EXPECT_EQ(s->Num_Planes, 4u);
   // The name fills the record's 11 bytes, as the meter's own names may; the rest is cut.
   EXPECT_EQ(std::string(s->Tabla_Planes[2].Nombre, sizeof s->Tabla_Planes[2].Nombre), "TERRENAL_LA");
-  EXPECT_EQ(s->Tabla_Planes[2].Indicadores, 1);
-  EXPECT_EQ(s->Tabla_Planes[2].Num_Canales, 0);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[2].Indicadores}, 1);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[2].Num_Canales}, 0);
   EXPECT_STREQ(s->Tabla_Planes[3].Nombre, "ASTRA");
   EXPECT_EQ(s->Tabla_Planes[3].Numero, 3);
   EXPECT_EQ(s->Planes_Terrestres, 3u);
@@ -36,7 +36,7 @@ TEST(Planes_Edicion, New_Plans_Keep_Terrestrial_First_And_Addresses_Laid_Out) {
   EXPECT_EQ(uint32_t{s->Tabla_Planes[3].Direccion}, 0x1E0590u + 5 * 26);  // laid out again after the edit
 
   ASSERT_EQ(s->Anhadir_Plan(1, "HISPASAT"), 1);
-  EXPECT_EQ(s->Tabla_Planes[4].Indicadores, 3);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[4].Indicadores}, 3);
   EXPECT_EQ(s->Tabla_Planes[4].Numero, 4);
   EXPECT_EQ(s->Planes_Satelite, 2u);
   EXPECT_EQ(Incoherencias(*s), "");
@@ -54,19 +54,19 @@ TEST(Planes_Edicion, New_Channels_Land_In_Their_Plan) {
   std::vector<uint32_t> antes = Frecuencias(*s);
   // Into the first of several plans with the default place: the end of that plan.
   ASSERT_EQ(s->Anhadir_Canal(0, 0, "NUEVO_NOMBRE_LARGO", 999000, 2, 7000), 1);
-  EXPECT_EQ(s->Tabla_Planes[0].Num_Canales, 4);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[0].Num_Canales}, 4);
   EXPECT_EQ(uint32_t{s->Tabla_Canales[3].Frecuencia}, 999000u);
   EXPECT_EQ(std::string(s->Tabla_Canales[3].Nombre, sizeof s->Tabla_Canales[3].Nombre), "NUEVO_NOMBRE_");
   EXPECT_EQ(s->Tabla_Canales[3].Orden, 3);
   EXPECT_EQ(s->Tabla_Canales[3].Alimentacion, 2);
-  EXPECT_EQ(s->Tabla_Canales[3].Ancho_Banda, 7000);
+  EXPECT_EQ(uint16_t{s->Tabla_Canales[3].Ancho_Banda}, 7000);
   EXPECT_EQ(uint32_t{s->Tabla_Canales[4].Frecuencia}, antes[3]);  // MIO's channels moved up whole
   EXPECT_EQ(Incoherencias(*s), "");
 
   // At the first place of the second plan, as the channel window asks.
   ASSERT_EQ(s->Anhadir_Canal(0, 1, "PRIMERO", 100000, 0, 8000, 4, 1), 1);
   EXPECT_EQ(uint32_t{s->Tabla_Canales[4].Frecuencia}, 100000u);
-  EXPECT_EQ(s->Tabla_Planes[1].Num_Canales, 3);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[1].Num_Canales}, 3);
   // The defaults of a copied plan: the end of the band's last plan.
   ASSERT_EQ(s->Anhadir_Canal(1, 2, "SAT", 1200000, 1, 27500, 0, 0), 1);
   EXPECT_EQ(uint32_t{s->Tabla_Canales[s->Num_Canales - 1].Frecuencia}, 1200000u);

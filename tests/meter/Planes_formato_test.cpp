@@ -11,8 +11,8 @@ TEST(Planes_Formato, Records_Read_And_Write_Field_By_Field) {
   Conjunto_Prueba conjunto = Conjunto_Dos_Bancos();
   Bytes plan = conjunto.Registro_Plan(0);
   Tipo_Plan p = Plan_De_Bytes(plan.data());
-  EXPECT_EQ(p.Num_Canales, 3);
-  EXPECT_EQ(p.Indicadores, 0);
+  EXPECT_EQ(uint16_t{p.Num_Canales}, 3);
+  EXPECT_EQ(uint16_t{p.Indicadores}, 0);
   EXPECT_EQ(p.Numero, 0);
   EXPECT_EQ(p.Reservado[0], 7);
   EXPECT_EQ(p.Reservado[1], 9);
@@ -28,7 +28,7 @@ TEST(Planes_Formato, Records_Read_And_Write_Field_By_Field) {
   EXPECT_EQ(uint32_t{c.Frecuencia}, canal.frecuencia);
   EXPECT_STREQ(c.Nombre, "C1");
   EXPECT_EQ(c.Alimentacion, canal.alimentacion);
-  EXPECT_EQ(c.Ancho_Banda, 27500);
+  EXPECT_EQ(uint16_t{c.Ancho_Banda}, 27500);
   EXPECT_EQ(c.Orden, 1);
   EXPECT_EQ(0, std::memcmp(c.Reservado, canal.reservado, 5));
   Bytes otro(26);
