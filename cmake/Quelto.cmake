@@ -1,7 +1,10 @@
 # One static library per source folder: every .cpp of the folder (not of its subfolders)
 # goes in, so adding a unit never needs a CMake edit.
 function(quelto_library name)
-  cmake_parse_arguments(Q "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(Q "" "PLATAFORMA" "LINKS" ${ARGN})
+  if(NOT Q_PLATAFORMA)
+    set(Q_PLATAFORMA offscreen)
+  endif()
   file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${_fuentes})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -13,7 +16,10 @@ endfunction()
 # ctest test; windows are made offscreen. A test counts as two processors for ctest's -j: most run
 # a simulated meter or a second program beside the test thread.
 function(quelto_tests name)
-  cmake_parse_arguments(Q "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(Q "" "PLATAFORMA" "LINKS" ${ARGN})
+  if(NOT Q_PLATAFORMA)
+    set(Q_PLATAFORMA offscreen)
+  endif()
   file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/apoyo_*.cpp)
   if(NOT _fuentes)
@@ -24,7 +30,7 @@ function(quelto_tests name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" PROCESSORS 2
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${Q_PLATAFORMA}" PROCESSORS 2
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -22,7 +22,8 @@ fi
 SEGUNDOS="${1:-60}"
 shift || true
 OBJETIVOS=("$@")
-[ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes m7x b7x)
+[ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes m7x b7x
+  libro_xlsx libro_xls respuesta_xls ini respuesta_xmlrpc)
 
 BUILD=build-fuzz
 SANITIZADORES="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
@@ -31,7 +32,7 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$SANITIZADORES -fsanitize=fuzzer-no-link" \
   -DCMAKE_CXX_FLAGS="$SANITIZADORES -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="$SANITIZADORES" >/dev/null
-cmake --build "$BUILD" -j 4 --target quelto_fuzz quelto-semillas
+cmake --build "$BUILD" -j 4 --target quelto_fuzz quelto-semillas quelto-semillas-ficheros
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -39,6 +40,7 @@ SEMILLAS="$BUILD/fuzz/semillas"
 rm -rf "$SEMILLAS"
 # The generator shares the test fixtures, which keep a few objects alive to the end.
 ASAN_OPTIONS="detect_leaks=0" "$BUILD/quelto-semillas" "$SEMILLAS"
+ASAN_OPTIONS="detect_leaks=0" "$BUILD/quelto-semillas-ficheros" "$SEMILLAS"
 
 fallos=0
 for o in "${OBJETIVOS[@]}"; do
@@ -49,6 +51,8 @@ for o in "${OBJETIVOS[@]}"; do
   # every seed and never reach a backup that reads.
   largo=131072
   case "$o" in m7x | b7x) largo=196608 ;; esac
+  # The .xls reader starts a child process per input, which libFuzzer's own limits do not see;
+  # the child keeps to its time and memory limits.
   echo "== fuzz_$o: $SEGUNDOS s"
   # The seeds are read first; new inputs go to the corpus folder, a fault to hallazgos/.
   if ! "$BUILD/fuzz/fuzz_$o" "$corpus" "$SEMILLAS/$o" -max_total_time="$SEGUNDOS" \

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "About.h"
+#include "Ajuste_Ventanas.h"
 #include "Log_rename.h"
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
@@ -29,6 +30,7 @@
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
+#include "Cargar_Limites.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Instancia_Unica.h"
@@ -72,7 +74,10 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   };
   AboutBox = new TAboutBox(principal);
   Crear_Form_logrename(principal);
-  // The European limit editor's constructor is the first to put limits in force.
+  // Limits missing from the settings (a first start) are written from the built-in profiles
+  // first, so that both editors' loads find them. The European limit editor's constructor is the
+  // first to put limits in force.
+  Completar_Limites_Ausentes();
   Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
   Seguir_Estado_Menu(Ventana_Limites);
   // The North-American editor loads after it: its names and tables are the ones in force.
@@ -105,6 +110,8 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
 
   try {
     QApplication::setApplicationDisplayName(QStringLiteral("Quelto"));
+    // Windows designed by coordinates meet the desktop's font and a laptop's screen.
+    Instalar_Ajuste_Ventanas();
     Primer_Argumento = primer_argumento;
     Splash = new TSplash;
     Splash->show();

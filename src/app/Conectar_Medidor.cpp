@@ -116,7 +116,9 @@ void Configurar_Limites(TVentanaPrincipal& ventana) {
       Conexion->Desconectar();
     }
     Progreso(Ventana_Transferencia::Progreso).Cerrar();
-    Zona_USA = identificacion.find("USA") != std::string::npos;
+    // Only a meter that said who it is decides the region; without one the configured region
+    // stands, so a North-American install keeps its editor (and its keys) with no meter at hand.
+    if (!identificacion.empty()) Zona_USA = identificacion.find("USA") != std::string::npos;
   }
   QWidget* editor = Zona_USA ? static_cast<QWidget*>(Ventana_Limites_USA) : Ventana_Limites;
   if (!editor) return;

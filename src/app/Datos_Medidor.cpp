@@ -1,5 +1,7 @@
 #include "Datos_Medidor.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,11 +46,29 @@ QTreeWidget* Lista(QWidget* padre, const char* nombre, const QString& c0, const 
   t->setContextMenuPolicy(Qt::CustomContextMenu);
   return t;
 }
+constexpr int Ancho_Diseno = 246;
 }  // namespace
+
+bool TDatosMedidor::event(QEvent* e) {
+  const bool r = QFrame::event(e);
+  if (e->type() == QEvent::LayoutRequest && layout()) {
+    // Each list as wide as its column heads need, so none hides behind a scroll bar.
+    for (QTreeWidget* lista : findChildren<QTreeWidget*>()) {
+      int cabeceras = 2 * lista->frameWidth();
+      const QHeaderView* h = lista->header();
+      for (int c = 0; c < h->count(); ++c)
+        cabeceras += c + 1 < h->count() ? std::max(h->sectionSize(c), h->sectionSizeHint(c)) : h->sectionSizeHint(c);
+      if (lista->minimumWidth() != cabeceras) lista->setMinimumWidth(cabeceras);
+    }
+    const int ancho = std::max(Ancho_Diseno, layout()->minimumSize().width());
+    if (ancho != width()) setFixedWidth(ancho);
+  }
+  return r;
+}
 
 TDatosMedidor::TDatosMedidor(QWidget* Owner) : QFrame(Owner) {
   setObjectName("DatosMedidor");
-  setFixedWidth(246);
+  setFixedWidth(Ancho_Diseno);
   auto* capa = new QVBoxLayout(this);
   Label1 = Nombrado(new QLabel(QString::fromUtf8("Información del medidor"), this), "Label1");
   QFont negrita = Label1->font();

@@ -64,6 +64,8 @@ class TDatosMedidor : public QFrame {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The panel keeps its design width unless its texts need more at the desktop's font.
+  bool event(QEvent* e) override;
 
  private:
   // What a download opens: the chosen data-log and graph-log rows, whether plans are chosen,

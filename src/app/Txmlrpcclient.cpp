@@ -1,6 +1,7 @@
 #include "Txmlrpcclient.h"
 
 #include "Reloj.h"
+#include "Revision_Xml.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -49,10 +50,17 @@ bool Nombre_Metodo_Valido(const std::string& nombre) {
 // ---------------------------------------------------------------- reply parsing
 
 constexpr int Profundidad_Maxima = 32;
+// Elements: each nested value opens three (value, struct or array, member or data), below the
+// four of the envelope. A reply's elements carry no attributes.
+constexpr Limites_Xml Limites_Respuesta{3 * Profundidad_Maxima + 8, 16};
 
 class Lector_Respuesta {
  public:
-  explicit Lector_Respuesta(const QByteArray& texto) : x(texto) {}
+  Lector_Respuesta(const QByteArray& texto, int64_t hasta_ms) : hasta_ms_(hasta_ms) {
+    const std::string fallo = Revisar_Xml(std::string_view(texto.constData(), size_t(texto.size())), Limites_Respuesta);
+    if (!fallo.empty()) Fallo("reply refused: " + fallo);
+    x.addData(texto);
+  }
 
   void Leer(TResult& resultado) {
     Esperar_Inicio("methodResponse");
@@ -92,11 +100,14 @@ class Lector_Respuesta {
 
  private:
   QXmlStreamReader x;
+  int64_t hasta_ms_;
+  unsigned fichas_ = 0;
 
   // Every token goes through here: a DTD (and with it any entity declaration) and entity
   // references are refused, comments and processing instructions skipped.
   QXmlStreamReader::TokenType Crudo() {
     for (;;) {
+      if (++fichas_ % 1024 == 0 && Milisegundos_Ahora() >= hasta_ms_) Fallo("no reply in time");
       auto t = x.readNext();
       switch (t) {
         case QXmlStreamReader::DTD: Fallo("reply declares a DTD");
@@ -328,10 +339,10 @@ void TResult::Poner_Fallo(int codigo, const std::string& texto) {
 
 // ---------------------------------------------------------------- TClientParser
 
-void TClientParser::Parse(const QByteArray& texto) {
+void TClientParser::Parse(const QByteArray& texto, int64_t hasta_ms) {
   Result.Clear();
   if (texto.trimmed().isEmpty()) return;
-  Lector_Respuesta lector(texto);
+  Lector_Respuesta lector(texto, hasta_ms);
   try {
     lector.Leer(Result);
   } catch (...) {
@@ -442,6 +453,7 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
   Buffer_Respuesta += respuesta->readAll();
   if (Buffer_Respuesta.size() > Tamano_Maximo_Respuesta) Fallo("reply too large");
 
-  Parser.Parse(Buffer_Respuesta);
+  // The parse is part of the exchange: it ends within the same limit.
+  Parser.Parse(Buffer_Respuesta, inicio + Tiempo_Limite_ms);
   return &Parser.Resultado();
 }

@@ -88,11 +88,14 @@ class TResult {
 };
 
 // Reads a methodResponse into its one result. No DTD is processed: a document that declares
-// one (and with it any entity) is refused.
+// one (and with it any entity) is refused. The text is looked over first for nesting and
+// attributes (Revision_Xml.h), so that the parse takes time in proportion to its size.
 class TClientParser {
  public:
-  // An empty body leaves the result empty; a body that is not a methodResponse throws.
-  void Parse(const QByteArray& texto);
+  // An empty body leaves the result empty; a body that is not a methodResponse throws. With a
+  // time limit (a time of the program's clock, Milisegundos_Ahora), a parse still running then
+  // throws.
+  void Parse(const QByteArray& texto, int64_t hasta_ms = INT64_MAX);
   TResult& Resultado() { return Result; }
 
  private:

@@ -4,8 +4,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
+
 
 #include "Arbol_Marcas.h"
 #include "Datalogs_interfaz.h"
@@ -89,9 +93,20 @@ void TVentana_DataLogs::Exportar_Libro(
       if (siguiente < marcados.size()) hoja_log(hojas, ++exportados, marcados[siguiente++]);
     });
     excel->Visible(true);
-  } catch (const std::exception&) {
-    Aviso(Textos_DataLogs.Mensaje_Error_Exportar +
-          Ficheros_Ausentes({Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()}));
+  } catch (const std::exception& e) {
+    // Only the verdict pictures the failure was about are named: a failure of its own (a full
+    // disk, the workbook layer) says nothing of pictures the export never needed.
+    std::vector<std::string> imagenes;
+    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()})
+      if (std::string(e.what()).find(f) != std::string::npos) imagenes.push_back(f);
+    const auto* ilegible = dynamic_cast<const Imagen_Veredicto_Ilegible*>(&e);
+    if (ilegible && std::find(imagenes.begin(), imagenes.end(), ilegible->Fichero) == imagenes.end())
+      imagenes.push_back(ilegible->Fichero);
+    std::string mensaje = Textos_DataLogs.Mensaje_Error_Exportar + Ficheros_Ausentes(imagenes);
+    // A picture that is there but cannot be read is named too.
+    if (ilegible && mensaje.find(ilegible->Fichero) == std::string::npos)
+      mensaje += "\n" + Textos_DataLogs.Mensaje_Imagen_Ilegible + ": " + ilegible->Fichero;
+    Aviso(mensaje);
     try {
       excel->Visible(true);
       excel->Quit();

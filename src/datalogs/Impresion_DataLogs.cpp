@@ -116,8 +116,13 @@ void TImpresion_DataLogs::Imprimir_Log(const Log_Marcado& marcado, const std::st
 }
 
 void TImpresion_DataLogs::Celda(int x1, int y1, int x2, int y2, const std::string& texto) {
-  L.Rectangle(x1, y1, x2, y2);
+  L.Rectangle(x1, y1, x2, y2);  // the frame and the cell's fill
+  // The text over that fill without filling the cell again, which would cover the inner half of
+  // the frame.
+  const Estilo_Pincel estilo = L.Pincel.Estilo;
+  L.Pincel.Estilo = Estilo_Pincel::Vacio;
   L.TextRect({x1, y1, x2, y2}, Trunc(x1 + double(Pagina.Mm_X)), Trunc(y1 + double(Pagina.Mm_Y)), texto);
+  L.Pincel.Estilo = estilo;
 }
 
 int TImpresion_DataLogs::ImprimeDatosCanal(int y, uint8_t tipo, uint32_t frecuencia,

@@ -54,6 +54,16 @@ void Libro_DataLogs::Bordes(const Excel::Range& rango, std::initializer_list<int
   for (int b : bordes) rango.Borders(b).LineStyle(estilo);
 }
 
+void Libro_DataLogs::Imagen_Veredicto(const Excel::Worksheet& hoja, const std::string& fichero, double x,
+                                      double y, double lado) const {
+  try {
+    hoja.Shapes().AddPicture(fichero, true, true, x, y, lado, lado);
+  } catch (const Error_Ofimatica& e) {
+    if (e.Clase() == Clase_Error::Fichero) throw Imagen_Veredicto_Ilegible(fichero);
+    throw;
+  }
+}
+
 void Libro_DataLogs::Hoja_Log(const Excel::Worksheets& hojas, int n, const Log_Informe& log) {
   TDecodificador_DataLogs& d = Decodificador;
   d.Borrar_ArrayCanales();
@@ -282,8 +292,8 @@ int Libro_DataLogs::ExportaMedidasTomas(int log, int toma, int registro, int w, 
     if (Completo()) {
       const std::string imagen = Fichero_Veredicto(estado);
       if (!imagen.empty())
-        hoja.Shapes().AddPicture(imagen, true, true, int(celda.Left() + 0.8 * celda.Width()),
-                                 int(celda.Top() + celda.Height() / 2 - 5), 10, 10);
+        Imagen_Veredicto(hoja, imagen, int(celda.Left() + 0.8 * celda.Width()),
+                         int(celda.Top() + celda.Height() / 2 - 5), 10);
     }
     if (estado == Estado_KO)
       veredicto = Estado_KO;
@@ -314,8 +324,8 @@ int Libro_DataLogs::ExportaMedidasTomas(int log, int toma, int registro, int w, 
   }
   if (Completo()) {
     const Excel::Range b = hoja.Range(Dir("B", w));
-    hoja.Shapes().AddPicture(Fichero_Veredicto(veredicto), true, true,
-                             int(b.Left() + 0.7 * b.Width()), int(b.Top() + b.Height() / 2 - 7.5), 15, 15);
+    Imagen_Veredicto(hoja, Fichero_Veredicto(veredicto), int(b.Left() + 0.7 * b.Width()),
+                     int(b.Top() + b.Height() / 2 - 7.5), 15);
   }
   std::vector<std::vector<std::string>> bloque;
   if (v != 0) bloque.push_back(titulo);

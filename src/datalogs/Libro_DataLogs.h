@@ -29,6 +29,14 @@ struct Exportacion_Cancelada : std::runtime_error {
   Exportacion_Cancelada() : std::runtime_error("export cancelled") {}
 };
 
+// A verdict picture of the complete workbook that the spreadsheet program cannot read: the
+// workbook cannot be made without it, and the user is told which file it is.
+struct Imagen_Veredicto_Ilegible : std::runtime_error {
+  explicit Imagen_Veredicto_Ilegible(const std::string& fichero)
+      : std::runtime_error("the picture " + fichero + " cannot be read"), Fichero(fichero) {}
+  std::string Fichero;
+};
+
 struct Opciones_Libro_DataLogs {
   int Estilo_Informe = 0;  // 1 complete, anything else basic
   int Version_Fichero = 2;
@@ -71,6 +79,10 @@ class Libro_DataLogs {
   bool Completo() const { return Opciones.Estilo_Informe == 1; }
   void Punto_Control();
   void Bordes(const Excel::Range& rango, std::initializer_list<int> bordes, int estilo = 1) const;
+  // A verdict picture of `lado` points at (x, y); throws Imagen_Veredicto_Ilegible for a file
+  // that cannot be read.
+  void Imagen_Veredicto(const Excel::Worksheet& hoja, const std::string& fichero, double x, double y,
+                        double lado) const;
 
   TDatalogs_interfaz& Interfaz;
   TDecodificador_DataLogs& Decodificador;

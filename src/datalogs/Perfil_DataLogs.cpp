@@ -34,7 +34,9 @@ void TVentana_DataLogs::CambiarPerfilExecute() {
   Lista_Medidas->hide();
   Lista_Parametros->hide();
   // The verdicts on screen are not worked out again: the next selection shows the new profile's.
+  // No outlet stays selected, so that selecting the same one again is a selection too.
   Tree_DataLogs->collapseAll();
+  Tree_DataLogs->setCurrentItem(nullptr);
   if (!Fichero_Ini(Fichero_Configuracion).Escribir_Entero("Limites", "indice_perfil", Indice_Perfil))
     ShowMessage("Unable to write to " + Fichero_Configuracion);
 }

@@ -22,6 +22,7 @@ void Buscar_Textos_DataLogs() {
   t.Mensaje_No_Excel = Texto_Idioma("No se ha podido encontrar Excel", "Cannot find Excel");
   t.Mensaje_Error_Exportar = Texto_Idioma("Se ha producido un error en el proceso de exportaci\xF3n",
                                           "Error in export process");
+  t.Mensaje_Imagen_Ilegible = Texto_Idioma("No se puede leer la imagen", "Cannot read the picture");
   t.Mensaje_Guardar_Descarga = Texto_Guardar_Descarga();
   t.Mensaje_Borrar = Texto_Idioma("\xBF" "Est\xE1 seguro de que desea borrar",
                                   "Are you sure you want to delete");

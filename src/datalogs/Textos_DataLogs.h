@@ -13,6 +13,7 @@ struct Tipo_Textos_DataLogs {
   std::string Texto_Raiz_Logs = "LOG list";
   std::string Mensaje_No_Excel = "Cannot find Excel";
   std::string Mensaje_Error_Exportar = "Error in export process";
+  std::string Mensaje_Imagen_Ilegible = "Cannot read the picture";
   std::string Mensaje_Guardar_Descarga =
       "This is a list of measures downloaded from the meter. Do you want to save it before "
       "closing the window?";

@@ -8,6 +8,7 @@
 
 #include "Campos_Grafica.h"
 #include "Datalogs_interfaz.h"
+#include "Eje_Ecos.h"
 #include "Estructurasdatos.h"
 #include "Globales.h"
 #include "Modelo_GraphLogs.h"
@@ -39,7 +40,7 @@ Tipo_Pagina_Impresion_G Calcular_Puntos_Impresion_G(Lienzo_Impresion& impresora,
   const double E = std::floor(153.6 * p.Mm_X + p.Grafica_Izquierda);
   const int F = int(std::floor(E * 0.001953125));
   const int H = int(std::floor(E * 0.00260416));
-  alto_unidades = Alto_Marcas(modelo);
+  alto_unidades = Alto_Trazas(modelo);
   p.Factor_Escala = F;
   p.Factor_Constelacion = H;
   p.Grafica_Derecha = float(512.0 * F + p.Grafica_Izquierda);
@@ -65,6 +66,13 @@ Mobiliario_Pagina Mobiliario_GraphLogs(const Textos_Impresion_GraphLogs& textos,
   m.Texto_Nombre_Fichero = textos.Nombre_Fichero;
   m.Texto_Fecha = textos.Fecha;
   return m;
+}
+
+int Tope_Escala_MER(const std::string& valor_mer) {
+  const size_t p = valor_mer.find("dB");
+  if (p == std::string::npos || p < 1) return 40;
+  const std::optional<double> mer = Texto_A_Real(valor_mer.substr(0, p - 1));
+  return mer && std::isfinite(*mer) && *mer >= 35.0 ? 45 : 40;
 }
 
 TImpresion_GraphLogs::TImpresion_GraphLogs(Lienzo_Impresion& impresora, TDatalogs_interfaz& interfaz,
@@ -109,7 +117,10 @@ int TImpresion_GraphLogs::Dibujar(int y, Tipo_Grafica& g) {
   L.Pluma.Estilo = Estilo_Pluma::Solido;
   const Rect_Lienzo caja{x0, y, x0 + W, y + h12 + 5};
   L.Rectangle(caja);
+  // The name over the box's fill, without filling it again over the inner half of its frame.
+  L.Pincel.Estilo = Estilo_Pincel::Vacio;
   L.TextRect(caja, Tr(x0 + double(P.Mm_X)), Tr(y + double(P.Mm_Y)), Nombre_Grafica(g));
+  L.Poner_Color_Pincel(Blanco);
   L.Fuente.Tamano = 8;
   L.Fuente.Negrita = false;
   const int arriba = Tr(0.35 * P.Mm_Y + (y + h12) + 15);
@@ -118,7 +129,8 @@ int TImpresion_GraphLogs::Dibujar(int y, Tipo_Grafica& g) {
   const int F = P.Factor_Escala;
   switch (g.Clase) {
     case 0: case 1: case 10:
-      Alto_Grafica_Unidades = Alto_Marcas(Modelo);
+      // The window's trace area: six divisions wherever the window shows six.
+      Alto_Grafica_Unidades = Alto_Trazas(Modelo);
       Pagina.Alto_Grafica = float(double(Alto_Grafica_Unidades) * F);
       Pagina.Division_X = float(51.0 * F);
       Pagina.Division_Y = float(50.0 * F);
@@ -174,7 +186,7 @@ void TImpresion_GraphLogs::Espectro(int arriba, Tipo_Grafica& g) {
   const Tipo_Pagina_Impresion_G& P = Pagina;
   const int F = P.Factor_Escala;
   const bool q9x = Contiene(Modelo, "Q9X");
-  const bool grande = Alto_Marcas(Modelo) == 300;
+  const bool grande = Alto_Trazas(Modelo) == 300;
   const double gL = P.Grafica_Izquierda, gR = P.Grafica_Derecha, AG = P.Alto_Grafica;
   const int h8 = Pixeles_Fuente_Impresora(L);
   // Horizontal grid and the label places.
@@ -280,7 +292,8 @@ void TImpresion_GraphLogs::Zoom(int arriba, const Tipo_Grafica& g) {
   const double fondo1 = double(c.Nivel_Referencia) - 40, fondo2 = double(c.Nivel_Referencia_2) - 40;
   const int base1 = Tr(arriba + 4 * dY), abajo = Tr(arriba + AG);
   auto y1 = [&](int s) { return std::clamp(Tr((arriba + 4 * dY) - (s / 32.0 - fondo1) * dY * 0.1), arriba, base1); };
-  auto y2 = [&](int s) { return std::min(Tr((arriba + AG) - (s / 32.0 - fondo2) * dY * 0.1), abajo); };
+  // Each trace stays inside its own panel, whatever the reference byte says.
+  auto y2 = [&](int s) { return std::clamp(Tr((arriba + AG) - (s / 32.0 - fondo2) * dY * 0.1), inferior, abajo); };
   L.Pluma.Color = Negro;
   L.Pluma.Ancho = 6;
   L.Pluma.Estilo = Estilo_Pluma::Solido;
@@ -306,27 +319,13 @@ void TImpresion_GraphLogs::Zoom(int arriba, const Tipo_Grafica& g) {
   L.TextOut(xl, inferior + 70 * F, Real_A_Texto(double(c.Nivel_Referencia_2) - 20 - d));
 }
 
-TImpresion_GraphLogs::Eje_Ecos_Impreso TImpresion_GraphLogs::Eje_Ecos(uint8_t unidad, uint8_t rango) {
+TImpresion_GraphLogs::Eje_Ecos_Impreso TImpresion_GraphLogs::Eje_Ecos(const Campos_Grafica& campos) {
+  // The window's axis for the graph's kind and layout, in the unit the graph was stored with.
   Eje_Ecos_Impreso e;
-  if (rango > 4) return e;
-  if (unidad == 0) {
-    const double T[5] = {28, 56, 112, 224, 448};
-    const double inicio[5] = {-10.5, -21, -42, -84, -168};
-    const double paso = T[rango] / 8;
-    e.Etiquetas[0] = Real_A_Texto(inicio[rango]);
-    for (int k = 1; k <= 6; ++k) e.Etiquetas[size_t(k)] = Formatear_Real_Variable(inicio[rango] + k * paso, 0, 2);
-    e.Ancho = Formatear_Real_Variable(T[rango], 0, 1) + " us";
-  } else if (unidad == 1) {
-    static const std::array<std::array<const char*, 7>, 5> km{{
-        {"-3.1", "-2.1", "-1.0", "0", "1.0", "2.1", "3.1"},
-        {"-6.3", "-4.2", "-2.1", "0", "2.1", "4.2", "6.3"},
-        {"-12.6", "-8.4", "-4.2", "0", "4.2", "8.4", "12.6"},
-        {"-25.2", "-16.8", "-8.4", "0", "8.4", "16.8", "25.2"},
-        {"-50.4", "-33.6", "-16.8", "0", "16.8", "33.6", "50.4"}}};
-    const double K[5] = {8.4, 16.8, 33.6, 67.2, 134.4};
-    for (size_t k = 0; k < 7; ++k) e.Etiquetas[k] = km[rango][k];
-    e.Ancho = Formatear_Real_Variable(K[rango], 0, 1) + " Km";
-  }
+  if (campos.Unidad_Ecos > 1) return e;
+  const ::Eje_Ecos eje = Calcula_Eje_Ecos(campos, campos.Unidad_Ecos == 1);
+  e.Etiquetas = eje.Etiquetas;
+  e.Ancho = eje.Texto_Rango;
   return e;
 }
 
@@ -377,12 +376,9 @@ void TImpresion_GraphLogs::Ecos_MER(int arriba, const Tipo_Grafica& g) {
     }
   } else {
     // The top of the scale from the graph's MER value.
-    const std::string texto = Valor_MER ? Valor_MER(g) : std::string();
-    const size_t p = texto.find("dB");
-    if (p == std::string::npos || p < 1) throw std::invalid_argument("no MER value");
-    const std::optional<double> mer = Texto_A_Real(texto.substr(0, p - 1));
-    if (!mer || !std::isfinite(*mer)) throw std::invalid_argument("no MER value");
-    tope = *mer >= 35.0 ? 45 : 40;
+    // The top of the scale from the graph's MER value; a graph without a reading ("---",
+    // ">45.0 dB") keeps the window's 40 dB scale and is printed all the same.
+    tope = Tope_Escala_MER(Valor_MER ? Valor_MER(g) : std::string());
     // 400 carriers spread over 448 points.
     std::array<int, 448> puntos{}, hold{};
     int i = 0, cuenta = 0;
@@ -433,7 +429,7 @@ void TImpresion_GraphLogs::Ecos_MER(int arriba, const Tipo_Grafica& g) {
   const int h8 = Pixeles_Fuente_Impresora(L);
   const int ye = Tr(arriba + AG - h8 - P.Mm_Y);
   if (g.Clase == 6 || nueve) {
-    const Eje_Ecos_Impreso e = Eje_Ecos(c.Unidad_Ecos, c.Rango);
+    const Eje_Ecos_Impreso e = Eje_Ecos(c);
     for (size_t k = 0; k < 7; ++k) L.TextOut(xs[k + 1], ye, e.Etiquetas[k]);
     Texto_Eje = e.Ancho;
   } else {

@@ -25,6 +25,7 @@
 #include "Pagina_Impresion.h"
 
 class TDatalogs_interfaz;
+struct Campos_Grafica;
 
 // Pixels per millimetre for a resolution, as the graph report takes it.
 constexpr double Milimetros_Por_Ppp_G = 0.039408866995073891626;
@@ -62,6 +63,10 @@ struct Lectura_Optica {
   std::string Unidad;
 };
 
+// The top of a MER-by-carrier graph's scale from its MER text ("35.0 dB"): 45 dB from 35 dB up,
+// else 40, also when the text holds no reading ("---", ">45.0 dB"), as the window draws it.
+int Tope_Escala_MER(const std::string& valor_mer);
+
 // The span line of a printed spectrum ("SP 900 KHz", "SPAN FULL") for the model text.
 std::string Texto_Span_Impreso(uint16_t span, const std::string& modelo);
 
@@ -97,12 +102,13 @@ class TImpresion_GraphLogs {
   void Imprimir_Marcadores(int y, const Tipo_Grafica& grafica);
   int Imprimir_Marcas(int y, const Tipo_Grafica& grafica);
 
-  // The seven echo axis labels and the width text ("28 us", "33.6 Km") of an echo graph.
+  // The seven echo axis labels and the width text ("28 us", "33.6 Km") of an echo graph: the
+  // window's axis for its kind and layout, in the unit its byte 112 names (empty for another).
   struct Eje_Ecos_Impreso {
     std::array<std::string, 7> Etiquetas;
     std::string Ancho;
   };
-  static Eje_Ecos_Impreso Eje_Ecos(uint8_t unidad, uint8_t rango);
+  static Eje_Ecos_Impreso Eje_Ecos(const Campos_Grafica& campos);
   // The crossing lines of a constellation in screen pixels of the 384-pixel picture:
   // vx, vy1, vy2, hx1, hx2, hy; nothing for a zoom and modulation the table lacks.
   static std::optional<std::array<int, 6>> Cruz_Constelacion(uint8_t zoom, uint8_t modulacion);

@@ -184,18 +184,23 @@ int TImpresion_GraphLogs::Area_Textos(int arriba, Tipo_Grafica& g, const std::st
     const int xp = Tr(bx2 + 10.0 * P.Mm_X);
     const int hp = L.TextExtent(nombres[3]).cy;
     const int yp = Tr(by2 - hp / 2.0);
+    const int yv = Tr(0.5 * P.Mm_Y + yp + hp);
+    const int hv = L.TextExtent(valores[3]).cy;
     L.TextOut(xp, yp, nombres[3]);
-    L.TextOut(xp, Tr(0.5 * P.Mm_Y + yp + hp), valores[3]);
+    L.TextOut(xp, yv, valores[3]);
 
     // 7. Markers and marks.
     if (espectro || ecos || mer) Imprimir_Marcadores(arriba, g);
     if (clase == 0 || clase == 1 || clase == 10 || ecos)
       if (Imprimir_Marcas(arriba, g) == -1) return -1;
 
-    // 8. The result.
-    if (espectro) resultado = Tr(y_lineas[2] + double(alto_lineas[1]) + P.Mm_Y);
-    else if (ecos) resultado = Tr(yp + double(hp) + P.Mm_Y);
+    // 8. The result: below the main measurement's value for echoes, below the lines under the
+    // box for the others; never above a text of the area, so the next graph's name box cannot
+    // cover one.
+    if (ecos) resultado = Tr(yv + double(hp) + P.Mm_Y);
     else resultado = Tr(y_lineas[2] + double(alto_lineas[1]) + P.Mm_Y);
+    const int abajo = std::max({yv + hv, y_lineas.back() + alto_lineas.back(), y});
+    resultado = std::max(resultado, Tr(abajo + double(P.Mm_Y)));
   }
 
   // 9. The optical-power box, drawn last.
@@ -259,12 +264,17 @@ void TImpresion_GraphLogs::Imprimir_Marcadores(int y, const Tipo_Grafica& g) {
     int x;
     if (m < lo) x = Tr(gL);
     else if (m > hi) x = Tr(gL + W448);
+    // A centre carrier at the start of the span leaves no half span to scale by: the carrier
+    // goes to the edge it lies on.
+    else if (cc == lo) x = m == lo ? Tr(gL) : Tr(gL + W448);
     else x = Tr(Dividir((m - lo) * W448 * 0.5, cc - lo) + gL);
     vertical(x, y, Tr(y + AG));
     L.Pluma = {Negro, 3, Estilo_Pluma::Solido};
     const int v = Tr(c.Valor_Medida(0) * 0.1);  // bytes 125..126
     const int tope = v >= 35 ? 45 : 40;
     const int yl = Tr(y + (tope - v) * AG * 0.04);
+    // A MER off the scale (none read: 0) has no line on the plot, as on the window's picture.
+    if (yl < y || yl > Tr(y + AG)) return;
     L.MoveTo(Tr(gL), yl);
     L.LineTo(Tr(gL + W448), yl);
     return;
@@ -343,7 +353,7 @@ int TImpresion_GraphLogs::Imprimir_Marcas(int y, const Tipo_Grafica& g) {
     auto retenida = [&](int i) { return int(g.Muestras[Num_Muestras + std::clamp(i, 0, Num_Muestras - 1)]); };
     if (g.Clase == 0 || g.Clase == 1 || g.Clase == 10) {
       const int d = c.Division & 0x0F;
-      const int divisiones = Alto_Marcas(Modelo) == 300 ? 6 : 5;
+      const int divisiones = Alto_Trazas(Modelo) == 300 ? 6 : 5;
       const double fondo = double(c.Nivel_Referencia) - double(d) * divisiones;
       auto Y = [&](int s, double k) {
         const double v = (y + AG) - (s / 32.0 - fondo) * Dividir(DY, d) - k;

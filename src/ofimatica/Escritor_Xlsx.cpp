@@ -82,7 +82,39 @@ void Escribir_Celda(lxw_worksheet* ws, int fila, int col, const Celda* c, lxw_fo
   Comprobar(e, "cell " + Letras_Columna(col) + std::to_string(fila));
 }
 
-void Escribir_Hoja(lxw_worksheet* ws, const Hoja& h, Formatos& formatos) {
+// The pictures of a workbook as files for the library, one file per distinct picture: inserted
+// from memory, the library makes a temporary file for every placement, and a report places the
+// same few verdict pictures thousands of times.
+class Ficheros_Imagen {
+ public:
+  ~Ficheros_Imagen() {
+    for (const auto& [png, ruta] : rutas_) unlink(ruta.c_str());
+  }
+  const std::string& Ruta(const std::string& png) {
+    auto i = rutas_.find(png);
+    if (i != rutas_.end()) return i->second;
+    std::string ruta;
+    const int fd = Crear_Temporal_Unico(Carpeta_Datos() + ".imagen-", ruta);
+    if (fd < 0) Fallo(Clase_Error::Fichero, "no temporary file for a picture: " + std::string(std::strerror(errno)));
+    const std::string& guardada = rutas_.emplace(png, ruta).first->second;
+    size_t hecho = 0;
+    while (hecho < png.size()) {
+      const ssize_t n = write(fd, png.data() + hecho, png.size() - hecho);
+      if (n <= 0) {
+        close(fd);
+        Fallo(Clase_Error::Fichero, "a picture cannot be written to " + ruta);
+      }
+      hecho += size_t(n);
+    }
+    close(fd);
+    return guardada;
+  }
+
+ private:
+  std::map<std::string, std::string> rutas_;  // PNG bytes -> file
+};
+
+void Escribir_Hoja(lxw_worksheet* ws, const Hoja& h, Formatos& formatos, Ficheros_Imagen& imagenes) {
   for (const auto& [clave, c] : h.celdas) {
     if (h.Combinada(Fila_De_Clave(clave), Columna_De_Clave(clave))) continue;
     Escribir_Celda(ws, Fila_De_Clave(clave), Columna_De_Clave(clave), &c, formatos[c.formato]);
@@ -113,8 +145,7 @@ void Escribir_Hoja(lxw_worksheet* ws, const Hoja& h, Formatos& formatos) {
     o.y_scale = f.alto * Pixeles_Por_Punto / f.alto_px * Dpi_Png / 96.0;
     o.object_position = LXW_OBJECT_MOVE_AND_SIZE;
     o.description = const_cast<char*>("");
-    Comprobar(worksheet_insert_image_buffer_opt(ws, lxw_row_t(fila), lxw_col_t(col),
-                                                reinterpret_cast<const unsigned char*>(f.png.data()), f.png.size(), &o),
+    Comprobar(worksheet_insert_image_opt(ws, lxw_row_t(fila), lxw_col_t(col), imagenes.Ruta(f.png).c_str(), &o),
               "picture");
   }
 }
@@ -287,6 +318,8 @@ std::string Escribir_Xlsx(const Libro& libro) {
     ~Borrar() { unlink(r.c_str()); }
   } borrar{ruta};
 
+  // Removed after the library, which reads the pictures when it closes the workbook.
+  Ficheros_Imagen imagenes;
   lxw_workbook_options opciones = {};
   lxw_workbook* wb = workbook_new_opt(ruta.c_str(), &opciones);
   if (!wb) Fallo(Clase_Error::Fichero, "the workbook cannot be written to " + ruta);
@@ -301,7 +334,7 @@ std::string Escribir_Xlsx(const Libro& libro) {
       } else {
         lxw_worksheet* ws = workbook_add_worksheet(wb, h->nombre.c_str());
         if (!ws) Fallo(Clase_Error::Argumento, "the worksheet \"" + h->nombre + "\" cannot be written");
-        Escribir_Hoja(ws, *h, formatos);
+        Escribir_Hoja(ws, *h, formatos, imagenes);
         if (h == libro.activa) worksheet_activate(ws);
       }
     }

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <type_traits>
 
 #include "Carpetas.h"
@@ -24,8 +26,18 @@
 
 namespace Excel {
 
+// A picture file as a workbook holds it.
+struct Imagen_Leida {
+  std::string png;
+  int ancho = 0, alto = 0;
+};
+
 struct Sesion {
   Parametros_Excel p;
+  // Pictures already read in this session, by path: a report places the same few verdict
+  // pictures thousands of times, and reading and packing each again cost more than the rest of
+  // the workbook.
+  std::map<std::string, Imagen_Leida> imagenes;
   Control_Llamadas control;
   std::vector<std::shared_ptr<Libro>> libros;
   std::shared_ptr<Libro> activo;
@@ -431,6 +443,20 @@ void Hoja_Base::Name(const std::string& nombre) const {
     std::string utf8 = A_Utf8(nombre);
     Comprobar_Nombre(*l_, h_.get(), utf8);
     h_->nombre = utf8;
+  });
+}
+
+void Hoja_Base::Delete() const {
+  Llamar(*s_, RECEPTOR, "Delete", Tipo_Llamada::Metodo, {}, "", [&] {
+    auto& hojas = l_->hojas;
+    const auto i = std::find(hojas.begin(), hojas.end(), h_);
+    if (i == hojas.end()) Fallo(Clase_Error::Argumento, "the sheet is no longer in the workbook");
+    // The spreadsheet program keeps at least one worksheet.
+    if (!h_->es_grafico && l_->Contar(false) == 1)
+      Fallo(Clase_Error::Argumento, "a workbook must keep at least one worksheet");
+    const size_t pos = size_t(i - hojas.begin());
+    hojas.erase(i);
+    if (l_->activa == h_) l_->activa = hojas[std::min(pos, hojas.size() - 1)];
   });
 }
 
@@ -842,31 +868,40 @@ void Style::VerticalAlignment(int alineacion) const {
 
 std::string Shapes::Descripcion() const { return "Shapes[" + h_->nombre + "]"; }
 
+namespace {
+// The picture file as PNG, read once a session.
+const Imagen_Leida& Leer_Imagen(Sesion& s, const std::string& fichero) {
+  if (auto i = s.imagenes.find(fichero); i != s.imagenes.end()) return i->second;
+  QImage imagen(QString::fromStdString(fichero));
+  if (imagen.isNull()) Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+  imagen.setDotsPerMeterX(3780);  // 96 dots per inch: one pixel is 0.75 points
+  imagen.setDotsPerMeterY(3780);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  imagen.save(&buffer, "PNG");
+  return s.imagenes[fichero] = {png.toStdString(), imagen.width(), imagen.height()};
+}
+}  // namespace
+
 Shape Shapes::AddPicture(const std::string& fichero, bool vincular, bool guardar, double izquierda, double arriba,
                          double ancho, double alto) const {
   return Llamar(*s_, RECEPTOR, "AddPicture", Tipo_Llamada::Metodo,
                 {Argumento_Texto(fichero), Argumento_Logico(vincular), Argumento_Logico(guardar), Argumento_Real(izquierda),
                  Argumento_Real(arriba), Argumento_Real(ancho), Argumento_Real(alto)},
                 "", [&] {
-                  QImage imagen(QString::fromStdString(fichero));
-                  if (imagen.isNull()) Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+                  const Imagen_Leida& imagen = Leer_Imagen(*s_, fichero);
                   if (!(ancho > 0 && alto > 0 && izquierda >= 0 && arriba >= 0))
                     Fallo(Clase_Error::Argumento, "a picture needs a place and a size above zero");
-                  imagen.setDotsPerMeterX(3780);  // 96 dots per inch: one pixel is 0.75 points
-                  imagen.setDotsPerMeterY(3780);
-                  QByteArray png;
-                  QBuffer buffer(&png);
-                  buffer.open(QIODevice::WriteOnly);
-                  imagen.save(&buffer, "PNG");
                   Forma f;
                   f.tipo = Tipo_Forma::Imagen;
                   f.izquierda = izquierda;
                   f.arriba = arriba;
                   f.ancho = ancho;
                   f.alto = alto;
-                  f.png = png.toStdString();
-                  f.ancho_px = imagen.width();
-                  f.alto_px = imagen.height();
+                  f.png = imagen.png;
+                  f.ancho_px = imagen.ancho;
+                  f.alto_px = imagen.alto;
                   h_->formas.push_back(std::move(f));
                   return Shape(s_, h_, int(h_->formas.size() - 1));
                 });

@@ -198,6 +198,8 @@ class Hoja_Base : public Objeto {
   // workbook without regard to case.
   void Name(const std::string& nombre) const;
   Excel::Shapes Shapes() const;
+  // Takes the sheet out of its workbook; the last worksheet cannot go.
+  void Delete() const;
 
  protected:
   std::shared_ptr<Libro> l_;

@@ -22,7 +22,7 @@ int Entero(const Valor_Celda& valor, const std::string& propiedad) {
 }
 
 // A company line; in Russian the settings file keeps it as entity text, decoded here for the cell.
-std::string Linea_Empresa(const Fichero_Ini& ini, int i) {
+std::string Linea_Empresa(const Lectura_Ini& ini, int i) {
   const std::string valor = ini.Leer_Texto("ConfigPersonal", "DatosEmpresa" + std::to_string(i), "");
   return Codigo_Idioma == "ru" ? Traduce("ru", valor) : valor;
 }
@@ -64,7 +64,7 @@ int Exportar_Datos_Empresa(const Excel::Worksheet& hoja) {
 }
 
 int Exportar_Datos_Empresa(const Excel::Worksheet& hoja, int columna, bool con_formato) {
-  const Fichero_Ini ini(Fichero_Configuracion);
+  const Lectura_Ini ini(Fichero_Configuracion);
   const std::string lineas[3] = {Linea_Empresa(ini, 1), Linea_Empresa(ini, 2), Linea_Empresa(ini, 3)};
   if (lineas[0].empty() && lineas[1].empty() && lineas[2].empty()) return 0;
 

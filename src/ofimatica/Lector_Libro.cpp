@@ -1,10 +1,10 @@
-// The readers of Workbooks.Open: .xlsx through libzip and QXmlStreamReader, .xls through
-// libfreexl, both into the in-memory model. Only values are read (the cached results of
-// formulas, never the formulas), with merged areas; nothing in a file is run or followed out of
-// the package, and sizes and counts are bounded before anything is built from them.
+// The .xlsx reader of Workbooks.Open (libzip and QXmlStreamReader) and the choice between it and
+// the .xls reader (Lector_Xls.cpp), into the in-memory model. Only values are read (the cached
+// results of formulas, never the formulas), with merged areas; nothing in a file is run or
+// followed out of the package, and sizes and counts are bounded before anything is built from
+// them: every XML part is looked over for nesting and attributes before Qt's reader parses it,
+// a shared string is held once however many cells use it, and merged areas are counted.
 #include <QXmlStreamReader>
-#include <freexl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,20 +15,25 @@
 #include "Libro_Ficheros.h"
 #include "Numeros.h"
 #include "Paquete_Ooxml.h"
+#include "Revision_Xml.h"
 #include "Zip.h"
 
 namespace {
 
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
 
-constexpr int Max_Hojas = 4096;
-constexpr size_t Max_Celdas = 4'000'000;  // cells of one workbook
+constexpr size_t Max_Combinadas = 2000;  // merged areas of one sheet: each merge looks at those before it
+// What Qt's reader is handed: the templates' nesting limit, and far more attributes than an
+// element of a workbook carries.
+constexpr Limites_Xml Limites_Partes{256, 512};
 
 struct Lectura_Xml {
   std::string parte;
   std::string bytes;
   QXmlStreamReader xml;
   Lectura_Xml(std::string p, std::string b) : parte(std::move(p)), bytes(std::move(b)) {
+    std::string fallo = Revisar_Xml(bytes, Limites_Partes);
+    if (!fallo.empty()) Fallo(Clase_Error::Limite, "the part " + parte + " is refused: " + fallo);
     xml.addData(QByteArray::fromRawData(bytes.data(), int(bytes.size())));
   }
   // The next start element, or false at the end; a DTD or an XML error fails.
@@ -74,18 +79,19 @@ std::string Texto_Enriquecido(Lectura_Xml& l) {
   return texto;
 }
 
-std::vector<std::string> Leer_Cadenas(Lector_Zip& zip, const std::string& parte) {
-  std::vector<std::string> cadenas;
+std::vector<Texto_Celda_Compartido> Leer_Cadenas(Lector_Zip& zip, const std::string& parte) {
+  std::vector<Texto_Celda_Compartido> cadenas;
   Lectura_Xml l(parte, zip.Leer(parte));
   while (l.Siguiente())
     if (l.xml.name() == u"si") cadenas.push_back(Texto_Enriquecido(l));
   return cadenas;
 }
 
-void Leer_Hoja_Xlsx(Lector_Zip& zip, const std::string& parte, Hoja& hoja, const std::vector<std::string>& cadenas,
-                    size_t& celdas) {
+void Leer_Hoja_Xlsx(Lector_Zip& zip, const std::string& parte, Hoja& hoja,
+                    const std::vector<Texto_Celda_Compartido>& cadenas, size_t& celdas) {
   Lectura_Xml l(parte, zip.Leer(parte));
   int fila = 0, col = 0;
+  size_t combinadas = 0;
   auto referencia = [&](const std::string& r, bool solo_fila) {
     if (solo_fila) {
       auto n = Texto_A_Entero(r);
@@ -141,7 +147,8 @@ void Leer_Hoja_Xlsx(Lector_Zip& zip, const std::string& parte, Hoja& hoja, const
       if (tipo == "inlineStr") {
         celda.tipo = Tipo_Valor::Texto;
         celda.texto = valor;
-      } else if (!con_valor) {
+      } else if (!con_valor || (valor.empty() && tipo != "str")) {
+        // A formula saved without its result (<v></v>) has no value yet: an empty cell.
         celda.tipo = Tipo_Valor::Vacio;
       } else if (tipo == "s") {
         auto i = Texto_A_Entero(valor);
@@ -173,7 +180,9 @@ void Leer_Hoja_Xlsx(Lector_Zip& zip, const std::string& parte, Hoja& hoja, const
     } else if (nombre == u"mergeCell") {
       auto d = Leer_Direccion(l.Atributo("ref"));
       if (!d) Fallo(Clase_Error::Formato, parte + ": merged area \"" + l.Atributo("ref") + "\" is out of range");
-      if (d->Celdas() > 1 && d->Celdas() <= (1 << 20) && hoja.combinadas.size() < 100000) hoja.Combinar(*d);
+      if (++combinadas > Max_Combinadas)
+        Fallo(Clase_Error::Limite, parte + ": more than " + std::to_string(Max_Combinadas) + " merged areas");
+      if (d->Celdas() > 1 && d->Celdas() <= (1 << 20)) hoja.Combinar(*d);
     }
   }
 }
@@ -191,14 +200,13 @@ std::shared_ptr<Libro> Leer_Libro(const std::string& ruta) {
   Fallo(Clase_Error::Formato, ruta + " is not a workbook (neither .xlsx nor .xls)");
 }
 
-std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta) {
-  Lector_Zip zip = Lector_Zip::De_Fichero(ruta, {Max_Parte_Libro, Max_Total_Libro, 20000});
+static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& ruta) {
   std::string libro_parte;
   for (const auto& r : Leer_Relaciones(zip, ""))
     if (Es_Relacion(r, "officeDocument") && !r.externa) libro_parte = r.destino;
   if (libro_parte.empty() || !zip.Existe(libro_parte)) Fallo(Clase_Error::Formato, ruta + " is not a workbook: it has no workbook part");
   auto relaciones = Leer_Relaciones(zip, libro_parte);
-  std::vector<std::string> cadenas;
+  std::vector<Texto_Celda_Compartido> cadenas;
   for (const auto& r : relaciones)
     if (Es_Relacion(r, "sharedStrings") && !r.externa && zip.Existe(r.destino)) cadenas = Leer_Cadenas(zip, r.destino);
 
@@ -241,58 +249,12 @@ std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta) {
   return libro;
 }
 
-std::shared_ptr<Libro> Leer_Xls(const std::string& ruta) {
-  struct stat st;
-  if (stat(ruta.c_str(), &st) != 0) Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno));
-  if (uint64_t(st.st_size) > Max_Total_Libro) Fallo(Clase_Error::Limite, ruta + " is larger than the workbooks that can be read");
-  const void* xls = nullptr;
-  int e = freexl_open(ruta.c_str(), &xls);
-  struct Cerrar {
-    const void*& h;
-    ~Cerrar() {
-      if (h) freexl_close(h);
-    }
-  } cerrar{xls};
-  if (e == FREEXL_FILE_NOT_FOUND) Fallo(Clase_Error::Fichero, ruta + " cannot be read");
-  if (e == FREEXL_INSUFFICIENT_MEMORY) Fallo(Clase_Error::Limite, ruta + " is too large to read");
-  if (e != FREEXL_OK) Fallo(Clase_Error::Formato, ruta + " is a damaged or encrypted .xls workbook (error " + std::to_string(e) + ")");
-  unsigned int valor = 0;
-  if (freexl_get_info(xls, FREEXL_BIFF_PASSWORD, &valor) == FREEXL_OK && valor == FREEXL_BIFF_OBFUSCATED)
-    Fallo(Clase_Error::No_Admitido, ruta + " is an encrypted .xls workbook");
-  unsigned int hojas = 0;
-  if (freexl_get_info(xls, FREEXL_BIFF_SHEET_COUNT, &hojas) != FREEXL_OK) Fallo(Clase_Error::Formato, ruta + " is a damaged .xls workbook");
-  if (hojas == 0) Fallo(Clase_Error::Formato, ruta + " is not a workbook: it has no sheets");
-  if (hojas > unsigned(Max_Hojas)) Fallo(Clase_Error::Limite, ruta + " has more than " + std::to_string(Max_Hojas) + " sheets");
-  auto libro = std::make_shared<Libro>();
-  size_t celdas = 0;
-  for (unsigned short i = 0; i < hojas; ++i) {
-    const char* nombre = nullptr;
-    if (freexl_get_worksheet_name(xls, i, &nombre) != FREEXL_OK || freexl_select_active_worksheet(xls, i) != FREEXL_OK)
-      Fallo(Clase_Error::Formato, ruta + " is a damaged .xls workbook");
-    auto hoja = std::make_shared<Hoja>();
-    hoja->nombre = nombre ? nombre : "";
-    unsigned int filas = 0;
-    unsigned short columnas = 0;
-    if (freexl_worksheet_dimensions(xls, &filas, &columnas) != FREEXL_OK) Fallo(Clase_Error::Formato, ruta + " is a damaged .xls workbook");
-    if (filas > 65536 || columnas > 256) Fallo(Clase_Error::Formato, ruta + ": a sheet larger than an .xls sheet can be");
-    for (unsigned int f = 0; f < filas; ++f)
-      for (unsigned short c = 0; c < columnas; ++c) {
-        FreeXL_CellValue v;
-        if (freexl_get_cell_value(xls, f, c, &v) != FREEXL_OK) Fallo(Clase_Error::Formato, ruta + " is a damaged .xls workbook");
-        Celda celda;
-        switch (v.type) {
-          case FREEXL_CELL_NULL: continue;
-          case FREEXL_CELL_INT: celda.tipo = Tipo_Valor::Numero; celda.numero = v.value.int_value; break;
-          case FREEXL_CELL_DOUBLE: celda.tipo = Tipo_Valor::Numero; celda.numero = v.value.double_value; break;
-          default:
-            celda.tipo = Tipo_Valor::Texto;
-            celda.texto = v.value.text_value ? v.value.text_value : "";
-        }
-        if (++celdas > Max_Celdas) Fallo(Clase_Error::Limite, "the workbook holds more than " + std::to_string(Max_Celdas) + " cells");
-        hoja->celdas[Clave_Celda(int(f) + 1, int(c) + 1)] = std::move(celda);
-      }
-    libro->hojas.push_back(hoja);
-  }
-  libro->activa = libro->hojas.front();
-  return libro;
+std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta) {
+  Lector_Zip zip = Lector_Zip::De_Fichero(ruta, Limites_Paquete_Libro);
+  return Leer_Paquete(zip, ruta);
+}
+
+std::shared_ptr<Libro> Leer_Xlsx_Bytes(std::string bytes) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(std::move(bytes), "workbook", Limites_Paquete_Libro);
+  return Leer_Paquete(zip, "workbook");
 }

@@ -4,12 +4,17 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Modelo_Libro.h"
+#include "Zip.h"
 
 // Limits for files from outside.
 constexpr uint64_t Max_Parte_Libro = 50ull << 20;   // one part of a package, unpacked
 constexpr uint64_t Max_Total_Libro = 200ull << 20;  // all parts together, unpacked
+constexpr Limites_Zip Limites_Paquete_Libro{Max_Parte_Libro, Max_Total_Libro, 20000};
+constexpr size_t Max_Celdas = 1u << 20;             // cells of one workbook
+constexpr int Max_Hojas = 4096;                     // sheets of one workbook
 
 // The workbook as the bytes of an .xlsx package: cells with their values and formats, merged
 // areas, pictures, chart sheets with their line charts, plot area layout and shapes.
@@ -19,4 +24,20 @@ std::string Escribir_Xlsx(const Libro& libro);
 // Formato (not a workbook, damaged, bad XML), Limite (too big), No_Admitido (encrypted).
 std::shared_ptr<Libro> Leer_Libro(const std::string& ruta);
 std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta);
+// The same over the bytes of a package (the fuzz target's way in).
+std::shared_ptr<Libro> Leer_Xlsx_Bytes(std::string bytes);
+
+// .xls files are read by libfreexl, which a damaged file can crash or make read out of bounds: it
+// runs in a child process with a memory and a time limit, which hands the cells back through a
+// pipe in the layout of Respuesta_Xls. A child that crashes, runs out of its limits or answers
+// out of that layout is an unreadable workbook (Formato or Limite), never the program's fault.
 std::shared_ptr<Libro> Leer_Xls(const std::string& ruta);
+
+// What the child writes, one record after another, numbers little-endian:
+//   'H' u32 name length, name bytes            a worksheet begins
+//   'N' u32 row, u16 col (both from 1), f64     a number
+//   'T' u32 row, u16 col, u32 length, bytes     a text
+//   'F'                                         the workbook is complete
+//   'E' u8 error class, u32 length, bytes       the child's own refusal
+// Decoded with the same bounds as a file (sheets, cells, rows and columns of an .xls sheet).
+std::shared_ptr<Libro> Libro_De_Respuesta_Xls(std::string_view respuesta);

@@ -24,9 +24,17 @@ std::string Clave_Formato(const Formato_Celda& f) {
 
 }  // namespace
 
+const std::string& Texto_Celda_Compartido::Vacio() {
+  static const std::string vacio;
+  return vacio;
+}
+
 const Rango_Celdas* Hoja::Combinada(int fila, int col) const {
   auto i = indice_combinadas_.find(Clave_Celda(fila, col));
-  return i == indice_combinadas_.end() ? nullptr : &combinadas[i->second];
+  if (i != indice_combinadas_.end()) return &areas_[i->second];
+  for (uint32_t n : grandes_)
+    if (areas_[n].Contiene(fila, col)) return &areas_[n];
+  return nullptr;
 }
 
 bool Hoja::Oculta_Por_Combinacion(int fila, int col) const {
@@ -51,11 +59,29 @@ void Hoja::Combinar(Rango_Celdas rango) {
   combinadas.erase(std::remove_if(combinadas.begin(), combinadas.end(),
                                   [&](const Rango_Celdas& c) { return c.Corta(rango); }),
                    combinadas.end());
-  if (rango.Celdas() > 1) combinadas.push_back(rango);
-  indice_combinadas_.clear();
-  for (uint32_t i = 0; i < combinadas.size(); ++i)
-    for (int f = combinadas[i].fila1; f <= combinadas[i].fila2; ++f)
-      for (int c = combinadas[i].col1; c <= combinadas[i].col2; ++c) indice_combinadas_[Clave_Celda(f, c)] = i;
+  // The swallowed areas leave the index.
+  for (uint32_t n = 0; n < areas_.size(); ++n) {
+    if (!viva_[n] || !areas_[n].Corta(rango)) continue;
+    viva_[n] = false;
+    const Rango_Celdas& a = areas_[n];
+    if (a.Celdas() <= Celdas_Area_Indexada) {
+      for (int f = a.fila1; f <= a.fila2; ++f)
+        for (int c = a.col1; c <= a.col2; ++c) indice_combinadas_.erase(Clave_Celda(f, c));
+    } else {
+      grandes_.erase(std::find(grandes_.begin(), grandes_.end(), n));
+    }
+  }
+  if (rango.Celdas() <= 1) return;
+  combinadas.push_back(rango);
+  const uint32_t n = uint32_t(areas_.size());
+  areas_.push_back(rango);
+  viva_.push_back(true);
+  if (rango.Celdas() <= Celdas_Area_Indexada) {
+    for (int f = rango.fila1; f <= rango.fila2; ++f)
+      for (int c = rango.col1; c <= rango.col2; ++c) indice_combinadas_[Clave_Celda(f, c)] = n;
+  } else {
+    grandes_.push_back(n);
+  }
 }
 
 std::pair<int, int> Hoja::Ultima_Celda() const {

@@ -34,11 +34,34 @@ struct Formato_Celda {
   bool operator==(const Formato_Celda& o) const;
 };
 
+// A cell's text. Copies share one string, so that a workbook's shared string used by many cells
+// is held once; assigning a new text never changes the other holders.
+class Texto_Celda_Compartido {
+ public:
+  Texto_Celda_Compartido() = default;
+  Texto_Celda_Compartido(std::string texto)  // NOLINT: a text is a cell text
+      : t_(texto.empty() ? nullptr : std::make_shared<const std::string>(std::move(texto))) {}
+  Texto_Celda_Compartido(const char* texto) : Texto_Celda_Compartido(std::string(texto)) {}  // NOLINT
+  operator const std::string&() const { return Texto(); }  // NOLINT
+  const std::string& Texto() const { return t_ ? *t_ : Vacio(); }
+  const char* c_str() const { return Texto().c_str(); }
+  bool empty() const { return !t_ || t_->empty(); }
+  size_t size() const { return t_ ? t_->size() : 0; }
+  void clear() { t_.reset(); }
+  bool operator==(const Texto_Celda_Compartido& o) const { return Texto() == o.Texto(); }
+  bool operator==(const std::string& o) const { return Texto() == o; }
+  bool operator==(const char* o) const { return Texto() == o; }
+
+ private:
+  static const std::string& Vacio();
+  std::shared_ptr<const std::string> t_;
+};
+
 struct Celda {
   Tipo_Valor tipo = Tipo_Valor::Vacio;
   uint32_t formato = 0;  // index into Libro::formatos; 0 is the default
   double numero = 0;     // Numero, and Logico as 0 or 1
-  std::string texto{};   // Texto, and the code of an Error ("#N/A")
+  Texto_Celda_Compartido texto{};  // Texto, and the code of an Error ("#N/A")
 };
 
 enum class Tipo_Forma : uint8_t { Rectangulo, Rectangulo_Redondeado, Imagen };
@@ -78,7 +101,7 @@ struct Hoja {
   std::vector<Forma> formas{};  // in the order they were added
   Grafico grafico{};
 
-  // The merged area that holds the cell, if any.
+  // The merged area that holds the cell, if any (valid until the next Combinar).
   const Rango_Celdas* Combinada(int fila, int col) const;
   // Whether a put into the cell is dropped: it lies in a merged area but is not its first cell.
   bool Oculta_Por_Combinacion(int fila, int col) const;
@@ -87,7 +110,14 @@ struct Hoja {
   std::pair<int, int> Ultima_Celda() const;
 
  private:
-  std::unordered_map<uint64_t, uint32_t> indice_combinadas_{};  // cell -> index in combinadas
+  // Every area ever merged, by a number that stays; the swallowed ones are left dead. Small areas
+  // are found cell by cell, large ones by a walk over the few there are, so that merging costs
+  // what the area and the areas it meets cost, not the whole sheet again.
+  static constexpr int64_t Celdas_Area_Indexada = 256;
+  std::vector<Rango_Celdas> areas_{};
+  std::vector<bool> viva_{};
+  std::unordered_map<uint64_t, uint32_t> indice_combinadas_{};  // cell of a small area -> its number
+  std::vector<uint32_t> grandes_{};                             // numbers of the living large areas
 };
 
 struct Libro {

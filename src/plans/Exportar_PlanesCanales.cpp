@@ -3,6 +3,7 @@
 // open to the user (saved into the workbooks folder and opened with the desktop's program when the
 // export lets it go).
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "Columna_Excel.h"
 #include "Datalogs_interfaz.h"
@@ -113,6 +114,9 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
       for (int c = 0; c < 4; ++c)
         Escribir_Columna_Excel(columnas[c], n + 1, hoja.Range(letras[c] + fila_cabecera));
     }
+    // The new workbook's default worksheets that no plan took: an empty sheet would come back
+    // from an import as an empty plan. The workbook keeps one sheet when the band has no plans.
+    for (int i = hojas->Count(); i > std::max(n_planes, 1); --i) hojas->Item(i).Delete();
   } catch (const std::exception&) {
     // What was written stays in the workbook, which is left to the user all the same.
     Aviso(Textos.Error_Exportacion);

@@ -278,7 +278,9 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
           ShowMessage("The channel plan " + nombre + " con not be imported because it has more than 254 channels");
           valido = false;
         }
-        if (valido) Importar_Hoja(banda, hoja, nombre, ultima);
+        // A worksheet without channel rows is not a plan (a plan without channels could not be
+        // sent to the meter): it is passed over like the rows that are not channels.
+        if (valido && Tiene_Filas_Canal(hoja, ultima)) Importar_Hoja(banda, hoja, nombre, ultima);
       }
       progreso.Avanzar(i);
     }
@@ -297,6 +299,15 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
     progreso.Cerrar();
   }
   return true;
+}
+
+bool TVentana_PlanesCanales::Tiene_Filas_Canal(const Excel::Worksheet& hoja, int ultima) const {
+  const Excel::Range celdas = hoja.Cells();
+  for (int r = 1; r <= ultima; ++r) {
+    const std::string a = celdas.Item(r, 1).Value();
+    if (!a.empty() && a != Textos.Canal) return true;
+  }
+  return false;
 }
 
 void TVentana_PlanesCanales::Importar_Hoja(int banda, const Excel::Worksheet& hoja, const std::string& plan,

@@ -6,7 +6,7 @@
 #include "Globales.h"
 
 void Leer_Configuracion_Inicial() {
-  Fichero_Ini ini(Fichero_Configuracion);
+  const Lectura_Ini ini(Fichero_Configuracion);
   NumPuerto = ini.Leer_Entero("ConfigPuerto", "NumPuerto", 4);
   if (NumPuerto < 1 || NumPuerto > 256) NumPuerto = 4;
   Codigo_Idioma = ini.Leer_Texto("Idioma", "Idioma", "es");

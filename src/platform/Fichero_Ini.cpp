@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "Carpetas.h"
 #include "Numeros.h"
@@ -39,7 +40,7 @@ bool Iguales(std::string_view a, std::string_view b) {
 
 bool Tiene_Salto_O_Nulo(std::string_view t) { return t.find_first_of(std::string_view("\r\n\0", 3)) != t.npos; }
 
-// One line of the file, as byte offsets into the whole text.
+// One line of the file, as byte offsets into the text it was cut from.
 struct Linea {
   size_t inicio, fin;  // the line without its CR/LF
   size_t siguiente;    // start of the next line (after the LF), or the text's size
@@ -49,76 +50,58 @@ struct Linea {
   size_t valor_inicio = 0, valor_fin = 0;  // the value, trimmed
 };
 
-std::vector<Linea> Analizar(std::string_view texto) {
-  std::vector<Linea> lineas;
-  size_t p = 0;
-  while (p < texto.size()) {
-    Linea l;
-    l.inicio = p;
-    size_t nl = texto.find('\n', p);
-    l.siguiente = nl == texto.npos ? texto.size() : nl + 1;
-    l.fin = nl == texto.npos ? texto.size() : nl;
-    if (l.fin > l.inicio && texto[l.fin - 1] == '\r') --l.fin;
-    std::string_view contenido = texto.substr(l.inicio, l.fin - l.inicio);
-    size_t desde = 0;
-    while (desde < contenido.size() && Es_Blanco(contenido[desde])) ++desde;
-    size_t hasta = contenido.size();
-    while (hasta > desde && Es_Blanco(contenido[hasta - 1])) --hasta;
-    std::string_view util = contenido.substr(desde, hasta - desde);
-    size_t cierre = util.find(']');  // a section's name ends at its first ']'
+// The line that starts at p.
+Linea Cortar_Linea(std::string_view texto, size_t p) {
+  Linea l;
+  l.inicio = p;
+  size_t nl = texto.find('\n', p);
+  l.siguiente = nl == texto.npos ? texto.size() : nl + 1;
+  l.fin = nl == texto.npos ? texto.size() : nl;
+  if (l.fin > l.inicio && texto[l.fin - 1] == '\r') --l.fin;
+  std::string_view contenido = texto.substr(l.inicio, l.fin - l.inicio);
+  size_t desde = 0;
+  while (desde < contenido.size() && Es_Blanco(contenido[desde])) ++desde;
+  size_t hasta = contenido.size();
+  while (hasta > desde && Es_Blanco(contenido[hasta - 1])) --hasta;
+  std::string_view util = contenido.substr(desde, hasta - desde);
+  size_t cierre = util.find(']');  // a section's name ends at its first ']'
 
-    if (util.empty()) {
-      l.tipo = Linea::Vacia;
-    } else if (util[0] == ';') {
-      l.tipo = Linea::Comentario;
-    } else if (util[0] == '[' && cierre != util.npos && cierre > 0) {
-      l.tipo = Linea::Seccion;
-      l.nombre = Recortar(util.substr(1, cierre - 1));
-    } else {
-      l.tipo = Linea::Clave;
-      size_t igual = util.find('=');
-      l.nombre = Recortar(util.substr(0, igual));
-      l.con_igual = igual != util.npos;
-      size_t v = l.con_igual ? igual + 1 : util.size();
-      while (v < util.size() && Es_Blanco(util[v])) ++v;
-      l.valor_inicio = l.inicio + desde + v;
-      l.valor_fin = l.inicio + desde + util.size();
-    }
-    lineas.push_back(l);
-    p = l.siguiente;
+  if (util.empty()) {
+    l.tipo = Linea::Vacia;
+  } else if (util[0] == ';') {
+    l.tipo = Linea::Comentario;
+  } else if (util[0] == '[' && cierre != util.npos && cierre > 0) {
+    l.tipo = Linea::Seccion;
+    l.nombre = Recortar(util.substr(1, cierre - 1));
+  } else {
+    l.tipo = Linea::Clave;
+    size_t igual = util.find('=');
+    l.nombre = Recortar(util.substr(0, igual));
+    l.con_igual = igual != util.npos;
+    size_t v = l.con_igual ? igual + 1 : util.size();
+    while (v < util.size() && Es_Blanco(util[v])) ++v;
+    l.valor_inicio = l.inicio + desde + v;
+    l.valor_fin = l.inicio + desde + util.size();
   }
-  return lineas;
+  return l;
 }
 
-// Where a section and a key stand in the file: indexes into the lines, or -1.
-struct Posicion {
-  int seccion = -1;
-  int ultima_de_seccion = -1;  // the section's last non-empty line (its header if it has none)
-  int clave = -1;
-};
-
-Posicion Buscar(const std::vector<Linea>& lineas, std::string_view seccion, std::string_view clave) {
-  Posicion pos;
-  seccion = Recortar(seccion);
-  clave = Recortar(clave);
-  for (int i = 0; i < int(lineas.size()); ++i) {
-    const Linea& l = lineas[i];
-    if (pos.seccion < 0) {
-      if (l.tipo == Linea::Seccion && Iguales(l.nombre, seccion)) pos.seccion = pos.ultima_de_seccion = i;
-      continue;
-    }
-    if (l.tipo == Linea::Seccion) break;  // only the first matching section counts
-    if (l.tipo != Linea::Vacia) pos.ultima_de_seccion = i;
-    if (pos.clave < 0 && l.tipo == Linea::Clave && !clave.empty() && Iguales(l.nombre, clave)) pos.clave = i;
-  }
-  return pos;
+// The name as the comparisons see it: every letter in upper case.
+std::string Clave_Indice(std::string_view nombre) {
+  std::string k(Recortar(nombre));
+  for (char& c : k) c = char(Mayuscula((unsigned char)c));
+  return k;
 }
 
-// The whole file; empty when it does not exist. No value when it exists but cannot be read.
+// The whole file; empty when it does not exist. No value when it exists but cannot be read or
+// is larger than the limit.
 std::optional<std::string> Leer_Fichero(const std::string& ruta) {
   std::string texto;
   if (ruta.empty()) return texto;
-  if (Leer_Fichero_Entero(ruta, texto)) return texto;
+  if (Leer_Fichero_Entero(ruta, texto, Fichero_Ini::kTamanoMaximo + 1)) {
+    if (texto.size() > Fichero_Ini::kTamanoMaximo) return std::nullopt;
+    return texto;
+  }
   if (errno == ENOENT || errno == ENOTDIR) return std::string();
   return std::nullopt;
 }
@@ -136,61 +119,252 @@ std::string_view Salto_De(std::string_view texto) {
   return nl > 0 && texto[nl - 1] == '\r' ? "\r\n" : "\n";
 }
 
-// One write into the file's text in memory; false when the value or a name is refused.
-bool Aplicar_Escritura(std::string& texto, const std::string& seccion, const std::string& clave,
-                       const std::string& valor) {
+bool Escritura_Admitida(const std::string& seccion, const std::string& clave, const std::string& valor) {
   std::string_view nombre_clave = Recortar(clave);
   // A section name holding ']' would be read back as another section.
-  if (Tiene_Salto_O_Nulo(valor) || Tiene_Salto_O_Nulo(seccion) || Tiene_Salto_O_Nulo(clave) ||
-      seccion.find(']') != std::string::npos || nombre_clave.empty() ||
-      nombre_clave.find('=') != nombre_clave.npos || nombre_clave[0] == '[' || nombre_clave[0] == ';')
-    return false;
-  auto lineas = Analizar(texto);
-  Posicion pos = Buscar(lineas, seccion, clave);
-  std::string salto(Salto_De(texto));
-  std::string par = std::string(nombre_clave) + "=" + valor;
+  return !(Tiene_Salto_O_Nulo(valor) || Tiene_Salto_O_Nulo(seccion) || Tiene_Salto_O_Nulo(clave) ||
+           seccion.find(']') != std::string::npos || nombre_clave.empty() ||
+           nombre_clave.find('=') != nombre_clave.npos || nombre_clave[0] == '[' || nombre_clave[0] == ';');
+}
 
-  if (pos.clave >= 0 && lineas[pos.clave].con_igual) {
-    const Linea& l = lineas[pos.clave];
+// A value written into one key line (without its line end), as the line is parsed.
+void Escribir_En_Linea(std::string& linea, const std::string& valor) {
+  const Linea l = Cortar_Linea(linea, 0);
+  if (l.con_igual) {
     if (!valor.empty() && (Es_Blanco(valor.front()) || Es_Blanco(valor.back()))) {
       // A value with blanks of its own takes the whole rest of the line, so that writing it
       // again leaves the line as it is.
       size_t desde = l.valor_inicio;
-      while (texto[desde - 1] != '=') --desde;
-      texto.replace(desde, l.fin - desde, valor);
+      while (linea[desde - 1] != '=') --desde;
+      linea.replace(desde, l.fin - desde, valor);
     } else {
-      texto.replace(l.valor_inicio, l.valor_fin - l.valor_inicio, valor);
+      linea.replace(l.valor_inicio, l.valor_fin - l.valor_inicio, valor);
     }
-  } else if (pos.clave >= 0) {
-    texto.insert(lineas[pos.clave].valor_fin, "=" + valor);
-  } else if (pos.seccion >= 0) {
-    const Linea& ultima = lineas[pos.ultima_de_seccion];
-    bool sin_salto = texto[ultima.siguiente - 1] != '\n';  // the file's last line, without its end
-    texto.insert(ultima.siguiente, (sin_salto ? salto : "") + par + salto);
   } else {
-    if (!texto.empty() && texto.back() != '\n') texto += salto;
-    if (!texto.empty()) texto += salto;
-    texto += "[" + std::string(Recortar(seccion)) + "]" + salto + par + salto;
+    linea.insert(l.valor_fin, "=" + valor);
   }
-  return true;
 }
 
 }  // namespace
 
+// Where the sections and keys of a text stand, from one pass over its lines. Only the first
+// section of a name counts, and in it the first line of a key's name.
+struct Lectura_Ini::Indice {
+  struct Seccion {
+    size_t tras_ultima = 0;           // just past its last non-empty line: where new keys go
+    bool ultima_sin_salto = false;    // that line is the file's last and has no line end
+    std::unordered_map<std::string, size_t> claves;  // key -> offset of its line
+    std::vector<size_t> con_igual;    // offsets of its key lines holding "=", in order
+  };
+  std::unordered_map<std::string, Seccion> secciones;
+  std::vector<std::string> nombres;   // every section line's name, in order
+
+  explicit Indice(std::string_view texto) {
+    Seccion* actual = nullptr;
+    for (size_t p = 0; p < texto.size();) {
+      const Linea l = Cortar_Linea(texto, p);
+      p = l.siguiente;
+      if (l.tipo == Linea::Seccion) {
+        nombres.emplace_back(l.nombre);
+        auto [i, nueva] = secciones.try_emplace(Clave_Indice(l.nombre));
+        actual = nueva ? &i->second : nullptr;
+        if (actual) Marcar_Ultima(*actual, l, texto);
+        continue;
+      }
+      if (!actual || l.tipo == Linea::Vacia) continue;
+      Marcar_Ultima(*actual, l, texto);
+      if (l.tipo != Linea::Clave) continue;
+      if (!l.nombre.empty()) actual->claves.try_emplace(Clave_Indice(l.nombre), l.inicio);
+      if (l.con_igual) actual->con_igual.push_back(l.inicio);
+    }
+  }
+  static void Marcar_Ultima(Seccion& s, const Linea& l, std::string_view texto) {
+    s.tras_ultima = l.siguiente;
+    s.ultima_sin_salto = texto[l.siguiente - 1] != '\n';  // the text's last line, without its end
+  }
+  const Seccion* Buscar(std::string_view seccion) const {
+    auto i = secciones.find(Clave_Indice(seccion));
+    return i == secciones.end() ? nullptr : &i->second;
+  }
+  // The line of the key, or nothing.
+  std::optional<size_t> Clave(std::string_view seccion, std::string_view clave) const {
+    const Seccion* s = Buscar(seccion);
+    if (!s || Recortar(clave).empty()) return std::nullopt;
+    auto i = s->claves.find(Clave_Indice(clave));
+    if (i == s->claves.end()) return std::nullopt;
+    return i->second;
+  }
+};
+
+namespace {
+
+// A batch of writes over the text as read: the lines they change, the keys they add at the end
+// of a section and the sections they add at the end of the file, put together once at the end.
+class Edicion {
+ public:
+  explicit Edicion(std::string_view texto) : texto_(texto), indice_(texto), salto_(Salto_De(texto)) {}
+
+  bool Escribir(const std::string& seccion, const std::string& clave, const std::string& valor) {
+    if (!Escritura_Admitida(seccion, clave, valor)) return false;
+    cambiado_ = true;
+    const std::string k_seccion = Clave_Indice(seccion), k_clave = Clave_Indice(clave);
+    const std::string par = std::string(Recortar(clave)) + "=" + valor;
+    // Sections of the file, then those added by this batch.
+    auto s = indice_.secciones.find(k_seccion);
+    if (s != indice_.secciones.end()) {
+      auto c = s->second.claves.find(k_clave);
+      if (c != s->second.claves.end()) {
+        Escribir_En_Linea(Linea_Editable(c->second), valor);
+        return true;
+      }
+      Anhadidas& a = anhadidas_[s->second.tras_ultima];
+      if (s->second.ultima_sin_salto) a.salto_antes = true;
+      auto n = a.claves.find(k_clave);
+      if (n != a.claves.end()) {
+        Escribir_En_Linea(a.lineas[n->second], valor);
+      } else {
+        a.claves.emplace(k_clave, a.lineas.size());
+        a.lineas.push_back(par);
+      }
+      return true;
+    }
+    for (Nueva& n : nuevas_) {
+      if (n.clave != k_seccion) continue;
+      auto c = n.claves.find(k_clave);
+      if (c != n.claves.end()) {
+        Escribir_En_Linea(n.lineas[c->second], valor);
+      } else {
+        n.claves.emplace(k_clave, n.lineas.size());
+        n.lineas.push_back(par);
+      }
+      return true;
+    }
+    Nueva n;
+    n.clave = k_seccion;
+    n.nombre = Recortar(seccion);
+    n.con_blanco_antes = !texto_.empty() || !nuevas_.empty() || !anhadidas_.empty() || !editadas_.empty();
+    n.claves.emplace(k_clave, 0);
+    n.lineas.push_back(par);
+    nuevas_.push_back(std::move(n));
+    return true;
+  }
+
+  bool Cambiado() const { return cambiado_; }
+
+  std::string Texto() const {
+    std::string t;
+    t.reserve(texto_.size() + 64);
+    auto poner_anhadidas = [&](size_t p) {
+      auto a = anhadidas_.find(p);
+      if (a == anhadidas_.end()) return;
+      if (a->second.salto_antes) t += salto_;
+      for (const auto& l : a->second.lineas) t.append(l).append(salto_);
+    };
+    for (size_t p = 0; p < texto_.size();) {
+      const Linea l = Cortar_Linea(texto_, p);
+      auto e = editadas_.find(l.inicio);
+      if (e != editadas_.end()) {
+        t += e->second;
+        t.append(texto_.substr(l.fin, l.siguiente - l.fin));
+      } else {
+        t.append(texto_.substr(l.inicio, l.siguiente - l.inicio));
+      }
+      p = l.siguiente;
+      poner_anhadidas(p);
+    }
+    if (texto_.empty()) poner_anhadidas(0);
+    for (const Nueva& n : nuevas_) {
+      if (!t.empty() && t.back() != '\n') t += salto_;
+      if (n.con_blanco_antes) t += salto_;
+      t += "[" + n.nombre + "]";
+      t += salto_;
+      for (const auto& l : n.lineas) t.append(l).append(salto_);
+    }
+    return t;
+  }
+
+ private:
+  std::string& Linea_Editable(size_t inicio) {
+    auto [i, nueva] = editadas_.try_emplace(inicio);
+    if (nueva) {
+      const Linea l = Cortar_Linea(texto_, inicio);
+      i->second = std::string(texto_.substr(l.inicio, l.fin - l.inicio));
+    }
+    return i->second;
+  }
+
+  struct Anhadidas {  // keys added after a section's last line
+    bool salto_antes = false;
+    std::vector<std::string> lineas;
+    std::unordered_map<std::string, size_t> claves;
+  };
+  struct Nueva {  // a section added at the end
+    std::string clave, nombre;
+    bool con_blanco_antes = false;
+    std::vector<std::string> lineas;
+    std::unordered_map<std::string, size_t> claves;
+  };
+
+  std::string_view texto_;
+  Lectura_Ini::Indice indice_;
+  std::string salto_;
+  bool cambiado_ = false;
+  std::unordered_map<size_t, std::string> editadas_;  // line offset -> the line as changed
+  std::unordered_map<size_t, Anhadidas> anhadidas_;  // by where they go
+  std::vector<Nueva> nuevas_;
+};
+
+}  // namespace
+
+
+Lectura_Ini::Lectura_Ini(const std::string& ruta) {
+  auto texto = Leer_Fichero(ruta);
+  legible_ = texto.has_value();
+  if (texto) texto_ = std::move(*texto);
+  indice_ = std::make_unique<Indice>(texto_);
+}
+
+Lectura_Ini::~Lectura_Ini() = default;
+Lectura_Ini::Lectura_Ini(Lectura_Ini&&) noexcept = default;
+Lectura_Ini& Lectura_Ini::operator=(Lectura_Ini&&) noexcept = default;
+
+std::string Lectura_Ini::Leer_Texto(const std::string& seccion, const std::string& clave,
+                                    const std::string& defecto) const {
+  std::string por_defecto = defecto.substr(0, Fichero_Ini::kLongitudMaxima);
+  auto linea = indice_->Clave(seccion, clave);
+  if (!linea) return por_defecto;
+  const Linea l = Cortar_Linea(texto_, *linea);
+  if (!l.con_igual) return por_defecto;
+  return Valor_Leido(std::string_view(texto_).substr(l.valor_inicio, l.valor_fin - l.valor_inicio));
+}
+
+int Lectura_Ini::Leer_Entero(const std::string& seccion, const std::string& clave, int defecto) const {
+  return Texto_A_Entero(Leer_Texto(seccion, clave, "")).value_or(defecto);
+}
+
+bool Lectura_Ini::Existe_Seccion(const std::string& seccion) const { return indice_->Buscar(seccion) != nullptr; }
+
+bool Lectura_Ini::Existe_Clave(const std::string& seccion, const std::string& clave) const {
+  auto linea = indice_->Clave(seccion, clave);
+  return linea && Cortar_Linea(texto_, *linea).con_igual;
+}
+
+std::vector<std::string> Lectura_Ini::Leer_Claves(const std::string& seccion) const {
+  std::vector<std::string> claves;
+  if (const Indice::Seccion* s = indice_->Buscar(seccion))
+    for (size_t inicio : s->con_igual) claves.emplace_back(Cortar_Linea(texto_, inicio).nombre);
+  return claves;
+}
+
+std::vector<std::string> Lectura_Ini::Leer_Secciones() const { return indice_->nombres; }
+
 std::string Fichero_Ini::Leer_Texto(const std::string& seccion, const std::string& clave,
                                     const std::string& defecto) const {
-  auto texto = Leer_Fichero(ruta_);
-  std::string por_defecto = defecto.substr(0, kLongitudMaxima);
-  if (!texto) return por_defecto;
-  auto lineas = Analizar(*texto);
-  Posicion pos = Buscar(lineas, seccion, clave);
-  if (pos.clave < 0 || !lineas[pos.clave].con_igual) return por_defecto;
-  const Linea& l = lineas[pos.clave];
-  return Valor_Leido(std::string_view(*texto).substr(l.valor_inicio, l.valor_fin - l.valor_inicio));
+  return Lectura_Ini(ruta_).Leer_Texto(seccion, clave, defecto);
 }
 
 int Fichero_Ini::Leer_Entero(const std::string& seccion, const std::string& clave, int defecto) const {
-  return Texto_A_Entero(Leer_Texto(seccion, clave, "")).value_or(defecto);
+  return Lectura_Ini(ruta_).Leer_Entero(seccion, clave, defecto);
 }
 
 bool Fichero_Ini::Escribir_Texto(const std::string& seccion, const std::string& clave,
@@ -201,9 +375,11 @@ bool Fichero_Ini::Escribir_Texto(const std::string& seccion, const std::string& 
 bool Fichero_Ini::Escribir_Lote(const std::vector<Escritura>& escrituras) const {
   auto leido = Leer_Fichero(ruta_);
   if (!leido) return false;
-  std::string texto = *leido;
+  Edicion edicion(*leido);
   for (const Escritura& e : escrituras)
-    if (!Aplicar_Escritura(texto, e.seccion, e.clave, e.valor)) return false;
+    if (!edicion.Escribir(e.seccion, e.clave, e.valor)) return false;
+  if (!edicion.Cambiado()) return true;
+  std::string texto = edicion.Texto();
   if (texto == *leido) return true;
   // Settings and profiles hold the user's own data (company, port): a new file is private.
   return Reemplazar_Fichero(ruta_, texto, Modo_Fichero::Ajustes);
@@ -213,36 +389,14 @@ bool Fichero_Ini::Escribir_Entero(const std::string& seccion, const std::string&
   return Escribir_Texto(seccion, clave, std::to_string(valor));
 }
 
-bool Fichero_Ini::Existe_Seccion(const std::string& seccion) const {
-  auto texto = Leer_Fichero(ruta_);
-  return texto && Buscar(Analizar(*texto), seccion, "").seccion >= 0;
-}
+bool Fichero_Ini::Existe_Seccion(const std::string& seccion) const { return Lectura_Ini(ruta_).Existe_Seccion(seccion); }
 
 bool Fichero_Ini::Existe_Clave(const std::string& seccion, const std::string& clave) const {
-  auto texto = Leer_Fichero(ruta_);
-  if (!texto) return false;
-  auto lineas = Analizar(*texto);
-  Posicion pos = Buscar(lineas, seccion, clave);
-  return pos.clave >= 0 && lineas[pos.clave].con_igual;
+  return Lectura_Ini(ruta_).Existe_Clave(seccion, clave);
 }
 
 std::vector<std::string> Fichero_Ini::Leer_Claves(const std::string& seccion) const {
-  std::vector<std::string> claves;
-  auto texto = Leer_Fichero(ruta_);
-  if (!texto) return claves;
-  auto lineas = Analizar(*texto);
-  Posicion pos = Buscar(lineas, seccion, "");
-  if (pos.seccion < 0) return claves;
-  for (int i = pos.seccion + 1; i <= pos.ultima_de_seccion; ++i)
-    if (lineas[i].tipo == Linea::Clave && lineas[i].con_igual) claves.emplace_back(lineas[i].nombre);
-  return claves;
+  return Lectura_Ini(ruta_).Leer_Claves(seccion);
 }
 
-std::vector<std::string> Fichero_Ini::Leer_Secciones() const {
-  std::vector<std::string> secciones;
-  auto texto = Leer_Fichero(ruta_);
-  if (!texto) return secciones;
-  for (const Linea& l : Analizar(*texto))
-    if (l.tipo == Linea::Seccion) secciones.emplace_back(l.nombre);
-  return secciones;
-}
+std::vector<std::string> Fichero_Ini::Leer_Secciones() const { return Lectura_Ini(ruta_).Leer_Secciones(); }

@@ -10,18 +10,26 @@
 //   key at the end of its section and a missing section at the end of the file, and replaces the
 //   file atomically; values (and names) holding CR, LF or NUL are refused, and so is a section
 //   name holding ']', which ends a section's name when the file is read.
-// Nothing is cached: every call reads the file again.
+// Nothing is cached: every call of Fichero_Ini reads the file again.
 //
-// Many keys at once (a whole section of limits) go through Escribir_Lote: the same writes in the
-// same order, applied to the text in memory and put in place by one atomic replacement, instead
-// of one replacement and one disk flush per key.
+// A file larger than kTamanoMaximo is not read: its reads give the defaults, its writes fail and
+// leave it as it is. The work of a call is proportional to the file's size.
+//
+// Many keys at once go through one reading: a load reads them from a Lectura_Ini (the file read
+// and indexed once), a save writes them with Escribir_Lote (the same writes in the same order,
+// applied to the text in memory and put in place by one atomic replacement).
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+class Lectura_Ini;
 
 class Fichero_Ini {
  public:
   static constexpr size_t kLongitudMaxima = 2047;
+  // Far beyond a settings or profile file (tens of KB); a larger one is a hostile file.
+  static constexpr size_t kTamanoMaximo = 1u << 20;
 
   explicit Fichero_Ini(std::string ruta) : ruta_(std::move(ruta)) {}
   const std::string& Ruta() const { return ruta_; }
@@ -52,4 +60,37 @@ class Fichero_Ini {
 
  private:
   std::string ruta_;
+};
+
+// The file as it was when read, for a load that reads many keys: the same reads as Fichero_Ini,
+// answered from one reading and one pass over the text.
+//
+//   Lectura_Ini ini(ruta);
+//   if (!ini.Legible()) fail();            // exists but cannot be read, or too large
+//   ini.Leer_Texto("Limites", "x_0", "");
+class Lectura_Ini {
+ public:
+  explicit Lectura_Ini(const std::string& ruta);
+  ~Lectura_Ini();
+  Lectura_Ini(Lectura_Ini&&) noexcept;
+  Lectura_Ini& operator=(Lectura_Ini&&) noexcept;
+
+  // False when the file exists but cannot be read or is larger than Fichero_Ini::kTamanoMaximo;
+  // every read then gives its default. A missing file is readable and empty.
+  bool Legible() const { return legible_; }
+
+  std::string Leer_Texto(const std::string& seccion, const std::string& clave,
+                         const std::string& defecto) const;
+  int Leer_Entero(const std::string& seccion, const std::string& clave, int defecto) const;
+  bool Existe_Seccion(const std::string& seccion) const;
+  bool Existe_Clave(const std::string& seccion, const std::string& clave) const;
+  std::vector<std::string> Leer_Claves(const std::string& seccion) const;
+  std::vector<std::string> Leer_Secciones() const;
+
+  struct Indice;
+
+ private:
+  bool legible_ = true;
+  std::string texto_;
+  std::unique_ptr<Indice> indice_;
 };

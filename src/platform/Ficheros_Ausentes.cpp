@@ -5,7 +5,7 @@
 
 #include "Idioma.h"
 
-std::string Ficheros_Ausentes(std::initializer_list<std::string> rutas) {
+std::string Ficheros_Ausentes(const std::vector<std::string>& rutas) {
   std::string lineas;
   for (const std::string& r : rutas)
     if (struct stat st; !r.empty() && (stat(r.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(r.c_str(), R_OK) != 0))

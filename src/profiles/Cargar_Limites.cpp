@@ -1,11 +1,15 @@
 #include "Cargar_Limites.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <string_view>
+#include <vector>
 
 #include "Dialogos.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
+#include "Limites_Toma.h"
 #include "Numeros.h"
 #include "Textos.h"
 
@@ -77,7 +81,8 @@ constexpr Defecto Defectos_Opticos[] = {{T::POTENCIA_OPTICA_OK, 20}, {T::POTENCI
 constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_MAXIMO_ATENUACION_RF, 50},
                                      {T::KO_MINIMO_ATENUACION_RF, -150}, {T::KO_MAXIMO_ATENUACION_RF, 150}};
 
-// One load: reads into a copy of the tables in force, which is put in force only at the end.
+// One load: the file read once, into a copy of the tables in force, which is put in force only
+// at the end.
 class Carga {
  public:
   explicit Carga(const std::string& ruta) : ini_(ruta), limites_(Limites_Configuracion) {}
@@ -121,6 +126,8 @@ class Carga {
   std::string Nombre(int p) const {
     return ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
   }
+  // False when the file cannot be read or is too large: the load fails with nothing changed.
+  bool Legible() const { return ini_.Legible(); }
   std::string Zona() const { return ini_.Leer_Texto(std::string(Seccion_Limites), std::string(Clave_Zona), ""); }
 
   // Puts what was read in force.
@@ -130,7 +137,7 @@ class Carga {
   }
 
  private:
-  Fichero_Ini ini_;
+  Lectura_Ini ini_;
   Tipo_Limites limites_;
 };
 
@@ -142,6 +149,10 @@ void Avisar_Error(const char* texto) {
 
 bool Cargar_Europeo(const std::string& fichero) {
   Carga carga(Ruta(fichero));
+  if (!carga.Legible()) {
+    Avisar_Error("Error");
+    return false;
+  }
   std::array<std::string, Num_Perfiles> nombres;
   for (int p = 0; p < Num_Perfiles; ++p) {
     nombres[p] = carga.Nombre(p);
@@ -163,6 +174,10 @@ bool Cargar_Europeo(const std::string& fichero) {
 
 bool Cargar_Norteamericano(const std::string& fichero) {
   Carga carga(Ruta(fichero));
+  if (!carga.Legible()) {
+    Avisar_Error("Error DOS");
+    return false;
+  }
   if (fichero != "0" && (carga.Zona() == Valor_Zona_USA) != Zona_USA) {
     ShowMessage("Invalid file");
     return false;
@@ -194,7 +209,83 @@ bool Cargar_Norteamericano(const std::string& fichero) {
   return true;
 }
 
+// The key stems one profile's load reads, each with whether it lies in a guarded block (a key
+// that may be missing).
+struct Raiz_Leida {
+  std::string_view raiz;
+  bool guardada;
+};
+std::vector<Raiz_Leida> Raices_Leidas(Juego_Limites juego) {
+  const bool usa = juego == Juego_Limites::USA;
+  const Lecturas* grupos[] = {&Analogico_Terrestre, &Analogico_Satelite, &FM_Y_Potencia_Terrestre,
+                              usa ? &DVBT_Norteamericano : &DVBT_Europeo, &Cable_Y_Satelite,
+                              usa ? &ATSC_Y_PSK8 : &DVBT2};
+  std::vector<Raiz_Leida> raices;
+  for (const Lecturas* g : grupos)
+    for (const Lectura& l : *g) raices.push_back({l.clave, false});
+  for (const Lectura& l : Bloque_CTB) raices.push_back({l.clave, true});
+  if (!usa)
+    for (const Lectura& l : Bloque_Optico) raices.push_back({l.clave, true});
+  return raices;
+}
+
+std::string Minusculas(std::string texto) {
+  for (char& c : texto)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return texto;
+}
+
+bool Sin_Texto(const std::string& texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 }  // namespace
+
+bool Completar_Limites_Ausentes() {
+  const Fichero_Ini ini(Fichero_Configuracion);
+  const std::string seccion(Seccion_Limites);
+  std::set<std::string> presentes;
+  for (const std::string& clave : ini.Leer_Claves(seccion)) presentes.insert(Minusculas(clave));
+  auto presente = [&](std::string_view raiz, int p) { return presentes.count(Minusculas(Clave_Limite(raiz, p))) > 0; };
+
+  std::vector<Fichero_Ini::Escritura> lote;
+  std::set<std::string> puestas;
+  for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
+    const auto raices = Raices_Leidas(juego);
+    std::set<std::string_view> del_otro;
+    for (const Raiz_Leida& r : Raices_Leidas(juego == Juego_Limites::USA ? Juego_Limites::Europeo : Juego_Limites::USA))
+      del_otro.insert(r.raiz);
+    auto propia = [&](const Raiz_Leida& r) { return del_otro.count(r.raiz) == 0; };
+    // Only the keys a load cannot do without decide: all missing, or all of this set's own
+    // missing beside a complete common part (what the other set's saver leaves), is absence; any
+    // other gap is damage, which the loader reports.
+    bool todas_ausentes = true, propias_ausentes = true, comunes_presentes = true;
+    for (int p = 0; p < Num_Perfiles; ++p)
+      for (const Raiz_Leida& r : raices) {
+        if (r.guardada) continue;
+        const bool esta = presente(r.raiz, p);
+        if (esta) todas_ausentes = false;
+        if (propia(r))
+          propias_ausentes = propias_ausentes && !esta;
+        else
+          comunes_presentes = comunes_presentes && esta;
+      }
+    if (!todas_ausentes && !(propias_ausentes && comunes_presentes)) continue;
+    const Tipo_Limites toma = Limites_Perfil_Toma(juego);
+    for (int p = 0; p < Num_Perfiles; ++p)
+      for (const Raiz_Leida& r : raices) {
+        if (!(todas_ausentes || propia(r)) || presente(r.raiz, p)) continue;
+        const std::string clave = Clave_Limite(r.raiz, p);
+        if (!puestas.insert(Minusculas(clave)).second) continue;
+        lote.push_back({seccion, clave, std::to_string(toma.Tabla(*Numero_Tabla(r.raiz))[p])});
+      }
+  }
+  if (lote.empty()) return true;
+  for (int p = 0; p < Num_Perfiles; ++p)
+    if (Sin_Texto(ini.Leer_Texto(seccion, Clave_Nombre_Perfil(p), "")))
+      lote.push_back({seccion, Clave_Nombre_Perfil(p), Nombre_Perfil_Inicial(p)});
+  return ini.Escribir_Lote(lote);
+}
 
 bool Cargar_de_Configuracion(Juego_Limites juego, const std::string& fichero) {
   return juego == Juego_Limites::USA ? Cargar_Norteamericano(fichero) : Cargar_Europeo(fichero);

@@ -20,3 +20,11 @@
 #include "Tipo_Limites.h"
 
 bool Cargar_de_Configuracion(Juego_Limites juego, const std::string& fichero);
+
+// At start, before the first load: a set of standards whose keys are missing from the settings
+// file (a first start, or settings only ever saved by the other set's editor) is written there
+// from its built-in outlet profile (Limites_Toma.h), with names for profiles that have none, in
+// one write. Keys that are there are never changed, and a section that is only partly there
+// (a key missing among others, which is damage, not absence) is left for the loader to report.
+// False when the settings file could not be written.
+bool Completar_Limites_Ausentes();

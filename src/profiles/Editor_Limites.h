@@ -15,6 +15,9 @@ struct Textos_Perfiles {
   std::string Sobrescribir;    // "File name in use.  Do you want to overwrite it?"
   std::string Fallo_Guardar;   // "The list of measurements could not be saved.  Access denied."
   std::string Filtro;          // "Profile Files|*.P7X"
+  // A save stopped by an edit with no number: %1 the profile's name, %2 the limit
+  // ("DVBC, C/N, KO").
+  std::string Limite_Invalido;
 };
 Textos_Perfiles Buscar_Textos_Perfiles(Juego_Limites juego);
 
@@ -43,8 +46,20 @@ class Editor_Limites {
   // Sets the threshold bars of profile p from its edits.
   virtual void Cargar_Barras(int perfil) = 0;
 
+  // Brings profile p's tab, the page of the edit (named as for Texto_Edit) and the edit itself
+  // before the user, after a save that the edit's text stopped.
+  virtual void Mostrar_Limite(int perfil, std::string_view edit) {
+    (void)perfil;
+    (void)edit;
+  }
+
   virtual const Textos_Perfiles& Textos() const = 0;
   // The editor's open and save dialogs of profile files (OpenDialog1, SaveDialog1).
   virtual Dialogo_Fichero& Dialogo_Importar() = 0;
   virtual Dialogo_Fichero& Dialogo_Exportar() = 0;
 };
+
+// What a save says of an edit that holds no number: the editor's Limite_Invalido with the
+// profile's name as typed and the limit as the user finds it (page, measurement, limit).
+std::string Texto_Limite_Invalido(Juego_Limites juego, const Editor_Limites& editor, int perfil,
+                                  std::string_view edit);

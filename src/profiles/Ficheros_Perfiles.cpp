@@ -39,7 +39,8 @@ void GuardarPerfilesFicheroExecute(Juego_Limites juego, Editor_Limites& editor) 
     bool seguir = !Existe(ruta) ||
                   Dialogos_Programa().Caja_Mensaje(editor.Textos().Sobrescribir, "Info", Botones_Dialogo::Si_No,
                                                    Icono_Dialogo::Informacion) == Respuesta_Dialogo::Si;
-    if (seguir && !Guardar(juego, editor, ruta))
+    Fallo_Guardar fallo = Fallo_Guardar::Ninguno;
+    if (seguir && !Guardar(juego, editor, ruta, &fallo) && fallo == Fallo_Guardar::Escritura)
       Dialogos_Programa().Caja_Mensaje(editor.Textos().Fallo_Guardar, "", Botones_Dialogo::Aceptar,
                                        Icono_Dialogo::Aviso);
   }

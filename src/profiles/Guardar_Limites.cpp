@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Dialogos.h"
 #include "Edits_Limites.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
@@ -104,13 +105,19 @@ const std::vector<Clave_Escrita>& Claves(Juego_Limites juego) {
 
 enum class Escritor { Guardar, Configuracion };
 
+// The edit (without the profile suffix) whose text stopped a pass.
+using Edit_Fallido = std::string;
+
 // Converts profile p's edits into set A; false at the first text that is no number.
-bool Leer_Edits(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escritor) {
+bool Leer_Edits(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escritor, Edit_Fallido& fallido) {
   for (const Fila_Edits& f : Edits_Limites(juego)) {
     if (!(escritor == Escritor::Guardar ? f.guardada : f.configuracion)) continue;
     for (std::string_view limite : Limites_Del_Grupo(f.grupo)) {
       auto valor = Valor_Limite(f.conversion, editor.Texto_Edit(Nombre_Limite(f.edit, limite), p));
-      if (!valor) return false;
+      if (!valor) {
+        fallido = Nombre_Limite(f.edit, limite);
+        return false;
+      }
       for (std::string_view tabla : {f.copia, f.tabla})
         if (!tabla.empty()) Limites_Configuracion.Tabla(*Numero_Tabla(Nombre_Limite(tabla, limite)))[p] = *valor;
     }
@@ -118,12 +125,31 @@ bool Leer_Edits(Juego_Limites juego, Editor_Limites& editor, int p, Escritor esc
   return true;
 }
 
+// Whether every edit of profile p that Guardar puts in order or reads holds a number; checked
+// before the putting in order, which would take an empty edit to its bar's end.
+bool Edits_Con_Numero(Juego_Limites juego, const Editor_Limites& editor, int p, Edit_Fallido& fallido) {
+  for (const Fila_Edits& f : Edits_Limites(juego)) {
+    if (!(f.normalizada || f.guardada)) continue;
+    for (std::string_view limite : Limites_Del_Grupo(f.grupo)) {
+      if (!Valor_Limite(f.conversion, editor.Texto_Edit(Nombre_Limite(f.edit, limite), p))) {
+        fallido = Nombre_Limite(f.edit, limite);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // Runs Modificar_Texto over every edit of profile p that Guardar puts in order.
-bool Normalizar(Juego_Limites juego, Editor_Limites& editor, int p) {
+bool Normalizar(Juego_Limites juego, Editor_Limites& editor, int p, Edit_Fallido& fallido) {
   for (const Fila_Edits& f : Edits_Limites(juego)) {
     if (!f.normalizada) continue;
-    for (std::string_view limite : Limites_Del_Grupo(f.grupo))
-      if (!editor.Modificar_Texto(Nombre_Limite(f.edit, limite), Tipo_Modificar(f.grupo), p)) return false;
+    for (std::string_view limite : Limites_Del_Grupo(f.grupo)) {
+      if (!editor.Modificar_Texto(Nombre_Limite(f.edit, limite), Tipo_Modificar(f.grupo), p)) {
+        fallido = Nombre_Limite(f.edit, limite);
+        return false;
+      }
+    }
   }
   return true;
 }
@@ -135,8 +161,8 @@ void Poner_Constantes_Europeas(int p) {
   a.KO_MINIMO_ATENUACION_RF[p] = -150;
   a.KO_MAXIMO_ATENUACION_RF[p] = 150;
   // The optical limits have no edit: they come from the meter, and only from a download of this
-  // run (before one, set B holds nothing but zeros).
-  if (Perfiles_Descargados_En_Sesion) {
+  // run that carried them (before one, or from a meter older than version 10, set B holds zeros).
+  if (Opticos_Descargados_En_Sesion) {
     for (T t : {T::POTENCIA_OPTICA_OK, T::POTENCIA_OPTICA_KO, T::ATENUACION_OPTICA_OK, T::ATENUACION_OPTICA_KO})
       a.Tabla(t)[p] = Limites_Descargados.Tabla(t)[p];
   }
@@ -145,8 +171,8 @@ void Poner_Constantes_Europeas(int p) {
 // One profile's pass: edits into set A, then its names and keys into the batch. Nothing goes into
 // the batch when the edits cannot be read.
 bool Pasada(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escritor,
-            std::vector<Fichero_Ini::Escritura>& lote) {
-  if (!Leer_Edits(juego, editor, p, escritor)) return false;
+            std::vector<Fichero_Ini::Escritura>& lote, Edit_Fallido& fallido) {
+  if (!Leer_Edits(juego, editor, p, escritor, fallido)) return false;
   if (juego == Juego_Limites::Europeo) Poner_Constantes_Europeas(p);
   const std::string seccion(Seccion_Limites);
   if (juego == Juego_Limites::USA && escritor == Escritor::Guardar)
@@ -193,28 +219,51 @@ bool Nombre_Perfil_Vacio(const Editor_Limites& editor) {
   return false;
 }
 
-bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fichero) {
+bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fichero, Fallo_Guardar* fallo) {
+  auto decir = [fallo](Fallo_Guardar f) {
+    if (fallo) *fallo = f;
+    return f == Fallo_Guardar::Ninguno;
+  };
   if (Nombre_Perfil_Vacio(editor)) {
     ShowMessage(editor.Textos().Nombres_Vacios);
-    return false;
+    return decir(Fallo_Guardar::Nombre_Vacio);
   }
-  Progreso_Guardar progreso(editor.Textos().Exportar);
-  std::vector<Fichero_Ini::Escritura> lote;
-  bool todas = true;
-  for (int p = 0; p < Num_Perfiles; ++p) {
-    progreso.Avanzar(p + 1);
-    editor.Compartir_Potencias(p);
-    if (!(Normalizar(juego, editor, p) && Pasada(juego, editor, p, Escritor::Guardar, lote))) todas = false;
+  int perfil_fallido = -1;
+  Edit_Fallido fallido;
+  bool escrito = false;
+  {
+    Progreso_Guardar progreso(editor.Textos().Exportar);
+    std::vector<Fichero_Ini::Escritura> lote;
+    for (int p = 0; p < Num_Perfiles; ++p) {
+      progreso.Avanzar(p + 1);
+      editor.Compartir_Potencias(p);
+      Edit_Fallido este;
+      if (!(Edits_Con_Numero(juego, editor, p, este) && Normalizar(juego, editor, p, este) &&
+            Pasada(juego, editor, p, Escritor::Guardar, lote, este)) &&
+          perfil_fallido < 0) {
+        perfil_fallido = p;
+        fallido = este;
+      }
+    }
+    progreso.Avanzar(Num_Perfiles);
+    escrito = Fichero_Ini(Ruta(fichero)).Escribir_Lote(lote);
   }
-  progreso.Avanzar(Num_Perfiles);
-  bool escrito = Fichero_Ini(Ruta(fichero)).Escribir_Lote(lote);
-  return todas && escrito;
+  if (perfil_fallido >= 0) {
+    // The user sees which limit holds no number, on its profile and page, and can mend it.
+    editor.Mostrar_Limite(perfil_fallido, fallido);
+    Dialogos_Programa().Caja_Mensaje(Texto_Limite_Invalido(juego, editor, perfil_fallido, fallido), "",
+                                     Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
+    return decir(Fallo_Guardar::Limite_Invalido);
+  }
+  return decir(escrito ? Fallo_Guardar::Ninguno : Fallo_Guardar::Escritura);
 }
 
 bool Guardar_en_configuracion(Juego_Limites juego, Editor_Limites& editor) {
   std::vector<Fichero_Ini::Escritura> lote;
   bool todas = true;
-  for (int p = 0; p < Num_Perfiles && todas; ++p) todas = Pasada(juego, editor, p, Escritor::Configuracion, lote);
+  Edit_Fallido fallido;
+  for (int p = 0; p < Num_Perfiles && todas; ++p)
+    todas = Pasada(juego, editor, p, Escritor::Configuracion, lote, fallido);
   bool escrito = Fichero_Ini(Fichero_Configuracion).Escribir_Lote(lote);
   return todas && escrito;
 }

@@ -18,7 +18,13 @@
 
 #include "Editor_Limites.h"
 
-bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fichero);
+// Why Guardar returned false, for a caller that has more to say: only a file that could not be
+// written calls for the editor's "Access denied"; an empty name or an edit that holds no number
+// has been told by Guardar itself (the latter naming the profile and the limit, which the editor
+// then shows).
+enum class Fallo_Guardar { Ninguno, Nombre_Vacio, Limite_Invalido, Escritura };
+bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fichero,
+             Fallo_Guardar* fallo = nullptr);
 // True when one of the four name edits is empty or holds only blanks: Guardar and the upload
 // then stop with "No empty names allowed".
 bool Nombre_Perfil_Vacio(const Editor_Limites& editor);

@@ -95,9 +95,10 @@ extern Tipo_Limites Limites_Configuracion;
 extern Tipo_Limites Limites_Descargados;
 // The four profile names (element p = profile p).
 extern std::array<std::string, Num_Perfiles> Nombres_Perfiles;
-// Set by a profile download that succeeded in this run: only then do the savers take the optical
-// limits of the downloaded profiles into the limits in force.
-extern bool Perfiles_Descargados_En_Sesion;
+// Whether the last profile download of this run carried the meter's optical limits (profile
+// version 10 on): only then do the savers take set B's optical tables into the limits in force;
+// otherwise those hold what was loaded, never set B's zeros.
+extern bool Opticos_Descargados_En_Sesion;
 
 // Back to the start of a run (every table 0, names empty, nothing downloaded); tests use it.
 void Reiniciar_Limites();

@@ -110,7 +110,7 @@ void Descargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Edit
   const int version = leidos.Perfil[0].Version;
   for (int p = 0; p < Num_Perfiles; ++p)
     Leer_Imagen(juego, leidos.Perfil[p], p, version, Limites_Configuracion, Limites_Descargados);
-  Perfiles_Descargados_En_Sesion = true;
+  Opticos_Descargados_En_Sesion = Palabra_Presente(Condicion_Version::Desde_10, version);
   operacion.Salir();
 
   editor.Cargar_Valores();

@@ -1,6 +1,8 @@
 #include "Ventana_Documento.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "Abridor_Documentos.h"
+#include "Ajuste_Ventanas.h"
 #include "Aspecto.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
@@ -97,6 +100,15 @@ void TVentana_Documento::Ancho_Ventana(int ancho) {
   Tamano_Vista.setWidth(ancho);
   if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
   resize(ancho, height());
+  // A wider view stays inside the document area: the meter panel makes room first.
+  if (QMdiSubWindow* marco = Marco_De(this); marco && marco->mdiArea()) {
+    if (marco->width() > marco->mdiArea()->viewport()->width())
+      if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+        m->Ocultar_InfoMedidor();
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      }
+    Encajar_En_Area(marco);
+  }
 }
 
 void TVentana_Documento::closeEvent(QCloseEvent* e) {

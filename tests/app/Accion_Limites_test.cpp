@@ -88,4 +88,20 @@ TEST_F(Accion_Limites, MuestraElEditorNorteamericanoConLaZonaUSA) {
   EXPECT_FALSE(editor.isVisible());
 }
 
+// A North-American install with no meter at hand: the first use finds nothing, and the
+// configured region still chooses the North-American editor.
+TEST_F(Accion_Limites, SinMedidorLaZonaConfiguradaEligeElEditor) {
+  Medidor.reset();
+  TVentanaPrincipal& principal = Crear_Ventana();
+  TVentana_Limites& europeo = Crear_Editor(principal);
+  TVentana_Limites_USA& editor = Crear_Editor_USA(principal);
+  Modelo_Identificado = false;
+  Zona_USA = true;
+  principal.ConfigLimites->trigger();
+  EXPECT_FALSE(Modelo_Identificado);
+  EXPECT_TRUE(Zona_USA);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_FALSE(europeo.isVisible());
+}
+
 }  // namespace

@@ -162,15 +162,22 @@ TEST_F(Busqueda, TextosDelIdiomaOFijosEnInglesYVentanaDeAnclaje) {
 
 TEST_F(Busqueda, PerfilesIdentificaUnaSolaVez) {
   // No meter: the stored port is tried again among COM1-COM16; NumPuerto ends at the last one.
+  // With nothing identified the configured region stands.
   TVentanaPrincipal& v = Crear_Ventana();
-  Simular(std::vector<std::string>{}, 0);
-  v.ConfigLimitesExecute();
-  EXPECT_EQ(Intentos, (std::vector<int>{4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-  EXPECT_EQ(NumPuerto, 16);
-  EXPECT_TRUE(Guion.Llamadas().empty());
-  EXPECT_FALSE(Modelo_Identificado);
-  EXPECT_FALSE(Zona_USA);
-  EXPECT_FALSE(Progreso_Busqueda().Abierto);
+  for (bool usa : {false, true}) {
+    SCOPED_TRACE(usa ? "USA=1" : "USA=0");
+    NumPuerto = 4;
+    Intentos.clear();
+    Zona_USA = usa;
+    Simular(std::vector<std::string>{}, 0);
+    v.ConfigLimitesExecute();
+    EXPECT_EQ(Intentos, (std::vector<int>{4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(NumPuerto, 16);
+    EXPECT_TRUE(Guion.Llamadas().empty());
+    EXPECT_FALSE(Modelo_Identificado);
+    EXPECT_EQ(Zona_USA, usa);
+    EXPECT_FALSE(Progreso_Busqueda().Abierto);
+  }
 }
 
 TEST_F(Busqueda, PerfilesConMedidorNorteamericano) {

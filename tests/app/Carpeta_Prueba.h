@@ -20,6 +20,9 @@ class Carpeta_Prueba : public ::testing::Test {
     setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
     Reiniciar_Globales();
     Iniciar_Carpetas();
+    // The test's own language file, written later or never (English defaults), rather than the
+    // program's.
+    Fichero_Idioma = Carpeta + "Idioma.ini";
     Poner_Dialogos(&Guion);
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Carpetas.h"
 #include "Datalogs_memos.h"
 #include "Entorno_Planes.h"
 #include "Textos_Principal.h"
@@ -206,7 +207,9 @@ TEST_F(Restauracion, SinServicioYSinFicheroIncluidoAvisaDelFallo) {
   Peer.Detener();
   Guion.Responder(Respuesta_Dialogo::Si);
   v.RestaurarPlanesExecute();
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update"});
+  // The plan set that was looked for is named.
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update\nMissing file: " + Carpeta_Programa() +
+                                                 "Backup_Planes/Backup_Planes_Australia.TMP"});
   EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
   EXPECT_EQ(Medidor->Reinicios(), 0);
   Esperar_Interfaz_Habilitada(v);

@@ -303,6 +303,35 @@ TEST_F(Prueba_Libro, FallosYCancelacionesTerminanIgual) {
   Inyector = Inyector_Fallos();
 }
 
+TEST_F(Prueba_Libro, UnaImagenDeVeredictoQueFaltaSeNombra) {
+  ASSERT_NE(Abrir(Almacen_Informes()), nullptr);
+  Marcar_Todo();
+  // The first picture the workbook needs is an OK one: missing, or there but not a picture.
+  const struct {
+    bool borrar;
+    std::string mensaje;
+  } casos[] = {{true, "Error in export process\nMissing file: "},
+               {false, "Error in export process\nCannot read the picture: "}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    std::filesystem::remove(Fichero_Medida_OK());
+    if (!c.borrar) Escribir(Fichero_Medida_OK(), "not a picture");
+    Guion.Limpiar();
+    EXPECT_EQ(Exportar(1), nullptr);
+    ASSERT_FALSE(Guion.Llamadas().empty());
+    const std::string texto = Guion.Ultima().texto;
+    EXPECT_EQ(texto.substr(0, c.mensaje.size()), c.mensaje);
+    EXPECT_EQ(texto.substr(texto.size() - std::string("Medida_OK.BMP").size()), "Medida_OK.BMP");
+    EXPECT_EQ(Guion.Ultima().titulo, "Warning");
+    EXPECT_FALSE(Hay_Libros());
+  }
+  std::filesystem::remove(Fichero_Medida_OK());
+  // The basic style has no pictures: it does not need the files.
+  Guion.Limpiar();
+  EXPECT_NE(Exportar(0), nullptr);
+  Imagenes_Veredicto();
+}
+
 // The cancel button is looked at before each channel, before its parameters and before each
 // outlet row: a cancel seen at any of them stops the workbook there.
 TEST_F(Prueba_Libro, CancelarEnCadaPuntoDeControl) {

@@ -3,6 +3,7 @@
 // outlet rows with their grids, fonts and verdict pictures; and one job through the print dialog
 // into a PDF file read back with poppler's tools.
 #include <QDate>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "Decodificador_DataLogs.h"
 #include "Entorno_DataLogs.h"
 #include "Impresion_DataLogs.h"
+#include "Impresora_Qt.h"
 #include "Lienzo_Grabado.h"
 #include "Pagina_Impresion.h"
 #include "Tablas_DataLogs.h"
@@ -575,6 +577,55 @@ TEST_F(Impresion_DataLogs, Impreso_A_PDF_Por_El_Dialogo) {
   ASSERT_GE(paginas.size(), 2);
   EXPECT_TRUE(paginas[0].contains(QRegularExpression("\\s1\\s*$"))) << paginas[0].toStdString();
   EXPECT_TRUE(paginas[1].contains(QRegularExpression("\\s2\\s*$"))) << paginas[1].toStdString();
+}
+
+TEST_F(Impresion_DataLogs, Las_Lineas_De_Las_Tablas_Salen_En_Una_Impresora_De_300_Ppp) {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  Abrir({Segmento("Salon", "", {Canal_FM()}, {Toma_FM("A1", 500)})});
+  Marcar_Todo();
+  // The report into a PDF as the print dialog makes it (a fine page), and the same job on the
+  // recording canvas with that page's values, which says where each cell went.
+  const std::string pdf = Carpeta + "lineas.pdf";
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(QString::fromStdString(pdf));
+  Dispositivo_Grabado d;
+  {
+    Lienzo_Impresora_Qt lienzo(impresora);
+    d = {lienzo.Capacidad(LOGPIXELSX), lienzo.Capacidad(LOGPIXELSY), lienzo.Capacidad(PHYSICALOFFSETX),
+         lienzo.Capacidad(PHYSICALOFFSETY), lienzo.PageWidth(), lienzo.PageHeight()};
+    ASSERT_TRUE(V->Imprimir_En(lienzo));
+  }
+  ASSERT_GE(d.Ppp_X, 600);
+  const Lienzo_Grabado l = Imprimir(d);
+  // The channel block's left edge: from the top of its header cell to the bottom of the cell
+  // under it.
+  const Llamada_Lienzo* cabecera = l.Texto("Channel plan");
+  ASSERT_NE(cabecera, nullptr);
+  const int x = cabecera->Rect.Left, arriba = cabecera->Rect.Top;
+  int abajo = 0;
+  for (const Llamada_Lienzo& c : l.De(Operacion_Lienzo::Rectangle))
+    if (c.Rect.Left == x && c.Rect.Top == cabecera->Rect.Bottom) abajo = c.Rect.Bottom;
+  ASSERT_GT(abajo, arriba);
+
+  const std::string base = Carpeta + "lineas";
+  Poppler("pdftoppm", {"-r", "300", "-gray", "-f", "1", "-l", "1", QString::fromStdString(pdf),
+                       QString::fromStdString(base)});
+  QImage pagina(QString::fromStdString(base + "-1.pgm"));
+  ASSERT_FALSE(pagina.isNull());
+  // Printer pixels from the paper's corner, at 300 dpi.
+  auto a_300 = [&](int v, int desplazamiento) { return (v + desplazamiento) * 300 / d.Ppp_X; };
+  const int x300 = a_300(x, d.Desplazamiento_X);
+  const int y1 = a_300(arriba, d.Desplazamiento_Y) + 2, y2 = a_300(abajo, d.Desplazamiento_Y) - 2;
+  ASSERT_LT(y1, y2);
+  int negras = 0;
+  for (int y = y1; y <= y2; ++y) {
+    int mas_oscuro = 255;
+    for (int dx = -2; dx <= 2; ++dx) mas_oscuro = std::min(mas_oscuro, qGray(pagina.pixel(x300 + dx, y)));
+    if (mas_oscuro < 128) ++negras;
+  }
+  // Every dot along the edge prints black.
+  EXPECT_EQ(negras, y2 - y1 + 1) << "edge at x " << x300 << ", rows " << y1 << " to " << y2;
 }
 
 TEST_F(Impresion_DataLogs, Un_Dialogo_Cancelado_No_Imprime_Nada) {

@@ -215,7 +215,8 @@ TEST_F(Marcas, VistasAnchosYVuelta) {
   V->Modo = 1;
   V->CambiarModo(1);
   EXPECT_EQ(V->width(), 1212);
-  EXPECT_EQ(Marco.ocultados, 1);
+  // Certification hides the meter panel (so does any view wider than this small area).
+  EXPECT_GE(Marco.ocultados, 1);
   EXPECT_TRUE(Control("ToolBar_Medidas")->isHidden());
   EXPECT_FALSE(Control("ToolBar_ICT")->isHidden());
   EXPECT_EQ(Control("ToolBar_ICT")->y(), 0);

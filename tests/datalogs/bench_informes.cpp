@@ -63,7 +63,7 @@ Dialogos_Guion* Guion = nullptr;
 
 bool Medir(const char* que, double segundos, double presupuesto) {
   for (const Llamada_Dialogo& l : Guion->Llamadas())
-    if (l.texto == "Error in export process" || l.texto == "Cannot find Excel") {
+    if (l.texto.rfind("Error in export process", 0) == 0 || l.texto == "Cannot find Excel") {
       std::printf("%s: failed (%s)\n", que, l.texto.c_str());
       return false;
     }

@@ -183,7 +183,7 @@ TEST(Hoja_Grafica, LasXLlevanPuntoTambienConComaDecimal) {
   ASSERT_NE(a1, nullptr);
   EXPECT_EQ(a1->tipo, Tipo_Valor::Texto);
   EXPECT_EQ(a1->texto, Formatear_Real(l.modelo.Lecturas.Valores_X[0], 1));
-  EXPECT_NE(a1->texto.find('.'), std::string::npos);
+  EXPECT_NE(a1->texto.Texto().find('.'), std::string::npos);
   EXPECT_EQ(l.En(1, 2)->tipo, Tipo_Valor::Numero);
 }
 
@@ -256,8 +256,9 @@ TEST(Hoja_Grafica, NombreYLugarDeCadaHojaDeGrafico) {
                                              "Sheet3"}));
   const Grafico& g = l.Grafico()->grafico;
   EXPECT_EQ(g.tipo, 4);
-  EXPECT_EQ(g.area_arriba, 300);
-  EXPECT_EQ(g.area_alto, 450);
+  // Between the header band (0 to 50) and the bottom band (from 480), room left for the labels.
+  EXPECT_EQ(g.area_arriba, 55);
+  EXPECT_EQ(g.area_alto, 405);
   EXPECT_EQ(g.area_izquierda, 22);
   EXPECT_EQ(g.area_fondo, 0xFFFFFF);
   for (double m : g.margenes) EXPECT_EQ(m, 0);
@@ -331,6 +332,44 @@ TEST(Hoja_Grafica, CuadrosDeAjustesYFrecuencias) {
   }
 }
 
+TEST(Hoja_Grafica, LasBandasNoTapanLaGraficaYLosCuadrosCabenEnLaBanda) {
+  for (const Tipo_Grafica& g : {Espectro().Medida(0, 0, 700), Ecos(6), Ecos(9), MER(8).Medida(0, 0, 362)}) {
+    SCOPED_TRACE(int(g.Clase));
+    Libro_Graficas l;
+    l.textos.Datos_Empresa = {"ANTENAS SUR", "", ""};
+    l.Exportar(g);
+    ASSERT_NE(l.Grafico(), nullptr);
+    const Grafico& grafico = l.Grafico()->grafico;
+    // The grey bands as the sheet holds them: the bottom one, and the header of a spectrum.
+    double banda_arriba = -1, banda_derecha = 0, cabecera_abajo = 0;
+    for (const Forma& f : l.Grafico()->formas) {
+      if (f.tipo != Tipo_Forma::Rectangulo || f.relleno != 12632256) continue;
+      if (f.arriba > 0) {
+        banda_arriba = f.arriba;
+        banda_derecha = f.izquierda + f.ancho;
+      } else {
+        cabecera_abajo = f.alto;
+      }
+    }
+    ASSERT_GT(banda_arriba, 0);
+    // The plot area, with room for the axis labels, ends above the bottom band and starts below
+    // the header band.
+    ASSERT_TRUE(grafico.area_arriba && grafico.area_alto);
+    EXPECT_GE(*grafico.area_arriba, cabecera_abajo);
+    EXPECT_LE(*grafico.area_arriba + *grafico.area_alto + 15, banda_arriba);
+    // Every box on the bottom band lies within it.
+    int cuadros = 0;
+    for (const Forma& f : l.Grafico()->formas)
+      if (f.tipo == Tipo_Forma::Rectangulo_Redondeado && f.arriba >= banda_arriba) {
+        ++cuadros;
+        EXPECT_GE(f.izquierda, 0) << f.texto;
+        EXPECT_LE(f.izquierda + f.ancho, banda_derecha) << f.texto;
+        EXPECT_LE(f.arriba + f.alto, banda_arriba + 70) << f.texto;
+      }
+    EXPECT_EQ(cuadros, g.Clase == 0 ? 4 : 3);
+  }
+}
+
 TEST(Hoja_Grafica, CuadrosDeMedidasComoLasMuestraLaVentana) {
   struct Caso {
     const char* nombre;
@@ -338,10 +377,10 @@ TEST(Hoja_Grafica, CuadrosDeMedidasComoLasMuestraLaVentana) {
     double medidas, principal;  // left of the two boxes
     bool espectro;
   } casos[] = {
-      {"espectro con tres medidas", Espectro().Medida(0, 0, 700).Medida(1, 0, 300).Medida(2, 0, 250), 475, 730, true},
-      {"espectro con una medida", Espectro().Medida(0, 0, 700), 475, 730, true},
-      {"ecos", Ecos(6).Retardo(23).Nivel_Eco(120).Posicion_Eco(40).Medida(0, 0, 100).Medida(1, 0, 250), 5, 700, false},
-      {"MER", MER(8).Medida(0, 0, 362).Medida(1, 0, 300), 5, 700, false},
+      {"espectro con tres medidas", Espectro().Medida(0, 0, 700).Medida(1, 0, 300).Medida(2, 0, 250), 475, 660, true},
+      {"espectro con una medida", Espectro().Medida(0, 0, 700), 475, 660, true},
+      {"ecos", Ecos(6).Retardo(23).Nivel_Eco(120).Posicion_Eco(40).Medida(0, 0, 100).Medida(1, 0, 250), 5, 660, false},
+      {"MER", MER(8).Medida(0, 0, 362).Medida(1, 0, 300), 5, 660, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -1,4 +1,7 @@
 // The certification guide: its page and the setting its button writes.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -25,7 +28,15 @@ TEST_F(Guia_ICT, PaginaFija) {
   EXPECT_EQ(Form1, &v);
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Guía informes"));
   EXPECT_TRUE(v.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(v.size(), QSize(604, 821));
+  // Its design size where the screen holds it; on a smaller screen as tall as the screen's free
+  // area allows, its middle part scrolling.
+  if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 821 + 40) {
+    EXPECT_EQ(v.size(), QSize(604, 821));
+  } else {
+    EXPECT_LE(v.height() + 30, QGuiApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_GE(v.width(), 604);
+    EXPECT_NE(v.findChild<QScrollArea*>("Desplazable"), nullptr);
+  }
   EXPECT_FALSE(v.isVisible());  // nothing shows it at start
   EXPECT_EQ(v.Label4->text(), QStringLiteral("Guía para la generación de informes de ICT"));
   const std::pair<QLabel*, const char*> numeros[] = {{v.Label5, "1"}, {v.Label6, "2"}, {v.Label7, "3"}, {v.Label9, "4"}};

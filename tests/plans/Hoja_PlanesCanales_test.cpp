@@ -255,14 +255,49 @@ TEST_F(Hoja_Planes, ExportarCincoPlanesAnhadeDosHojasYUnaBandaVaciaDejaElLibroNu
   // The workbook is saved where the user's workbooks go, named after its first sheet.
   EXPECT_EQ(Guardado.rfind(Libros + "/T0_", 0), 0u) << Guardado;
 
-  // No satellite plan: the new workbook's three empty sheets, nothing written.
+  // No satellite plan: one empty sheet of the new workbook, nothing written.
   Diario.Limpiar();
   libro = Exportar(v, 1);
   ASSERT_TRUE(libro);
   nombres.clear();
   for (const auto& h : libro->hojas) nombres.push_back(h->nombre);
-  EXPECT_THAT(nombres, ElementsAre("Sheet1", "Sheet2", "Sheet3"));
+  EXPECT_THAT(nombres, ElementsAre("Sheet1"));
   EXPECT_TRUE(Lineas_Con("Range").empty());
+}
+
+TEST_F(Hoja_Planes, ExportarYImportarDevuelveLosMismosPlanes) {
+  // Bands of one and two plans: the new workbook's default sheets no plan took are gone.
+  Conjunto_Prueba origen = Conjunto_Cinco_Planes();
+  origen.planes[4].canales = Canales_En({11000000, 11200000}, 2, 30000);
+  origen.planes.erase(origen.planes.begin() + 1);  // one terrestrial plan, MIO; EUROPA is a factory plan
+  origen.planes.erase(origen.planes.begin());
+  Disponer_Direcciones(origen);
+  TVentana_PlanesCanales* fuente = Abrir(origen, "fuente.C7X");
+  const struct {
+    int banda;
+    std::vector<std::string> hojas;
+    std::vector<int> planes;  // in the source's store
+  } casos[] = {{0, {"MIO"}, {1}}, {1, {"HISPASAT", "VACIO"}, {2, 3}}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.banda);
+    const std::shared_ptr<Libro> libro = Exportar(fuente, k.banda);
+    ASSERT_TRUE(libro);
+    std::vector<std::string> hojas;
+    for (const auto& h : libro->hojas) hojas.push_back(h->nombre);
+    EXPECT_EQ(hojas, k.hojas);
+    TVentana_PlanesCanales* v =
+        Abrir(Conjunto_Usuario(k.banda ? 1 : 0, k.banda ? 0 : 1), "destino" + std::to_string(k.banda) + ".C7X");
+    const int antes = v->Total_Planes;
+    Importar(v, k.banda, Guardado);
+    EXPECT_EQ(v->Planes_Importados, int(k.planes.size()));
+    ASSERT_EQ(v->Total_Planes, antes + int(k.planes.size()));
+    for (size_t i = 0; i < k.planes.size(); ++i) {
+      const int plan = k.banda ? antes + 1 + int(i) : 1 + int(i);
+      EXPECT_EQ(Nombres_Planes(v)[size_t(plan - 1)], Nombres_Planes(fuente)[size_t(k.planes[i] - 1)]);
+      EXPECT_EQ(Canales(v, plan), Canales(fuente, k.planes[i]));
+    }
+    EXPECT_TRUE(Errores().empty());
+  }
 }
 
 TEST_F(Hoja_Planes, NombreDeHojaRechazadoDetieneLaExportacionConLoEscritoAntes) {
@@ -508,6 +543,7 @@ TEST_F(Hoja_Planes, HojasQueNoLleganAPlanYSusAvisos) {
                       {"Gr\xC3\xA1" "fico", Filas({{"A1", "474", "Off", "8"}})},
                       {"Vac\xC3\xAD" "a", ""},
                       {"Sin filas", ""},
+                      {"Solo cabecera", Filas({{"Channel", "Frequency", "Powering", "BW"}})},
                       {"Dibujo", "", true}}));
   TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
   Importar(v, 0, ruta);
@@ -520,12 +556,12 @@ TEST_F(Hoja_Planes, HojasQueNoLleganAPlanYSusAvisos) {
   EXPECT_EQ(Guion.Llamadas()[3].tipo, Tipo_Dialogo::Caja_Mensaje);
   EXPECT_EQ(Guion.Llamadas()[3].titulo, "");
   EXPECT_EQ(Guion.Llamadas()[3].icono, Icono_Dialogo::Aviso);
-  // The factory name is passed over silently; a 14-character name gives a plan of its first 11.
-  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "FILAS_253", "CATORCE_CAR", "SIN FILAS",
-                                             "HISPASAT", "VACIO"));
+  // The factory name is passed over silently; a 14-character name gives a plan of its first 11;
+  // sheets without a channel row (an empty one, a header alone) are no plans.
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "FILAS_253", "CATORCE_CAR", "HISPASAT",
+                                             "VACIO"));
   EXPECT_THAT(Canales(v, 4), ElementsAre("A1 474000 0 8000"));
-  EXPECT_THAT(Canales(v, 6), ElementsAre());
-  EXPECT_EQ(v->Planes_Importados, 3);
+  EXPECT_EQ(v->Planes_Importados, 2);
   EXPECT_EQ(Log->Log->topLevelItemCount(), 0);
   EXPECT_EQ(Log->isVisible(), false);
 }

@@ -166,6 +166,7 @@ class Editor_Prueba : public Editor_Limites {
     Nombres = Nombres_Perfiles;
   }
   void Cargar_Barras(int perfil) override { Barras.push_back(perfil); }
+  void Mostrar_Limite(int perfil, std::string_view edit) override { Mostrados.emplace_back(perfil, std::string(edit)); }
   const Textos_Perfiles& Textos() const override { return textos_; }
   Dialogo_Fichero& Dialogo_Importar() override { return abrir_; }
   Dialogo_Fichero& Dialogo_Exportar() override { return guardar_; }
@@ -177,6 +178,7 @@ class Editor_Prueba : public Editor_Limites {
   std::function<void(int)> Al_Compartir;
   int Llenados = 0;
   std::vector<int> Barras;
+  std::vector<std::pair<int, std::string>> Mostrados;  // Mostrar_Limite's calls
 
  private:
   Juego_Limites juego_;

@@ -126,17 +126,27 @@ TEST_F(Ficheros_Perfiles, ExportarConDialogosGuionizados) {
   std::filesystem::permissions(solo_lectura, std::filesystem::perms::owner_all);
 }
 
-// An empty name: Guardar's notice, then the export's warning; nothing is written.
-TEST_F(Ficheros_Perfiles, ExportarConNombreVacio) {
+// An empty name, or a limit with no number: Guardar's own notice only (the file could be written,
+// so no "Access denied"); nothing is written for an empty name.
+TEST_F(Ficheros_Perfiles, ExportarConNombreVacioOLimiteSinNumero) {
   Editor.Nombres[3] = " ";
   Dialogos.Responder_Fichero(carpeta.Fichero("x.P7X"));
   GuardarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
   auto cajas = Cajas();
-  ASSERT_EQ(cajas.size(), 2u);
+  ASSERT_EQ(cajas.size(), 1u);
   EXPECT_EQ(cajas[0].texto, "No empty names allowed");
-  EXPECT_EQ(cajas[1].texto, "The list of measurements could not be saved.  Access denied.");
   EXPECT_FALSE(std::filesystem::exists(carpeta.Fichero("x.P7X")));
   EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
+
+  Editor.Nombres[3] = "ULTIMO";
+  Editor.Edits["Edit_CN_DVBC_KO_2"] = "";
+  Dialogos.Limpiar();
+  Dialogos.Responder_Fichero(carpeta.Fichero("y.P7X"));
+  GuardarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
+  cajas = Cajas();
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].texto, "Profile \"OTRO\": the limit DVBC, C/N, KO is empty or not a number.");
+  EXPECT_EQ(Editor.Mostrados, (std::vector<std::pair<int, std::string>>{{2, "Edit_CN_DVBC_KO"}}));
 }
 
 // The import fills the edits and the four profiles' bars only when the loader succeeds; the

@@ -273,17 +273,19 @@ TEST_F(Guardado_Limites, NombresVaciosNoGuardanNada) {
 }
 
 // A profile whose edits cannot be read is neither stored nor written; the other profiles are, the
-// result is false whichever profile failed, and the progress window closes.
+// result is false whichever profile failed, and the progress window closes. The user is told which
+// profile and which limit, and the editor brings that limit before him; no "Access denied".
 TEST_F(Guardado_Limites, UnPerfilQueFallaNoSeEscribe) {
   struct {
     const char* edit;
     const char* texto;
     int perfil;
+    const char* nombre_limite;
   } casos[] = {
-      {"Edit_MER_DVBT2_OK", "abc", 1},          // read after normalising
-      {"Edit_CBER_DVBS_KO", "x.yE-3", 0},       // a BER text
-      {"Edit_Nivel_Analogico_Terrestre_KO_MIN", "-", 2},  // met by the normalising
-      {"Edit_CN_Analogico_Satelite_OK", "", 3},
+      {"Edit_MER_DVBT2_OK", "abc", 1, "DVBT2, MER, OK"},         // read after normalising
+      {"Edit_CBER_DVBS_KO", "x.yE-3", 0, "DVBS, CBER, KO"},      // a BER text
+      {"Edit_Nivel_Analogico_Terrestre_KO_MIN", "-", 2, "Anal\xF3gico terrestre, Nivel, KO MIN"},  // met by the normalising
+      {"Edit_CN_Analogico_Satelite_OK", "", 3, "Anal\xF3gico sat\xE9lite, C/N, OK"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.edit);
@@ -292,7 +294,16 @@ TEST_F(Guardado_Limites, UnPerfilQueFallaNoSeEscribe) {
     const Tipo_Limites antes = Limites_Configuracion;
     for (int p = 0; p < Num_Perfiles; ++p) editor.Edits[Nombre_Edit("Edit_CN_DVBT_OK", p)] = "99.9";
     editor.Edits[Nombre_Edit(c.edit, c.perfil)] = c.texto;
-    EXPECT_FALSE(Guardar(Juego_Limites::Europeo, editor, "0"));
+    Guion.Limpiar();
+    Fallo_Guardar fallo = Fallo_Guardar::Ninguno;
+    EXPECT_FALSE(Guardar(Juego_Limites::Europeo, editor, "0", &fallo));
+    EXPECT_EQ(fallo, Fallo_Guardar::Limite_Invalido);
+    ASSERT_EQ(Guion.Llamadas().size(), 1u);
+    EXPECT_EQ(Guion.Ultima().tipo, Tipo_Dialogo::Caja_Mensaje);
+    EXPECT_EQ(Guion.Ultima().texto, "Profile \"" + editor.Nombres[size_t(c.perfil)] + "\": the limit " +
+                                        c.nombre_limite + " is empty or not a number.");
+    EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Aviso);
+    EXPECT_EQ(editor.Mostrados, (std::vector<std::pair<int, std::string>>{{c.perfil, c.edit}}));
     EXPECT_FALSE(Ventana_Progreso.Abierto);
     EXPECT_EQ(Ventana_Progreso.Posicion[0], 4);
     for (int p = 0; p < Num_Perfiles; ++p) {
@@ -304,8 +315,6 @@ TEST_F(Guardado_Limites, UnPerfilQueFallaNoSeEscribe) {
         EXPECT_EQ(Limites_Configuracion.COFDM_CN_OK[p], 999);
       }
     }
-    Guion.Limpiar();
-    EXPECT_TRUE(Guion.Llamadas().empty());
   }
   // The upload's save stops at the first profile it cannot read.
   Editor_Prueba editor(Juego_Limites::USA);
@@ -371,7 +380,7 @@ TEST_F(Guardado_Limites, AtenuacionRFYLimitesOpticos) {
     EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_OK[p], cargado.ATENUACION_OPTICA_OK[p]);
     EXPECT_EQ(Valor(Fichero_Configuracion, "ATENUACION_OPTICA_OK" + s), std::to_string(cargado.ATENUACION_OPTICA_OK[p]));
   }
-  Perfiles_Descargados_En_Sesion = true;
+  Opticos_Descargados_En_Sesion = true;
   for (bool configuracion : {false, true}) {
     Limites_Configuracion.ATENUACION_OPTICA_OK[2] = 0;
     ASSERT_TRUE(configuracion ? Guardar_en_configuracion(Juego_Limites::Europeo, editor)

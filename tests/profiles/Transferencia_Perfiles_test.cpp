@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "Busqueda_Puerto.h"
+#include "Cargar_Limites.h"
+#include "Fichero_Ini.h"
+#include "Guardar_Limites.h"
 #include "Disposicion_Esperada.h"
 #include "Entorno_Perfiles_Medidor.h"
 #include "Imagenes_Identidad.h"
@@ -16,6 +19,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using T = Tabla_Limite;
 
 const std::string Sin_Conexion =
     "Connection cannot be made.  Please ensure the meter is ON and correctly connected to your PC";
@@ -279,7 +283,7 @@ TEST_F(Transferencias_Editor, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
     const Tipo_Limites antes = Limites_Marcados(4321);
     Limites_Descargados = antes;
     const std::string ajustes = carpeta.Leer("Configuracion.ini");
-    EXPECT_FALSE(Perfiles_Descargados_En_Sesion);
+    EXPECT_FALSE(Opticos_Descargados_En_Sesion);
     editor->Nombres = {"x", "x", "x", "x"};
 
     Descargar(juego, *editor);
@@ -290,7 +294,7 @@ TEST_F(Transferencias_Editor, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
     EXPECT_EQ(Limites_Descargados.AnalogicoT_Nivel_OK_MAX[0], 1300);
     EXPECT_EQ(Limites_Descargados.DVBS2_LM_OK[0], 300);
     EXPECT_EQ(Limites_Descargados.QAM_CN_KO[2], -50);
-    EXPECT_TRUE(Perfiles_Descargados_En_Sesion);
+    EXPECT_TRUE(Opticos_Descargados_En_Sesion);
     // Set A and the settings are untouched; the names are in force at once.
     EXPECT_EQ(Limites_Configuracion, Limites_Marcados(77));
     EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ajustes);
@@ -316,6 +320,55 @@ TEST_F(Transferencias_Editor, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
     Esperar_Info("The profiles have been downloaded");
     EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
     EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Texto, "Download profiles from the meter");
+  }
+}
+
+// A meter older than version 10 carries no optical limits: its download, the OK that follows and
+// an upload keep the optical limits in force and in the settings (the defaults of a first start)
+// instead of set B's zeros, and a meter that carries them gets them.
+TEST_F(Transferencias_Editor, DescargaSinLimitesOpticosLosConserva) {
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+  auto opticas_de_los_ajustes = [&] {
+    std::vector<std::string> v;
+    for (const char* raiz : {"POTENCIA_OPTICA_OK", "POTENCIA_OPTICA_KO", "ATENUACION_OPTICA_OK", "ATENUACION_OPTICA_KO"})
+      for (int p = 0; p < Num_Perfiles; ++p)
+        v.push_back(Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", Clave_Limite(raiz, p), ""));
+    return v;
+  };
+  const std::vector<std::string> opticas = opticas_de_los_ajustes();
+  ASSERT_EQ(opticas[0], "20");
+  const Tipo_Limites cargados = Limites_Configuracion;
+  auto editor = std::make_unique<Editor_Medidor_Prueba>(Juego_Limites::Europeo);
+  editor->Cargar_Edit();
+
+  Poner_Perfiles_Medidor({7, 7, 7, 7});
+  Descargar(Juego_Limites::Europeo, *editor);
+  Esperar_Salida();
+  Esperar_Info("The profiles have been downloaded");
+  EXPECT_FALSE(Opticos_Descargados_En_Sesion);
+
+  ASSERT_TRUE(Guardar(Juego_Limites::Europeo, *editor, "0"));  // the editor's OK
+  EXPECT_EQ(opticas_de_los_ajustes(), opticas);
+  for (T t : {T::POTENCIA_OPTICA_OK, T::POTENCIA_OPTICA_KO, T::ATENUACION_OPTICA_OK, T::ATENUACION_OPTICA_KO})
+    for (int p = 0; p < Num_Perfiles; ++p) EXPECT_EQ(Limites_Configuracion.Tabla(t)[p], cargados.Tabla(t)[p]);
+
+  Poner_Perfiles_Medidor({10, 10, 10, 10});
+  Medidor->Borrar_Tramas();
+  Medidor->Poner_Control(0x00FF);
+  Dialogos_Prueba.Limpiar();
+  Cargar(Juego_Limites::Europeo, *editor);
+  Esperar_Reinicio();
+  Esperar_Info("The profiles have been loaded to the meter");
+  EXPECT_EQ(opticas_de_los_ajustes(), opticas);
+  const std::vector<Bytes> registros = Registros();
+  ASSERT_EQ(registros.size(), 4u);
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    SCOPED_TRACE(testing::Message() << "profile " << p);
+    const Bytes& r = registros[size_t(p)];
+    auto palabra = [&](int w) { return uint16_t(r[size_t(19 + 2 * w)] | r[size_t(20 + 2 * w)] << 8); };
+    EXPECT_EQ(palabra(68), 20);
+    EXPECT_EQ(palabra(69), 5);
   }
 }
 
@@ -467,7 +520,7 @@ TEST_F(Transferencias_Editor, DescargaFallidaNoCambiaNada) {
   EXPECT_EQ(Limites_Descargados, Limites_Marcados(4321));
   EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"A", "B", "C", "D"}));
   EXPECT_EQ(editor->Valores_Cargados, 0);
-  EXPECT_FALSE(Perfiles_Descargados_En_Sesion);
+  EXPECT_FALSE(Opticos_Descargados_En_Sesion);
   EXPECT_FALSE(Conectado);
   EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
 }

@@ -26,6 +26,13 @@ constexpr int64_t Blanco = 16777215;
 // Every text box: a rounded rectangle of 130 x 60 points.
 constexpr int Ancho_Cuadro = 130, Alto_Cuadro = 60;
 constexpr int Arriba_Cuadros = 484;
+// The grey bands (points): the bottom one behind the boxes, the header one of a spectrum.
+constexpr int Arriba_Banda = 480, Alto_Banda = 70, Ancho_Banda = 795, Alto_Cabecera = 50;
+// The plot area lies between the bands, with room above the bottom band for the axis labels, so
+// that neither band hides a division of the plot.
+constexpr int Arriba_Area = Alto_Cabecera + 5, Alto_Area = Arriba_Banda - 20 - Arriba_Area, Izquierda_Area = 22;
+// The main measurement's box ends inside the bottom band.
+constexpr int Izquierda_Principal = Ancho_Banda - Ancho_Cuadro - 5;
 
 std::string Nombre_Grafica(const Tipo_Grafica& g) { return std::string(g.Nombre, strnlen(g.Nombre, sizeof g.Nombre)); }
 
@@ -63,7 +70,7 @@ void Cuadro(const std::string& texto, int tamanho, int arriba, int izquierda, co
 
 // A grey rectangle, opaque.
 void Banda(double arriba, double alto, const Excel::Shapes& formas) {
-  const Excel::Shape banda = formas.AddShape(Excel::msoShapeRectangle, 0, arriba, 795, alto);
+  const Excel::Shape banda = formas.AddShape(Excel::msoShapeRectangle, 0, arriba, Ancho_Banda, alto);
   banda.Fill().ForeColor().RGB(Gris_Banda);
   banda.Fill().Transparency(0);
 }
@@ -151,9 +158,9 @@ Excel::Shapes Hoja_Grafico(int numero_hoja, const Tipo_Grafica& g, const Excel::
   pagina.RightMargin(0);
   pagina.BottomMargin(0);
   const Excel::PlotArea area = grafico.PlotArea();
-  area.Top(300);
-  area.Height(450);
-  area.Left(22);
+  area.Top(Arriba_Area);
+  area.Height(Alto_Area);
+  area.Left(Izquierda_Area);
   area.Interior().Color(Blanco);
   grafico.ChartType(Excel::xlLine);
   grafico.Name(Nombre_Hoja_Grafico(numero_hoja, Nombre_Grafica(g)));
@@ -208,7 +215,7 @@ void Cabecera_Espectro(const Excel::Shapes& formas, const Textos_Hoja_Grafica& t
   const bool logo = !textos.Fichero_Logo.empty() && QFileInfo::exists(QString::fromStdString(textos.Fichero_Logo));
   const bool empresa_leida = !leidos[0].empty() || !leidos[1].empty() || !leidos[2].empty();
   if (!logo && !empresa_leida) return;
-  Banda(0, 50, formas);
+  Banda(0, Alto_Cabecera, formas);
   if (logo) {
     formas.AddShape(Excel::msoShapeRectangle, 0, 0, 64, 47.5);
     formas.AddPicture(textos.Fichero_Logo, true, true, 1, 1, 64, 45.5);
@@ -255,7 +262,7 @@ void Cuadros_Espectro(const Tipo_Grafica& g, const Excel::Shapes& formas, const 
   const bool tercera = !Sin_Blancos(t.Texto3).empty();
   Cuadro(Lineas({t.Texto1 + "=" + t.Medida1, t.Texto2 + "=" + t.Medida2, tercera ? t.Texto3 + "=" + t.Medida3 : ""}),
          10, Arriba_Cuadros, 475, formas);
-  Cuadro(t.Texto_Principal + "=" + t.Medida_Principal, 20, Arriba_Cuadros, 730, formas);
+  Cuadro(t.Texto_Principal + "=" + t.Medida_Principal, 20, Arriba_Cuadros, Izquierda_Principal, formas);
 
   Cabecera_Espectro(formas, textos);
   Cuadro_Fecha(g, formas, textos);
@@ -277,7 +284,7 @@ void Cuadros_Ecos_MER(const Tipo_Grafica& g, const Excel::Shapes& formas, const 
            10, Arriba_Cuadros, 330, formas);
 
   const Textos_Grafica t = Textos_Medidas(g, modelo);
-  Cuadro(Lineas({t.Texto_Principal, t.Medida_Principal}), 20, Arriba_Cuadros, 700, formas);
+  Cuadro(Lineas({t.Texto_Principal, t.Medida_Principal}), 20, Arriba_Cuadros, Izquierda_Principal, formas);
   if (ecos)
     Cuadro(Lineas({t.Texto1 + " " + t.Medida1 + (c.Unidad_Ecos == 0 ? "uS" : "Km"),
                    t.Texto2 + " " + t.Medida2 + " dB", t.Texto3 + " " + t.Medida3}),
@@ -331,7 +338,7 @@ void Exporta_Grafica(int numero_hoja, const Tipo_Grafica& grafica, const Excel::
     Columnas_Espectro(hoja, clase, l);
     const Excel::Shapes formas = Hoja_Grafico(numero_hoja, grafica, graficos, hoja);
     try {
-      Banda(480, 70, formas);
+      Banda(Arriba_Banda, Alto_Banda, formas);
       Cuadros_Espectro(grafica, formas, modelo, textos);
     } catch (...) {
       // The boxes not yet added stay out; the export goes on.
@@ -345,7 +352,7 @@ void Exporta_Grafica(int numero_hoja, const Tipo_Grafica& grafica, const Excel::
     else
       Columnas_Ecos(hoja, clase, l);
     const Excel::Shapes formas = Hoja_Grafico(numero_hoja, grafica, graficos, hoja);
-    Banda(480, 70, formas);
+    Banda(Arriba_Banda, Alto_Banda, formas);
     Cuadros_Ecos_MER(grafica, formas, modelo, textos);
   } catch (...) {
     // The graph ends here, its worksheet as far as it got; the export goes on.

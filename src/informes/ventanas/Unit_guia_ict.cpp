@@ -1,5 +1,7 @@
 #include "Unit_guia_ict.h"
 
+#include "Ajuste_Ventanas.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -128,6 +130,10 @@ TForm1::TForm1(QWidget* Owner) : QDialog(Owner, Qt::Dialog | Qt::WindowStaysOnTo
   CheckBox1->setChecked(false);
   SpeedButton1 = Boton_Rapido(this, "SpeedButton1", "Cerrar", QRect(232, 744, 129, 41));
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+
+  // On a laptop's screen the four sections scroll; the box and Close stay in sight.
+  Ajustar_Textos(this);
+  Desplazar_Si_No_Cabe(this, 0, CheckBox1->y() - 4);
 }
 
 TForm1::~TForm1() {

@@ -1,6 +1,7 @@
 #include "Impresora_Qt.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -21,6 +22,11 @@ Qt::PenStyle Estilo_Qt(Estilo_Pluma estilo) {
   return Qt::SolidLine;
 }
 }  // namespace
+
+int Ancho_Pluma_Impresora(int ancho, int ppp) {
+  const int a = std::max(1, ancho);
+  return std::max({a, (a * ppp + 599) / 600, (3 * ppp + 599) / 600});
+}
 
 Lienzo_Impresora_Qt::Lienzo_Impresora_Qt(QPrinter& impresora) : Impresora(impresora) {}
 
@@ -81,7 +87,7 @@ QFont Lienzo_Impresora_Qt::Fuente_Qt() const {
 void Lienzo_Impresora_Qt::Aplicar_Estado(bool con_pincel) {
   QPainter& p = Pintor();
   QPen pluma(Color_Qt(Pluma.Color));
-  pluma.setWidth(std::max(0, Pluma.Ancho));
+  pluma.setWidth(Ancho_Pluma_Impresora(Pluma.Ancho, Impresora.resolution()));
   pluma.setStyle(Estilo_Qt(Pluma.Estilo));
   pluma.setJoinStyle(Qt::MiterJoin);
   p.setPen(pluma);

@@ -45,6 +45,13 @@ class Lienzo_Impresora_Qt : public Lienzo_Impresion {
   QPoint Posicion;
 };
 
+// The width in device pixels of a pen of `ancho` printer pixels on a printer of `ppp` dots per
+// inch. The reports' pens are laid out for a 300 to 600 dpi printer; on a fine page (a 1200-dpi PDF)
+// they would be hairlines that a 300-dpi office printer drops. A pen is never thinner than at
+// 600 dpi, nor than one and a half dots at 300 dpi; width 0 counts as 1, as on the class
+// library's canvas.
+int Ancho_Pluma_Impresora(int ancho, int ppp);
+
 // Shows the print dialog through Dialogos over the printer; an answer naming a file makes the
 // printer write PDF there. False when the user cancels.
 bool Elegir_Impresora(QPrinter& impresora);

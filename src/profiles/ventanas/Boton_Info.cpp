@@ -59,13 +59,22 @@ Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const Q
 }
 
 void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_info, const QString& ocultar_info) {
+  QWidget* panel = caja->parentWidget();
   if (caja->isHidden()) {
+    // A box taller or wider than its panel at the desktop's font: the panel grows over its
+    // neighbours while the box shows, and takes back its size when it hides.
+    if (panel && !panel->rect().contains(caja->geometry())) {
+      if (!panel->property("Tamano_Sin_Caja").isValid()) panel->setProperty("Tamano_Sin_Caja", panel->size());
+      panel->resize(panel->size().expandedTo(QSize(caja->geometry().right() + 1, caja->geometry().bottom() + 1)));
+      panel->raise();
+    }
     caja->raise();
     caja->show();
     boton.etiqueta->setText(ocultar_info);
     boton.mas->hide();
   } else {
     caja->hide();
+    if (panel && panel->property("Tamano_Sin_Caja").isValid()) panel->resize(panel->property("Tamano_Sin_Caja").toSize());
     boton.etiqueta->setText(mas_info);
     boton.mas->show();
   }

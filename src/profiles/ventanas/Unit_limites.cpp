@@ -1,6 +1,9 @@
 #include "Unit_limites.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -60,42 +63,51 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   Menos[p] = boton.menos;
   Label_Info[p] = boton.etiqueta;
 
-  // The box laid over the C/N bar, hidden until asked for.
-  Panel_DVBC[p] = Nombrado(new QFrame(panel), "Panel_DVBC_" + d);
-  Panel_DVBC[p]->setGeometry(0, 82, 2 * Ancho_Columna() - 5, Alto_Fila - 88);
-  Panel_DVBC[p]->setFrameShape(QFrame::Box);
-  Poner_Color(Panel_DVBC[p], Color_Fondo);
-  static constexpr std::array<int, 4> Notas = {2, 5, 8, 11};
-  // Its explanatory note: the first line as looked up, the rest as designed.
-  const QString resto = p == 0 ? QStringLiteral("tablas:") : QStringLiteral("siguiente manera:");
-  Memo_Notas[p] = Crear_Memo(Panel_DVBC[p], QStringLiteral("Memo%1").arg(Notas[p]), {A_Pantalla(otras), resto});
-  Memo_Notas[p]->setGeometry(4, 4, 2 * Ancho_Columna() - 15, 52);
-  Memo_Notas[p]->setFrameShape(QFrame::NoFrame);
-  QPalette nota = Memo_Notas[p]->palette();
-  nota.setColor(QPalette::Text, Color_Windows(Gris_Nota));
-  nota.setColor(QPalette::Base, Color_Windows(Color_Fondo));
-  Memo_Notas[p]->setPalette(nota);
-
+  // The box laid over the C/N bar, hidden until asked for; its notes and columns as tall and
+  // wide as their lines at the desktop's font.
   const QStringList constelaciones = {QStringLiteral("256 QAM: ") + A_Pantalla(usuario),
                                       QStringLiteral("128 QAM: -3dB"),
                                       QStringLiteral(" 64  QAM: -6dB"),
                                       QStringLiteral(" 32  QAM: -9dB"),
                                       QStringLiteral(" 16  QAM: -12dB"),
                                       QStringLiteral("   4  QAM: -15dB")};
-  const int ancho_memo = Ancho_Columna() - 12;
+  const QFontMetrics fm(panel->font());
+  int mas_ancha = 0;
+  for (const QString& l : constelaciones) mas_ancha = std::max(mas_ancha, fm.horizontalAdvance(l));
+  const int ancho_memo = std::max(Ancho_Columna() - 12, mas_ancha + 16);
+  const int alto_notas = std::max(52, 3 * fm.lineSpacing() + 10);
+  const int arriba_columnas = 4 + alto_notas + 2;
+  const int alto_memo = std::max(Alto_Fila - 88 - 80, int(constelaciones.size()) * fm.lineSpacing() + 12);
+  const int ancho_caja = std::max(2 * Ancho_Columna() - 5, 2 * ancho_memo + 24);
+  const int alto_caja = std::max(Alto_Fila - 88, arriba_columnas + fm.height() + 2 + alto_memo + 4);
+  Panel_DVBC[p] = Nombrado(new QFrame(panel), "Panel_DVBC_" + d);
+  Panel_DVBC[p]->setGeometry(0, 82, ancho_caja, alto_caja);
+  Panel_DVBC[p]->setFrameShape(QFrame::Box);
+  Poner_Color(Panel_DVBC[p], Color_Fondo);
+  static constexpr std::array<int, 4> Notas = {2, 5, 8, 11};
+  // Its explanatory note: the first line as looked up, the rest as designed.
+  const QString resto = p == 0 ? QStringLiteral("tablas:") : QStringLiteral("siguiente manera:");
+  Memo_Notas[p] = Crear_Memo(Panel_DVBC[p], QStringLiteral("Memo%1").arg(Notas[p]), {A_Pantalla(otras), resto});
+  Memo_Notas[p]->setGeometry(4, 4, ancho_caja - 10, alto_notas);
+  Memo_Notas[p]->setFrameShape(QFrame::NoFrame);
+  QPalette nota = Memo_Notas[p]->palette();
+  nota.setColor(QPalette::Text, Color_Windows(Gris_Nota));
+  nota.setColor(QPalette::Base, Color_Windows(Color_Fondo));
+  Memo_Notas[p]->setPalette(nota);
+
   auto columna = [&](int izquierda, const char* titulo, const QString& nombre) {
     auto* l = new QLabel(QString::fromLatin1(titulo), Panel_DVBC[p]);
-    l->setGeometry(izquierda, 58, ancho_memo, 16);
+    l->setGeometry(izquierda, arriba_columnas, ancho_memo, fm.height() + 2);
     l->setAlignment(Qt::AlignCenter);
     QPlainTextEdit* m = Crear_Memo(Panel_DVBC[p], nombre, constelaciones);
-    m->setGeometry(izquierda, 76, ancho_memo, Alto_Fila - 88 - 80);
+    m->setGeometry(izquierda, arriba_columnas + fm.height() + 2, ancho_memo, alto_memo);
     QPalette fondo = m->palette();
     fondo.setColor(QPalette::Base, Color_Windows(Color_Fondo));
     m->setPalette(fondo);
     return m;
   };
   Memo_CN[p] = columna(6, "C/N", "Memo_0_" + d);
-  Memo_MER[p] = columna(6 + Ancho_Columna(), "MER", "Memo_1_" + d);
+  Memo_MER[p] = columna(6 + std::max(Ancho_Columna(), ancho_memo + 12), "MER", "Memo_1_" + d);
   Panel_DVBC[p]->hide();
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "Aspecto.h"
+#include "Ajuste_Ventanas.h"
 #include "Barra_Umbral.h"
 #include "Cargar_Limites.h"
 #include "Codigo_BER.h"
@@ -500,8 +501,32 @@ void Ventana_Editor_Limites::Colocar_Botones_Herramientas() {
 void Ventana_Editor_Limites::Iniciar(bool fuentes_por_idioma) {
   TraducirLabels();
   if (fuentes_por_idioma) Poner_Fuentes_Idioma(this, Codigo_Idioma);
+  Ensanchar_A_Las_Pestanhas();
   Colocar_Botones_Herramientas();
+  Ajustar_Textos(this);
+  // On a laptop's screen the profile pages scroll between the toolbar and OK / Cancel.
+  Desplazar_Si_No_Cabe(this, PageControl1->y(), PageControl1->geometry().bottom() + 1);
   Recargar_Perfiles();
+}
+
+void Ventana_Editor_Limites::Ensanchar_A_Las_Pestanhas() {
+  // The bar pages' tabs all in sight at the desktop's font: the window widens by what they lack,
+  // the right-hand controls keep their distance from the right edge.
+  int falta = 0;
+  for (QTabWidget* paginas : ControlBarras)
+    falta = std::max(falta, paginas->tabBar()->sizeHint().width() + 8 - paginas->width());
+  if (falta <= 0) return;
+  ancho_ += falta;
+  resize(width() + falta, height());
+  for (QWidget* w : {static_cast<QWidget*>(ToolBar_Medidas), static_cast<QWidget*>(Panel60),
+                     static_cast<QWidget*>(PageControl1)})
+    w->resize(w->width() + falta, w->height());
+  for (QWidget* w : {static_cast<QWidget*>(SpeedButton11), static_cast<QWidget*>(Panel_Unidades)})
+    w->move(w->x() + falta, w->y());
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    ControlBarras[p]->resize(ControlBarras[p]->width() + falta, ControlBarras[p]->height());
+    Boton_Toma[p]->move(Boton_Toma[p]->x() + falta, Boton_Toma[p]->y());
+  }
 }
 
 void Ventana_Editor_Limites::TraducirLabels() {
@@ -578,11 +603,12 @@ void Ventana_Editor_Limites::FormActivate() {
 
 void Ventana_Editor_Limites::SpeedButton2Click() {
   if (Revisar_Nombre_Repetido(Edit_Nombre_Activo)) return;
-  // A save that fails keeps the window open, so that nothing typed is lost: an empty name has
-  // been said by the save itself, anything else (settings that cannot be written) is said here.
-  const bool nombres_vacios = Nombre_Perfil_Vacio(*this);
-  if (!Guardar(tablas_.juego, *this, "0")) {
-    if (!nombres_vacios)
+  // A save that fails keeps the window open, so that nothing typed is lost: an empty name or a
+  // limit with no number has been said by the save itself, settings that cannot be written are
+  // said here.
+  Fallo_Guardar fallo = Fallo_Guardar::Ninguno;
+  if (!Guardar(tablas_.juego, *this, "0", &fallo)) {
+    if (fallo == Fallo_Guardar::Escritura)
       Dialogos_Programa().Caja_Mensaje(textos_perfiles_.Fallo_Guardar, "", Botones_Dialogo::Aceptar,
                                        Icono_Dialogo::Aviso);
     return;
@@ -673,6 +699,22 @@ bool Ventana_Editor_Limites::Modificar_Texto(std::string_view edit, int tipo, in
   if (!barra) return false;
   barra->Modificar_Texto(k);
   return Texto_A_Real(e->text().toStdString()).has_value();
+}
+
+void Ventana_Editor_Limites::Mostrar_Limite(int perfil, std::string_view edit) {
+  if (perfil < 0 || perfil >= Num_Perfiles) return;
+  PageControl1->setCurrentIndex(perfil);
+  QLineEdit* e = Edit(Nombre_Edit(edit, perfil));
+  if (!e) return;
+  // The page of the inner page control that holds the edit.
+  for (QWidget* w = e->parentWidget(); w; w = w->parentWidget()) {
+    const int pagina = ControlBarras[perfil]->indexOf(w);
+    if (pagina >= 0) {
+      ControlBarras[perfil]->setCurrentIndex(pagina);
+      break;
+    }
+  }
+  e->setFocus();
 }
 
 void Ventana_Editor_Limites::Poner_Textos_Limites(const Tipo_Limites& limites) {

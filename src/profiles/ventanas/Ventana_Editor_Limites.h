@@ -123,6 +123,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   std::string Texto_Nombre(int perfil) const override;
   void Compartir_Potencias(int perfil) override { ControlBarras_3Changing(perfil); }
   bool Modificar_Texto(std::string_view edit, int tipo, int perfil) override;
+  void Mostrar_Limite(int perfil, std::string_view edit) override;
   void Cargar_Edit() override;
   void Cargar_Barras(int perfil) override;
   const Textos_Perfiles& Textos() const override { return textos_perfiles_; }
@@ -184,6 +185,8 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   const Textos_Ventana_Editor& Textos_Ventana() const { return textos_; }
   // The place of a page's measurement panels: column width and row height in pixels.
   int Ancho_Columna() const { return ancho_columna_; }
+  // Widens the window to the bar pages' tabs when the desktop's font needs it.
+  void Ensanchar_A_Las_Pestanhas();
   static constexpr int Alto_Fila = 262;
 
   bool eventFilter(QObject* objeto, QEvent* e) override;

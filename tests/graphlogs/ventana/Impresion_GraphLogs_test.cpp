@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <cmath>
 
+#include "Campos_Grafica.h"
 #include "Entorno_Ventana_GraphLogs.h"
 #include "Impresion_GraphLogs.h"
 #include "Lienzo_Grabado.h"
@@ -57,6 +58,8 @@ TEST(Impresion_GraphLogs_Pagina, Las_Escalas_Salen_De_La_Resolucion_Y_El_Modelo)
       {{600, 600, 100, 100, 4760, 6814}, "Q9X", 100, 7, 9, 300},
       {{600, 600, 100, 100, 4760, 6814}, "Q7X TOPVIEW", 100, 7, 9, 300},
       {{600, 600, 100, 100, 4760, 6814}, "NQJ 5", 100, 7, 9, 300},
+      // The window shows six divisions on this model: so does the paper.
+      {{600, 600, 100, 100, 4760, 6814}, "Q7X DVBT2", 100, 7, 9, 300},
   };
   Nombre_Edicion_Superior = "TOPVIEW";
   for (const auto& c : casos) {
@@ -88,7 +91,7 @@ TEST(Impresion_GraphLogs_Dibujo, Espectro_Marco_Rejilla_Traza_Y_Etiquetas) {
     int db, divisiones;
     bool medias;
   } casos[] = {{"Q7X", 10, 10, 5, false}, {"Q7X", 0, 10, 5, false}, {"Q7X", 0x30, 10, 5, false},
-               {"Q7X", 5, 5, 5, false},   {"Q9X", 2, 2, 6, true}};
+               {"Q7X", 5, 5, 5, false},   {"Q9X", 2, 2, 6, true},   {"Q7X DVBT2", 10, 10, 6, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << c.modelo << " scale byte " << int(c.escala));
     Impresion_Prueba i({}, c.modelo);
@@ -188,10 +191,38 @@ TEST(Impresion_GraphLogs_Dibujo, Zoom_Dos_Paneles) {
   EXPECT_EQ(trazas[511].Rect.Left, gL + 512 * F);
   // Upper: 70 dBuV with the reference 90: two divisions down from the top.
   EXPECT_EQ(trazas[0].Rect.Top, T((arriba + 4 * 35 * F) - (70 - 50) * 35 * F * 0.1));
-  // Lower: far above its reference, not held back at the top.
-  EXPECT_LT(trazas[600].Rect.Top, arriba);
+  // Lower: far above its reference, held at the top of its own panel.
+  EXPECT_EQ(trazas[600].Rect.Top, inferior);
   for (const char* t : {"90", "70", "80", "60"}) EXPECT_NE(i.Lienzo.Texto(t), nullptr) << t;
   EXPECT_EQ(i.Lienzo.Texto("80")->Punto.y, inferior);
+}
+
+TEST(Impresion_GraphLogs_Dibujo, Zoom_Con_Referencia_0_No_Sale_De_Sus_Paneles) {
+  // Both reference bytes 0: every sample lies far above its panel's top.
+  for (int nivel : {70, -40}) {
+    SCOPED_TRACE(nivel);
+    Impresion_Prueba i;
+    Tipo_Grafica g = Grafica_Prueba(2, std::vector<int>(512, nivel * 32), std::vector<int>(512, nivel * 32));
+    g.Ajustes.Espectro.Nivel_Referencia = 0;
+    g.Datos_Extra[12] = 0;
+    const int y = 1000, F = 7, gL = 100;
+    ASSERT_GT(i.Trabajo.ImprimirGrafica(y, g), 0);
+    const int arriba = Arriba_Grafica(i.Trabajo.Pagina, y, 600);
+    const int base_superior = arriba + 140 * F;
+    const int inferior = T(arriba + 140 * F + 0.25 * 35 * F), abajo = T(arriba + 288.75 * F);
+    const auto trazas = Lineas(i.Lienzo, 0, 6);
+    ASSERT_EQ(trazas.size(), 1024u);
+    for (size_t k = 0; k < trazas.size(); ++k) {
+      const bool superior = k < 512;
+      const int alto = superior ? arriba : inferior, bajo = superior ? base_superior : abajo;
+      for (const Punto_Lienzo& q : {trazas[k].Punto, Punto_Lienzo{trazas[k].Rect.Left, trazas[k].Rect.Top}}) {
+        EXPECT_GE(q.y, alto) << k;
+        EXPECT_LE(q.y, bajo) << k;
+        EXPECT_GE(q.x, gL) << k;
+        EXPECT_LE(q.x, gL + 512 * F) << k;
+      }
+    }
+  }
 }
 
 TEST(Impresion_GraphLogs_Dibujo, Ecos_Y_MER) {
@@ -232,32 +263,69 @@ TEST(Impresion_GraphLogs_Dibujo, Ecos_Y_MER) {
     ASSERT_EQ(traza.size(), 445u);
     EXPECT_EQ(traza[0].Rect.Top, T(arriba + (c.tope - 30) * 250 * 7 * 0.04));
   }
-  {
-    SCOPED_TRACE("a MER text without a number");
+  // A MER without a reading is drawn on the window's 40 dB scale, not dropped.
+  for (const char* sin_lectura : {"--- dB", "---", ">45.0 dB", "<16.0 dB", ""}) {
+    SCOPED_TRACE(sin_lectura);
     Impresion_Prueba i;
-    i.Trabajo.Valor_MER = [](const Tipo_Grafica&) { return std::string("--- dB"); };
-    EXPECT_EQ(i.Trabajo.ImprimirGrafica(1000, Grafica_Prueba(8)), -1);
+    const std::string mer = sin_lectura;
+    i.Trabajo.Valor_MER = [mer](const Tipo_Grafica&) { return mer; };
+    ASSERT_GT(i.Trabajo.ImprimirGrafica(1000, Grafica_Prueba(8, std::vector<int>(512, 30 * 32))), 1000);
+    const int arriba = Arriba_Grafica(i.Trabajo.Pagina, 1000, 600);
+    ASSERT_NE(i.Lienzo.Texto("40"), nullptr);
+    EXPECT_EQ(i.Lienzo.Texto("40")->Punto.y, arriba);
+    EXPECT_EQ(Lineas(i.Lienzo, 0, 6).size(), 445u);
+    // Nothing of the plot leaves it: no reading, no MER line below the scale.
+    for (const Llamada_Lienzo& c : i.Lienzo.De(Operacion_Lienzo::LineTo)) {
+      EXPECT_GE(c.Rect.Top, arriba);
+      EXPECT_LE(c.Rect.Top, arriba + 250 * 7);
+    }
   }
+  EXPECT_EQ(Tope_Escala_MER("35.0 dB"), 45);
+  EXPECT_EQ(Tope_Escala_MER("34.9 dB"), 40);
 }
 
 TEST(Impresion_GraphLogs_Dibujo, Etiquetas_Del_Eje_De_Ecos) {
+  // The window's axis of each kind and layout, in the graph's own unit.
   const struct {
-    uint8_t unidad, rango;
+    uint8_t clase, unidad, rango, formato;
     std::array<std::string, 7> etiquetas;
     std::string ancho;
   } casos[] = {
-      {0, 0, {"-10.5", "-7", "-3.5", "0", "3.5", "7", "10.5"}, "28 us"},
-      {0, 2, {"-42", "-28", "-14", "0", "14", "28", "42"}, "112 us"},
-      {1, 2, {"-12.6", "-8.4", "-4.2", "0", "4.2", "8.4", "12.6"}, "33.6 Km"},
-      {1, 4, {"-50.4", "-33.6", "-16.8", "0", "16.8", "33.6", "50.4"}, "134.4 Km"},
-      {2, 0, {}, ""},
-      {0, 5, {}, ""},
+      {9, 0, 0, 0, {"-10.5", "-7", "-3.5", "0", "3.5", "7", "10.5"}, "28 us"},
+      {9, 0, 2, 0, {"-42", "-28", "-14", "0", "14", "28", "42"}, "112 us"},
+      {9, 1, 2, 0, {"-12.6", "-8.4", "-4.2", "0", "4.2", "8.4", "12.6"}, "33.6 Km"},
+      {9, 1, 4, 0, {"-50.4", "-33.6", "-16.8", "0", "16.8", "33.6", "50.4"}, "134.4 Km"},
+      // Kind 6 has a table of its own: 32 us across, from 0 (the window reads 0..24).
+      {6, 0, 3, 0, {"0", "4", "8", "12", "16", "20", "24"}, "32 us"},
+      {6, 0, 0, 0, {"-1.5", "-1", "-0.5", "0", "0.5", "1", "1.5"}, "4 us"},
+      {6, 1, 3, 0, {"0", "1.2", "2.4", "3.6", "4.8", "6", "7.2"}, "9.6 Km"},
+      {9, 0, 0, 1, {"0", "41", "82", "123", "164", "205", "246"}, "287 us"},
+      {9, 2, 0, 0, {}, ""},
+      {9, 0, 5, 0, {}, ""},
+      {6, 0, 7, 0, {}, ""},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(testing::Message() << int(c.unidad) << "/" << int(c.rango));
-    const auto e = TImpresion_GraphLogs::Eje_Ecos(c.unidad, c.rango);
+    SCOPED_TRACE(testing::Message() << int(c.clase) << ": " << int(c.unidad) << "/" << int(c.rango) << "/"
+                                    << int(c.formato));
+    Campos_Grafica campos;
+    campos.Clase = c.clase;
+    campos.Unidad_Ecos = c.unidad;
+    campos.Rango = c.rango;
+    campos.Formato_Ecos = c.formato;
+    const auto e = TImpresion_GraphLogs::Eje_Ecos(campos);
     EXPECT_EQ(e.Etiquetas, c.etiquetas);
     EXPECT_EQ(e.Ancho, c.ancho);
+  }
+  {
+    SCOPED_TRACE("on paper, as the window shows it");
+    Impresion_Prueba i;
+    Tipo_Grafica g = Grafica_Prueba(6, std::vector<int>(512, 800));
+    g.Ajustes.Ecos.Bytes[0] = 0;
+    g.Ajustes.Ecos.Bytes[1] = 3;
+    ASSERT_GT(i.Trabajo.ImprimirGrafica(1000, g), 1000);
+    for (const char* t : {"4", "24", "32 us"}) EXPECT_NE(i.Lienzo.Texto(t), nullptr) << t;
+    EXPECT_EQ(i.Lienzo.Texto("224 us"), nullptr);
+    EXPECT_EQ(i.Lienzo.Texto("84"), nullptr);
   }
 }
 
@@ -489,6 +557,49 @@ TEST_F(Impresion_Ventana_GraphLogs, Impreso_A_PDF_Por_El_Dialogo) {
   const QString t = QString::fromUtf8(texto.readAllStandardOutput());
   for (const char* s : {"GLOG:", "Tejado", "Sotano", "Tejado1", "Tejado2", "Sotano1"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+}
+
+TEST_F(Impresion_Ventana_GraphLogs, Un_MER_Sin_Lectura_No_Detiene_El_Informe) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  // A MER-by-carrier graph whose measurement words are all 0 reads "---".
+  auto mer = [](const std::string& nombre, uint8_t clave) {
+    glogs_prueba::Grafica g = Espectro(nombre, clave);
+    g.clase = 7;
+    g.ajustes = {0, 1, 0x50, 0x0D, 0, 0, 0, 0, 0xFF, 0xFF};  // full channel of 6817, centre 3408
+    g.medida = {};
+    return g;
+  };
+  std::vector<glogs_prueba::GLog> glogs;
+  std::vector<glogs_prueba::Grafica> graficas = {Espectro("Antes", 1), mer("SinLectura", 2), Espectro("Medio", 3),
+                                                  mer("OtroMER", 4), Espectro("Despues", 5)};
+  glogs.push_back(GLog("Mastil", {1, 2, 3, 4, 5}));
+  Abrir(glogs, graficas);
+  Marcar_Todo();
+  {
+    SCOPED_TRACE("on the recording canvas");
+    const Lienzo_Grabado l = Imprimir();
+    for (const char* n : {"Antes", "SinLectura", "Medio", "OtroMER", "Despues"}) EXPECT_NE(l.Texto(n), nullptr) << n;
+    EXPECT_TRUE(Guion.Llamadas().empty());  // no "Error"
+  }
+  const std::string pdf = Carpeta + "mer.pdf";
+  Guion.Responder_Fichero(pdf);
+  V->ImprimirExecute();
+  QProcess info;
+  info.start("pdfinfo", {QString::fromStdString(pdf)});
+  ASSERT_TRUE(info.waitForFinished(60000));
+  const QString paginas = QString::fromUtf8(info.readAllStandardOutput());
+  // Two graphs a page under the head: three pages for five graphs.
+  EXPECT_TRUE(paginas.contains(QRegularExpression("Pages:\\s+3\\b"))) << paginas.toStdString();
+  QProcess texto;
+  texto.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(texto.waitForFinished(60000));
+  const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+  int desde = 0;
+  for (const char* n : {"Antes", "SinLectura", "Medio", "OtroMER", "Despues"}) {
+    const int donde = t.indexOf(QString::fromUtf8(n), desde);
+    EXPECT_GE(donde, 0) << n << " is missing or out of order";
+    if (donde >= 0) desde = donde;
+  }
 }
 
 TEST_F(Impresion_Ventana_GraphLogs, Un_Dialogo_Cancelado_No_Imprime_Nada) {

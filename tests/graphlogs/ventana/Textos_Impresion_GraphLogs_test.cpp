@@ -112,7 +112,7 @@ TEST(Textos_Impresion_GraphLogs, Lineas_De_Ecos_MER_Y_Constelacion) {
     std::array<uint8_t, 4> bytes;  // settings bytes 112..115
     std::vector<std::string> textos;
   } casos[] = {
-      {"echoes in microseconds", 6, {0, 0, 0, 0}, {"28 us"}},
+      {"echoes in microseconds", 6, {0, 3, 0, 0}, {"32 us"}},
       {"echoes in kilometres", 9, {1, 2, 0, 0}, {"33.6 Km"}},
       {"MER, full range", 7, {0, 1, 0x10, 0x00}, {"CENTER:16", "SP:FULL", "0", "6816"}},
       {"MER, 800 carriers", 7, {2, 1, 0xE8, 0x03}, {"CENTER:1000", "SP:800", "600", "1400"}},
@@ -137,6 +137,43 @@ TEST(Textos_Impresion_GraphLogs, Lineas_De_Ecos_MER_Y_Constelacion) {
   p.Interfaz.Muestras_Constelacion.assign(192 * 192, 0);
   ASSERT_GT(p.Trabajo.ImprimirGrafica(1000, g), 0);
   for (const char* z : {"Zoom OFF", "Zoom 1\xBA", "Zoom 4\xBA"}) EXPECT_FALSE(Hay_Texto(p.Lienzo, z)) << z;
+}
+
+TEST(Textos_Impresion_GraphLogs, El_Recuadro_Del_Nombre_Siguiente_No_Tapa_Nada) {
+  // Each kind followed by a spectrum where the job puts it: one millimetre below the result.
+  for (uint8_t clase : {6, 9, 0, 1, 2, 7, 8, 10, 4}) {
+    SCOPED_TRACE(int(clase));
+    Textos_Prueba p;
+    p.Interfaz.Muestras_Constelacion.assign(192 * 192, 0);
+    Tipo_Grafica g = Grafica(clase);
+    g.Ajustes.MER.Valores[0] = 3408;  // a MER graph's centre carrier
+    g.Datos_Medida[1] = 0x2C;        // a MER of 30.0 dB
+    g.Datos_Medida[2] = 0x01;
+    const int abajo = p.Trabajo.ImprimirGrafica(1000, g);
+    ASSERT_GT(abajo, 1000);
+    const size_t hechas = p.Lienzo.Llamadas.size();
+    Tipo_Grafica siguiente = Grafica(0);
+    std::strcpy(siguiente.Nombre, "NEXT");
+    ASSERT_GT(p.Trabajo.ImprimirGrafica(T(abajo + double(p.Trabajo.Pagina.Mm_Y)), siguiente), 0);
+    const Llamada_Lienzo& caja = p.Lienzo.Llamadas[hechas];
+    ASSERT_EQ(caja.Operacion, Operacion_Lienzo::Rectangle);
+    for (size_t k = 0; k < hechas; ++k) {
+      const Llamada_Lienzo& c = p.Lienzo.Llamadas[k];
+      int fondo = 0;
+      if (c.Operacion == Operacion_Lienzo::TextOut) {
+        Lienzo_Grabado medida;
+        medida.Fuente = c.Fuente;
+        fondo = c.Punto.y + medida.TextExtent(c.Texto).cy;
+      } else if (c.Operacion == Operacion_Lienzo::LineTo) {
+        fondo = std::max(c.Punto.y, c.Rect.Top);
+      } else if (c.Operacion == Operacion_Lienzo::Rectangle || c.Operacion == Operacion_Lienzo::StretchDraw) {
+        fondo = c.Rect.Bottom;
+      } else {
+        continue;
+      }
+      EXPECT_LE(fondo, caja.Rect.Top) << "\"" << c.Texto << "\" call " << k;
+    }
+  }
 }
 
 TEST(Textos_Impresion_GraphLogs, Los_Huecos_De_Las_Imagenes_Por_Clase) {

@@ -1,5 +1,8 @@
 #include "Unit_limites_USA.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -73,7 +76,15 @@ TEST_F(Ventana_USA_Prueba, PaginasMedidasYControlesDeCadaPerfil) {
 TEST_F(Ventana_USA_Prueba, VentanaYTextos) {
   Crear();
   EXPECT_EQ(ventana->windowTitle(), "Quality Parameter Profiles...");
-  EXPECT_EQ(ventana->size(), QSize(689, 961));
+  // Its design size where the screen holds it; on a smaller screen as tall as the screen's free
+  // area allows, its middle part scrolling.
+  if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 961 + 40) {
+    EXPECT_EQ(ventana->size(), QSize(689, 961));
+  } else {
+    EXPECT_LE(ventana->height() + 30, QGuiApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_GE(ventana->width(), 689);
+    EXPECT_NE(ventana->findChild<QScrollArea*>("Desplazable"), nullptr);
+  }
   EXPECT_FALSE(ventana->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(ventana->windowFlags() & Qt::CustomizeWindowHint);  // the usual frame, sizeable
   EXPECT_EQ(ventana->Edit_Nombre_Activo, ventana->Edit_Nombre[0]);

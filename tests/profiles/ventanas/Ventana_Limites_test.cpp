@@ -1,5 +1,8 @@
 #include "Unit_limites.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -74,7 +77,15 @@ TEST_F(Ventana_Limites_Prueba, PaginasMedidasYControlesDeCadaPerfil) {
 TEST_F(Ventana_Limites_Prueba, VentanaTextosYColores) {
   Crear();
   EXPECT_EQ(ventana->windowTitle(), "Quality Parameter Profiles...");
-  EXPECT_EQ(ventana->size(), QSize(717, 940));
+  // Its design size where the screen holds it; on a smaller screen as tall as the screen's free
+  // area allows, its middle part scrolling.
+  if (QGuiApplication::primaryScreen()->availableGeometry().height() >= 940 + 40) {
+    EXPECT_EQ(ventana->size(), QSize(717, 940));
+  } else {
+    EXPECT_LE(ventana->height() + 30, QGuiApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_GE(ventana->width(), 717);
+    EXPECT_NE(ventana->findChild<QScrollArea*>("Desplazable"), nullptr);
+  }
   EXPECT_TRUE(ventana->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(ventana->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(ventana->isVisible());
@@ -229,6 +240,27 @@ TEST_F(Ventana_Limites_Prueba, AceptarDevuelveLosMismosValoresEnCadaUnidad) {
     EXPECT_EQ(Nombres_Perfiles, Nombres);
     EXPECT_TRUE(Mensajes().empty());
   }
+}
+
+// OK with a limit left empty names the profile and the limit, stays open and shows that limit;
+// the file could be written, so there is no "Access denied".
+TEST_F(Ventana_Limites_Prueba, AceptarConUnLimiteVacio) {
+  Crear();
+  ventana->show();
+  ventana->PageControl1->setCurrentIndex(0);
+  E("Edit_CN_DVBC_KO_2")->clear();
+  ventana->SpeedButton2Click();
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Profile \"OTRO\": the limit DVBC, C/N, KO is empty or not a number."});
+  EXPECT_EQ(ventana->PageControl1->currentIndex(), 2);
+  EXPECT_EQ(ventana->ControlBarras[2]->tabText(ventana->ControlBarras[2]->currentIndex()).toStdString(), "DVBC");
+  EXPECT_EQ(T("Edit_CN_DVBC_KO_2"), "");
+
+  Guion.Limpiar();
+  Teclear_Intro(E("Edit_CN_DVBC_KO_2"), "30");
+  ventana->SpeedButton2Click();
+  EXPECT_FALSE(ventana->isVisible());
+  EXPECT_TRUE(Mensajes().empty());
 }
 
 // Every showing reloads the settings: Cancel needs no undo, and OK stays open when it cannot save.

@@ -1,0 +1,142 @@
+// The real program started on a data folder: settings without limits get the built-in profiles
+// and no box at start; damaged limits still say so. A file named on the command line that does
+// not exist is the start's last word, so everything logged before it came from the start.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cargar_Limites.h"
+#include "Fichero_Ini.h"
+#include "Globales.h"
+
+namespace {
+
+constexpr int Limite_Ms = 60000;
+// A fresh data folder speaks Spanish, the language file's default.
+const char* const Sin_Fichero = "El archivo especificado no existe";
+
+class Arranque_Limites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta_.isValid());
+    Carpeta = carpeta_.path().toStdString() + "/";
+    ASSERT_TRUE(run_.isValid());
+    Ajustes = Carpeta + "Configuracion.ini";
+  }
+
+  static std::string Leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+
+  // Starts the program with a missing file to open, waits for its notice, closes it as SIGTERM
+  // does, and gives back the lines it logged before that notice.
+  std::vector<std::string> Arrancar() {
+    const std::string registro = run_.path().toStdString() + "/dialogos.log";
+    std::remove(registro.c_str());
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("QUELTO_CARPETA", QString::fromStdString(Carpeta));
+    e.insert("XDG_RUNTIME_DIR", run_.path());
+    e.insert("QUELTO_PUERTOS", run_.path() + "/puertos");  // no meter anywhere
+    e.remove("DISPLAY");
+    e.remove("WAYLAND_DISPLAY");
+    e.insert("QUELTO_DIALOGOS", QString::fromStdString(registro));
+    QProcess programa;
+    programa.setProcessEnvironment(e);
+    programa.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
+    EXPECT_TRUE(programa.waitForStarted(Limite_Ms));
+    for (int i = 0; i < Limite_Ms / 20 && Leer(registro).find(Sin_Fichero) == std::string::npos; ++i) usleep(20000);
+    kill(pid_t(programa.processId()), SIGTERM);
+    EXPECT_TRUE(programa.waitForFinished(Limite_Ms));
+    std::vector<std::string> lineas;
+    std::istringstream s(Leer(registro));
+    for (std::string l; std::getline(s, l);) {
+      if (l.find(Sin_Fichero) != std::string::npos) return lineas;
+      lineas.push_back(l);
+    }
+    ADD_FAILURE() << "the start never got to the file";
+    return lineas;
+  }
+
+  std::string Valor(const std::string& clave) {
+    return Fichero_Ini(Ajustes).Leer_Texto("Limites", clave, "<ausente>");
+  }
+  void Quitar_Claves(const std::string& contiene) {
+    std::istringstream s(Leer(Ajustes));
+    std::string texto;
+    for (std::string l; std::getline(s, l);)
+      if (l.find(contiene) == std::string::npos) texto += l + "\n";
+    std::ofstream(Ajustes, std::ios::binary) << texto;
+  }
+  // The settings of a first start, written in this process.
+  void Ajustes_Completos() {
+    Fichero_Configuracion = Ajustes;
+    ASSERT_TRUE(Completar_Limites_Ausentes());
+    Fichero_Configuracion.clear();
+  }
+
+  std::string Carpeta, Ajustes;
+
+ private:
+  QTemporaryDir carpeta_, run_;
+};
+
+TEST_F(Arranque_Limites, CarpetaVaciaSinCajasYConLosPerfilesIncorporados) {
+  EXPECT_EQ(Arrancar(), std::vector<std::string>{});
+  for (int p = 0; p < 4; ++p) {
+    SCOPED_TRACE(p);
+    const std::string s = "_" + std::to_string(p);
+    EXPECT_EQ(Valor("nombre_perfil_" + std::to_string(p + 1)), "Perfil " + std::to_string(p + 1));
+    EXPECT_EQ(Valor("AnalogicoT_Nivel_KO_MIN" + s), "470");
+    EXPECT_EQ(Valor("COFDM_CBER_KO" + s), "350");
+    EXPECT_EQ(Valor("ATSC_SNR_OK" + s), "250");
+    EXPECT_EQ(Valor("PSK8_VBER_KO" + s), "420");
+    EXPECT_EQ(Valor("POTENCIA_OPTICA_OK" + s), "20");
+    EXPECT_EQ(Valor("POTENCIA_OPTICA_KO" + s), "5");
+    EXPECT_EQ(Valor("ATENUACION_OPTICA_OK" + s), "-15");
+    EXPECT_EQ(Valor("ATENUACION_OPTICA_KO" + s), "-20");
+  }
+  // A second start finds everything in place and changes none of it.
+  auto seccion = [&] {
+    std::vector<std::string> v;
+    for (const std::string& c : Fichero_Ini(Ajustes).Leer_Claves("Limites")) v.push_back(c + "=" + Valor(c));
+    return v;
+  };
+  const std::vector<std::string> limites = seccion();
+  EXPECT_EQ(limites.size(), 4u + 4u * (84u + 8u));  // names, the European keys, the ATSC and 8PSK ones
+  EXPECT_EQ(Arrancar(), std::vector<std::string>{});
+  EXPECT_EQ(seccion(), limites);
+}
+
+// Settings the European OK wrote (no ATSC or 8PSK keys): no "Error DOS", and those keys come back.
+TEST_F(Arranque_Limites, AjustesDelEditorEuropeoSinCajas) {
+  Ajustes_Completos();
+  Quitar_Claves("ATSC_");
+  Quitar_Claves("PSK8_");
+  ASSERT_EQ(Valor("ATSC_SNR_OK_0"), "<ausente>");
+  EXPECT_EQ(Arrancar(), std::vector<std::string>{});
+  EXPECT_EQ(Valor("ATSC_SNR_OK_0"), "250");
+}
+
+// One key missing among the others is damage: both loaders that need it say so at start.
+TEST_F(Arranque_Limites, UnaClaveQuitadaSigueDiciendoError) {
+  Ajustes_Completos();
+  Quitar_Claves("AnalogicoT_CN_OK_2=");
+  const std::vector<std::string> lineas = Arrancar();
+  ASSERT_EQ(lineas.size(), 2u);
+  EXPECT_EQ(lineas[0], "Caja_Mensaje\t\tError\tAceptar\tAviso\tAceptar");
+  EXPECT_EQ(lineas[1], "Caja_Mensaje\t\tError DOS\tAceptar\tAviso\tAceptar");
+  EXPECT_EQ(Valor("AnalogicoT_CN_OK_2"), "<ausente>");
+}
+
+}  // namespace

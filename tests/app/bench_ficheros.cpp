@@ -1,0 +1,162 @@
+// quelto-bench-ficheros: the readers of files from elsewhere over the crafted files and over the
+// largest files of each kind they take, each in a process of its own so that its memory is its
+// own. Targets: a workbook (up to 5 MB) read or refused within 2 s and 300 MB, a settings or
+// profile file (up to 1 MB) loaded or refused within 0.2 s, an update answer within 1 s. Exits 1
+// when a target is missed.
+#include <QByteArray>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Constructores_Libro.h"
+#include "Fichero_Ini.h"
+#include "Ficheros_Hostiles.h"
+#include "Tipo_Limites.h"
+#include "Txmlrpcclient.h"
+
+namespace {
+
+struct Medida {
+  double segundos = 0;
+  double mb = 0;  // growth of the resident memory of the reading process and its children
+  bool aceptado = false;
+};
+
+long Residente_kB() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_maxrss;
+}
+
+// Runs the work in a child process and gives back its time and memory.
+Medida Medir(const std::function<bool()>& trabajo) {
+  int tubo[2];
+  if (pipe(tubo) != 0) return {};
+  std::fflush(stdout);
+  pid_t hijo = fork();
+  if (hijo == 0) {
+    close(tubo[0]);
+    const long antes = Residente_kB();
+    const auto t0 = std::chrono::steady_clock::now();
+    Medida m;
+    m.aceptado = trabajo();
+    m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    rusage hijos{};
+    getrusage(RUSAGE_CHILDREN, &hijos);
+    m.mb = double(Residente_kB() - antes + hijos.ru_maxrss) / 1024.0;
+    if (write(tubo[1], &m, sizeof m) != ssize_t(sizeof m)) _exit(2);
+    _exit(0);
+  }
+  close(tubo[1]);
+  Medida m{};
+  if (read(tubo[0], &m, sizeof m) != ssize_t(sizeof m)) m.segundos = 1e9;
+  close(tubo[0]);
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  return m;
+}
+
+int fallos = 0;
+
+void Informar(const std::string& nombre, size_t bytes, const Medida& m, double max_s, double max_mb) {
+  const bool bien = m.segundos <= max_s && m.mb <= max_mb;
+  if (!bien) ++fallos;
+  std::printf("%-58s %9.1f KB  %-8s %8.3f s (max %.1f)  %7.1f MB (max %.0f)%s\n", nombre.c_str(), bytes / 1024.0,
+              m.aceptado ? "read" : "refused", m.segundos, max_s, m.mb, max_mb, bien ? "" : "  MISSED");
+}
+
+double Maximo_Segundos(Lector_Fichero l) {
+  switch (l) {
+    case Lector_Fichero::Ini: return 0.2;
+    case Lector_Fichero::Respuesta_XMLRPC: return 1.0;
+    default: return 2.0;
+  }
+}
+
+std::string Carpeta_Bench() {
+  static const std::string c = [] {
+    std::string p = (std::filesystem::temp_directory_path() / "quelto-bench-ficheros-XXXXXX").string();
+    return std::string(mkdtemp(p.data()));
+  }();
+  return c;
+}
+
+// A load of every limit key (the target), then a save of all of them in one batch, timed apart:
+// the save's time is mostly the disk's (the file is flushed before it replaces the old one).
+void Cargar_Y_Guardar(const std::string& nombre, const std::string& texto) {
+  const std::string ruta = Carpeta_Bench() + "/perfil.ini";
+  std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
+  std::vector<Fichero_Ini::Escritura> lote;
+  for (int p = 0; p < Num_Perfiles; ++p)
+    for (std::string_view raiz : Raices_Limites) lote.push_back({"Limites", Clave_Limite(raiz, p), std::to_string(p)});
+  Medida carga = Medir([&] {
+    const Lectura_Ini ini(ruta);
+    size_t presentes = 0;
+    for (const auto& e : lote) presentes += !ini.Leer_Texto(e.seccion, e.clave, "").empty();
+    return ini.Legible() && presentes == lote.size();
+  });
+  Informar(nombre + ": load", texto.size(), carga, 0.2, 50);
+  Medida guardado = Medir([&] { return Fichero_Ini(ruta).Escribir_Lote(lote); });
+  std::printf("%-58s %9s     %-8s %8.3f s\n", (nombre + ": save").c_str(), "", guardado.aceptado ? "written" : "refused",
+              guardado.segundos);
+}
+
+}  // namespace
+
+int main() {
+  std::printf("Crafted files (each in a process of its own):\n");
+  for (const Caso_Hostil& c : Casos_Hostiles()) {
+    if (c.lector == Lector_Fichero::Ini) {
+      Cargar_Y_Guardar(c.nombre, c.bytes);
+      continue;
+    }
+    Medida m = Medir([&] { return Leer_Fichero_Hostil(c.lector, c.bytes).aceptado; });
+    Informar(c.nombre, c.bytes.size(), m, Maximo_Segundos(c.lector), 300);
+  }
+
+  std::printf("The largest files of each kind:\n");
+  {
+    // 1 MB of distinct keys in one section: the most lines the index holds.
+    std::string t = "[Limites]\r\n";
+    for (int i = 0; t.size() < Fichero_Ini::kTamanoMaximo - 40; ++i) t += "clave_" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    Cargar_Y_Guardar("a 1 MB settings file of distinct keys", t);
+  }
+  {
+    // A 1 MB answer: an array of values, the most a reply may carry.
+    std::string r = "<methodResponse><params><param><value><array><data>";
+    while (r.size() < (1u << 20) - 200) r += "<value><string>abcdefghij</string></value>";
+    r += "</data></array></value></param></params></methodResponse>";
+    Medida m = Medir([&] {
+      TClientParser p;
+      p.Parse(QByteArray::fromStdString(r));
+      return true;
+    });
+    Informar("a 1 MB update answer", r.size(), m, 1.0, 300);
+  }
+  {
+    // Workbooks of the most cells: 1,048,576 numbers (the bound) and one cell more.
+    for (int celdas : {1 << 20, (1 << 20) + 1}) {
+      std::string filas;
+      filas.reserve(size_t(celdas) * 20);
+      const int por_fila = 16;
+      for (int f = 0; f * por_fila < celdas; ++f) {
+        filas += "<row>";
+        for (int c = 0; c < por_fila && f * por_fila + c < celdas; ++c) filas += "<c><v>" + std::to_string(f + c) + "</v></c>";
+        filas += "</row>";
+      }
+      const std::string libro = Construir_Xlsx({{"Datos", filas}});
+      Medida m = Medir([&] { return Leer_Fichero_Hostil(Lector_Fichero::Libro_Xlsx, libro).aceptado; });
+      Informar("a workbook of " + std::to_string(celdas) + " numbers", libro.size(), m, 2.0, 300);
+    }
+  }
+  std::error_code e;
+  std::filesystem::remove_all(Carpeta_Bench(), e);
+  std::printf(fallos ? "%d target(s) missed\n" : "all targets met\n", fallos);
+  return fallos ? 1 : 0;
+}

@@ -1,0 +1,324 @@
+#include "Ficheros_Hostiles.h"
+
+#include <cstring>
+#include <functional>
+#include <map>
+
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Constructores_Libro.h"
+#include "Error_Ofimatica.h"
+#include "Fichero_Ini.h"
+#include "Libro_Ficheros.h"
+#include "Tipo_Limites.h"
+
+#ifndef QUELTO_HOSTILES
+#error QUELTO_HOSTILES names the folder of the hostile fixtures
+#endif
+
+namespace {
+
+// A private folder for the files the readers open, kept for the process's life.
+class Carpeta_Hostil {
+ public:
+  Carpeta_Hostil() {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "quelto-hostil-XXXXXX").string();
+    ruta_ = mkdtemp(plantilla.data());
+  }
+  ~Carpeta_Hostil() {
+    std::error_code e;
+    std::filesystem::remove_all(ruta_, e);
+  }
+  std::string Escribir(const std::string& nombre, const uint8_t* datos, size_t tam) const {
+    const std::string f = ruta_ + "/" + nombre;
+    std::ofstream(f, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(datos), std::streamsize(tam));
+    return f;
+  }
+
+ private:
+  std::string ruta_;
+};
+
+const Carpeta_Hostil& Carpeta() {
+  static const Carpeta_Hostil carpeta;
+  return carpeta;
+}
+
+// What the windows take from a workbook: every sheet's name and cells, read as texts.
+std::string Revisar_Libro(const Libro& libro) {
+  if (libro.hojas.empty() || !libro.activa) return "a workbook without sheets was read";
+  size_t celdas = 0;
+  for (const auto& h : libro.hojas) {
+    celdas += h->celdas.size();
+    for (const auto& [clave, celda] : h->celdas) {
+      const int f = Fila_De_Clave(clave), c = Columna_De_Clave(clave);
+      if (f < 1 || f > Max_Filas_Hoja || c < 1 || c > Max_Columnas_Hoja) return "a cell beyond the sheet";
+      // A shared text is not copied here either: its size is enough.
+      if (celda.tipo == Tipo_Valor::Numero || celda.tipo == Tipo_Valor::Logico) (void)Texto_Celda(celda);
+      else (void)celda.texto.size();
+    }
+    (void)h->Ultima_Celda();
+    for (const auto& a : h->combinadas)
+      if (h->Combinada(a.fila1, a.col1) == nullptr) return "a merged area the index does not find";
+  }
+  if (celdas > Max_Celdas) return "more cells than the bound";
+  return {};
+}
+
+Resultado_Fichero Libro_Leido(const std::function<std::shared_ptr<Libro>()>& leer) {
+  Resultado_Fichero r;
+  try {
+    auto libro = leer();
+    r.aceptado = true;
+    r.incoherencia = Revisar_Libro(*libro);
+  } catch (const Error_Ofimatica& e) {
+    r.motivo = e.what();
+  }
+  return r;
+}
+
+// Every key a load of the limits reads.
+std::vector<std::string> Claves_De_Carga() {
+  std::vector<std::string> claves;
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    claves.push_back(Clave_Nombre_Perfil(p));
+    for (std::string_view raiz : Raices_Limites) claves.push_back(Clave_Limite(raiz, p));
+  }
+  return claves;
+}
+
+std::string Leer_Todo(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A load of the limits, then a save's batch of writes, checked against the same writes made
+// one by one and read back.
+Resultado_Fichero Ini_Leido(const uint8_t* datos, size_t tam) {
+  Resultado_Fichero r;
+  const std::string ruta = Carpeta().Escribir("a.ini", datos, tam);
+  const std::string seccion(Seccion_Limites);
+  const Lectura_Ini ini(ruta);
+  if (!ini.Legible()) {
+    r.motivo = "the file cannot be read or is too large";
+    if (Fichero_Ini(ruta).Escribir_Texto(seccion, "x", "1")) r.incoherencia = "a write into a refused file";
+    return r;
+  }
+  const auto claves = Claves_De_Carga();
+  size_t presentes = 0;
+  for (const auto& c : claves) presentes += ini.Existe_Clave(seccion, c);
+  (void)ini.Leer_Secciones();
+  (void)ini.Leer_Claves(seccion);
+  r.aceptado = presentes == claves.size();
+  if (!r.aceptado) r.motivo = "keys of the load are missing";
+
+  // The file's own first section and key, keys of the load, and a new section; one key twice.
+  std::vector<Fichero_Ini::Escritura> lote;
+  const auto secciones = ini.Leer_Secciones();
+  if (!secciones.empty() && secciones[0].find(']') == std::string::npos) {
+    const auto propias = ini.Leer_Claves(secciones[0]);
+    if (!propias.empty()) lote.push_back({secciones[0], propias[0], "propia"});
+  }
+  for (size_t i = 0; i < claves.size() && i < 6; ++i) lote.push_back({seccion, claves[i], std::to_string(i)});
+  lote.push_back({"Nueva seccion", "clave", " con blancos "});
+  lote.push_back({seccion, claves[0], "otra vez"});
+  lote.push_back({"nueva SECCION", "Otra", "2"});
+  const std::string antes = Leer_Todo(ruta);
+  Fichero_Ini fichero(ruta);
+  // A refused name (the file's own) writes nothing; that is the writer's answer, not a fault.
+  if (!fichero.Escribir_Lote(lote)) {
+    if (Leer_Todo(ruta) != antes) r.incoherencia = "a refused batch changed the file";
+    return r;
+  }
+  const std::string en_lote = Leer_Todo(ruta);
+  // A file the batch took past the size limit can no longer be written or read back.
+  if (en_lote.size() > Fichero_Ini::kTamanoMaximo - 4096) return r;
+  const std::string uno_a_uno = Carpeta().Escribir("b.ini", datos, tam);
+  for (const auto& e : lote) Fichero_Ini(uno_a_uno).Escribir_Texto(e.seccion, e.clave, e.valor);
+  if (Leer_Todo(uno_a_uno) != en_lote) r.incoherencia = "the batch wrote other bytes than the writes one by one";
+  const Lectura_Ini despues(ruta);
+  std::map<std::pair<std::string, std::string>, std::string> ultimo;
+  for (const auto& e : lote) ultimo[{e.seccion, e.clave}] = e.valor;
+  for (const auto& e : lote) {
+    std::string esperado = ultimo[{e.seccion, e.clave}];
+    while (!esperado.empty() && esperado.front() == ' ') esperado.erase(0, 1);
+    while (!esperado.empty() && esperado.back() == ' ') esperado.pop_back();
+    if (despues.Leer_Texto(e.seccion, e.clave, "<ausente>") != esperado && r.incoherencia.empty())
+      r.incoherencia = "[" + e.seccion + "] " + e.clave + " does not read back what was written";
+  }
+  return r;
+}
+
+std::string Respuesta_Xls_De(const std::vector<std::pair<std::string, std::vector<std::pair<int, std::string>>>>& hojas) {
+  std::string r;
+  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) r += char(v >> (8 * i)); };
+  auto texto = [&](const std::string& t) { u32(uint32_t(t.size())); r += t; };
+  for (const auto& [nombre, celdas] : hojas) {
+    r += 'H';
+    texto(nombre);
+    for (const auto& [fila, t] : celdas) {
+      r += 'T';
+      u32(uint32_t(fila));
+      r += char(1);
+      r += char(0);
+      texto(t);
+      r += 'N';
+      u32(uint32_t(fila));
+      r += char(2);
+      r += char(0);
+      const double d = 474.25 + fila;
+      uint64_t b;
+      std::memcpy(&b, &d, 8);
+      u32(uint32_t(b));
+      u32(uint32_t(b >> 32));
+    }
+  }
+  r += 'F';
+  return r;
+}
+
+std::string Ini_De_Carga(size_t relleno, const std::string& salto) {
+  std::string t = "[Idioma]" + salto + "Idioma=es" + salto + "[" + std::string(Seccion_Limites) + "]" + salto;
+  t += std::string(relleno, '\n');
+  int i = 0;
+  for (const auto& c : Claves_De_Carga()) t += c + "=" + std::to_string(i++ % 97 - 40) + salto;
+  return t;
+}
+
+std::string Un_Plan_Xlsx(const std::string& filas_extra = "") {
+  return Construir_Xlsx({{"TDT MADRID",
+                          "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+                          "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v></c><c r=\"B2\"><v>474.25</v></c>"
+                          "<c r=\"C2\" t=\"inlineStr\"><is><t>Off</t></is></c><c r=\"D2\"><v>8</v></c></row>" +
+                              filas_extra}},
+                        {"Channel", "Frequency", "C21"});
+}
+
+}  // namespace
+
+std::string Nombre_Lector_Fichero(Lector_Fichero lector) {
+  switch (lector) {
+    case Lector_Fichero::Libro_Xlsx: return "libro_xlsx";
+    case Lector_Fichero::Libro_Xls: return "libro_xls";
+    case Lector_Fichero::Respuesta_Xls: return "respuesta_xls";
+    case Lector_Fichero::Ini: return "ini";
+    case Lector_Fichero::Respuesta_XMLRPC: return "respuesta_xmlrpc";
+  }
+  return "?";
+}
+
+Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* datos, size_t tam) {
+  switch (lector) {
+    case Lector_Fichero::Libro_Xlsx:
+      return Libro_Leido([&] { return Leer_Xlsx_Bytes(std::string(reinterpret_cast<const char*>(datos), tam)); });
+    case Lector_Fichero::Libro_Xls: {
+      const std::string ruta = Carpeta().Escribir("libro.xls", datos, tam);
+      return Libro_Leido([&] { return Leer_Xls(ruta); });
+    }
+    case Lector_Fichero::Respuesta_Xls:
+      return Libro_Leido([&] { return Libro_De_Respuesta_Xls(std::string_view(reinterpret_cast<const char*>(datos), tam)); });
+    case Lector_Fichero::Ini: return Ini_Leido(datos, tam);
+    case Lector_Fichero::Respuesta_XMLRPC: return Respuesta_XMLRPC_Leida(datos, tam);
+  }
+  return {};
+}
+
+std::string Fichero_Xls_Hostil(const std::string& nombre) { return Leer_Todo(std::string(QUELTO_HOSTILES) + "/" + nombre); }
+
+std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
+  switch (lector) {
+    case Lector_Fichero::Libro_Xlsx: {
+      Libro libro;
+      auto hoja = std::make_shared<Hoja>();
+      hoja->nombre = "C21";
+      hoja->celdas[Clave_Celda(1, 1)] = Celda{Tipo_Valor::Texto, 0, 0, "Channel"};
+      hoja->celdas[Clave_Celda(2, 2)] = Celda{Tipo_Valor::Numero, 0, 474.25, {}};
+      hoja->Combinar({3, 1, 4, 2});
+      libro.hojas.push_back(hoja);
+      libro.activa = hoja;
+      return {{"plan", Un_Plan_Xlsx("<row r=\"3\"><c r=\"A3\" t=\"str\"><f>A2</f><v></v></c></row>"
+                                    "<mergeCells><mergeCell ref=\"A5:B6\"/></mergeCells>")},
+              {"escrito", Escribir_Xlsx(libro)}};
+    }
+    case Lector_Fichero::Libro_Xls:
+      return {{"plan", Construir_Xls({{"TDT", {{Celda_Xls::Texto, 0, 0, "Channel"},
+                                              {Celda_Xls::Texto, 1, 0, "C21"},
+                                              {Celda_Xls::Numero, 1, 1, "", 474.25},
+                                              {Celda_Xls::Rk, 1, 3, "", 8}}},
+                                      {"SAT", {{Celda_Xls::Texto, 0, 0, "Channel"}}}})}};
+    case Lector_Fichero::Respuesta_Xls:
+      return {{"plan", Respuesta_Xls_De({{"TDT", {{1, "Channel"}, {2, "C21"}}}, {"SAT", {}}})}};
+    case Lector_Fichero::Ini:
+      return {{"ajustes", "; ajustes\r\n[ConfigPuerto]\r\nNumPuerto=4\r\n\r\n[Idioma]\r\nIdioma=es\r\nUSA=0\r\n"},
+              {"perfiles", Ini_De_Carga(0, "\n")}};
+    case Lector_Fichero::Respuesta_XMLRPC:
+      return {{"version",
+               "<?xml version=\"1.0\"?><methodResponse><params><param><value><struct>"
+               "<member><name>Version</name><value><string>2.1.0.4</string></value></member>"
+               "<member><name>Fichero</name><value><base64>UTc5IHBsYW5lcw==</base64></value></member>"
+               "<member><name>Lista</name><value><array><data><value><i4>7</i4></value><value><boolean>1</boolean></value>"
+               "<value><double>1.5</double></value><value>texto</value></data></array></value></member>"
+               "</struct></value></param></params></methodResponse>"},
+              {"fallo",
+               "<methodResponse><fault><value><struct><member><name>faultCode</name><value><int>4</int></value></member>"
+               "<member><name>faultString</name><value><string>Too many parameters</string></value></member>"
+               "</struct></value></fault></methodResponse>"}};
+  }
+  return {};
+}
+
+std::vector<Caso_Hostil> Casos_Hostiles() {
+  std::vector<Caso_Hostil> casos;
+  // 16 and 32 large merged areas, each overlapping the last (every merge swallows the one before),
+  // and 2,001 small ones: more than a sheet may hold.
+  for (int n : {16, 32}) {
+    std::string areas = "<mergeCells>";
+    for (int i = 0; i < n; ++i) areas += "<mergeCell ref=\"A" + std::to_string(1 + i) + ":AN" + std::to_string(20000 + i) + "\"/>";
+    casos.push_back({std::to_string(n) + " large merged areas", Lector_Fichero::Libro_Xlsx, Un_Plan_Xlsx(areas + "</mergeCells>"), true});
+  }
+  {
+    std::string areas = "<mergeCells>";
+    for (int i = 0; i < 2001; ++i) areas += "<mergeCell ref=\"A" + std::to_string(10 + 2 * i) + ":B" + std::to_string(10 + 2 * i) + "\"/>";
+    casos.push_back({"2,001 merged areas", Lector_Fichero::Libro_Xlsx, Un_Plan_Xlsx(areas + "</mergeCells>"), false});
+  }
+  {
+    std::string filas;
+    for (int i = 0; i < 200; ++i) filas += "<row r=\"" + std::to_string(3 + i) + "\"><c r=\"E" + std::to_string(3 + i) + "\" t=\"s\"><v>3</v></c></row>";
+    casos.push_back({"a 10 MB shared string in 200 cells", Lector_Fichero::Libro_Xlsx,
+                     Construir_Xlsx({{"TDT", filas}}, {"Channel", "Frequency", "C21", std::string(10 << 20, 'x')}), true});
+  }
+  {
+    std::string hondo;
+    for (int i = 0; i < 12000; ++i) hondo += "<is>";  // 48 KB of unclosed elements
+    casos.push_back({"48 KB of unclosed elements", Lector_Fichero::Libro_Xlsx, Un_Plan_Xlsx("<row r=\"3\"><c r=\"A3\" t=\"inlineStr\">" + hondo), false});
+  }
+  {
+    std::string atributos = "<row r=\"3\"><c r=\"A3\"";
+    for (int i = 0; i < 100000; ++i) atributos += " a" + std::to_string(i) + "=\"\"";
+    casos.push_back({"an element with 100,000 attributes", Lector_Fichero::Libro_Xlsx, Un_Plan_Xlsx(atributos + "><v>1</v></c></row>"), false});
+    std::string respuesta = "<methodResponse><params><param><value";
+    for (int i = 0; i < 100000; ++i) respuesta += " a" + std::to_string(i) + "=\"\"";
+    casos.push_back({"an update answer with 100,000 attributes", Lector_Fichero::Respuesta_XMLRPC,
+                     respuesta + "><string>x</string></value></param></params></methodResponse>", false});
+  }
+  casos.push_back({"a formula without its value", Lector_Fichero::Libro_Xlsx,
+                   Un_Plan_Xlsx("<row r=\"3\"><c r=\"A3\"><f>A2*2</f><v></v></c><c r=\"B3\" t=\"s\"><f>A1</f><v></v></c></row>"), true});
+  casos.push_back({"the .xls that crashed libfreexl", Lector_Fichero::Libro_Xls, Fichero_Xls_Hostil("xls_freexl_segv.xls"), false});
+  casos.push_back({"the .xls that made libfreexl over-read", Lector_Fichero::Libro_Xls, Fichero_Xls_Hostil("xls_freexl_iconv_overread.xls"), false});
+  // Line ends up to just under the limit read; one byte over it is refused.
+  const std::string cargado = Ini_De_Carga(0, "\r\n");
+  casos.push_back({"a profile file padded with line ends to the limit", Lector_Fichero::Ini,
+                   Ini_De_Carga(Fichero_Ini::kTamanoMaximo - cargado.size(), "\r\n"), true});
+  casos.push_back({"a profile file one byte over the limit", Lector_Fichero::Ini,
+                   Ini_De_Carga(Fichero_Ini::kTamanoMaximo - cargado.size() + 1, "\r\n"), false});
+  casos.push_back({"a settings file with 100 KB of blank lines", Lector_Fichero::Ini, Ini_De_Carga(100 << 10, "\r\n"), true});
+  return casos;
+}

@@ -1,0 +1,62 @@
+// The readers of files a user brings from elsewhere, run over arbitrary bytes: workbooks (.xlsx,
+// and .xls through its child process and the decoding of the child's answer), ini files (a load
+// of keys and a batch of writes) and the update service's XML-RPC answer. The libFuzzer targets
+// (fuzz/) and the hostile-file tests share it, as the meter readers share apoyo_lectores.h.
+// No GoogleTest here: the fuzz targets link it too.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class Lector_Fichero {
+  Libro_Xlsx,      // .xlsx package
+  Libro_Xls,       // .xls file, read by the child process
+  Respuesta_Xls,   // what the .xls child hands back
+  Ini,             // settings or profile file: reads, then a batch of writes
+  Respuesta_XMLRPC,  // the update service's answer
+};
+
+constexpr Lector_Fichero Todos_Los_Lectores_Fichero[] = {
+    Lector_Fichero::Libro_Xlsx, Lector_Fichero::Libro_Xls, Lector_Fichero::Respuesta_Xls,
+    Lector_Fichero::Ini, Lector_Fichero::Respuesta_XMLRPC};
+
+// Short name: the fuzz target's and the corpus folder's.
+std::string Nombre_Lector_Fichero(Lector_Fichero lector);
+
+struct Resultado_Fichero {
+  bool aceptado = false;     // read (a refusal is the reader's ordinary answer to a bad file)
+  std::string motivo;        // why it was refused
+  std::string incoherencia;  // empty unless the reader broke a promise (a fault like a crash)
+};
+
+// Reads the bytes as the program would. Workbooks and ini files go through a file in a private
+// temporary folder.
+Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* datos, size_t tam);
+inline Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const std::string& datos) {
+  return Leer_Fichero_Hostil(lector, reinterpret_cast<const uint8_t*>(datos.data()), datos.size());
+}
+
+struct Semilla_Fichero {
+  std::string nombre;
+  std::string bytes;  // read in full by its reader
+};
+// Well-formed inputs of each reader, built with the test fixtures: the fuzz corpora and the
+// hostile-file tests start from them.
+std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector);
+
+// The files crafted against the readers' bounds, each with what its reader must make of it. The
+// tests check the outcome; the benchmark times each within its target.
+struct Caso_Hostil {
+  std::string nombre;
+  Lector_Fichero lector;
+  std::string bytes;
+  bool se_lee;  // read (true) or refused (false)
+};
+std::vector<Caso_Hostil> Casos_Hostiles();
+
+// The update answer's reader (Respuesta_XMLRPC_Hostil.cpp).
+Resultado_Fichero Respuesta_XMLRPC_Leida(const uint8_t* datos, size_t tam);
+
+// The two .xls files found by fuzzing libfreexl (crash and over-read).
+std::string Fichero_Xls_Hostil(const std::string& nombre);

@@ -1,0 +1,327 @@
+// Every window of the program, page and state, on a 1366 x 768 screen at the desktop's smallest
+// and largest usual font (9 and 11 pt): no text is cut and no window is larger than the screen.
+// The windows are the ones the program makes at start, the main window connected to a meter with
+// its panel full, and a document window of each kind over the files of a realistic meter,
+// the data-log window also in its meter-screen picture and in every step of its certification
+// mode.
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../Entorno_Conexion.h"
+#include "Comprobar_Textos.h"
+#include "Datos_Medidor.h"
+#include "Imagenes_Identidad.h"
+#include "Constructor_Logs.h"
+#include "About.h"
+#include "Ajuste_Ventanas.h"
+#include "Arranque.h"
+#include "Log_rename.h"
+#include "Progreso_lectura_logs.h"
+#include "Progreso_lectura_planes.h"
+#include "Splashsource.h"
+#include "Unit_Mensajes.h"
+#include "Unit_canal.h"
+#include "Unit_configpersonal.h"
+#include "Unit_configpuerto.h"
+#include "Unit_guia_ict.h"
+#include "Unit_ict.h"
+#include "Unit_informes.h"
+#include "Unit_informes_graficas.h"
+#include "Unit_limites.h"
+#include "Unit_limites_USA.h"
+#include "Unit_log_errores.h"
+#include "Unit_plan.h"
+#include "Unit_progreso.h"
+#include "Unit_word_progress.h"
+#include "Unit_zona.h"
+#include "Ventana_Actualizaciones.h"
+#include "Ventana_Antenas.h"
+#include "Ventana_DataLogs.h"
+#include "apoyo_glogs.h"
+
+using comprobar_textos::Texto_Cortado;
+using comprobar_textos::Textos_Cortados;
+
+namespace {
+
+struct Caso {
+  int puntos;
+  const char* idioma;
+};
+
+std::string Nombre_Caso(const ::testing::TestParamInfo<Caso>& i) {
+  return std::to_string(i.param.puntos) + "pt_" + i.param.idioma;
+}
+
+// Loads the images of the realistic meter into the simulated one; the files go to `carpeta`.
+bool Cargar_Imagenes(Medidor_Simulado& medidor, const std::string& carpeta) {
+  QProcess p;
+  p.start(QUELTO_IMAGENES, {QString::fromStdString(carpeta)});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+  std::istringstream opciones(p.readAllStandardOutput().toStdString());
+  std::string palabra;
+  int cargadas = 0;
+  while (opciones >> palabra) {
+    if (palabra != "--memoria" || !(opciones >> palabra)) continue;
+    unsigned banco = 0, offset = 0;
+    const size_t igual = palabra.find('=');
+    if (igual == std::string::npos || std::sscanf(palabra.c_str(), "%x:%x", &banco, &offset) != 2)
+      return false;
+    std::ifstream f(palabra.substr(igual + 1), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    medidor.Poner_Memoria(uint8_t(banco), uint16_t(offset), bytes);
+    ++cargadas;
+  }
+  return cargadas > 0;
+}
+
+class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInterface<Caso> {
+ protected:
+  void SetUp() override {
+    fuente_ = QApplication::font();
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(GetParam().puntos);
+    QApplication::setFont(f);
+    Entorno_Conexion::SetUp();
+    Instalar_Ajuste_Ventanas();
+    std::ofstream(Carpeta + "Configuracion.ini") << "[ConfigPuerto]\r\nNumPuerto=3\r\n";
+    Codigo_Idioma = GetParam().idioma;
+    Imagenes = Carpeta + "imagenes";
+    std::filesystem::create_directories(Imagenes);
+    ASSERT_TRUE(Cargar_Imagenes(*Medidor, Imagenes));
+    Identidad_Actual id;
+    id.version = "1.52.00000";
+    Poner_Identidad_Actual(*Medidor, id);
+  }
+  void TearDown() override {
+    if (Ventana)
+      for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) delete s;
+    for (auto t : {Ventana_Transferencia::Lectura_Planes, Ventana_Transferencia::Lectura_Logs,
+                   Ventana_Transferencia::Progreso})
+      Poner_Progreso(t, nullptr);
+    delete Form2;
+    Form2 = nullptr;
+    Entorno_Conexion::TearDown();
+    QApplication::setFont(fuente_);
+  }
+
+  // The main window and the windows the program keeps for the whole run, as it makes them.
+  TVentanaPrincipal& Crear_Todo() {
+    TVentanaPrincipal& v = Crear_Ventana();
+    Form_progreso_lectura_planes = new TForm_progreso_lectura_planes(&v);
+    Poner_Progreso(Ventana_Transferencia::Lectura_Planes, Form_progreso_lectura_planes);
+    Form_progreso_lectura_logs = new TForm_progreso_lectura_logs(&v);
+    Poner_Progreso(Ventana_Transferencia::Lectura_Logs, Form_progreso_lectura_logs);
+    Ventana_ICT = new TVentana_ICT(&v);
+    Ventana_Configuracion = new TVentana_Configuracion(&v);
+    Ventana_Progreso = new TVentana_Progreso(&v);
+    Poner_Progreso(Ventana_Transferencia::Progreso, Ventana_Progreso);
+    Ventana_Actualizaciones = new TVentana_Actualizaciones(v.Actualizaciones.get(), &v);
+    AboutBox = new TAboutBox(&v);
+    Crear_Form_logrename(&v);
+    Ventana_Limites = new TVentana_Limites(v.Perfiles.get(), &v);
+    Ventana_Limites_USA = new TVentana_Limites_USA(v.Perfiles.get(), &v);
+    Ventana_Informes = new TVentana_Informes(&v);
+    Ventana_InformesGraficas = new TVentana_InformesGraficas(&v);
+    VentanaInforme = new TVentanaInforme(&v);
+    Form1 = new TForm1(&v);
+    Form2 = new TForm2;
+    Ventana_Plan = new TVentana_Plan(&v);
+    Ventana_Canal = new TVentana_Canal(&v);
+    Ventana_LogErrores = new TVentana_LogErrores(&v);
+    Ventana_Antenas = new TVentana_Antenas(v.Antenas, v.Antenas_Carga, &v);
+    v.FormCreate();
+    v.showMaximized();
+    comprobar_textos::Procesar_Eventos();
+    return v;
+  }
+
+  // Shows the window as the program would, looks, and hides it again.
+  void Mirar(QWidget* w, const QString& nombre) {
+    ASSERT_NE(w, nullptr) << nombre.toStdString();
+    const bool visible = w->isVisible();
+    if (!visible) w->show();
+    comprobar_textos::Procesar_Eventos();
+    for (const Texto_Cortado& c : Textos_Cortados(w, nombre)) Cortados.push_back(c.Describir());
+    Capturar(w, nombre);
+    if (!visible) w->hide();
+  }
+
+  TVentana_Documento* Abrir(const std::string& fichero) {
+    const qsizetype antes = Ventana->Area_Documentos->subWindowList().size();
+    Ventana->AbrirVentana(fichero);
+    comprobar_textos::Procesar_Eventos();
+    const auto lista = Ventana->Area_Documentos->subWindowList();
+    EXPECT_EQ(lista.size(), antes + 1) << fichero;
+    if (lista.size() != antes + 1) return nullptr;
+    return qobject_cast<TVentana_Documento*>(lista.back()->widget());
+  }
+
+  // The document window as its frame in the document area shows it; it must lie inside the area.
+  void Mirar_Documento(TVentana_Documento* d, const QString& nombre) {
+    ASSERT_NE(d, nullptr) << nombre.toStdString();
+    QWidget* marco = d->parentWidget();
+    while (marco && !qobject_cast<QMdiSubWindow*>(marco)) marco = marco->parentWidget();
+    ASSERT_NE(marco, nullptr);
+    Ventana->Area_Documentos->setActiveSubWindow(static_cast<QMdiSubWindow*>(marco));
+    comprobar_textos::Procesar_Eventos();
+    const QRect area = Ventana->Area_Documentos->viewport()->rect();
+    if (!area.contains(marco->geometry()))
+      Cortados.push_back(nombre.toStdString() + " / (window) reaches past the document area: " +
+                         std::to_string(marco->width()) + "x" + std::to_string(marco->height()) + " at " +
+                         std::to_string(marco->x()) + "," + std::to_string(marco->y()) + ", area " +
+                         std::to_string(area.width()) + "x" + std::to_string(area.height()));
+    for (const Texto_Cortado& c : Textos_Cortados(marco, nombre)) Cortados.push_back(c.Describir());
+    Capturar(marco, nombre);
+  }
+
+  // With QUELTO_CAPTURAS naming a folder, each window looked at is saved there as a picture.
+  void Capturar(QWidget* w, const QString& nombre) {
+    const char* carpeta = std::getenv("QUELTO_CAPTURAS");
+    if (!carpeta) return;
+    QString fichero = QString::number(GetParam().puntos) + "pt_" + GetParam().idioma + "_" + nombre + ".png";
+    fichero.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
+    w->grab().save(QString::fromLocal8Bit(carpeta) + "/" + fichero);
+  }
+
+  std::string Imagenes;
+  std::vector<std::string> Cortados;
+
+ private:
+  QFont fuente_;
+};
+
+// The guide's step panels in turn, each in front as the mode shows it.
+void Cada_Paso(QWidget* guia, const std::function<void(const QString&)>& mirar) {
+  std::vector<QWidget*> pasos;
+  for (QObject* o : guia->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->objectName().startsWith("Panel_")) pasos.push_back(w);
+  std::vector<bool> ocultos;
+  for (QWidget* p : pasos) ocultos.push_back(p->isHidden());
+  for (QWidget* p : pasos) {
+    for (QWidget* q : pasos) q->setVisible(q == p);
+    p->raise();
+    mirar(p->objectName());
+  }
+  for (size_t i = 0; i < pasos.size(); ++i) pasos[i]->setHidden(ocultos[i]);
+}
+
+}  // namespace
+
+TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
+  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1366, 768));
+  TVentanaPrincipal& v = Crear_Todo();
+  Mirar(&v, "main window");
+  v.ConectarExecute();
+  ASSERT_FALSE(v.DatosMedidor->isHidden());
+  Mirar(&v, "main window, connected");
+
+  for (auto [w, n] : std::initializer_list<std::pair<QWidget*, const char*>>{
+           {Form_progreso_lectura_planes, "plans reading progress"},
+           {Form_progreso_lectura_logs, "logs reading progress"},
+           {Ventana_ICT, "Datos ICT"},
+           {Ventana_Configuracion, "personal settings"},
+           {Ventana_Progreso, "progress"},
+           {Ventana_Actualizaciones, "updates"},
+           {AboutBox, "about"},
+           {Form_logrename, "rename"},
+           {Ventana_Limites, "European limit editor"},
+           {Ventana_Limites_USA, "North-American limit editor"},
+           {Ventana_Informes, "reports"},
+           {Ventana_InformesGraficas, "graph reports"},
+           {VentanaInforme, "report progress"},
+           {Form1, "certification guide"},
+           {Form2, "messages"},
+           {Ventana_Plan, "plan"},
+           {Ventana_Canal, "channel"},
+           {Ventana_LogErrores, "error list"},
+           {Ventana_Antenas, "antennas"}})
+    Mirar(w, n);
+  {
+    TVentana_ConfigPuerto puerto(&v);
+    Mirar(&puerto, "port");
+    TVentana_Zona zona(&v);
+    Mirar(&zona, "region");
+    TSplash splash;
+    Mirar(&splash, "splash");
+  }
+
+  // A document window of each kind.
+  const std::string g7x = Carpeta + "graficas.G7X";
+  Escribir_Bytes_Fichero(g7x, glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
+                                                        glogs_prueba::Graficas_Prueba()));
+  // The data-log window with each outlet of the log with a channel of every kind, and the
+  // meter-screen picture of each of its channels.
+  if (auto* edificio = qobject_cast<TVentana_DataLogs*>(Abrir(Imagenes + "/Edificio.Q7X"))) {
+    Mirar_Documento(edificio, "data-log window");
+    auto* arbol = edificio->findChild<QTreeWidget*>("Tree_DataLogs");
+    ASSERT_NE(arbol, nullptr);
+    arbol->expandAll();
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it) {
+      if ((*it)->childCount() > 0) continue;
+      arbol->setCurrentItem(*it);
+      Mirar_Documento(edificio, "data-log window, outlet " + (*it)->text(0));
+      auto* canales = edificio->findChild<QTreeWidget*>("Lista_Canales");
+      if (!canales) continue;
+      edificio->CambiarModo(2);
+      for (int c = 0; c < canales->topLevelItemCount(); ++c) {
+        canales->setCurrentItem(canales->topLevelItem(c));
+        Mirar_Documento(edificio, "data-log window, picture of channel " + canales->topLevelItem(c)->text(0));
+      }
+      edificio->CambiarModo(0);
+    }
+  }
+  Mirar_Documento(Abrir(g7x), "graph-log window");
+  // Every graph of the realistic meter's graph logs, each as it shows.
+  if (TVentana_Documento* graficas = Abrir(Imagenes + "/Graficas.G7X")) {
+    auto* arbol = graficas->findChild<QTreeWidget*>("Tree_GraphLogs");
+    ASSERT_NE(arbol, nullptr);
+    arbol->expandAll();
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it) {
+      if ((*it)->childCount() > 0) continue;
+      arbol->setCurrentItem(*it);
+      Mirar_Documento(graficas, "graph-log window, graph " + (*it)->parent()->text(0) + "/" + (*it)->text(0));
+    }
+  }
+  Mirar_Documento(Abrir(Imagenes + "/Planes.C7X"), "channel-plan window");
+  Mirar_Documento(Abrir(Imagenes + "/Memorias.M7X"), "memories and macros window");
+
+  // The data-log window's other views: the meter-screen picture, then the certification mode
+  // and each step of its guide.
+  auto* logs = qobject_cast<TVentana_DataLogs*>(Abrir(Imagenes + "/Vivienda.Q7X"));
+  ASSERT_NE(logs, nullptr);
+  Mirar_Documento(logs, "data-log window (certification log)");
+  logs->CambiarModo(2);
+  Mirar_Documento(logs, "data-log window, meter-screen picture");
+  logs->CambiarModo(0);
+  logs->Modo_ICT->Pedir_Datos_ICT = [] { return std::optional<Valores_ICT>(Valores_ICT{0, 1, true, 1, 1}); };
+  logs->findChild<QToolButton*>("Boton_ICT")->click();
+  comprobar_textos::Procesar_Eventos();
+  ASSERT_EQ(logs->Modo, 1);
+  Mirar_Documento(logs, "data-log window, certification mode");
+  if (QWidget* guia = logs->findChild<QWidget*>("Panel_GuiaICT"))
+    Cada_Paso(guia, [&](const QString& paso) {
+      Mirar_Documento(logs, "data-log window, certification step " + paso);
+    });
+  Mirar(Form1, "certification guide, in the mode");
+
+  std::string lista;
+  for (const std::string& c : Cortados) lista += "\n  " + c;
+  EXPECT_TRUE(Cortados.empty()) << Cortados.size() << " cut:" << lista;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuentes, Textos_Ventanas,
+                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}), Nombre_Caso);

@@ -1,0 +1,163 @@
+// Settings without limits (a first start, or settings only ever saved by the other set's editor)
+// get the built-in outlet profile at start, so that neither loader reports a failure that is
+// none and no verdict is judged against zeros; damaged settings are left for the loaders to report.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <set>
+
+#include "Cargar_Limites.h"
+#include "Entorno_Limites.h"
+#include "Fichero_Ini.h"
+#include "Guardar_Limites.h"
+#include "Limites_Toma.h"
+
+namespace {
+
+using T = Tabla_Limite;
+
+class Limites_Iniciales : public Prueba_Limites {
+ protected:
+  std::string Ajustes() { return carpeta.Leer("Configuracion.ini"); }
+  std::string Valor(const std::string& clave) {
+    return Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", clave, "<ausente>");
+  }
+  // Both loads of a start, in the start's order; true when neither said anything.
+  bool Cargar_Como_Al_Arrancar() {
+    Guion.Limpiar();
+    const bool europeo = Cargar_de_Configuracion(Juego_Limites::Europeo, "0");
+    const bool usa = Cargar_de_Configuracion(Juego_Limites::USA, "0");
+    return europeo && usa && Guion.Llamadas().empty();
+  }
+  void Quitar_Clave(const std::string& clave) {
+    std::string texto = Ajustes();
+    const std::string linea = "\r\n" + clave + "=";
+    const size_t i = texto.find(linea);
+    ASSERT_NE(i, std::string::npos) << clave;
+    texto.erase(i, texto.find("\r\n", i + 2) - i);
+    carpeta.Escribir("Configuracion.ini", texto);
+  }
+};
+
+TEST_F(Limites_Iniciales, PrimerArranqueEscribeAmbosJuegosUnaVez) {
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  EXPECT_TRUE(Cargar_Como_Al_Arrancar());
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    SCOPED_TRACE(p);
+    const std::string s = "_" + std::to_string(p);
+    EXPECT_EQ(Valor("nombre_perfil_" + std::to_string(p + 1)), "Perfil " + std::to_string(p + 1));
+    EXPECT_EQ(Nombres_Perfiles[p], "Perfil " + std::to_string(p + 1));
+    // The outlet profile as its button and OK store it: levels in tenths of dBuV, the DVB-C
+    // C/N and MER 12 dB below what the edits show, hum in hundredths, BER codes.
+    const std::pair<const char*, const char*> claves[] = {
+        {"AnalogicoT_Nivel_KO_MIN", "470"}, {"AnalogicoT_Nivel_OK_MAX", "750"},
+        {"HUM_KO", "500"},                  {"HUM_OK", "200"},
+        {"QAM_CN_OK", "190"},               {"QAM_MER_KO", "230"},
+        {"DVBS2_LM_KO", "15"},              {"DVBT2_LDPCBER_KO", "350"},
+        {"COFDM_VBER_OK", "590"},           {"DigitalT_CN_OK", "250"},
+        {"POTENCIA_OPTICA_OK", "20"},       {"POTENCIA_OPTICA_KO", "5"},
+        {"ATENUACION_OPTICA_OK", "-15"},    {"ATENUACION_OPTICA_KO", "-20"},
+        {"ATSC_SNR_OK", "250"},             {"ATSC_VBER_KO", "420"},
+        {"PSK8_SNR_KO", "100"},             {"PSK8_VBER_OK", "590"},
+    };
+    for (const auto& [raiz, valor] : claves) EXPECT_EQ(Valor(raiz + s), valor) << raiz;
+  }
+  // What both loads put in force: the optical limits are the defaults, never 0.
+  EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_OK[2], -15);
+  EXPECT_EQ(Limites_Configuracion.POTENCIA_OPTICA_KO[3], 5);
+  EXPECT_EQ(Limites_Configuracion.ATSC_CN_OK[1], 250);
+  EXPECT_EQ(Limites_Configuracion.PSK8_CN_KO[0], 60);
+
+  // Once written, a later start finds nothing to add.
+  const std::string escrito = Ajustes();
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  EXPECT_EQ(Ajustes(), escrito);
+}
+
+// Settings only ever saved by one editor lack the other set's own keys: those are added from
+// the other set's outlet profile, and every key the editor saved keeps its value.
+TEST_F(Limites_Iniciales, AjustesDeUnSoloEditorSeCompletan) {
+  for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
+    SCOPED_TRACE(juego == Juego_Limites::USA ? "saved by the North-American editor" : "saved by the European editor");
+    carpeta.Escribir("Configuracion.ini", "[Idioma]\r\nIdioma=es\r\n");
+    Editor_Prueba editor(juego);
+    Limites_Configuracion = Limites_Muestra();
+    editor.Cargar_Edit();
+    editor.Nombres = {"TOMA", "CABECERA", "OTRO", "ULTIMO"};
+    ASSERT_TRUE(Guardar(juego, editor, "0"));
+    Fichero_Ini ini(Fichero_Configuracion);
+    const std::vector<std::string> guardadas = ini.Leer_Claves("Limites");
+    std::vector<std::string> valores;
+    for (const std::string& c : guardadas) valores.push_back(ini.Leer_Texto("Limites", c, ""));
+
+    ASSERT_TRUE(Completar_Limites_Ausentes());
+    for (size_t i = 0; i < guardadas.size(); ++i) EXPECT_EQ(Valor(guardadas[i]), valores[i]) << guardadas[i];
+    EXPECT_EQ(Valor("nombre_perfil_1"), "TOMA");
+    EXPECT_TRUE(Cargar_Como_Al_Arrancar());
+    if (juego == Juego_Limites::Europeo) {
+      EXPECT_EQ(Valor("ATSC_SNR_KO_2"), "200");
+      EXPECT_EQ(Valor("PSK8_VBER_KO_0"), "420");
+    } else {
+      EXPECT_EQ(Valor("COFDM_MER_OK_1"), "230");
+      EXPECT_EQ(Valor("DVBT2_LM_OK_3"), "60");
+      EXPECT_EQ(Valor("POTENCIA_OPTICA_OK_0"), "20");
+    }
+    // Nothing written twice.
+    const std::vector<std::string> claves = ini.Leer_Claves("Limites");
+    std::set<std::string> distintas;
+    for (std::string c : claves) {
+      for (char& ch : c) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+      distintas.insert(c);
+    }
+    EXPECT_EQ(distintas.size(), claves.size());
+  }
+}
+
+// A section with a gap among its keys, or a value that is no number, is damage: nothing is
+// added, and the loader of that set still says so.
+TEST_F(Limites_Iniciales, SeccionDanadaSigueDiciendoError) {
+  struct Caso {
+    const char* clave;
+    bool quitar;  // removed, or given a value that is no number
+    bool falla_europeo, falla_usa;
+  } casos[] = {
+      {"AnalogicoT_CN_OK_2", true, true, true},   // read by both
+      {"COFDM_MER_KO_1", true, true, false},      // European only
+      {"ATSC_SNR_OK_0", true, false, true},       // North-American only
+      {"QAM_CBER_KO_3", false, true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clave);
+    std::remove(Fichero_Configuracion.c_str());
+    ASSERT_TRUE(Completar_Limites_Ausentes());
+    if (c.quitar) {
+      Quitar_Clave(c.clave);
+    } else {
+      ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Texto("Limites", c.clave, "abc"));
+    }
+    const std::string danado = Ajustes();
+    ASSERT_TRUE(Completar_Limites_Ausentes());
+    EXPECT_EQ(Ajustes(), danado);
+
+    Guion.Limpiar();
+    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"), !c.falla_europeo);
+    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::USA, "0"), !c.falla_usa);
+    std::vector<std::string> textos;
+    for (const Llamada_Dialogo& l : Guion.Llamadas()) textos.push_back(l.texto);
+    std::vector<std::string> esperados;
+    if (c.falla_europeo) esperados.push_back("Error");
+    if (c.falla_usa) esperados.push_back("Error DOS");
+    EXPECT_EQ(textos, esperados);
+  }
+}
+
+// Names the settings already hold stay; only missing or blank ones get "Perfil n".
+TEST_F(Limites_Iniciales, LosNombresPresentesSeQuedan) {
+  carpeta.Escribir("Configuracion.ini", "[Limites]\r\nnombre_perfil_1=Casa\r\nnombre_perfil_3=  \r\n");
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  EXPECT_TRUE(Cargar_Como_Al_Arrancar());
+  EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"Casa", "Perfil 2", "Perfil 3", "Perfil 4"}));
+}
+
+}  // namespace
