@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -211,16 +212,50 @@ void Cabeceras(QHeaderView* h, Crecidos& crecidos) {
   }
 }
 
+// A bar placed by coordinates whose controls sit in a row grows to the room they ask for, counting
+// those it shows only later (a button that appears once connected), rather than the row squeezing
+// their texts (longer captions in another language).
+void Dar_Sitio_A_Su_Fila(QWidget* w, Crecidos& crecidos) {
+  auto* fila = qobject_cast<QBoxLayout*>(w->layout());
+  if (!fila || (fila->direction() != QBoxLayout::LeftToRight && fila->direction() != QBoxLayout::RightToLeft))
+    return;
+  const QMargins m = fila->contentsMargins();
+  int ancho = m.left() + m.right(), controles = 0;
+  for (int i = 0; i < fila->count(); ++i) {
+    QLayoutItem* item = fila->itemAt(i);
+    if (QWidget* c = item->widget()) {
+      // The row must not give a control less than its text needs, whatever its style suggests.
+      const int necesita = Necesita(c).width();
+      if (c->minimumWidth() < necesita && c->maximumWidth() >= necesita) c->setMinimumWidth(necesita);
+      ancho += std::max({c->sizeHint().width(), c->minimumSizeHint().width(), c->minimumWidth()});
+      ++controles;
+    } else {
+      // A stretch takes its gap too, so the row then fits whatever the style's spacing.
+      ancho += item->sizeHint().width();
+      ++controles;
+    }
+  }
+  int hueco = fila->spacing();
+  if (hueco < 0) hueco = w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, w);
+  if (hueco < 0) hueco = 6;
+  if (controles > 1) ancho += (controles - 1) * hueco;
+  if (ancho <= w->width()) return;
+  Poner_Tamano(w, QSize(ancho, w->height()));
+  crecidos.insert(w);
+}
+
 void Recorrer(QWidget* w, Crecidos& crecidos) {
   for (QObject* o : w->children())
     if (auto* h = qobject_cast<QWidget*>(o); h && !h->isWindow()) Recorrer(h, crecidos);
   if (auto* h = qobject_cast<QHeaderView*>(w)) Cabeceras(h, crecidos);
   if (Por_Coordenadas(w)) Crecer(w, crecidos);
+  if (Por_Coordenadas(w)) Dar_Sitio_A_Su_Fila(w, crecidos);
   // Tabs all in sight, without scroll arrows: a layout then gives a tab widget the room of all
   // its tabs; one placed by coordinates widens.
   if (auto* t = qobject_cast<QTabWidget*>(w); t && !Por_Coordenadas(w)) t->tabBar()->setUsesScrollButtons(false);
   if (auto* t = qobject_cast<QTabWidget*>(w); t && Por_Coordenadas(w)) {
-    const int ancho = t->tabBar()->sizeHint().width() + 4;
+    // Also as wide as its pages grew.
+    const int ancho = std::max(t->tabBar()->sizeHint().width() + 4, t->minimumSizeHint().width());
     if (t->width() < ancho) {
       Poner_Tamano(t, QSize(ancho, t->height()));
       crecidos.insert(t);

@@ -97,7 +97,11 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     QApplication::setFont(f);
     Entorno_Conexion::SetUp();
     Instalar_Ajuste_Ventanas();
-    std::ofstream(Carpeta + "Configuracion.ini") << "[ConfigPuerto]\r\nNumPuerto=3\r\n";
+    // The main window reads the language from the settings and its file from the user's folder.
+    std::ofstream(Carpeta + "Configuracion.ini") << "[ConfigPuerto]\r\nNumPuerto=3\r\n[Idioma]\r\nIdioma="
+                                                 << GetParam().idioma << "\r\n";
+    std::filesystem::copy_file(QUELTO_FICHERO_IDIOMA, Carpeta + "Idioma.ini",
+                               std::filesystem::copy_options::overwrite_existing);
     Codigo_Idioma = GetParam().idioma;
     Imagenes = Carpeta + "imagenes";
     std::filesystem::create_directories(Imagenes);
@@ -324,4 +328,5 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuentes, Textos_Ventanas,
-                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}), Nombre_Caso);
+                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}, Caso{9, "es"},
+                                           Caso{11, "es"}), Nombre_Caso);
