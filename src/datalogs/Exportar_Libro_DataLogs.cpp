@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
 
 #include "Arbol_Marcas.h"
 #include "Datalogs_interfaz.h"
@@ -92,12 +94,18 @@ void TVentana_DataLogs::Exportar_Libro(
     });
     excel->Visible(true);
   } catch (const std::exception& e) {
-    std::string mensaje = Textos_DataLogs.Mensaje_Error_Exportar +
-                          Ficheros_Ausentes({Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()});
+    // Only the verdict pictures the failure was about are named: a failure of its own (a full
+    // disk, the workbook layer) says nothing of pictures the export never needed.
+    std::vector<std::string> imagenes;
+    for (const std::string& f : {Fichero_Medida_OK(), Fichero_Medida_KO(), Fichero_Medida_WARNING()})
+      if (std::string(e.what()).find(f) != std::string::npos) imagenes.push_back(f);
+    const auto* ilegible = dynamic_cast<const Imagen_Veredicto_Ilegible*>(&e);
+    if (ilegible && std::find(imagenes.begin(), imagenes.end(), ilegible->Fichero) == imagenes.end())
+      imagenes.push_back(ilegible->Fichero);
+    std::string mensaje = Textos_DataLogs.Mensaje_Error_Exportar + Ficheros_Ausentes(imagenes);
     // A picture that is there but cannot be read is named too.
-    if (const auto* imagen = dynamic_cast<const Imagen_Veredicto_Ilegible*>(&e);
-        imagen && mensaje.find(imagen->Fichero) == std::string::npos)
-      mensaje += "\n" + Textos_DataLogs.Mensaje_Imagen_Ilegible + ": " + imagen->Fichero;
+    if (ilegible && mensaje.find(ilegible->Fichero) == std::string::npos)
+      mensaje += "\n" + Textos_DataLogs.Mensaje_Imagen_Ilegible + ": " + ilegible->Fichero;
     Aviso(mensaje);
     try {
       excel->Visible(true);

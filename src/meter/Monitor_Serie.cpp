@@ -107,7 +107,10 @@ int TMonitorPSerie::Escribir(const uint8_t* bytes, uint32_t n) {
       return -1;
     }
     escritos += uint32_t(hechos);
-    if (hechos > 0) progreso = Milisegundos_Ahora();
+    if (hechos > 0) {
+      progreso = Milisegundos_Ahora();
+      pedido_sin_respuesta_ = true;
+    }
   }
   return int(escritos);
 }
@@ -124,6 +127,7 @@ uint32_t TMonitorPSerie::Leer(uint8_t* destino, uint32_t n) {
       inicio_cola_ = 0;
       fin_cola_ = uint32_t(Handle_Puerto.Leer(Buffer_Lectura, Tam_Cola_Entrada));
       if (fin_cola_ == 0) break;
+      pedido_sin_respuesta_ = false;
     }
     uint32_t k = std::min(n - leidos, fin_cola_ - inicio_cola_);
     std::memcpy(destino + leidos, Buffer_Lectura + inicio_cola_, k);
@@ -149,7 +153,11 @@ void TMonitorPSerie::Anunciar_Respuesta(uint32_t n) { por_llegar_ = n; }
 
 bool TMonitorPSerie::Esperar_Byte(uint8_t& b, int64_t inicio, int limite_ms) {
   for (;;) {
-    if (Leer(&b, 1) == 1) {
+    // Right after a request its answer cannot be in yet: the wait comes first, and a read that
+    // could only find nothing is not made.
+    const bool antes_esperar = pedido_sin_respuesta_ && inicio_cola_ == fin_cola_;
+    pedido_sin_respuesta_ = false;
+    if (!antes_esperar && Leer(&b, 1) == 1) {
       if (por_llegar_ > 0) --por_llegar_;
       return true;
     }

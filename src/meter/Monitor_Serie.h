@@ -71,4 +71,5 @@ class TMonitorPSerie {
   // Bytes read from the device ahead of the callers, served first: the input queue.
   uint32_t inicio_cola_ = 0, fin_cola_ = 0;
   uint32_t por_llegar_ = 0;      // bytes of the announced answer not read yet
+  bool pedido_sin_respuesta_ = false;  // a request went out and nothing was read since
 };

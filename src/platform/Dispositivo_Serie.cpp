@@ -255,16 +255,12 @@ bool Dispositivo_Serie::Esperar(short eventos, int ms) {
     if (ms > 0) Pausar(ms);
     return false;
   }
-  const bool listo = Reloj_Programa().Esperar_Descriptor(fd_, eventos, ms);
   // A hung-up terminal may also report input, which reads as nothing: the hang-up is looked for
-  // whatever the wait gave, or a reading loop would spin on it.
-  pollfd p{fd_, eventos, 0};
-  if (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
-    Marcar_Perdido(EIO);
-    // Bytes that came before the hang-up can still be read.
-    return (p.revents & eventos) != 0;
-  }
-  return listo;
+  // whatever the wait gave (poll reports it unasked), or a reading loop would spin on it.
+  const short ocurridos = Reloj_Programa().Esperar_Descriptor(fd_, eventos, ms);
+  if (ocurridos & (POLLHUP | POLLERR | POLLNVAL)) Marcar_Perdido(EIO);
+  // Bytes that came before the hang-up can still be read.
+  return (ocurridos & eventos) != 0;
 }
 
 bool Dispositivo_Serie::Esperar_Entrada(int ms) { return Esperar_Bytes(1, ms); }

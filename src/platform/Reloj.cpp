@@ -26,12 +26,12 @@ void Reloj_Sistema::Pausa_Us(int64_t us) {
 }
 
 
-bool Reloj::Esperar_Descriptor(int fd, short eventos, int ms) {
+short Reloj::Esperar_Descriptor(int fd, short eventos, int ms) {
   pollfd p{fd, eventos, 0};
   int r;
   while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) {
   }
-  return r > 0 && (p.revents & eventos);
+  return r > 0 ? p.revents : 0;
 }
 
 Reloj& Reloj_Programa() { return *reloj_actual; }

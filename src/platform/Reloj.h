@@ -12,9 +12,11 @@ class Reloj {
   virtual void Pausa(int ms) = 0;      // a plain sleep of ms milliseconds of this clock
   // A sleep shorter than a millisecond matters where the serial line's bytes are counted.
   virtual void Pausa_Us(int64_t us) { Pausa(int((us + 999) / 1000)); }
-  // Waits up to ms milliseconds for `eventos` (poll(2) events) on a descriptor: true when they
-  // came. Every wait for a device goes through here, so a test's clock sees it.
-  virtual bool Esperar_Descriptor(int fd, short eventos, int ms);
+  // Waits up to ms milliseconds for `eventos` (poll(2) events) on a descriptor. Gives what poll
+  // reported, 0 when the time ran out: the events asked for and, whatever was asked, a hang-up or
+  // an error, so a caller learns both from one wait. Every wait for a device goes through here,
+  // so a test's clock sees it.
+  virtual short Esperar_Descriptor(int fd, short eventos, int ms);
 };
 
 // The real monotonic clock.

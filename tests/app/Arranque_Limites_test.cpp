@@ -19,7 +19,8 @@
 namespace {
 
 constexpr int Limite_Ms = 60000;
-const char* const Sin_Fichero = "The specificied file does not exist";
+// A fresh data folder speaks Spanish, the language file's default.
+const char* const Sin_Fichero = "El archivo especificado no existe";
 
 class Arranque_Limites : public ::testing::Test {
  protected:

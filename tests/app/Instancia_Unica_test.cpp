@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sstream>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -140,6 +142,8 @@ class Programa_Real : public ::testing::Test {
 };
 
 TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
+  // The notice is read back in English, which the language file keeps beside the Spanish.
+  std::ofstream(Carpeta + "Configuracion.ini") << "[Idioma]\r\nIdioma=en\r\n";
   QProcess primero;
   primero.setProcessEnvironment(Entorno("primero.log"));
   primero.start(QUELTO_EJECUTABLE, {});
@@ -190,13 +194,21 @@ TEST_F(Programa_Real, SigtermConUnMensajeAbiertoTerminaYGuardaLosAjustes) {
   for (int i = 0; i < Limite_Ms / 20 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
   ASSERT_EQ(access(socket.c_str(), F_OK), 0);
 
-  // A file handed over that does not exist: the first instance answers the hand-over, then says
-  // so in a box that nobody closes.
-  QProcess segundo;
-  segundo.setProcessEnvironment(entorno);
-  segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
-  ASSERT_TRUE(segundo.waitForFinished(Limite_Ms));
-  EXPECT_EQ(segundo.exitCode(), 0);
+  // A file handed over that does not exist: the first instance says so in a box that nobody
+  // closes, and answers a later start only once that box is closed, as it answers any hand-over
+  // after it has shown its messages. The frame is sent as a later start sends it; once the first
+  // instance has taken it off the socket, the box is open or about to open.
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un dir{};
+  dir.sun_family = AF_UNIX;
+  std::snprintf(dir.sun_path, sizeof dir.sun_path, "%s", socket.c_str());
+  ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof dir), 0);
+  const QByteArray trama = Trama_Entrega(Carpeta + "no_existe.Q7X");
+  ASSERT_EQ(write(fd, trama.constData(), trama.size()), trama.size());
+  int sin_leer = 1;
+  for (int i = 0; i < Limite_Ms / 20 && ioctl(fd, SIOCOUTQ, &sin_leer) == 0 && sin_leer > 0; ++i)
+    usleep(20000);
+  ASSERT_EQ(sin_leer, 0);
   std::remove((Carpeta + "Configuracion.ini").c_str());
 
   kill(static_cast<pid_t>(primero.processId()), SIGTERM);
@@ -209,6 +221,7 @@ TEST_F(Programa_Real, SigtermConUnMensajeAbiertoTerminaYGuardaLosAjustes) {
   EXPECT_EQ(ajustes.Leer_Texto("Idioma", "Conectado", ""), "0");
   // No viewer was open: the level unit is not among what the close wrote.
   EXPECT_EQ(ajustes.Leer_Texto("Unidades", "indice_unidades", "<ausente>"), "<ausente>");
+  close(fd);
 }
 
 }  // namespace

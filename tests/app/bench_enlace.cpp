@@ -100,11 +100,11 @@ class Reloj_Con_Pausas : public Reloj_Sistema {
     Reloj_Sistema::Pausa_Us(us);
     Anotar_Sueno(t0, us, false);
   }
-  bool Esperar_Descriptor(int fd, short eventos, int ms) override {
+  short Esperar_Descriptor(int fd, short eventos, int ms) override {
     const double t0 = Segundos_Pared();
-    const bool listo = Reloj_Sistema::Esperar_Descriptor(fd, eventos, ms);
-    Anotar_Sueno(t0, int64_t(ms) * 1000, listo);
-    return listo;
+    const short ocurridos = Reloj_Sistema::Esperar_Descriptor(fd, eventos, ms);
+    Anotar_Sueno(t0, int64_t(ms) * 1000, ocurridos != 0);
+    return ocurridos;
   }
   int64_t pausas_ms = 0;
   int64_t suenos = 0;    // waits that really slept (over 50 us): each ended in a wake-up

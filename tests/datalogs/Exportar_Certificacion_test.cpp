@@ -290,7 +290,15 @@ TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
     Guion.Limpiar();
     Guion.Responder_Fichero(destino);
     Ejecutar(V->ExportarWord);
-    EXPECT_EQ(Mensajes(), std::vector<std::string>{Error_Informe + "\n" + c.fichero});
+    // A template missing from the data folder is looked for in the program's own folder, and the
+    // message names where it was last looked for: only its name is the same.
+    const auto mensajes = Mensajes();
+    ASSERT_EQ(mensajes.size(), 1u);
+    const std::string nombre = c.fichero.substr(c.fichero.rfind('/'));
+    EXPECT_EQ(mensajes[0].rfind(Error_Informe + "\n", 0), 0u) << mensajes[0];
+    EXPECT_TRUE(mensajes[0].size() >= nombre.size() &&
+                mensajes[0].compare(mensajes[0].size() - nombre.size(), nombre.size(), nombre) == 0)
+        << mensajes[0];
     EXPECT_TRUE(Progreso_Informe->isHidden());
     EXPECT_FALSE(Existe(destino));
   }

@@ -258,7 +258,7 @@ class Reloj_Que_Cuenta : public Reloj {
     ++esperas;
     base_.Pausa_Us(us);
   }
-  bool Esperar_Descriptor(int fd, short eventos, int ms) override {
+  short Esperar_Descriptor(int fd, short eventos, int ms) override {
     if (ms > 0) ++esperas;
     return base_.Esperar_Descriptor(fd, eventos, ms);
   }

@@ -173,8 +173,9 @@ TEST(Ayuda_Programa, PaginasLocalesEnlazadasYSinGuiones) {
       const std::string fichero = destino.substr(0, almohadilla);
       const std::string objetivo = fichero.empty() ? pagina : fichero;
       ASSERT_TRUE(fs::is_regular_file(carpeta + objetivo));
-      if (almohadilla != std::string::npos)
+      if (almohadilla != std::string::npos) {
         EXPECT_NE(Leer_Texto(carpeta + objetivo).find("id=\"" + destino.substr(almohadilla + 1) + "\""), std::string::npos);
+      }
       pendientes.insert(objetivo);
     }
   }

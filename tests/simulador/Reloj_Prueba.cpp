@@ -43,14 +43,14 @@ void Reloj_Prueba::Pausa(int ms) {
   if (ms > 0) Avanzar_Us(int64_t(ms) * 1000);
 }
 
-bool Reloj_Prueba::Esperar_Descriptor(int fd, short eventos, int ms) {
-  auto listo = [&] {
+short Reloj_Prueba::Esperar_Descriptor(int fd, short eventos, int ms) {
+  auto ocurridos = [&]() -> short {
     pollfd p{fd, eventos, 0};
-    return poll(&p, 1, 0) > 0 && (p.revents & eventos);
+    return poll(&p, 1, 0) > 0 ? p.revents : 0;
   };
   Calmar();
-  if (listo()) return true;
-  if (ms <= 0) return false;
+  if (const short r = ocurridos()) return r;
+  if (ms <= 0) return 0;
   Avanzar_Us(int64_t(ms) * 1000);
-  return listo();
+  return ocurridos();
 }

@@ -20,7 +20,7 @@ class Reloj_Prueba : public Reloj {
   int64_t Microsegundos() const { return us_.load(); }
   void Pausa(int ms) override;
   void Pausa_Us(int64_t us) override { if (us > 0) Avanzar_Us(us); }
-  bool Esperar_Descriptor(int fd, short eventos, int ms) override;
+  short Esperar_Descriptor(int fd, short eventos, int ms) override;
   // Moves the time on by `us` once the meters are quiet, and lets them send what falls due.
   void Avanzar_Us(int64_t us);
 

@@ -165,7 +165,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
   }
 
   TVentana_Documento* Abrir(const std::string& fichero) {
-    const size_t antes = Ventana->Area_Documentos->subWindowList().size();
+    const qsizetype antes = Ventana->Area_Documentos->subWindowList().size();
     Ventana->AbrirVentana(fichero);
     comprobar_textos::Procesar_Eventos();
     const auto lista = Ventana->Area_Documentos->subWindowList();
