@@ -57,57 +57,15 @@ bool Por_Coordenadas(const QWidget* w) {
   return !padre->layout() || padre->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
 }
 
-// The room a control's text needs; empty when it shows no text of its own.
+// What the fitter adds to a button's room, so that a text that just fits is not drawn against
+// the frame.
+constexpr int Holgura_Boton = 2;
+
 QSize Necesita(const QWidget* w) {
-  const QFontMetrics fm = w->fontMetrics();
-  QStyle* estilo = w->style();
-  const int marco = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-  if (auto* l = qobject_cast<const QLabel*>(w)) {
-    if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return {};
-    if (l->wordWrap()) return QSize(0, l->heightForWidth(l->width()) - Holgura_Alto);
-    return l->sizeHint() - QSize(0, Holgura_Alto);
-  }
-  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
-    auto* b = static_cast<const QAbstractButton*>(w);
-    if (b->text().isEmpty()) return {};
-    const QSize texto = fm.size(Qt::TextShowMnemonic, b->text());
-    const int indicador =
-        estilo->pixelMetric(qobject_cast<const QCheckBox*>(w) ? QStyle::PM_IndicatorHeight
-                                                              : QStyle::PM_ExclusiveIndicatorHeight,
-                            nullptr, w);
-    return QSize(b->sizeHint().width(), std::max(indicador, texto.height() - Holgura_Alto));
-  }
-  if (auto* t = qobject_cast<const QToolButton*>(w)) {
-    if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-    const QSize texto = fm.size(Qt::TextShowMnemonic, t->text());
-    const QSize icono = t->icon().isNull() ? QSize() : t->iconSize();
-    QSize c = texto;
-    if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
-      c = QSize(std::max(icono.width(), texto.width()), icono.height() + 4 + texto.height());
-    else if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
-      c = QSize(icono.width() + 4 + texto.width(), std::max(icono.height(), texto.height()));
-    return QSize(c.width() + 2 * marco + 2, c.height() + 2 * marco - Holgura_Alto);
-  }
-  if (auto* b = qobject_cast<const QPushButton*>(w)) {
-    if (b->text().isEmpty()) return {};
-    QSize c = fm.size(Qt::TextShowMnemonic, b->text());
-    if (!b->icon().isNull())
-      c = QSize(c.width() + b->iconSize().width() + 4, std::max(c.height(), b->iconSize().height()));
-    if (b->menu()) c.rwidth() += estilo->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, w);
-    const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 2 * marco;
-    return QSize(c.width() + margen + 2, c.height() + 2 * marco - Holgura_Alto);
-  }
-  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-    if (g->title().isEmpty()) return {};
-    QString t = g->title();
-    t.remove('&');
-    int ancho = fm.horizontalAdvance(t) + 2 * fm.averageCharWidth();
-    if (g->isCheckable())
-      ancho += estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-               estilo->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-    return QSize(ancho, 0);
-  }
-  return {};
+  QSize n = Sitio_Del_Texto(w);
+  if (!n.isEmpty() && (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)))
+    n.rwidth() += Holgura_Boton;
+  return n;
 }
 
 // Moves the siblings that start at or past `desde` along the growth, on the same row (or column).
@@ -151,6 +109,16 @@ void Crecer(QWidget* w, Crecidos& crecidos) {
   else if (al & Qt::AlignHCenter) x -= dx / 2;
   if (al & Qt::AlignVCenter) y -= dy / 2;
   else if (al & Qt::AlignBottom) y -= dy;
+  // Growing to the left stops at a neighbour on its row (a row of tool buttons): the rest of the
+  // growth goes to the right, where the neighbours make way.
+  if (x < antes.x())
+    for (QObject* o : w->parentWidget()->children()) {
+      auto* v = qobject_cast<QWidget*>(o);
+      if (!v || v == w || v->isWindow() || v->isHidden() || !Por_Coordenadas(v)) continue;
+      const QRect g = v->geometry();
+      if (g.left() < antes.left() && g.right() >= x && g.top() < antes.bottom() && g.bottom() > antes.top())
+        x = std::min(antes.x(), std::max(x, g.right() + 1 + Holgura_Boton));
+    }
   x = std::max(0, x);
   y = std::max(0, y);
   Poner_Tamano(w, nuevo);
@@ -277,6 +245,60 @@ QSize Marco(const QWidget* w) {
 
 }  // namespace
 
+QSize Sitio_Del_Texto(const QWidget* w) {
+  if (!w) return {};
+  const QFontMetrics fm = w->fontMetrics();
+  QStyle* estilo = w->style();
+  const int marco = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return {};
+    if (l->wordWrap()) return QSize(0, l->heightForWidth(l->width()) - Holgura_Alto);
+    return l->sizeHint() - QSize(0, Holgura_Alto);
+  }
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    auto* b = static_cast<const QAbstractButton*>(w);
+    if (b->text().isEmpty()) return {};
+    const QSize texto = fm.size(Qt::TextShowMnemonic, b->text());
+    const int indicador =
+        estilo->pixelMetric(qobject_cast<const QCheckBox*>(w) ? QStyle::PM_IndicatorHeight
+                                                              : QStyle::PM_ExclusiveIndicatorHeight,
+                            nullptr, w);
+    return QSize(b->sizeHint().width(), std::max(indicador, texto.height() - Holgura_Alto));
+  }
+  if (auto* t = qobject_cast<const QToolButton*>(w)) {
+    if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
+    const QSize texto = fm.size(Qt::TextShowMnemonic, t->text());
+    const QSize icono = t->icon().isNull() ? QSize() : t->iconSize();
+    QSize c = texto;
+    if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+      c = QSize(std::max(icono.width(), texto.width()), icono.height() + 4 + texto.height());
+    else if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+      c = QSize(icono.width() + 4 + texto.width(), std::max(icono.height(), texto.height()));
+    // A style that pads its tool buttons more than their frame elides the text below its own
+    // width: that width counts too.
+    return QSize(std::max(c.width() + 2 * marco, t->sizeHint().width()), c.height() + 2 * marco - Holgura_Alto);
+  }
+  if (auto* b = qobject_cast<const QPushButton*>(w)) {
+    if (b->text().isEmpty()) return {};
+    // The style's margins around the contents, without the minimum width it gives every button.
+    QSize c = fm.size(Qt::TextShowMnemonic, b->text());
+    if (!b->icon().isNull())
+      c = QSize(c.width() + b->iconSize().width() + 4, std::max(c.height(), b->iconSize().height()));
+    if (b->menu()) c.rwidth() += estilo->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, w);
+    const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 2 * marco;
+    return QSize(c.width() + margen, c.height() + 2 * marco - Holgura_Alto);
+  }
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+    if (g->title().isEmpty()) return {};
+    int ancho = fm.size(Qt::TextShowMnemonic, g->title()).width() + 2 * fm.averageCharWidth();
+    if (g->isCheckable())
+      ancho += estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+               estilo->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+    return QSize(ancho, fm.height() - Holgura_Alto);
+  }
+  return {};
+}
+
 void Ajustar_Textos(QWidget* raiz) {
   if (!raiz) return;
   // Twice: a container grown on the first pass lets its neighbours' texts be measured in place.
@@ -372,6 +394,9 @@ class Ajuste_Al_Mostrar : public QObject {
     if (!w) return false;
     if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
       Ajustar_Textos(marco);
+      // The frame holds what grew in its window.
+      if (marco->layout()) marco->layout()->activate();
+      marco->resize(marco->size().expandedTo(marco->minimumSizeHint()));
       Encajar_En_Area(marco);
     } else if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog ||
                                  w->windowType() == Qt::Tool || w->windowType() == Qt::SplashScreen)) {

@@ -60,11 +60,15 @@ namespace {
 struct Caso {
   int puntos;
   const char* idioma;
+  // Another of Qt's styles pads its controls otherwise than the default one.
+  const char* estilo = nullptr;
 };
 
 std::string Nombre_Caso(const ::testing::TestParamInfo<Caso>& i) {
-  return std::to_string(i.param.puntos) + "pt_" + i.param.idioma;
+  return std::to_string(i.param.puntos) + "pt_" + i.param.idioma + (i.param.estilo ? std::string("_") + i.param.estilo : "");
 }
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << Nombre_Caso({c, 0}); }
 
 // Loads the images of the realistic meter into the simulated one; the files go to `carpeta`.
 bool Cargar_Imagenes(Medidor_Simulado& medidor, const std::string& carpeta) {
@@ -92,6 +96,10 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
  protected:
   void SetUp() override {
     fuente_ = QApplication::font();
+    estilo_ = QApplication::style()->name();
+    if (GetParam().estilo) {
+      ASSERT_NE(QApplication::setStyle(QString::fromLatin1(GetParam().estilo)), nullptr);
+    }
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(GetParam().puntos);
     QApplication::setFont(f);
@@ -120,6 +128,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     Form2 = nullptr;
     Entorno_Conexion::TearDown();
     QApplication::setFont(fuente_);
+    if (GetParam().estilo) QApplication::setStyle(estilo_);
   }
 
   // The main window and the windows the program keeps for the whole run, as it makes them.
@@ -196,7 +205,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
   void Capturar(QWidget* w, const QString& nombre) {
     const char* carpeta = std::getenv("QUELTO_CAPTURAS");
     if (!carpeta) return;
-    QString fichero = QString::number(GetParam().puntos) + "pt_" + GetParam().idioma + "_" + nombre + ".png";
+    QString fichero = QString::fromStdString(Nombre_Caso({GetParam(), 0})) + "_" + nombre + ".png";
     fichero.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
     w->grab().save(QString::fromLocal8Bit(carpeta) + "/" + fichero);
   }
@@ -206,6 +215,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
 
  private:
   QFont fuente_;
+  QString estilo_;
 };
 
 // The guide's step panels in turn, each in front as the mode shows it.
@@ -328,5 +338,5 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuentes, Textos_Ventanas,
-                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}, Caso{9, "es"},
-                                           Caso{11, "es"}), Nombre_Caso);
+                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}, Caso{9, "es"}, Caso{11, "es"},
+                                           Caso{11, "es", "Windows"}), Nombre_Caso);
