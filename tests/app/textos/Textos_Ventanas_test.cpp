@@ -4,6 +4,7 @@
 // its panel full, and a document window of each kind over the files of a realistic meter,
 // the data-log window also in its meter-screen picture and in every step of its certification
 // mode.
+#include <QAction>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -311,7 +312,32 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
     }
   }
   Mirar_Documento(Abrir(Imagenes + "/Planes.C7X"), "channel-plan window");
-  Mirar_Documento(Abrir(Imagenes + "/Memorias.M7X"), "memories and macros window");
+  // The memories window, then while a memory is edited each of its side panels in turn, in
+  // front as the editor shows them one at a time.
+  if (TVentana_Documento* memos = Abrir(Imagenes + "/Memorias.M7X")) {
+    Mirar_Documento(memos, "memories and macros window");
+    auto* lista = memos->findChild<QTreeWidget*>("Lista_Memos");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_GT(lista->topLevelItemCount(), 0);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    memos->findChild<QAction*>("EditarMemoria")->trigger();
+    comprobar_textos::Procesar_Eventos();
+    Mirar_Documento(memos, "memories and macros window, editing");
+    for (const char* nombre :
+         {"Panel_NombreMemo", "Panel_Sel_Banda", "Panel_Planes", "Panel_Canales", "Panel_Frecuencia",
+          "Panel_Seleccion_Medida", "Panel_ConfigTerr", "Panel_ConfigSat", "Panel_Unidades", "Panel_AT",
+          "Panel_DVBT", "Panel_DVBC", "Panel_DVBS", "Panel_AS", "Panel_DVBS2", "Panel_SymbolRate",
+          "Panel_Audio"}) {
+      auto* panel = memos->findChild<QWidget*>(nombre);
+      EXPECT_NE(panel, nullptr) << nombre;
+      if (!panel) continue;
+      const bool oculto = panel->isHidden();
+      panel->show();
+      panel->raise();
+      Mirar_Documento(memos, QStringLiteral("memories and macros window, editing, ") + nombre);
+      panel->setHidden(oculto);
+    }
+  }
 
   // The data-log window's other views: the meter-screen picture, then the certification mode
   // and each step of its guide.
