@@ -102,6 +102,13 @@ int TMonitorPSerie::Escribir(const uint8_t* bytes, uint32_t n) {
     }
     uint32_t k = std::min<uint32_t>(uint32_t(libre), n - escritos);
     size_t hechos = Handle_Puerto.Escribir(bytes + escritos, k);
+    if (hechos == 0 && !Perdido()) {
+      // The device took nothing although it counted room (a peer that does not read): that is
+      // no room, found by the write itself rather than by asking the device before every write.
+      if (Milisegundos_Ahora() - progreso > Timeout_Escritura) return -1;
+      Handle_Puerto.Esperar_Salida(2);
+      continue;
+    }
     if (Milisegundos_Ahora() - progreso > Timeout_Escritura) {
       Cerrar();
       return -1;
@@ -182,10 +189,7 @@ int TMonitorPSerie::Espacio_Salida() {
   int en_cola = Handle_Puerto.Bytes_En_Salida();
   if (en_cola < 0) en_cola = 0;
   if (uint32_t(en_cola) > Tam_Cola_Salida) return 0xFFFF;
-  int libre = int(Tam_Cola_Salida) - en_cola;
-  // A device that takes nothing now (a peer that does not read) has no room, whatever it counts.
-  if (libre > 0 && !Handle_Puerto.Admite_Escritura()) return Perdido() ? 0xFFFF : 0;
-  return Perdido() ? 0xFFFF : libre;
+  return Perdido() ? 0xFFFF : int(Tam_Cola_Salida) - en_cola;
 }
 
 void TMonitorPSerie::Purgar(bool entrada, bool salida) {

@@ -87,8 +87,6 @@ class Dispositivo_Serie {
   int Bytes_En_Entrada();
   // True once when the driver counted a framing, parity, overrun or break since the last call.
   bool Error_Linea();
-  // The device takes more bytes now (output not blocked).
-  bool Admite_Escritura();
 
   // Both never block: the number of bytes moved, 0 when none could be (or the device is lost).
   size_t Leer(uint8_t* destino, size_t n);
