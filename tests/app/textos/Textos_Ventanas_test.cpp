@@ -24,6 +24,8 @@
 #include "../Entorno_Conexion.h"
 #include "Comprobar_Textos.h"
 #include "Datos_Medidor.h"
+#include "Dibujo_Pantalla.h"
+#include "Pantalla_DataLogs.h"
 #include "Imagenes_Identidad.h"
 #include "Constructor_Logs.h"
 #include "About.h"
@@ -199,7 +201,29 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
                          std::to_string(marco->x()) + "," + std::to_string(marco->y()) + ", area " +
                          std::to_string(area.width()) + "x" + std::to_string(area.height()));
     for (const Texto_Cortado& c : Textos_Cortados(marco, nombre)) Cortados.push_back(c.Describir());
+    Mirar_Textos_Pintados(marco, nombre);
     Capturar(marco, nombre);
+  }
+
+  // The meter-screen picture paints its texts itself: each one in sight must lie inside its panel.
+  void Mirar_Textos_Pintados(QWidget* ventana, const QString& nombre) {
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+      auto* lienzo = dynamic_cast<Lienzo_Pantalla*>(w);
+      if (!lienzo) continue;
+      if (!lienzo->isVisibleTo(ventana)) continue;
+      const Panel_Pantalla& panel = lienzo->Modelo_Panel();
+      const QRect dentro(0, 0, panel.Width, panel.Height);
+      for (const Elemento& e : panel.Elementos()) {
+        if (!panel.Se_Ve(e)) continue;
+        const QRect texto = Sitio_Texto_Rotulo(e, dentro.size());
+        if (texto.isEmpty()) continue;
+        if (!dentro.contains(texto))
+          Cortados.push_back(nombre.toStdString() + " / " + panel.Nombre + "." + e.Nombre + " \"" + e.Caption +
+                             "\": painted at " + std::to_string(texto.x()) + "," + std::to_string(texto.y()) + " " +
+                             std::to_string(texto.width()) + "x" + std::to_string(texto.height()) +
+                             ", panel " + std::to_string(panel.Width) + "x" + std::to_string(panel.Height));
+      }
+    }
   }
 
   // With QUELTO_CAPTURAS naming a folder, each window looked at is saved there as a picture.
@@ -291,12 +315,14 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
       Mirar_Documento(edificio, "data-log window, outlet " + (*it)->text(0));
       auto* canales = edificio->findChild<QTreeWidget*>("Lista_Canales");
       if (!canales) continue;
-      edificio->CambiarModo(2);
+      // As a user does: the channel chosen, then the picture asked for.
       for (int c = 0; c < canales->topLevelItemCount(); ++c) {
         canales->setCurrentItem(canales->topLevelItem(c));
-        Mirar_Documento(edificio, "data-log window, picture of channel " + canales->topLevelItem(c)->text(0));
+        edificio->CambiarModo(2);
+        Mirar_Documento(edificio, "data-log window, picture of channel " + QString::number(c + 1) + " " +
+                                      canales->topLevelItem(c)->text(3));
+        edificio->CambiarModo(0);
       }
-      edificio->CambiarModo(0);
     }
   }
   Mirar_Documento(Abrir(g7x), "graph-log window");
