@@ -79,13 +79,12 @@ inline QSize Tamano_Visible(const QWidget* w) {
 // included, so a style that elides below it is caught); an empty size when it shows no text.
 inline QSize Necesita(const QWidget* w) { return Sitio_Del_Texto(w); }
 
-// The size each tab asks for, which QTabBar keeps to itself.
+// The size each tab asks for, which QTabBar keeps to itself: reached through a pointer to the
+// member, which names it from a derived class but calls it on the tab bar as it is.
 struct Pestanhas_Abiertas : QTabBar {
-  using QTabBar::tabSizeHint;
+  static constexpr auto Tamano = &Pestanhas_Abiertas::tabSizeHint;
 };
-inline QSize Tamano_Pestanha(const QTabBar* b, int i) {
-  return static_cast<const Pestanhas_Abiertas*>(b)->tabSizeHint(i);
-}
+inline QSize Tamano_Pestanha(const QTabBar* b, int i) { return (b->*Pestanhas_Abiertas::Tamano)(i); }
 
 class Buscador {
  public:

@@ -112,15 +112,15 @@ TEST_F(Guardar_Planes, LoEditadoEsLoQueSeGuarda) {
   EXPECT_EQ(Volcado(*leido), Volcado(*v->Interfaz->Planes));
   ASSERT_EQ(leido->Num_Planes, 4u);
   EXPECT_STREQ(leido->Tabla_Planes[3].Nombre, "ASTRA2");
-  EXPECT_EQ(leido->Tabla_Planes[3].Num_Canales, 2);
-  EXPECT_EQ(leido->Tabla_Planes[1].Num_Canales, 4);
+  EXPECT_EQ(uint16_t{leido->Tabla_Planes[3].Num_Canales}, 2);
+  EXPECT_EQ(uint16_t{leido->Tabla_Planes[1].Num_Canales}, 4);
   const uint32_t frecuencias[] = {474000, 474250, 490000, 498000};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const Tipo_Canal& canal = leido->Tabla_Canales[2 + i];
-    EXPECT_EQ(canal.Frecuencia, frecuencias[i]);
+    EXPECT_EQ(uint32_t{canal.Frecuencia}, frecuencias[i]);
     EXPECT_EQ(canal.Orden, i);
   }
   EXPECT_STREQ(leido->Tabla_Canales[3].Nombre, "NUEVO");
-  EXPECT_EQ(leido->Tabla_Canales[3].Ancho_Banda, 7500);
+  EXPECT_EQ(uint16_t{leido->Tabla_Canales[3].Ancho_Banda}, 7500);
 }

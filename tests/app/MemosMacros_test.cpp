@@ -128,8 +128,8 @@ TEST_F(Memorias_Programa, CambiosGuardadosSeLeenIgual) {
   EXPECT_EQ(memorias, (std::vector<std::string>{"FM", "QAM", "TDT 1"}));
   EXPECT_EQ(macros, (std::vector<std::string>{"MAC 000", "MAC A"}));
   EXPECT_EQ(leida->Macros[0].Num_Memorias, 2);
-  EXPECT_EQ(leida->Macros[0].Memorias[0], 7);  // QAM, then TDT 1 (id 1)
-  EXPECT_EQ(leida->Macros[0].Memorias[1], 1);
+  EXPECT_EQ(uint16_t{leida->Macros[0].Memorias[0]}, 7);  // QAM, then TDT 1 (id 1)
+  EXPECT_EQ(uint16_t{leida->Macros[0].Memorias[1]}, 1);
 }
 
 TEST_F(Memorias_Programa, CerrarConCambiosPreguntaYCancelarLaDeja) {

@@ -353,8 +353,10 @@ TEST_F(Impresion_DataLogs, La_Banda_Y_El_Bloque_De_Canal_Pasan_Enteros_A_La_Pagi
   // Measure where the band and the block fall on a tall page, then make the page end just
   // above each of them.
   const Lienzo_Grabado alta = Imprimir();
-  const int banda_abajo = alta.Texto("LOG: ")->Rect.Bottom;
-  const int bloque_abajo = alta.Texto("FM")->Rect.Bottom;  // the value row of the FM block
+  const Llamada_Lienzo* banda = alta.Texto("LOG: ");
+  const Llamada_Lienzo* bloque = alta.Texto("Channel plan");  // the block's heading row
+  ASSERT_NE(banda, nullptr);
+  ASSERT_NE(bloque, nullptr);
   const Tipo_Pagina_Impresion p = Pagina_Esperada({});
   const int arriba = T(double(p.Linea_Cabecera) + 3.0 * p.Mm_Y);
   const double mm8 = 8.0 * p.Mm_Y;
@@ -364,10 +366,9 @@ TEST_F(Impresion_DataLogs, La_Banda_Y_El_Bloque_De_Canal_Pasan_Enteros_A_La_Pagi
     const char* texto;
     int y_texto;
   } casos[] = {
-      {"band", banda_abajo - 1, "LOG: ", T(arriba + 2.0 * p.Mm_Y)},
+      {"band", banda->Rect.Bottom - 1, "LOG: ", T(arriba + 2.0 * p.Mm_Y)},
       // The block's test counts one row for a type without parameters: its heading row must fit.
-      {"block", bloque_abajo - (bloque_abajo - alta.Texto("Channel plan")->Rect.Bottom) - 1, "Channel plan",
-       T(arriba + double(p.Mm_Y))},
+      {"block", bloque->Rect.Bottom - 1, "Channel plan", T(arriba + double(p.Mm_Y))},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

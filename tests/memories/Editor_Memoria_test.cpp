@@ -644,8 +644,8 @@ TEST_F(Editor_Memorias, AnadirSeApagaCon255Memorias) {
   EXPECT_FALSE(V->AnadirMemoria->isEnabled());
   EXPECT_FALSE(V->SpeedButton3->isEnabled());
   // After the ids 0 to 252.
-  EXPECT_EQ(V->Memorias[V->Busca_Memo(std::string("MEM 000"))].Id, 253);
-  EXPECT_EQ(V->Memorias[V->Busca_Memo(std::string("MEM 001"))].Id, 254);
+  EXPECT_EQ(uint16_t{V->Memorias[V->Busca_Memo(std::string("MEM 000"))].Id}, 253);
+  EXPECT_EQ(uint16_t{V->Memorias[V->Busca_Memo(std::string("MEM 001"))].Id}, 254);
 
   // Neither a direct run nor a rename makes a 256th memory.
   V->AnadirMemoriaExecute();
@@ -670,7 +670,7 @@ TEST_F(Editor_Memorias, ElCambioDeBandaMueveElInterruptorDeSintonia) {
   Clic(V->Image_Banda);
   ASSERT_FALSE(V->Panel_Sel_Banda->isHidden());
   Clic(V->Label_FM);
-  EXPECT_EQ(Actual().Frecuencia, 95000u);
+  EXPECT_EQ(uint32_t{Actual().Frecuencia}, 95000u);
   EXPECT_EQ(Actual().Sintonia & Por_Frecuencia, Por_Frecuencia);
   EXPECT_TRUE(V->RadioButton_Freq->isChecked());
   EXPECT_FALSE(V->RadioButton_Channel->isEnabled());
@@ -679,7 +679,7 @@ TEST_F(Editor_Memorias, ElCambioDeBandaMueveElInterruptorDeSintonia) {
 
   Clic(V->Image_Banda);
   Clic(V->Label_Terrestre);
-  EXPECT_EQ(Actual().Frecuencia, 455000u);
+  EXPECT_EQ(uint32_t{Actual().Frecuencia}, 455000u);
   EXPECT_EQ(V->Label_Canal->text(), "455.00");
   EXPECT_TRUE(V->RadioButton_Channel->isEnabled());
 

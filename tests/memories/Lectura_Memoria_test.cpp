@@ -270,7 +270,7 @@ TEST_F(Lectura, LosEscritoresDeBanda) {
     EXPECT_EQ(r.Canal, e.canal);
     EXPECT_EQ(r.Parametros_Medida, e.pm);
     EXPECT_EQ(r.Reservado, e.reservado);
-    EXPECT_EQ(r.Frecuencia, e.frecuencia);
+    EXPECT_EQ(uint32_t{r.Frecuencia}, e.frecuencia);
   };
   {
     SCOPED_TRACE("satelite por canal: primer canal del primer plan de satelite");

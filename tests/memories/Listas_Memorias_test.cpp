@@ -46,7 +46,7 @@ TEST(Listas_Memorias, OrdenPorLosOchoPrimerosBytesSinSigno) {
   EXPECT_EQ(Nombres(m), (std::vector<std::string>{"", "ABCDEFGH", "ABCDEFGH", "B", "MEM 010", "MEM 1",
                                                   "MEM 9", "mem 1", "\xC9XTRA"}));
   std::vector<uint16_t> ids;
-  for (const auto& r : m) ids.push_back(r.Id);
+  for (const auto& r : m) ids.push_back(uint16_t{r.Id});
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 
@@ -55,7 +55,7 @@ TEST(Listas_Memorias, OrdenPorLosOchoPrimerosBytesSinSigno) {
                                     Macro("MAC 001", 1, {})};
   OrdenaMacros(macros.data(), int(macros.size()));
   EXPECT_EQ(Nombres(macros), (std::vector<std::string>{"MAC 000", "MAC 001", "MAC 002"}));
-  EXPECT_EQ(macros[2].Memorias[1], 8);
+  EXPECT_EQ(uint16_t{macros[2].Memorias[1]}, 8);
   OrdenaMacros(macros.data(), 0);
   OrdenaMacros(macros.data() + 2, 1);
 }
@@ -119,9 +119,9 @@ TEST(Listas_Memorias, QuitarUnaMemoriaDeLasMacrosBorraLasQueQuedanVacias) {
   macros.resize(n);
   EXPECT_EQ(Nombres(macros), (std::vector<std::string>{"A", "E", "F"}));
   EXPECT_EQ(macros[0].Num_Memorias, 2);
-  EXPECT_EQ(macros[0].Memorias[0], 1);
-  EXPECT_EQ(macros[0].Memorias[1], 3);
-  for (int k = 2; k < 250; ++k) ASSERT_EQ(macros[0].Memorias[k], 255) << k;
+  EXPECT_EQ(uint16_t{macros[0].Memorias[0]}, 1);
+  EXPECT_EQ(uint16_t{macros[0].Memorias[1]}, 3);
+  for (int k = 2; k < 250; ++k) ASSERT_EQ(uint16_t{macros[0].Memorias[k]}, 255) << k;
 
   // Without one being chosen, an empty macro goes with any memory.
   Eliminar_Id_Memo(macros.data(), n, 99);

@@ -152,7 +152,7 @@ TEST_F(Ventana_Memorias, CambiarASateliteConYSinPlanesDeSatelite) {
   EXPECT_TRUE(V->Panel_Sel_Banda->isHidden());
   EXPECT_EQ(V->Label_Plan->text(), "ASTRA");
   EXPECT_EQ(V->Label_Canal->text(), "C0");
-  EXPECT_EQ(V->Memorias[V->Memoria_Actual].Frecuencia, 1100000u);
+  EXPECT_EQ(uint32_t{V->Memorias[V->Memoria_Actual].Frecuencia}, 1100000u);
   EXPECT_EQ(V->Label_Analogico->text(), "Analog");
   EXPECT_EQ(V->Modificada, 1);
 
@@ -197,7 +197,7 @@ TEST_F(Ventana_Memorias, BorrarUnaMemoriaLaQuitaDeLasMacrosYBorraLasVacias) {
   // MAC B and MAC C, side by side, held only DVBC; VACIA held nothing.
   EXPECT_EQ(Captions(V->Lista_Macros), std::vector<std::string>{"MAC A"});
   EXPECT_EQ(Ids_Miembros(0), std::vector<uint16_t>{1});
-  EXPECT_EQ(V->Macros[0].Memorias[1], 255);
+  EXPECT_EQ(uint16_t{V->Macros[0].Memorias[1]}, 255);
   EXPECT_EQ(Miembros(), std::vector<std::string>{"DVBT"});
 
   // A memory in no macro goes without a question; its id is the next one handed out.
@@ -256,7 +256,7 @@ TEST_F(Ventana_Memorias, AnadirYEditarMacros) {
   V->BitBtn7->setEnabled(true);
   V->BitBtn7->click();
   EXPECT_EQ(V->Macros[1].Num_Memorias, 0);
-  for (uint16_t m : V->Macros[1].Memorias) ASSERT_EQ(m, 255);
+  for (int k = 0; k < 250; ++k) ASSERT_EQ(uint16_t{V->Macros[1].Memorias[k]}, 255) << k;
 
   // Editing ticks the members; Ok sorts the macros and keeps the edited one selected.
   V->Macros[1].Nombre[0] = 'A';  // "AAC 001" sorts first once the Ok sorts
@@ -400,8 +400,8 @@ TEST_F(Ventana_Memorias, UnaMacroTomaComoMucho250Memorias) {
   EXPECT_EQ(V->Lista_MemosTotal->topLevelItem(252)->checkState(0), Qt::Unchecked);
   V->BitBtn7->click();
   ASSERT_EQ(V->Macros[0].Num_Memorias, 250);
-  EXPECT_EQ(V->Macros[0].Memorias[100], 100);
-  EXPECT_EQ(V->Macros[0].Memorias[249], 249);
+  EXPECT_EQ(uint16_t{V->Macros[0].Memorias[100]}, 100);
+  EXPECT_EQ(uint16_t{V->Macros[0].Memorias[249]}, 249);
 
   // Cancel selection clears every tick and leaves Ok available.
   V->EditarMacroExecute();

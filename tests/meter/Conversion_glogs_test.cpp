@@ -90,7 +90,7 @@ TEST(GLogs_Conversion, CanalDeUnPlanEnElBanco1FTomaSuPropioNombre) {
   for (Plan_Prueba& plan : conjunto.planes)  // names that tell every channel apart
     for (size_t i = 0; i < plan.canales.size(); ++i) plan.canales[i].nombre = plan.nombre + std::to_string(i);
   auto planes = Store_De(conjunto);
-  ASSERT_EQ(planes->Tabla_Planes[2].Direccion, 0x1F0000u);
+  ASSERT_EQ(uint32_t{planes->Tabla_Planes[2].Direccion}, 0x1F0000u);
   auto s = Store_Con({{2, 1}, {1, 0}});
   uint8_t falta = 0;
   Asignar_Canales_GLOGs(*s, planes.get(), falta);

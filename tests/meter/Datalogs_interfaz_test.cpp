@@ -578,7 +578,7 @@ TEST(Facade_Planes, ListaDatosEdicionYBorrado) {
   // The plan in bank 0x1F: its channels are found by counting, not from its address.
   ASSERT_TRUE(facade.Editar_Canal(1, 3, 2, 12000000, "NUEVO", 1, 30000));
   EXPECT_STREQ(facade.Planes->Tabla_Canales[6].Nombre, "NUEVO");
-  EXPECT_EQ(facade.Planes->Tabla_Canales[6].Frecuencia, 12000000u);
+  EXPECT_EQ(uint32_t{facade.Planes->Tabla_Canales[6].Frecuencia}, 12000000u);
   ASSERT_TRUE(facade.Borrar_Canal(1, 3, 1));
   EXPECT_EQ(facade.Planes->Num_Canales, 6u);
   facade.Datos_Canal_Plan(3, 1, frecuencia, nombre, alimentacion, ancho, orden, reservado);
@@ -587,7 +587,7 @@ TEST(Facade_Planes, ListaDatosEdicionYBorrado) {
   EXPECT_FALSE(facade.Borrar_Canal(0, 0, 1));
 
   ASSERT_TRUE(facade.Anhadir_Canal(0, 1, "M9", 600000, 0, 8000, 0, 0, 0));
-  EXPECT_EQ(facade.Planes->Tabla_Planes[1].Num_Canales, 3);
+  EXPECT_EQ(uint16_t{facade.Planes->Tabla_Planes[1].Num_Canales}, 3);
   EXPECT_NE(facade.Borrar_Plan(0, 1), 0);
   EXPECT_EQ(*facade.Lista_Planes(n), std::vector<std::string>({"MIO", "ASTRA"}));
   EXPECT_EQ(facade.Borrar_Plan(0, 3), 0);

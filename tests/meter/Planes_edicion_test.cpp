@@ -10,7 +10,7 @@
 namespace {
 std::vector<uint32_t> Frecuencias(const TDatalogs_planes& s) {
   std::vector<uint32_t> v;
-  for (uint32_t j = 0; j < s.Num_Canales; ++j) v.push_back(s.Tabla_Canales[j].Frecuencia);
+  for (uint32_t j = 0; j < s.Num_Canales; ++j) v.push_back(uint32_t{s.Tabla_Canales[j].Frecuencia});
   return v;
 }
 std::vector<int> Ordenes(const TDatalogs_planes& s) {
@@ -22,21 +22,21 @@ std::vector<int> Ordenes(const TDatalogs_planes& s) {
 
 TEST(Planes_Edicion, New_Plans_Keep_Terrestrial_First_And_Addresses_Laid_Out) {
   auto s = Store_De(Conjunto_Dos_Bancos());
-  EXPECT_EQ(s->Tabla_Planes[2].Direccion, 0x1F0000u);  // as the meter had it
+  EXPECT_EQ(uint32_t{s->Tabla_Planes[2].Direccion}, 0x1F0000u);  // as the meter had it
   ASSERT_EQ(s->Anhadir_Plan(0, "TERRENAL_LARGO"), 1);
   EXPECT_EQ(s->Num_Planes, 4u);
   // The name fills the record's 11 bytes, as the meter's own names may; the rest is cut.
   EXPECT_EQ(std::string(s->Tabla_Planes[2].Nombre, sizeof s->Tabla_Planes[2].Nombre), "TERRENAL_LA");
-  EXPECT_EQ(s->Tabla_Planes[2].Indicadores, 1);
-  EXPECT_EQ(s->Tabla_Planes[2].Num_Canales, 0);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[2].Indicadores}, 1);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[2].Num_Canales}, 0);
   EXPECT_STREQ(s->Tabla_Planes[3].Nombre, "ASTRA");
   EXPECT_EQ(s->Tabla_Planes[3].Numero, 3);
   EXPECT_EQ(s->Planes_Terrestres, 3u);
   EXPECT_EQ(Incoherencias(*s), "");
-  EXPECT_EQ(s->Tabla_Planes[3].Direccion, 0x1E0590u + 5 * 26);  // laid out again after the edit
+  EXPECT_EQ(uint32_t{s->Tabla_Planes[3].Direccion}, 0x1E0590u + 5 * 26);  // laid out again after the edit
 
   ASSERT_EQ(s->Anhadir_Plan(1, "HISPASAT"), 1);
-  EXPECT_EQ(s->Tabla_Planes[4].Indicadores, 3);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[4].Indicadores}, 3);
   EXPECT_EQ(s->Tabla_Planes[4].Numero, 4);
   EXPECT_EQ(s->Planes_Satelite, 2u);
   EXPECT_EQ(Incoherencias(*s), "");
@@ -54,22 +54,22 @@ TEST(Planes_Edicion, New_Channels_Land_In_Their_Plan) {
   std::vector<uint32_t> antes = Frecuencias(*s);
   // Into the first of several plans with the default place: the end of that plan.
   ASSERT_EQ(s->Anhadir_Canal(0, 0, "NUEVO_NOMBRE_LARGO", 999000, 2, 7000), 1);
-  EXPECT_EQ(s->Tabla_Planes[0].Num_Canales, 4);
-  EXPECT_EQ(s->Tabla_Canales[3].Frecuencia, 999000u);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[0].Num_Canales}, 4);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[3].Frecuencia}, 999000u);
   EXPECT_EQ(std::string(s->Tabla_Canales[3].Nombre, sizeof s->Tabla_Canales[3].Nombre), "NUEVO_NOMBRE_");
   EXPECT_EQ(s->Tabla_Canales[3].Orden, 3);
   EXPECT_EQ(s->Tabla_Canales[3].Alimentacion, 2);
-  EXPECT_EQ(s->Tabla_Canales[3].Ancho_Banda, 7000);
-  EXPECT_EQ(s->Tabla_Canales[4].Frecuencia, antes[3]);  // MIO's channels moved up whole
+  EXPECT_EQ(uint16_t{s->Tabla_Canales[3].Ancho_Banda}, 7000);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[4].Frecuencia}, antes[3]);  // MIO's channels moved up whole
   EXPECT_EQ(Incoherencias(*s), "");
 
   // At the first place of the second plan, as the channel window asks.
   ASSERT_EQ(s->Anhadir_Canal(0, 1, "PRIMERO", 100000, 0, 8000, 4, 1), 1);
-  EXPECT_EQ(s->Tabla_Canales[4].Frecuencia, 100000u);
-  EXPECT_EQ(s->Tabla_Planes[1].Num_Canales, 3);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[4].Frecuencia}, 100000u);
+  EXPECT_EQ(uint16_t{s->Tabla_Planes[1].Num_Canales}, 3);
   // The defaults of a copied plan: the end of the band's last plan.
   ASSERT_EQ(s->Anhadir_Canal(1, 2, "SAT", 1200000, 1, 27500, 0, 0), 1);
-  EXPECT_EQ(s->Tabla_Canales[s->Num_Canales - 1].Frecuencia, 1200000u);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[s->Num_Canales - 1].Frecuencia}, 1200000u);
   EXPECT_EQ(s->Tabla_Canales[s->Num_Canales - 1].Orden, 2);
   EXPECT_EQ(s->Num_Canales, 10u);
   EXPECT_EQ(s->Canales_Satelite, 3u);
@@ -85,20 +85,20 @@ TEST(Planes_Edicion, A_Growing_Block_Moves_The_Later_Plans_To_Bank_1F) {
   auto s = Store_De(c);
   ASSERT_EQ(Incoherencias(*s), "");
   ASSERT_EQ(s->Anhadir_Canal(0, 0, "OTRO", 858000, 0, 8000), 1);
-  EXPECT_EQ(s->Tabla_Planes[1].Direccion, 0x1F0000u);
-  EXPECT_EQ(s->Tabla_Planes[2].Direccion, 0x1F0000u + 26);
+  EXPECT_EQ(uint32_t{s->Tabla_Planes[1].Direccion}, 0x1F0000u);
+  EXPECT_EQ(uint32_t{s->Tabla_Planes[2].Direccion}, 0x1F0000u + 26);
   EXPECT_EQ(Incoherencias(*s), "");
 
   // Channels of the plan in bank 0x1F are found by their place, not by their address.
   uint32_t primero_sat = 2465 + 1;
   EXPECT_EQ(s->Borrar_Canal(1, 2, primero_sat), 1);
-  EXPECT_EQ(s->Tabla_Canales[primero_sat].Frecuencia, 1108000u);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[primero_sat].Frecuencia}, 1108000u);
   EXPECT_EQ(s->Tabla_Canales[primero_sat].Orden, 0);
-  EXPECT_EQ(s->Tabla_Canales[2465].Frecuencia, 600000u);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[2465].Frecuencia}, 600000u);
   EXPECT_EQ(s->Editar_Canal(1, 2, primero_sat, 1234000, "EDITADO", 3, 30000), 1);
-  EXPECT_EQ(s->Tabla_Canales[primero_sat].Frecuencia, 1234000u);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[primero_sat].Frecuencia}, 1234000u);
   EXPECT_EQ(s->Editar_Canal(1, 2, 2465, 1, "FUERA", 0, 0), 0);  // a channel of another plan
-  EXPECT_EQ(s->Tabla_Canales[2465].Frecuencia, 600000u);
+  EXPECT_EQ(uint32_t{s->Tabla_Canales[2465].Frecuencia}, 600000u);
   EXPECT_EQ(Incoherencias(*s), "");
 
   // A channel the two banks could not hold is refused.
@@ -210,7 +210,7 @@ TEST_F(Planes_Imagen, A_Set_Spanning_Both_Banks_Splits_Where_Its_Addresses_Say) 
             Bytes(canales.begin(), canales.begin() + 2400 * 26));
   EXPECT_EQ(dos, Bytes(canales.begin() + 2400 * 26, canales.end()));
   // The image changes nothing in the store.
-  EXPECT_EQ(s->Tabla_Planes[1].Direccion, 0x1E0590u + 2400 * 26);
+  EXPECT_EQ(uint32_t{s->Tabla_Planes[1].Direccion}, 0x1E0590u + 2400 * 26);
 }
 
 TEST_F(Planes_Imagen, Refusals) {

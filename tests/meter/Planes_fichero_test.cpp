@@ -43,7 +43,7 @@ TEST_F(Planes_Fichero, Read_Then_Saved_Gives_The_Same_Bytes_And_Store) {
   EXPECT_EQ(store->Canales_Terrestres, 5u);
   EXPECT_EQ(store->Planes_Satelite, 1u);
   EXPECT_EQ(store->Canales_Satelite, 2u);
-  EXPECT_EQ(store->Tabla_Planes[2].Direccion, 0x1F0000u);  // kept as read
+  EXPECT_EQ(uint32_t{store->Tabla_Planes[2].Direccion}, 0x1F0000u);  // kept as read
   EXPECT_STREQ(store->Identidad.Modelo, "Q7X");
   EXPECT_EQ(store->Bytes_Leidos, original.size());
 

@@ -132,7 +132,7 @@ class Entorno_Planes : public ::testing::Test {
     std::vector<uint32_t> f;
     const uint32_t primero = s.Indice_Primer_Canal(uint32_t(plan - 1));
     for (uint32_t i = 0; i < s.Tabla_Planes[plan - 1].Num_Canales; ++i)
-      f.push_back(s.Tabla_Canales[primero + i].Frecuencia);
+      f.push_back(uint32_t{s.Tabla_Canales[primero + i].Frecuencia});
     return f;
   }
   std::vector<std::string> Mensajes() const {

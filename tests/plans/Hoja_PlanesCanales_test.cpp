@@ -421,7 +421,7 @@ TEST_F(Hoja_Planes, ImportarLoExportadoRecreaLosPlanes) {
     EXPECT_THAT(Canales(v, 2), ElementsAre("C0 177500 0 8000", "C1 184500 0 8000"));
     EXPECT_THAT(Canales(v, 3), ElementsAre("C0 474000 0 8000", "C1 482000 0 8000", "C2 490000 0 8000",
                                            "C3 498000 0 8000", "C4 506000 0 8000", "C5 514000 0 8000"));
-    for (int p = 1; p <= 3; ++p) EXPECT_EQ(v->Interfaz->Planes->Tabla_Planes[p - 1].Indicadores, 1);
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(uint16_t{v->Interfaz->Planes->Tabla_Planes[p - 1].Indicadores}, 1);
     // Lists shown again, the last plan chosen, nothing busy.
     EXPECT_FALSE(v->Listas_Ocupadas());
     EXPECT_FALSE(v->ListaPlanes_Terrestre->isHidden());

@@ -340,10 +340,10 @@ TEST_F(Ventana_Planes, UnPlanNuevoPuedeEmpezarComoCopiaDeOtro) {
   ASSERT_EQ(copia.size(), 200u);
   for (size_t i = 0; i < 200; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(copia[i].Frecuencia, fuente[i].Frecuencia);  // the source's order, not sorted
+    EXPECT_EQ(uint32_t{copia[i].Frecuencia}, uint32_t{fuente[i].Frecuencia});  // the source's order, not sorted
     EXPECT_STREQ(copia[i].Nombre, fuente[i].Nombre);
     EXPECT_EQ(copia[i].Alimentacion, 2);
-    EXPECT_EQ(copia[i].Ancho_Banda, 7000);
+    EXPECT_EQ(uint16_t{copia[i].Ancho_Banda}, 7000);
   }
   EXPECT_EQ(Reloj.Pausas, std::vector<int>{200});
   EXPECT_TRUE(Guion.Llamadas().empty());
@@ -361,8 +361,8 @@ TEST_F(Ventana_Planes, UnPlanNuevoPuedeEmpezarComoCopiaDeOtro) {
   });
   v->AnhadirPlan->trigger();
   EXPECT_EQ(Columna(v->ListaPlanes_Satelite, 0), (std::vector<std::string>{"HISPASAT", "VACIO", "ASTRA"}));
-  EXPECT_EQ(v->Interfaz->Planes->Tabla_Planes[7].Num_Canales, 0);
-  EXPECT_EQ(v->Interfaz->Planes->Tabla_Planes[7].Indicadores, 3);
+  EXPECT_EQ(uint16_t{v->Interfaz->Planes->Tabla_Planes[7].Num_Canales}, 0);
+  EXPECT_EQ(uint16_t{v->Interfaz->Planes->Tabla_Planes[7].Indicadores}, 3);
   EXPECT_EQ(Fila_Actual(v->ListaPlanes_Satelite), 2);
 }
 
@@ -410,8 +410,8 @@ TEST_F(Ventana_Planes, UnCanalNuevoSeGuardaExactoYEnSuSitio) {
   EXPECT_FALSE(Dialogo_Rechazado);
   const std::vector<Tipo_Canal> canales = Canales(v, 3);
   ASSERT_EQ(canales.size(), 7u);
-  EXPECT_EQ(canales[1].Frecuencia, 474250u);
-  EXPECT_EQ(canales[1].Ancho_Banda, 7500);
+  EXPECT_EQ(uint32_t{canales[1].Frecuencia}, 474250u);
+  EXPECT_EQ(uint16_t{canales[1].Ancho_Banda}, 7500);
   EXPECT_STREQ(canales[1].Nombre, "N1");
   EXPECT_EQ(canales[1].Alimentacion, 0);
   EXPECT_EQ(Ordenes(v, 3), Secuencia(7));
@@ -435,9 +435,9 @@ TEST_F(Ventana_Planes, UnCanalNuevoSeGuardaExactoYEnSuSitio) {
   v->AnhadirCanal->trigger();
   const std::vector<Tipo_Canal> sat = Canales(v, 4);
   ASSERT_EQ(sat.size(), 3u);
-  EXPECT_EQ(sat[1].Frecuencia, 3750500u);
+  EXPECT_EQ(uint32_t{sat[1].Frecuencia}, 3750500u);
   EXPECT_EQ(sat[1].Alimentacion, 6);
-  EXPECT_EQ(sat[1].Ancho_Banda, 8200);
+  EXPECT_EQ(uint16_t{sat[1].Ancho_Banda}, 8200);
   EXPECT_EQ(Incoherencias(*v->Interfaz->Planes), "");
 }
 
@@ -475,7 +475,7 @@ TEST_F(Ventana_Planes, EditarUnCanalLoReordenaYDejaElegidaSuFilaAnterior) {
   const std::vector<Tipo_Canal> canales = Canales(v, 3);
   EXPECT_STREQ(canales[5].Nombre, "C0");
   EXPECT_EQ(canales[5].Alimentacion, 3);
-  EXPECT_EQ(canales[5].Ancho_Banda, 8000);
+  EXPECT_EQ(uint16_t{canales[5].Ancho_Banda}, 8000);
   EXPECT_EQ(Fila_Actual(v->ListaCanales_Terrestre), 0);
   EXPECT_EQ(v->ListaCanales_Terrestre->selectedItems().size(), 1);
 
@@ -490,7 +490,7 @@ TEST_F(Ventana_Planes, EditarUnCanalLoReordenaYDejaElegidaSuFilaAnterior) {
   });
   v->EditarCanal->trigger();
   EXPECT_EQ(Canales(v, 4)[1].Alimentacion, 5);
-  EXPECT_EQ(Canales(v, 4)[1].Frecuencia, 3800000u);
+  EXPECT_EQ(uint32_t{Canales(v, 4)[1].Frecuencia}, 3800000u);
   EXPECT_EQ(Fila_Actual(v->ListaCanales_Satelite), 1);
 }
 
