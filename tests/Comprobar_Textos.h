@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "Ajuste_Ventanas.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -73,71 +75,9 @@ inline QSize Tamano_Visible(const QWidget* w) {
   return r.size().expandedTo(QSize(0, 0));
 }
 
-inline QString Sin_Mnemonico(QString t) {
-  t.replace(QLatin1String("&&"), QLatin1String("\x01"));
-  t.remove('&');
-  t.replace('\x01', '&');
-  return t;
-}
-
-// A line of text may lose the blank the font keeps above its accents and below its descenders.
-constexpr int Holgura_Alto = 2;
-
-// What a control's text needs, by kind; an empty size when the control shows no text of its own.
-inline QSize Necesita(const QWidget* w) {
-  const QFontMetrics fm = w->fontMetrics();
-  QStyle* estilo = w->style();
-  const int marco = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-  if (auto* l = qobject_cast<const QLabel*>(w)) {
-    if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return {};
-    if (l->wordWrap()) return QSize(0, l->heightForWidth(l->width()) - Holgura_Alto);
-    return l->sizeHint() - QSize(0, Holgura_Alto);
-  }
-  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
-    auto* b = static_cast<const QAbstractButton*>(w);
-    if (b->text().isEmpty()) return {};
-    const QSize texto = fm.size(Qt::TextShowMnemonic, b->text());
-    const int indicador = estilo->pixelMetric(qobject_cast<const QCheckBox*>(w) ? QStyle::PM_IndicatorHeight
-                                                                                  : QStyle::PM_ExclusiveIndicatorHeight,
-                                              nullptr, w);
-    return QSize(b->sizeHint().width(), std::max(indicador, texto.height() - Holgura_Alto));
-  }
-  if (auto* t = qobject_cast<const QToolButton*>(w)) {
-    if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-    const QSize texto = fm.size(Qt::TextShowMnemonic, t->text());
-    const QSize icono = t->icon().isNull() ? QSize() : t->iconSize();
-    QSize c = texto;
-    switch (t->toolButtonStyle()) {
-      case Qt::ToolButtonTextUnderIcon:
-        c = QSize(std::max(icono.width(), texto.width()), icono.height() + 4 + texto.height());
-        break;
-      case Qt::ToolButtonTextBesideIcon:
-        c = QSize(icono.width() + 4 + texto.width(), std::max(icono.height(), texto.height()));
-        break;
-      default:
-        break;
-    }
-    return QSize(c.width() + 2 * marco, c.height() + 2 * marco - Holgura_Alto);
-  }
-  if (auto* b = qobject_cast<const QPushButton*>(w)) {
-    if (b->text().isEmpty()) return {};
-    // The style's size for the contents alone, without the minimum width it gives every button.
-    QSize c = fm.size(Qt::TextShowMnemonic, b->text());
-    if (!b->icon().isNull()) c = QSize(c.width() + b->iconSize().width() + 4, std::max(c.height(), b->iconSize().height()));
-    if (b->menu()) c.rwidth() += estilo->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, w);
-    const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 2 * marco;
-    return QSize(c.width() + margen, c.height() + 2 * marco - Holgura_Alto);
-  }
-  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-    if (g->title().isEmpty()) return {};
-    int ancho = fm.horizontalAdvance(Sin_Mnemonico(g->title()));
-    if (g->isCheckable())
-      ancho += estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-               estilo->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-    return QSize(ancho + 2 * fm.averageCharWidth(), fm.height() - Holgura_Alto);
-  }
-  return {};
-}
+// What a control's text needs, measured as the window fitter measures it (the style's own hint
+// included, so a style that elides below it is caught); an empty size when it shows no text.
+inline QSize Necesita(const QWidget* w) { return Sitio_Del_Texto(w); }
 
 // The size each tab asks for, which QTabBar keeps to itself: reached through a pointer to the
 // member, which names it from a derived class but calls it on the tab bar as it is.

@@ -1,6 +1,9 @@
 #include "Dibujo_Pantalla.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,21 +24,43 @@ void Dibujar_Forma(QPainter& g, const Elemento& e) {
   }
 }
 
-void Dibujar_Rotulo(QPainter& g, const Elemento& e) {
-  const QRect r(e.Left, e.Top, e.Width, e.Height);
-  if (e.Con_Fondo) g.fillRect(r, Color_Windows(e.Fondo));
-  if (e.Caption.empty()) return;
+QFont Letra(const Elemento& e) {
   // Russian needs a family with Cyrillic letters; the others take the screen's own.
   QFont letra(QString::fromLatin1(Codigo_Idioma == "ru" ? Familia_Cirilica : e.Familia.c_str()));
   letra.setStyleHint(QFont::SansSerif);
   letra.setPixelSize(e.Tam_Fuente);
   letra.setBold(e.Negrita);
-  g.setFont(letra);
-  g.setPen(Color_Windows(e.Color_Fuente));
+  return letra;
+}
+
+int Colocacion(const Elemento& e) {
   const Qt::Alignment horizontal = e.Alineacion == Alineacion_Rotulo::Centro    ? Qt::AlignHCenter
                                    : e.Alineacion == Alineacion_Rotulo::Derecha ? Qt::AlignRight
                                                                                 : Qt::AlignLeft;
-  g.drawText(r, int(horizontal | Qt::AlignVCenter | Qt::TextDontClip), A_Pantalla(e.Caption));
+  return int(horizontal | Qt::AlignVCenter | Qt::TextDontClip);
+}
+
+// The label's box, moved so that its text stays inside the panel: a value wider than its box
+// (an axis value at the panel's edge) shifts rather than losing its first or last letters.
+QRect Caja_Texto(const Elemento& e, const QSize& panel) {
+  const QRect caja(e.Left, e.Top, e.Width, e.Height);
+  const QRect texto = QFontMetrics(Letra(e)).boundingRect(caja, Colocacion(e), A_Pantalla(e.Caption));
+  auto dentro = [](int desde, int hasta, int largo) {
+    if (desde < 0) return -desde;
+    if (hasta >= largo) return std::max(-desde, largo - 1 - hasta);
+    return 0;
+  };
+  return caja.translated(dentro(texto.left(), texto.right(), panel.width()),
+                         dentro(texto.top(), texto.bottom(), panel.height()));
+}
+
+void Dibujar_Rotulo(QPainter& g, const Elemento& e, const QSize& panel) {
+  const QRect r(e.Left, e.Top, e.Width, e.Height);
+  if (e.Con_Fondo) g.fillRect(r, Color_Windows(e.Fondo));
+  if (e.Caption.empty()) return;
+  g.setFont(Letra(e));
+  g.setPen(Color_Windows(e.Color_Fuente));
+  g.drawText(Caja_Texto(e, panel), Colocacion(e), A_Pantalla(e.Caption));
 }
 
 void Veredicto(QPainter& g, const QRectF c, int estado) {
@@ -167,13 +192,18 @@ void Dibujar_Figura(QPainter& g, const QRect& caja, Figura figura, int imagen) {
   g.restore();
 }
 
+QRect Sitio_Texto_Rotulo(const Elemento& e, const QSize& panel) {
+  if (e.Clase != Clase_Elemento::Rotulo || e.Caption.empty()) return {};
+  return QFontMetrics(Letra(e)).boundingRect(Caja_Texto(e, panel), Colocacion(e), A_Pantalla(e.Caption));
+}
+
 void Dibujar_Panel(QPainter& g, const Panel_Pantalla& panel) {
   g.fillRect(0, 0, panel.Width, panel.Height, Color_Windows(panel.Color));
   for (const Elemento& e : panel.Elementos()) {
     if (!panel.Se_Ve(e)) continue;
     switch (e.Clase) {
       case Clase_Elemento::Forma: Dibujar_Forma(g, e); break;
-      case Clase_Elemento::Rotulo: Dibujar_Rotulo(g, e); break;
+      case Clase_Elemento::Rotulo: Dibujar_Rotulo(g, e, QSize(panel.Width, panel.Height)); break;
       case Clase_Elemento::Dibujo:
         Dibujar_Figura(g, QRect(e.Left, e.Top, e.Width, e.Height), e.Dibujo, e.Imagen);
         break;

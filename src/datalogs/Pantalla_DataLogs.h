@@ -17,6 +17,7 @@ class Lienzo_Pantalla : public QWidget {
  public:
   Lienzo_Pantalla(QWidget* padre, const Panel_Pantalla& panel,
                   std::function<void(const QPoint&)> al_pulsar = {});
+  const Panel_Pantalla& Modelo_Panel() const { return Panel; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -68,7 +69,11 @@ void TVentana_MemosMacros::Poner_Textos() {
   MemosMacros->setTabText(1, Texto("Macros", "Macros"));
   AnadirMemoria->setText(Texto("A\xF1" "adir memoria", "Add memory"));
   BitBtn6->setText(Texto("Borrar memoria", "Delete memory"));
+  // The button reads "Guardar memoria" while a memory is edited: it keeps room for both captions.
+  BitBtn2->setText(A_Pantalla(t.Guardar_Memoria));
+  const int ancho_guardar = BitBtn2->sizeHint().width();
   BitBtn2->setText(A_Pantalla(t.Editar_Memoria));
+  BitBtn2->setMinimumWidth(std::max({BitBtn2->minimumWidth(), ancho_guardar, BitBtn2->sizeHint().width()}));
   BitBtn9->setText(Texto("Renombrar", "Rename"));
   AnadirMacro->setText(Texto("A\xF1" "adir macro", "Add macro"));
   EditarMacro->setText(Texto("Editar macro", "Edit macro"));

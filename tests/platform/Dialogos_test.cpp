@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "Carpeta_Prueba.h"
 #include "Dialogos_Guion.h"
@@ -211,3 +212,51 @@ TEST(Dialogos_Qt, GuardarAnadeLaExtensionYNoPreguntaPorSobrescribir) {
 }
 
 }  // namespace
+
+namespace {
+
+// Makes `w` the active window, as the window system does when the user clicks it.
+bool Activar(QWidget* w) {
+  w->activateWindow();
+  for (int i = 0; i < 200 && QApplication::activeWindow() != w; ++i) QApplication::processEvents();
+  return QApplication::activeWindow() == w;
+}
+
+}  // namespace
+
+// A box or file dialog opens over the window the user is in, so a window that stays on top (a
+// limit editor) cannot hide it; with the main window active it stays the owner.
+TEST(Dialogos_Qt, SeAbrenSobreLaVentanaActiva) {
+  QWidget principal;
+  principal.setWindowTitle("principal");
+  principal.show();
+  QWidget editor(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  editor.setWindowTitle("editor");
+  editor.show();
+  Dialogos_Qt qt;
+  qt.Poner_Ventana(&principal);
+  for (QWidget* activa : {&editor, &principal}) {
+    SCOPED_TRACE(activa->windowTitle().toStdString());
+    ASSERT_TRUE(Activar(activa));
+    QWidget* padre = nullptr;
+    QWindow* transitoria = nullptr;
+    Cuando_Aparezca<QMessageBox>([&](QMessageBox* caja) {
+      padre = caja->parentWidget();
+      transitoria = caja->windowHandle() ? caja->windowHandle()->transientParent() : nullptr;
+      caja->accept();
+    });
+    qt.Mostrar_Mensaje("Perfil guardado");
+    EXPECT_EQ(padre, activa);
+    EXPECT_EQ(transitoria, activa->windowHandle());
+
+    ASSERT_TRUE(Activar(activa));
+    padre = nullptr;
+    Cuando_Aparezca<QFileDialog>([&](QFileDialog* dialogo) {
+      padre = dialogo->parentWidget();
+      dialogo->reject();
+    });
+    Dialogo_Fichero abrir{.titulo = "Abrir", .filtro = "Perfiles|*.L7X"};
+    EXPECT_EQ(qt.Abrir_Fichero(abrir), "");
+    EXPECT_EQ(padre, activa);
+  }
+}

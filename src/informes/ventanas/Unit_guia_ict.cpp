@@ -133,6 +133,9 @@ TForm1::TForm1(QWidget* Owner) : QDialog(Owner, Qt::Dialog | Qt::WindowStaysOnTo
 
   // On a laptop's screen the four sections scroll; the box and Close stay in sight.
   Ajustar_Textos(this);
+  // A larger font widens the box's text into Close, beside it: Close makes way.
+  if (const int libre = CheckBox1->geometry().right() + 8; SpeedButton1->x() < libre)
+    SpeedButton1->move(libre, SpeedButton1->y());
   Desplazar_Si_No_Cabe(this, 0, CheckBox1->y() - 4);
 }
 

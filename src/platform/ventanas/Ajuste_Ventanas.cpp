@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -56,57 +57,15 @@ bool Por_Coordenadas(const QWidget* w) {
   return !padre->layout() || padre->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
 }
 
-// The room a control's text needs; empty when it shows no text of its own.
+// What the fitter adds to a button's room, so that a text that just fits is not drawn against
+// the frame.
+constexpr int Holgura_Boton = 2;
+
 QSize Necesita(const QWidget* w) {
-  const QFontMetrics fm = w->fontMetrics();
-  QStyle* estilo = w->style();
-  const int marco = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-  if (auto* l = qobject_cast<const QLabel*>(w)) {
-    if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return {};
-    if (l->wordWrap()) return QSize(0, l->heightForWidth(l->width()) - Holgura_Alto);
-    return l->sizeHint() - QSize(0, Holgura_Alto);
-  }
-  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
-    auto* b = static_cast<const QAbstractButton*>(w);
-    if (b->text().isEmpty()) return {};
-    const QSize texto = fm.size(Qt::TextShowMnemonic, b->text());
-    const int indicador =
-        estilo->pixelMetric(qobject_cast<const QCheckBox*>(w) ? QStyle::PM_IndicatorHeight
-                                                              : QStyle::PM_ExclusiveIndicatorHeight,
-                            nullptr, w);
-    return QSize(b->sizeHint().width(), std::max(indicador, texto.height() - Holgura_Alto));
-  }
-  if (auto* t = qobject_cast<const QToolButton*>(w)) {
-    if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
-    const QSize texto = fm.size(Qt::TextShowMnemonic, t->text());
-    const QSize icono = t->icon().isNull() ? QSize() : t->iconSize();
-    QSize c = texto;
-    if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
-      c = QSize(std::max(icono.width(), texto.width()), icono.height() + 4 + texto.height());
-    else if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
-      c = QSize(icono.width() + 4 + texto.width(), std::max(icono.height(), texto.height()));
-    return QSize(c.width() + 2 * marco + 2, c.height() + 2 * marco - Holgura_Alto);
-  }
-  if (auto* b = qobject_cast<const QPushButton*>(w)) {
-    if (b->text().isEmpty()) return {};
-    QSize c = fm.size(Qt::TextShowMnemonic, b->text());
-    if (!b->icon().isNull())
-      c = QSize(c.width() + b->iconSize().width() + 4, std::max(c.height(), b->iconSize().height()));
-    if (b->menu()) c.rwidth() += estilo->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, w);
-    const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 2 * marco;
-    return QSize(c.width() + margen + 2, c.height() + 2 * marco - Holgura_Alto);
-  }
-  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-    if (g->title().isEmpty()) return {};
-    QString t = g->title();
-    t.remove('&');
-    int ancho = fm.horizontalAdvance(t) + 2 * fm.averageCharWidth();
-    if (g->isCheckable())
-      ancho += estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-               estilo->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-    return QSize(ancho, 0);
-  }
-  return {};
+  QSize n = Sitio_Del_Texto(w);
+  if (!n.isEmpty() && (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w)))
+    n.rwidth() += Holgura_Boton;
+  return n;
 }
 
 // Moves the siblings that start at or past `desde` along the growth, on the same row (or column).
@@ -150,6 +109,16 @@ void Crecer(QWidget* w, Crecidos& crecidos) {
   else if (al & Qt::AlignHCenter) x -= dx / 2;
   if (al & Qt::AlignVCenter) y -= dy / 2;
   else if (al & Qt::AlignBottom) y -= dy;
+  // Growing to the left stops at a neighbour on its row (a row of tool buttons): the rest of the
+  // growth goes to the right, where the neighbours make way.
+  if (x < antes.x())
+    for (QObject* o : w->parentWidget()->children()) {
+      auto* v = qobject_cast<QWidget*>(o);
+      if (!v || v == w || v->isWindow() || v->isHidden() || !Por_Coordenadas(v)) continue;
+      const QRect g = v->geometry();
+      if (g.left() < antes.left() && g.right() >= x && g.top() < antes.bottom() && g.bottom() > antes.top())
+        x = std::min(antes.x(), std::max(x, g.right() + 1 + Holgura_Boton));
+    }
   x = std::max(0, x);
   y = std::max(0, y);
   Poner_Tamano(w, nuevo);
@@ -211,16 +180,50 @@ void Cabeceras(QHeaderView* h, Crecidos& crecidos) {
   }
 }
 
+// A bar placed by coordinates whose controls sit in a row grows to the room they ask for, counting
+// those it shows only later (a button that appears once connected), rather than the row squeezing
+// their texts (longer captions in another language).
+void Dar_Sitio_A_Su_Fila(QWidget* w, Crecidos& crecidos) {
+  auto* fila = qobject_cast<QBoxLayout*>(w->layout());
+  if (!fila || (fila->direction() != QBoxLayout::LeftToRight && fila->direction() != QBoxLayout::RightToLeft))
+    return;
+  const QMargins m = fila->contentsMargins();
+  int ancho = m.left() + m.right(), controles = 0;
+  for (int i = 0; i < fila->count(); ++i) {
+    QLayoutItem* item = fila->itemAt(i);
+    if (QWidget* c = item->widget()) {
+      // The row must not give a control less than its text needs, whatever its style suggests.
+      const int necesita = Necesita(c).width();
+      if (c->minimumWidth() < necesita && c->maximumWidth() >= necesita) c->setMinimumWidth(necesita);
+      ancho += std::max({c->sizeHint().width(), c->minimumSizeHint().width(), c->minimumWidth()});
+      ++controles;
+    } else {
+      // A stretch takes its gap too, so the row then fits whatever the style's spacing.
+      ancho += item->sizeHint().width();
+      ++controles;
+    }
+  }
+  int hueco = fila->spacing();
+  if (hueco < 0) hueco = w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, w);
+  if (hueco < 0) hueco = 6;
+  if (controles > 1) ancho += (controles - 1) * hueco;
+  if (ancho <= w->width()) return;
+  Poner_Tamano(w, QSize(ancho, w->height()));
+  crecidos.insert(w);
+}
+
 void Recorrer(QWidget* w, Crecidos& crecidos) {
   for (QObject* o : w->children())
     if (auto* h = qobject_cast<QWidget*>(o); h && !h->isWindow()) Recorrer(h, crecidos);
   if (auto* h = qobject_cast<QHeaderView*>(w)) Cabeceras(h, crecidos);
   if (Por_Coordenadas(w)) Crecer(w, crecidos);
+  if (Por_Coordenadas(w)) Dar_Sitio_A_Su_Fila(w, crecidos);
   // Tabs all in sight, without scroll arrows: a layout then gives a tab widget the room of all
   // its tabs; one placed by coordinates widens.
   if (auto* t = qobject_cast<QTabWidget*>(w); t && !Por_Coordenadas(w)) t->tabBar()->setUsesScrollButtons(false);
   if (auto* t = qobject_cast<QTabWidget*>(w); t && Por_Coordenadas(w)) {
-    const int ancho = t->tabBar()->sizeHint().width() + 4;
+    // Also as wide as its pages grew.
+    const int ancho = std::max(t->tabBar()->sizeHint().width() + 4, t->minimumSizeHint().width());
     if (t->width() < ancho) {
       Poner_Tamano(t, QSize(ancho, t->height()));
       crecidos.insert(t);
@@ -241,6 +244,60 @@ QSize Marco(const QWidget* w) {
 }
 
 }  // namespace
+
+QSize Sitio_Del_Texto(const QWidget* w) {
+  if (!w) return {};
+  const QFontMetrics fm = w->fontMetrics();
+  QStyle* estilo = w->style();
+  const int marco = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) return {};
+    if (l->wordWrap()) return QSize(0, l->heightForWidth(l->width()) - Holgura_Alto);
+    return l->sizeHint() - QSize(0, Holgura_Alto);
+  }
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+    auto* b = static_cast<const QAbstractButton*>(w);
+    if (b->text().isEmpty()) return {};
+    const QSize texto = fm.size(Qt::TextShowMnemonic, b->text());
+    const int indicador =
+        estilo->pixelMetric(qobject_cast<const QCheckBox*>(w) ? QStyle::PM_IndicatorHeight
+                                                              : QStyle::PM_ExclusiveIndicatorHeight,
+                            nullptr, w);
+    return QSize(b->sizeHint().width(), std::max(indicador, texto.height() - Holgura_Alto));
+  }
+  if (auto* t = qobject_cast<const QToolButton*>(w)) {
+    if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
+    const QSize texto = fm.size(Qt::TextShowMnemonic, t->text());
+    const QSize icono = t->icon().isNull() ? QSize() : t->iconSize();
+    QSize c = texto;
+    if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+      c = QSize(std::max(icono.width(), texto.width()), icono.height() + 4 + texto.height());
+    else if (t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+      c = QSize(icono.width() + 4 + texto.width(), std::max(icono.height(), texto.height()));
+    // A style that pads its tool buttons more than their frame elides the text below its own
+    // width: that width counts too.
+    return QSize(std::max(c.width() + 2 * marco, t->sizeHint().width()), c.height() + 2 * marco - Holgura_Alto);
+  }
+  if (auto* b = qobject_cast<const QPushButton*>(w)) {
+    if (b->text().isEmpty()) return {};
+    // The style's margins around the contents, without the minimum width it gives every button.
+    QSize c = fm.size(Qt::TextShowMnemonic, b->text());
+    if (!b->icon().isNull())
+      c = QSize(c.width() + b->iconSize().width() + 4, std::max(c.height(), b->iconSize().height()));
+    if (b->menu()) c.rwidth() += estilo->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, w);
+    const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 2 * marco;
+    return QSize(c.width() + margen, c.height() + 2 * marco - Holgura_Alto);
+  }
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+    if (g->title().isEmpty()) return {};
+    int ancho = fm.size(Qt::TextShowMnemonic, g->title()).width() + 2 * fm.averageCharWidth();
+    if (g->isCheckable())
+      ancho += estilo->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+               estilo->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+    return QSize(ancho, fm.height() - Holgura_Alto);
+  }
+  return {};
+}
 
 void Ajustar_Textos(QWidget* raiz) {
   if (!raiz) return;
@@ -337,6 +394,9 @@ class Ajuste_Al_Mostrar : public QObject {
     if (!w) return false;
     if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
       Ajustar_Textos(marco);
+      // The frame holds what grew in its window.
+      if (marco->layout()) marco->layout()->activate();
+      marco->resize(marco->size().expandedTo(marco->minimumSizeHint()));
       Encajar_En_Area(marco);
     } else if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog ||
                                  w->windowType() == Qt::Tool || w->windowType() == Qt::SplashScreen)) {

@@ -4,8 +4,15 @@
 // middle part while its toolbar and its OK/Cancel row stay in sight.
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 class QMdiSubWindow;
+
+// The room the text a control shows needs at its font and style (label, button, tool button,
+// check box, radio button, group box title: the title's height only); an empty size when it shows
+// no text of its own. The fitter grows controls to it; checks of a window's texts compare with it.
+QSize Sitio_Del_Texto(const QWidget* w);
 
 // Grows every control under `raiz` that is placed by coordinates (not by a layout) and whose text
 // (label, button, check box, radio button, group box title) needs more room than it has, then

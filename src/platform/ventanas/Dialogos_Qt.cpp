@@ -62,15 +62,23 @@ QStringList Filtros_Qt(const std::string& filtro) {
   return filtros;
 }
 
+QWidget* Dialogos_Qt::Padre() const {
+  // Over the window the user is in: one that stays on top (a limit editor) would otherwise hide a
+  // box parented to the main window, and the user could answer neither.
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* activa = QApplication::activeWindow()) return activa;
+  return ventana_;
+}
+
 void Dialogos_Qt::Mostrar_Mensaje(const std::string& texto) {
-  QMessageBox caja(QMessageBox::NoIcon, Titulo_Aplicacion(), A_Pantalla(texto), QMessageBox::Ok, ventana_);
+  QMessageBox caja(QMessageBox::NoIcon, Titulo_Aplicacion(), A_Pantalla(texto), QMessageBox::Ok, Padre());
   caja.exec();
 }
 
 Respuesta_Dialogo Dialogos_Qt::Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                             Botones_Dialogo botones, Icono_Dialogo icono) {
   QString caption = titulo.empty() ? Titulo_Aplicacion() : A_Pantalla(titulo);
-  QMessageBox caja(Icono_Qt(icono), caption, A_Pantalla(texto), Botones_Qt(botones), ventana_);
+  QMessageBox caja(Icono_Qt(icono), caption, A_Pantalla(texto), Botones_Qt(botones), Padre());
   switch (caja.exec()) {
     case QMessageBox::Yes: return Respuesta_Dialogo::Si;
     case QMessageBox::No: return Respuesta_Dialogo::No;
@@ -87,7 +95,7 @@ Respuesta_Dialogo Dialogos_Qt::Pregunta_Dos_Botones(const std::string& texto,
                                                    const std::string& primero,
                                                    const std::string& segundo) {
   QMessageBox caja(QMessageBox::Question, Titulo_Aplicacion(), A_Pantalla(texto),
-                   QMessageBox::NoButton, ventana_);
+                   QMessageBox::NoButton, Padre());
   QPushButton* uno = caja.addButton(A_Pantalla(primero), QMessageBox::AcceptRole);
   QPushButton* dos = caja.addButton(A_Pantalla(segundo), QMessageBox::RejectRole);
   // Two wide buttons, as long captions need, side by side in the middle of the box, 8 pixels
@@ -106,7 +114,7 @@ Respuesta_Dialogo Dialogos_Qt::Pregunta_Dos_Botones(const std::string& texto,
 }
 
 std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
-  QFileDialog ventana(ventana_, A_Pantalla(dialogo.titulo));
+  QFileDialog ventana(Padre(), A_Pantalla(dialogo.titulo));
   ventana.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The program itself tells a missing file and asks before overwriting one.
   ventana.setFileMode(QFileDialog::AnyFile);
@@ -135,6 +143,6 @@ void Dialogos_Qt::Abrir_URL(const std::string& url) {
 
 bool Dialogos_Qt::Imprimir(QPrinter& impresora, std::string& fichero_pdf) {
   fichero_pdf.clear();
-  QPrintDialog dialogo(&impresora, ventana_);
+  QPrintDialog dialogo(&impresora, Padre());
   return dialogo.exec() == QDialog::Accepted;
 }

@@ -8,7 +8,8 @@
 
 class Dialogos_Qt : public Dialogos {
  public:
-  // The window the dialogs are centred on (the main window, once it exists).
+  // The window the dialogs belong to when no other window of the program is active (the main
+  // window, once it exists); otherwise they open over the active one.
   void Poner_Ventana(QWidget* ventana) { ventana_ = ventana; }
 
   void Mostrar_Mensaje(const std::string& texto) override;
@@ -22,6 +23,7 @@ class Dialogos_Qt : public Dialogos {
   bool Imprimir(QPrinter& impresora, std::string& fichero_pdf) override;
 
  private:
+  QWidget* Padre() const;
   std::string Fichero(Dialogo_Fichero& dialogo, bool guardar);
   QPointer<QWidget> ventana_;
 };

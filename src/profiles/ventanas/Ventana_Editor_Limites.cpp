@@ -618,6 +618,15 @@ void Ventana_Editor_Limites::SpeedButton2Click() {
 
 void Ventana_Editor_Limites::SpeedButton11Click() { close(); }
 
+void Ventana_Editor_Limites::keyPressEvent(QKeyEvent* e) {
+  // Escape leaves as Cancel does, from whichever control let the key through.
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    SpeedButton11Click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 // ---- Pages ----
 
 void Ventana_Editor_Limites::PageControl1Change() {

@@ -192,6 +192,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   bool eventFilter(QObject* objeto, QEvent* e) override;
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;  // Escape: Cancel
 
  private:
   struct Medida {

@@ -4,6 +4,7 @@
 // its panel full, and a document window of each kind over the files of a realistic meter,
 // the data-log window also in its meter-screen picture and in every step of its certification
 // mode.
+#include <QAction>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,8 @@
 #include "../Entorno_Conexion.h"
 #include "Comprobar_Textos.h"
 #include "Datos_Medidor.h"
+#include "Dibujo_Pantalla.h"
+#include "Pantalla_DataLogs.h"
 #include "Imagenes_Identidad.h"
 #include "Constructor_Logs.h"
 #include "About.h"
@@ -60,11 +63,15 @@ namespace {
 struct Caso {
   int puntos;
   const char* idioma;
+  // Another of Qt's styles pads its controls otherwise than the default one.
+  const char* estilo = nullptr;
 };
 
 std::string Nombre_Caso(const ::testing::TestParamInfo<Caso>& i) {
-  return std::to_string(i.param.puntos) + "pt_" + i.param.idioma;
+  return std::to_string(i.param.puntos) + "pt_" + i.param.idioma + (i.param.estilo ? std::string("_") + i.param.estilo : "");
 }
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << Nombre_Caso({c, 0}); }
 
 // Loads the images of the realistic meter into the simulated one; the files go to `carpeta`.
 bool Cargar_Imagenes(Medidor_Simulado& medidor, const std::string& carpeta) {
@@ -92,12 +99,20 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
  protected:
   void SetUp() override {
     fuente_ = QApplication::font();
+    estilo_ = QApplication::style()->name();
+    if (GetParam().estilo) {
+      ASSERT_NE(QApplication::setStyle(QString::fromLatin1(GetParam().estilo)), nullptr);
+    }
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(GetParam().puntos);
     QApplication::setFont(f);
     Entorno_Conexion::SetUp();
     Instalar_Ajuste_Ventanas();
-    std::ofstream(Carpeta + "Configuracion.ini") << "[ConfigPuerto]\r\nNumPuerto=3\r\n";
+    // The main window reads the language from the settings and its file from the user's folder.
+    std::ofstream(Carpeta + "Configuracion.ini") << "[ConfigPuerto]\r\nNumPuerto=3\r\n[Idioma]\r\nIdioma="
+                                                 << GetParam().idioma << "\r\n";
+    std::filesystem::copy_file(QUELTO_FICHERO_IDIOMA, Carpeta + "Idioma.ini",
+                               std::filesystem::copy_options::overwrite_existing);
     Codigo_Idioma = GetParam().idioma;
     Imagenes = Carpeta + "imagenes";
     std::filesystem::create_directories(Imagenes);
@@ -116,6 +131,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     Form2 = nullptr;
     Entorno_Conexion::TearDown();
     QApplication::setFont(fuente_);
+    if (GetParam().estilo) QApplication::setStyle(estilo_);
   }
 
   // The main window and the windows the program keeps for the whole run, as it makes them.
@@ -185,14 +201,36 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
                          std::to_string(marco->x()) + "," + std::to_string(marco->y()) + ", area " +
                          std::to_string(area.width()) + "x" + std::to_string(area.height()));
     for (const Texto_Cortado& c : Textos_Cortados(marco, nombre)) Cortados.push_back(c.Describir());
+    Mirar_Textos_Pintados(marco, nombre);
     Capturar(marco, nombre);
+  }
+
+  // The meter-screen picture paints its texts itself: each one in sight must lie inside its panel.
+  void Mirar_Textos_Pintados(QWidget* ventana, const QString& nombre) {
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+      auto* lienzo = dynamic_cast<Lienzo_Pantalla*>(w);
+      if (!lienzo) continue;
+      if (!lienzo->isVisibleTo(ventana)) continue;
+      const Panel_Pantalla& panel = lienzo->Modelo_Panel();
+      const QRect dentro(0, 0, panel.Width, panel.Height);
+      for (const Elemento& e : panel.Elementos()) {
+        if (!panel.Se_Ve(e)) continue;
+        const QRect texto = Sitio_Texto_Rotulo(e, dentro.size());
+        if (texto.isEmpty()) continue;
+        if (!dentro.contains(texto))
+          Cortados.push_back(nombre.toStdString() + " / " + panel.Nombre + "." + e.Nombre + " \"" + e.Caption +
+                             "\": painted at " + std::to_string(texto.x()) + "," + std::to_string(texto.y()) + " " +
+                             std::to_string(texto.width()) + "x" + std::to_string(texto.height()) +
+                             ", panel " + std::to_string(panel.Width) + "x" + std::to_string(panel.Height));
+      }
+    }
   }
 
   // With QUELTO_CAPTURAS naming a folder, each window looked at is saved there as a picture.
   void Capturar(QWidget* w, const QString& nombre) {
     const char* carpeta = std::getenv("QUELTO_CAPTURAS");
     if (!carpeta) return;
-    QString fichero = QString::number(GetParam().puntos) + "pt_" + GetParam().idioma + "_" + nombre + ".png";
+    QString fichero = QString::fromStdString(Nombre_Caso({GetParam(), 0})) + "_" + nombre + ".png";
     fichero.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
     w->grab().save(QString::fromLocal8Bit(carpeta) + "/" + fichero);
   }
@@ -202,6 +240,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
 
  private:
   QFont fuente_;
+  QString estilo_;
 };
 
 // The guide's step panels in turn, each in front as the mode shows it.
@@ -276,12 +315,14 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
       Mirar_Documento(edificio, "data-log window, outlet " + (*it)->text(0));
       auto* canales = edificio->findChild<QTreeWidget*>("Lista_Canales");
       if (!canales) continue;
-      edificio->CambiarModo(2);
+      // As a user does: the channel chosen, then the picture asked for.
       for (int c = 0; c < canales->topLevelItemCount(); ++c) {
         canales->setCurrentItem(canales->topLevelItem(c));
-        Mirar_Documento(edificio, "data-log window, picture of channel " + canales->topLevelItem(c)->text(0));
+        edificio->CambiarModo(2);
+        Mirar_Documento(edificio, "data-log window, picture of channel " + QString::number(c + 1) + " " +
+                                      canales->topLevelItem(c)->text(3));
+        edificio->CambiarModo(0);
       }
-      edificio->CambiarModo(0);
     }
   }
   Mirar_Documento(Abrir(g7x), "graph-log window");
@@ -297,7 +338,32 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
     }
   }
   Mirar_Documento(Abrir(Imagenes + "/Planes.C7X"), "channel-plan window");
-  Mirar_Documento(Abrir(Imagenes + "/Memorias.M7X"), "memories and macros window");
+  // The memories window, then while a memory is edited each of its side panels in turn, in
+  // front as the editor shows them one at a time.
+  if (TVentana_Documento* memos = Abrir(Imagenes + "/Memorias.M7X")) {
+    Mirar_Documento(memos, "memories and macros window");
+    auto* lista = memos->findChild<QTreeWidget*>("Lista_Memos");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_GT(lista->topLevelItemCount(), 0);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    memos->findChild<QAction*>("EditarMemoria")->trigger();
+    comprobar_textos::Procesar_Eventos();
+    Mirar_Documento(memos, "memories and macros window, editing");
+    for (const char* nombre :
+         {"Panel_NombreMemo", "Panel_Sel_Banda", "Panel_Planes", "Panel_Canales", "Panel_Frecuencia",
+          "Panel_Seleccion_Medida", "Panel_ConfigTerr", "Panel_ConfigSat", "Panel_Unidades", "Panel_AT",
+          "Panel_DVBT", "Panel_DVBC", "Panel_DVBS", "Panel_AS", "Panel_DVBS2", "Panel_SymbolRate",
+          "Panel_Audio"}) {
+      auto* panel = memos->findChild<QWidget*>(nombre);
+      EXPECT_NE(panel, nullptr) << nombre;
+      if (!panel) continue;
+      const bool oculto = panel->isHidden();
+      panel->show();
+      panel->raise();
+      Mirar_Documento(memos, QStringLiteral("memories and macros window, editing, ") + nombre);
+      panel->setHidden(oculto);
+    }
+  }
 
   // The data-log window's other views: the meter-screen picture, then the certification mode
   // and each step of its guide.
@@ -324,4 +390,5 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuentes, Textos_Ventanas,
-                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}), Nombre_Caso);
+                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}, Caso{9, "es"}, Caso{11, "es"},
+                                           Caso{11, "es", "Windows"}), Nombre_Caso);

@@ -258,6 +258,12 @@ TEST_F(Ventana_USA_Prueba, MostrarCancelarYAceptar) {
   EXPECT_FALSE(ventana->isVisible());
   EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ajustes);
   ventana->show();
+  // Escape, from the edit that has the focus, is Cancel too.
+  Teclear_Intro(E("Edit_SNR_DVBT_OK_1"), "44");
+  QTest::keyClick(E("Edit_SNR_DVBT_OK_1"), Qt::Key_Escape);
+  EXPECT_FALSE(ventana->isVisible());
+  EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ajustes);
+  ventana->show();
   EXPECT_EQ(T("Edit_SNR_DVBT_OK_1"), Texto_Limite(Conversion_Limite::Relacion, Limites_Configuracion.ATSC_SNR_OK[1]));
 
   Teclear_Intro(E("Edit_SNR_DVBT_OK_1"), "33");
