@@ -31,13 +31,6 @@ unsigned char Mayuscula(unsigned char c) {
   return c;
 }
 
-bool Iguales(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Mayuscula(a[i]) != Mayuscula(b[i])) return false;
-  return true;
-}
-
 bool Tiene_Salto_O_Nulo(std::string_view t) { return t.find_first_of(std::string_view("\r\n\0", 3)) != t.npos; }
 
 // One line of the file, as byte offsets into the text it was cut from.

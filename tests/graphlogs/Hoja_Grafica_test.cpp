@@ -333,7 +333,7 @@ TEST(Hoja_Grafica, CuadrosDeAjustesYFrecuencias) {
 }
 
 TEST(Hoja_Grafica, LasBandasNoTapanLaGraficaYLosCuadrosCabenEnLaBanda) {
-  for (const Tipo_Grafica& g : {Espectro().Medida(0, 0, 700), Ecos(6), Ecos(9), MER(8).Medida(0, 0, 362)}) {
+  for (const Tipo_Grafica g : {Espectro().Medida(0, 0, 700), Ecos(6), Ecos(9), MER(8).Medida(0, 0, 362)}) {
     SCOPED_TRACE(int(g.Clase));
     Libro_Graficas l;
     l.textos.Datos_Empresa = {"ANTENAS SUR", "", ""};

@@ -248,7 +248,9 @@ TEST_F(Graficas_Seguidas, LosTextosCabenSinTaparseEnCadaUnidadEIdioma) {
           const Texto_Visto& a = textos[i];
           EXPECT_TRUE(a.entero) << a.nombre << " is cut";
           EXPECT_TRUE(V->PanelGrafica->rect().contains(a.sitio)) << a.nombre << " leaves the panel";
-          if (a.nombre != "LabelOptica") EXPECT_FALSE(optico.intersects(a.sitio)) << "the optical power covers " << a.nombre;
+          if (a.nombre != "LabelOptica") {
+            EXPECT_FALSE(optico.intersects(a.sitio)) << "the optical power covers " << a.nombre;
+          }
           for (size_t k = i + 1; k < textos.size(); ++k)
             EXPECT_FALSE(a.sitio.intersects(textos[k].sitio)) << a.nombre << " and " << textos[k].nombre << " overlap";
         }
