@@ -49,6 +49,7 @@
 #include "Dialogos_Registro.h"
 #include "Globales.h"
 #include "Imagenes_Identidad.h"
+#include "Imagenes_Medidor.h"
 #include "Medidor_Simulado.h"
 #include "Progreso.h"
 #include "Progreso_lectura_logs.h"
@@ -137,29 +138,6 @@ void Medir_Maquina() {
       "quelto-bench-enlace: this machine: %d plain sleeps of %d ms woke %.2f ms late on average, "
       "the latest %.1f ms late; each cost %.0f us of CPU\n",
       Veces, Ms, tarde / Veces, peor, cpu / Veces * 1e6);
-}
-
-// Loads the images of the realistic meter that quelto-imagenes-medidor writes ("--memoria
-// BANK:OFFSET=FILE" options). False when the tool fails.
-bool Cargar_Imagenes(Medidor_Simulado& medidor, const std::string& carpeta) {
-  QProcess p;
-  p.start(QUELTO_IMAGENES, {QString::fromStdString(carpeta)});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
-  std::istringstream opciones(p.readAllStandardOutput().toStdString());
-  std::string palabra;
-  int cargadas = 0;
-  while (opciones >> palabra) {
-    if (palabra != "--memoria" || !(opciones >> palabra)) continue;
-    unsigned banco = 0, offset = 0;
-    const size_t igual = palabra.find('=');
-    if (igual == std::string::npos || std::sscanf(palabra.c_str(), "%x:%x", &banco, &offset) != 2)
-      return false;
-    std::ifstream f(palabra.substr(igual + 1), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    medidor.Poner_Memoria(uint8_t(banco), uint16_t(offset), bytes);
-    ++cargadas;
-  }
-  return cargadas > 0;
 }
 
 // Busy threads of normal priority beside the program, as other programs keep a laptop's cores
@@ -385,7 +363,7 @@ int main(int argc, char** argv) {
   int resultado = 0;
   {
     Medidor_Simulado medidor;
-    if (!Cargar_Imagenes(medidor, carpeta + "/imagenes")) {
+    if (!Cargar_Imagenes_Medidor(medidor, QUELTO_IMAGENES, carpeta + "/imagenes")) {
       std::printf("quelto-bench-enlace: cannot make the meter's images with %s\n", QUELTO_IMAGENES);
       return 1;
     }

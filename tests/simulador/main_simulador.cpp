@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Imagenes_Identidad.h"
+#include "Imagenes_Medidor.h"
 #include "Medidor_Simulado.h"
 #include "Puertos_COM.h"
 
@@ -48,18 +49,6 @@ bool Fallo_De_Texto(const std::string& texto, Fallo& f, int& parametro) {
   return false;
 }
 
-bool Cargar_Memoria(Medidor_Simulado& m, const std::string& arg) {
-  unsigned banco = 0, offset = 0;
-  size_t igual = arg.find('=');
-  if (igual == std::string::npos || std::sscanf(arg.c_str(), "%x:%x", &banco, &offset) != 2 ||
-      banco > 0xFF || offset > 0xFFFF)
-    return false;
-  std::ifstream f(arg.substr(igual + 1), std::ios::binary);
-  if (!f) return false;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  m.Poner_Memoria(uint8_t(banco), uint16_t(offset), bytes);
-  return true;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +76,7 @@ int main(int argc, char** argv) {
       com = std::atoi(valor().c_str());
     } else if (a == "--memoria") {
       std::string v = valor();
-      if (!Cargar_Memoria(medidor, v)) {
+      if (!Cargar_Imagen_Memoria(medidor, v)) {
         std::fprintf(stderr, "cannot load memory image %s\n", v.c_str());
         return 2;
       }

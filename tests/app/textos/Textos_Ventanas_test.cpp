@@ -24,6 +24,7 @@
 #include "../Entorno_Conexion.h"
 #include "Comprobar_Textos.h"
 #include "Datos_Medidor.h"
+#include "Imagenes_Medidor.h"
 #include "Dibujo_Pantalla.h"
 #include "Pantalla_DataLogs.h"
 #include "Imagenes_Identidad.h"
@@ -73,28 +74,6 @@ std::string Nombre_Caso(const ::testing::TestParamInfo<Caso>& i) {
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << Nombre_Caso({c, 0}); }
 
-// Loads the images of the realistic meter into the simulated one; the files go to `carpeta`.
-bool Cargar_Imagenes(Medidor_Simulado& medidor, const std::string& carpeta) {
-  QProcess p;
-  p.start(QUELTO_IMAGENES, {QString::fromStdString(carpeta)});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
-  std::istringstream opciones(p.readAllStandardOutput().toStdString());
-  std::string palabra;
-  int cargadas = 0;
-  while (opciones >> palabra) {
-    if (palabra != "--memoria" || !(opciones >> palabra)) continue;
-    unsigned banco = 0, offset = 0;
-    const size_t igual = palabra.find('=');
-    if (igual == std::string::npos || std::sscanf(palabra.c_str(), "%x:%x", &banco, &offset) != 2)
-      return false;
-    std::ifstream f(palabra.substr(igual + 1), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    medidor.Poner_Memoria(uint8_t(banco), uint16_t(offset), bytes);
-    ++cargadas;
-  }
-  return cargadas > 0;
-}
-
 class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInterface<Caso> {
  protected:
   void SetUp() override {
@@ -116,7 +95,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     Codigo_Idioma = GetParam().idioma;
     Imagenes = Carpeta + "imagenes";
     std::filesystem::create_directories(Imagenes);
-    ASSERT_TRUE(Cargar_Imagenes(*Medidor, Imagenes));
+    ASSERT_TRUE(Cargar_Imagenes_Medidor(*Medidor, QUELTO_IMAGENES, Imagenes));
     Identidad_Actual id;
     id.version = "1.52.00000";
     Poner_Identidad_Actual(*Medidor, id);
