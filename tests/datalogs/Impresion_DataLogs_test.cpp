@@ -15,6 +15,7 @@
 #include "Impresora_Qt.h"
 #include "Lienzo_Grabado.h"
 #include "Pagina_Impresion.h"
+#include "Salida_Poppler.h"
 #include "Tablas_DataLogs.h"
 
 using namespace prueba_datalogs;
@@ -548,16 +549,6 @@ TEST_F(Impresion_DataLogs, Un_Fallo_Del_Lienzo_Muestra_Error_Y_Termina_El_Docume
   EXPECT_EQ(l.Texto("B"), nullptr);
 }
 
-namespace {
-// Runs a poppler tool on the file; its standard output.
-QString Poppler(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  if (!p.waitForFinished(60000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-}  // namespace
-
 TEST_F(Impresion_DataLogs, Impreso_A_PDF_Por_El_Dialogo) {
   if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
   Configuracion("[ConfigPersonal]\r\nDatosEmpresa1=Antenas Sur\r\nDatosInstalador1=Ana\r\n");
@@ -567,9 +558,10 @@ TEST_F(Impresion_DataLogs, Impreso_A_PDF_Por_El_Dialogo) {
   const std::string pdf = Carpeta + "informe.pdf";
   Guion.Responder_Fichero(pdf);
   V->ImprimirExecute();
-  const QString info = Poppler("pdfinfo", {QString::fromStdString(pdf)});
+  QString info, texto;
+  ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, info));
   EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << info.toStdString();
-  const QString texto = Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  ASSERT_TRUE(Salida_Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, texto));
   for (const char* t : {"LOG:", "Salon", "Terraza", "Installer info", "Antenas Sur", "Ana", "Outlet: A1",
                         "Outlet: B1", "Measurements"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
@@ -610,8 +602,10 @@ TEST_F(Impresion_DataLogs, Las_Lineas_De_Las_Tablas_Salen_En_Una_Impresora_De_30
   ASSERT_GT(abajo, arriba);
 
   const std::string base = Carpeta + "lineas";
-  Poppler("pdftoppm", {"-r", "300", "-gray", "-f", "1", "-l", "1", QString::fromStdString(pdf),
-                       QString::fromStdString(base)});
+  QString salida;
+  ASSERT_TRUE(Salida_Poppler("pdftoppm", {"-r", "300", "-gray", "-f", "1", "-l", "1", QString::fromStdString(pdf),
+                                          QString::fromStdString(base)},
+                             salida));
   QImage pagina(QString::fromStdString(base + "-1.pgm"));
   ASSERT_FALSE(pagina.isNull());
   // Printer pixels from the paper's corner, at 300 dpi.

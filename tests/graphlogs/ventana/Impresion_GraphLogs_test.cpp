@@ -11,6 +11,7 @@
 #include "Campos_Grafica.h"
 #include "Entorno_Ventana_GraphLogs.h"
 #include "Impresion_GraphLogs.h"
+#include "Salida_Poppler.h"
 #include "Lienzo_Grabado.h"
 #include "Progreso.h"
 #include "Reloj.h"
@@ -546,15 +547,11 @@ TEST_F(Impresion_Ventana_GraphLogs, Impreso_A_PDF_Por_El_Dialogo) {
   const std::string pdf = Carpeta + "graficas.pdf";
   Guion.Responder_Fichero(pdf);
   V->ImprimirExecute();
-  QProcess info;
-  info.start("pdfinfo", {QString::fromStdString(pdf)});
-  ASSERT_TRUE(info.waitForFinished(60000));
-  const QString paginas = QString::fromUtf8(info.readAllStandardOutput());
+  QString paginas;
+  ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, paginas));
   EXPECT_TRUE(paginas.contains(QRegularExpression("Pages:\\s+2\\b"))) << paginas.toStdString();
-  QProcess texto;
-  texto.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  ASSERT_TRUE(texto.waitForFinished(60000));
-  const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+  QString t;
+  ASSERT_TRUE(Salida_Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, t));
   for (const char* s : {"GLOG:", "Tejado", "Sotano", "Tejado1", "Tejado2", "Sotano1"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
 }
@@ -584,16 +581,12 @@ TEST_F(Impresion_Ventana_GraphLogs, Un_MER_Sin_Lectura_No_Detiene_El_Informe) {
   const std::string pdf = Carpeta + "mer.pdf";
   Guion.Responder_Fichero(pdf);
   V->ImprimirExecute();
-  QProcess info;
-  info.start("pdfinfo", {QString::fromStdString(pdf)});
-  ASSERT_TRUE(info.waitForFinished(60000));
-  const QString paginas = QString::fromUtf8(info.readAllStandardOutput());
+  QString paginas;
+  ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, paginas));
   // Two graphs a page under the head: three pages for five graphs.
   EXPECT_TRUE(paginas.contains(QRegularExpression("Pages:\\s+3\\b"))) << paginas.toStdString();
-  QProcess texto;
-  texto.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  ASSERT_TRUE(texto.waitForFinished(60000));
-  const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+  QString t;
+  ASSERT_TRUE(Salida_Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, t));
   int desde = 0;
   for (const char* n : {"Antes", "SinLectura", "Medio", "OtroMER", "Despues"}) {
     const int donde = t.indexOf(QString::fromUtf8(n), desde);
