@@ -163,6 +163,22 @@ class Prueba_DataLogs : public ::testing::Test {
     return V;
   }
 
+  // A log of two outlets of an ICT installation of one branch, shown in the certification mode
+  // (call through ASSERT_NO_FATAL_FAILURE).
+  void Abrir_Log_ICT() {
+    Segmento_Log_Prueba s = Segmento("L", "", {Canal(27, 514000)},
+                                     {{"T1", {600, 300, 0x9514, 260, 0, 0, 0x00AB}, {0x0C19, 0x0D12, 0x052D}, 0, 0},
+                                      {"T2", {610, 300, 0x9514, 260, 0, 0, 0x00AB}, {0x0C19, 0x0D12, 0x052D}, 0, 0}});
+    s.clase = 2;
+    ASSERT_NE(Abrir({s}), nullptr);
+    V->Modo_ICT->Pedir_Datos_ICT = [] {
+      return std::optional<Valores_ICT>(Valores_ICT{.Tipo_Informe_ICT = 1, .Num_Ramales = 1, .Tiene_Sat = false,
+                                                    .Num_Antenas_Cabecera = 1, .Num_Verticales_FO = 0});
+    };
+    Control<QToolButton>("Boton_ICT")->click();
+    ASSERT_EQ(V->Modo, 1);
+  }
+
   template <typename T = QWidget>
   T* Control(const char* nombre) const {
     T* c = V->findChild<T*>(QString::fromLatin1(nombre));

@@ -99,17 +99,7 @@ TEST_F(Recursos_Programa, ImagenPropiaOAusenteEnElLibroCompleto) {
 
 TEST_F(Recursos_Programa, InformeWordConLaPlantillaDelPrograma) {
   TVentanaInforme progreso_informe;
-  Segmento_Log_Prueba s = Segmento("L", "", {Canal(27, 514000)},
-                                   {{"T1", {600, 300, 0x9514, 260, 0, 0, 0x00AB}, {0x0C19, 0x0D12, 0x052D}, 0, 0},
-                                    {"T2", {610, 300, 0x9514, 260, 0, 0, 0x00AB}, {0x0C19, 0x0D12, 0x052D}, 0, 0}});
-  s.clase = 2;
-  ASSERT_NE(Abrir({s}), nullptr);
-  V->Modo_ICT->Pedir_Datos_ICT = [] {
-    return std::optional<Valores_ICT>(Valores_ICT{.Tipo_Informe_ICT = 1, .Num_Ramales = 1, .Tiene_Sat = false,
-                                                  .Num_Antenas_Cabecera = 1, .Num_Verticales_FO = 0});
-  };
-  Control<QToolButton>("Boton_ICT")->click();
-  ASSERT_EQ(V->Modo, 1);
+  ASSERT_NO_FATAL_FAILURE(Abrir_Log_ICT());
   // The guide's end, as its steps leave the lists of an ICT installation of one branch.
   Datos_Certificacion& d = V->Datos_ICT;
   d.Hecho_Entrada = d.Hecho_Salida = d.Hecho_FI = d.Hecho_Mejor = d.Hecho_Peor = true;
