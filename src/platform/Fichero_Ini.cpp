@@ -212,32 +212,19 @@ class Edicion {
       }
       Anhadidas& a = anhadidas_[s->second.tras_ultima];
       if (s->second.ultima_sin_salto) a.salto_antes = true;
-      auto n = a.claves.find(k_clave);
-      if (n != a.claves.end()) {
-        Escribir_En_Linea(a.lineas[n->second], valor);
-      } else {
-        a.claves.emplace(k_clave, a.lineas.size());
-        a.lineas.push_back(par);
-      }
+      a.Poner(k_clave, par, valor);
       return true;
     }
     for (Nueva& n : nuevas_) {
       if (n.clave != k_seccion) continue;
-      auto c = n.claves.find(k_clave);
-      if (c != n.claves.end()) {
-        Escribir_En_Linea(n.lineas[c->second], valor);
-      } else {
-        n.claves.emplace(k_clave, n.lineas.size());
-        n.lineas.push_back(par);
-      }
+      n.Poner(k_clave, par, valor);
       return true;
     }
     Nueva n;
     n.clave = k_seccion;
     n.nombre = Recortar(seccion);
     n.con_blanco_antes = !texto_.empty() || !nuevas_.empty() || !anhadidas_.empty() || !editadas_.empty();
-    n.claves.emplace(k_clave, 0);
-    n.lineas.push_back(par);
+    n.Poner(k_clave, par, valor);
     nuevas_.push_back(std::move(n));
     return true;
   }
@@ -286,16 +273,26 @@ class Edicion {
     return i->second;
   }
 
-  struct Anhadidas {  // keys added after a section's last line
-    bool salto_antes = false;
+  // Keys this batch adds to one place, in the order added; a key added again changes its line.
+  struct Lineas_Nuevas {
     std::vector<std::string> lineas;
     std::unordered_map<std::string, size_t> claves;
+    void Poner(const std::string& k_clave, const std::string& par, const std::string& valor) {
+      auto c = claves.find(k_clave);
+      if (c != claves.end()) {
+        Escribir_En_Linea(lineas[c->second], valor);
+      } else {
+        claves.emplace(k_clave, lineas.size());
+        lineas.push_back(par);
+      }
+    }
   };
-  struct Nueva {  // a section added at the end
+  struct Anhadidas : Lineas_Nuevas {  // keys added after a section's last line
+    bool salto_antes = false;
+  };
+  struct Nueva : Lineas_Nuevas {  // a section added at the end
     std::string clave, nombre;
     bool con_blanco_antes = false;
-    std::vector<std::string> lineas;
-    std::unordered_map<std::string, size_t> claves;
   };
 
   std::string_view texto_;
