@@ -38,15 +38,6 @@ namespace prueba_datalogs {
 using prueba_documentos::Marco_Registro;
 using prueba_documentos::Renombrar_Guion;
 
-inline Canal_Log_Prueba Canal(uint8_t tipo, uint32_t frecuencia, std::array<uint8_t, 10> config = {}) {
-  Canal_Log_Prueba c;
-  c.indicadores = 0x01;
-  c.tipo = tipo;
-  c.frecuencia = frecuencia;
-  c.config = config;
-  return c;
-}
-
 // An FM channel at 98 MHz: one word, its level in tenths of dBuV.
 inline Canal_Log_Prueba Canal_FM() { return Canal(6, 98000); }
 

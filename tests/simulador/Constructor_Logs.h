@@ -18,6 +18,16 @@ struct Canal_Log_Prueba {
   std::array<uint8_t, 10> config{};
 };
 
+// A channel given by its frequency (kHz), as the meter stores one of a frequency plan.
+inline Canal_Log_Prueba Canal(uint8_t tipo, uint32_t khz, std::array<uint8_t, 10> config = {}) {
+  Canal_Log_Prueba c;
+  c.indicadores = 0x01;
+  c.tipo = tipo;
+  c.frecuencia = khz;
+  c.config = config;
+  return c;
+}
+
 struct Toma_Log_Prueba {
   std::string nombre;               // 4 characters in the meter
   std::vector<uint16_t> palabras;   // the channels' words, in channel order

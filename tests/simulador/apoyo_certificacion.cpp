@@ -6,15 +6,6 @@
 
 namespace {
 
-Canal_Log_Prueba Canal(uint8_t tipo, uint32_t khz, std::array<uint8_t, 10> config = {}) {
-  Canal_Log_Prueba c;
-  c.indicadores = 0x01;
-  c.tipo = tipo;
-  c.frecuencia = khz;
-  c.config = config;
-  return c;
-}
-
 constexpr std::array<uint8_t, 10> Config_Analogico{0x40, 0x1F, 0x7C, 0x15, 0, 0, 0, 0, 1, 0};  // sound 5.5 MHz
 
 // The words of one channel at level n (tenths of dBuV): FM its level; analogue TV level, C/N and
