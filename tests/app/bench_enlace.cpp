@@ -24,9 +24,13 @@
 //   quelto-bench-enlace [--tramas FILE]    (FILE: the reading's frames, one hex line each)
 // With QUELTO_BENCH_DEPURAR set it also lists every wait over 5 ms with the frames around it and
 // every stretch of over 20 ms without events, to find where a reading stalls.
+#include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QProcess>
@@ -138,6 +142,70 @@ void Medir_Maquina() {
       "quelto-bench-enlace: this machine: %d plain sleeps of %d ms woke %.2f ms late on average, "
       "the latest %.1f ms late; each cost %.0f us of CPU\n",
       Veces, Ms, tarde / Veces, peor, cpu / Veces * 1e6);
+}
+
+// What this machine charges any reader that sleeps until an answer is in: a bare reader of a
+// pseudo-terminal (poll until the answer's length is in, as the terminal's minimum count arranges,
+// then read it), fed answers of the reading's average size by another thread, a group of bytes at
+// a time at the line's rate as the simulated meter feeds them. The terminal layer wakes the
+// sleeping reader for every group to see whether the count is reached, so where waking a thread
+// from another processor is dear (a virtual machine), this floor is most of the program's CPU.
+void Medir_Lector_Desnudo() {
+  static constexpr int Respuestas = 300;
+  static constexpr size_t Tam = 138, Grupo = Medidor_Simulado::Grupo_Ritmo;
+  const int maestro = posix_openpt(O_RDWR | O_NOCTTY);
+  if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0) return;
+  const int esclavo = open(ptsname(maestro), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  termios t{};
+  if (esclavo < 0 || tcgetattr(esclavo, &t) != 0) {
+    close(maestro);
+    return;
+  }
+  cfmakeraw(&t);
+  t.c_cc[VMIN] = Tam;
+  t.c_cc[VTIME] = 0;
+  tcsetattr(esclavo, TCSANOW, &t);
+  std::thread linea([maestro] {
+    uint8_t buf[Tam] = {};
+    for (int i = 0; i < Respuestas; ++i) {
+      pollfd p{maestro, POLLIN, 0};
+      if (poll(&p, 1, 5000) <= 0 || read(maestro, buf, sizeof buf) <= 0) return;
+      timespec hora{};
+      clock_gettime(CLOCK_MONOTONIC, &hora);
+      for (size_t k = 0; k < Tam; k += Grupo) {
+        hora.tv_nsec += long(double(Grupo) * Medidor_Simulado::Microsegundos_Por_Byte * 1000);
+        if (hora.tv_nsec >= 1000000000) {
+          hora.tv_nsec -= 1000000000;
+          ++hora.tv_sec;
+        }
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &hora, nullptr);
+        if (write(maestro, buf, std::min(Grupo, Tam - k)) <= 0) return;
+      }
+    }
+  });
+  const double t0 = Segundos_Pared(), cpu0 = Segundos_CPU(CLOCK_THREAD_CPUTIME_ID);
+  uint8_t buf[4 * Tam];
+  int respondidas = 0;
+  for (; respondidas < Respuestas; ++respondidas) {
+    if (write(esclavo, "?", 1) != 1) break;
+    size_t llegados = 0;
+    while (llegados < Tam) {
+      pollfd p{esclavo, POLLIN, 0};
+      if (poll(&p, 1, 1000) <= 0) break;
+      for (ssize_t n; (n = read(esclavo, buf, sizeof buf)) > 0;) llegados += size_t(n);
+    }
+    if (llegados < Tam) break;
+  }
+  const double cpu = Segundos_CPU(CLOCK_THREAD_CPUTIME_ID) - cpu0, pared = Segundos_Pared() - t0;
+  linea.join();
+  close(esclavo);
+  close(maestro);
+  if (respondidas < Respuestas) return;
+  std::printf(
+      "quelto-bench-enlace: this machine: a bare reader woken once for each of %d answers of %zu "
+      "bytes, handed over %zu bytes at a time at the line's rate by another thread, spent %.0f us "
+      "of CPU an answer, %.2f %% of one core\n",
+      Respuestas, Tam, Grupo, cpu / Respuestas * 1e6, cpu / pared * 100);
 }
 
 // Busy threads of normal priority beside the program, as other programs keep a laptop's cores
@@ -360,6 +428,7 @@ int main(int argc, char** argv) {
   Poner_Reloj(&reloj);
 
   Medir_Maquina();
+  Medir_Lector_Desnudo();
   int resultado = 0;
   {
     Medidor_Simulado medidor;

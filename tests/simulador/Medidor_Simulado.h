@@ -100,6 +100,8 @@ class Medidor_Simulado {
   // faster than that rate, even when the meter's thread wakes late (see Ritmo_Linea).
   void Poner_Ritmo_Linea(bool);
   static constexpr double Microsegundos_Por_Byte = 11.0 * 1e6 / 115200.0;
+  // Paced bytes go out this many at a time, as a serial port's receive buffer hands them over.
+  static constexpr size_t Grupo_Ritmo = 8;
 
   // What the meter has received and done. Each of these first waits until the meter has handled
   // every byte the program wrote before the call (Sincronizar), so a test reads what the program
@@ -217,7 +219,6 @@ class Medidor_Simulado {
   int acks_buenos_ = 0;
   std::vector<uint8_t> bloques_;  // image carried by the block frames, until a commit stores it
   bool ritmo_ = false;
-  static constexpr size_t Grupo_Ritmo = 8;
   Ritmo_Linea linea_{Microsegundos_Por_Byte, 2 * Grupo_Ritmo};  // paced: what the line allows
   bool despierto_ = false;
   size_t enviados_ = 0;
