@@ -22,10 +22,7 @@ namespace {
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
 
 constexpr size_t Max_Combinadas = 2000;  // merged areas of one sheet: each merge looks at those before it
-// The templates' nesting limit, and far more attributes than an element of a workbook carries.
-constexpr Limites_Xml Limites_Partes{256, 512};
 
-// A part read through the linear reader; its faults become the workbook's format errors.
 // What the parts of one workbook share while they are read one after another: the buffer their
 // bytes are unpacked into, and the count of elements, which all parts spend from one bound.
 struct Lectura_Libro {
@@ -34,23 +31,21 @@ struct Lectura_Libro {
   uint64_t elementos = 0;
 };
 
-struct Lectura_Xml {
-  std::string parte;
-  uint64_t& usados;
-  Lector_Xml_Lineal xml;
-  Lectura_Xml(Lectura_Libro& libro, std::string p) try
-      : parte(std::move(p)), usados(libro.elementos),
-        xml((libro.zip.Leer(parte, libro.bytes), libro.bytes), Limites_Partes,
-            Max_Elementos_Libro - std::min(usados, Max_Elementos_Libro)) {
+// Reads one part of the workbook through the linear reader, `leer(xml)` taking its tags. The
+// reader's faults, also those it finds as it opens the part, become the workbook's errors named
+// after the part.
+template <class Leer>
+void Leer_Parte(Lectura_Libro& libro, const std::string& parte, Leer leer) {
+  libro.zip.Leer(parte, libro.bytes);
+  try {
+    Lector_Xml_Lineal xml(libro.bytes, Limites_Parte_Ooxml,
+                          Max_Elementos_Libro - std::min(libro.elementos, Max_Elementos_Libro));
+    leer(xml);
+    libro.elementos += xml.Elementos();
   } catch (const Fallo_Xml_Lineal& e) {
-    Fallar(parte, e);
+    Error_Xml(parte, e);
   }
-  ~Lectura_Xml() { usados += xml.Elementos(); }
-  [[noreturn]] static void Fallar(const std::string& parte, const Fallo_Xml_Lineal& e) {
-    if (e.limite) Fallo(Clase_Error::Limite, "the part " + parte + " is refused: " + e.what());
-    Fallo(Clase_Error::Formato, "the part " + parte + " is not well-formed XML: " + e.what());
-  }
-};
+}
 
 // The text of a shared string or an inline string: its <t>, or the <t> of its runs, without
 // the phonetic runs.
@@ -69,13 +64,10 @@ std::string Texto_Enriquecido(Lector_Xml_Lineal& xml) {
 
 std::vector<Texto_Celda_Compartido> Leer_Cadenas(Lectura_Libro& libro, const std::string& parte) {
   std::vector<Texto_Celda_Compartido> cadenas;
-  Lectura_Xml l(libro, parte);
-  try {
-    while (l.xml.Siguiente_Inicio())
-      if (l.xml.Nombre() == "si") cadenas.push_back(Texto_Enriquecido(l.xml));
-  } catch (const Fallo_Xml_Lineal& e) {
-    Lectura_Xml::Fallar(parte, e);
-  }
+  Leer_Parte(libro, parte, [&](Lector_Xml_Lineal& xml) {
+    while (xml.Siguiente_Inicio())
+      if (xml.Nombre() == "si") cadenas.push_back(Texto_Enriquecido(xml));
+  });
   return cadenas;
 }
 
@@ -132,11 +124,9 @@ void Leer_Celda(Lector_Xml_Lineal& xml, const std::string& parte, std::string_vi
 
 void Leer_Hoja_Xlsx(Lectura_Libro& libro, const std::string& parte, Hoja& hoja,
                     const std::vector<Texto_Celda_Compartido>& cadenas, size_t& celdas) {
-  Lectura_Xml l(libro, parte);
-  Lector_Xml_Lineal& xml = l.xml;
   int fila = 0, col = 0;
   size_t combinadas = 0;
-  try {
+  Leer_Parte(libro, parte, [&](Lector_Xml_Lineal& xml) {
     while (xml.Siguiente_Inicio()) {
       const std::string_view nombre = xml.Nombre();
       if (nombre == "row") {
@@ -177,9 +167,7 @@ void Leer_Hoja_Xlsx(Lectura_Libro& libro, const std::string& parte, Hoja& hoja,
         if (d->Celdas() > 1 && d->Celdas() <= (1 << 20)) hoja.Combinar(*d);
       }
     }
-  } catch (const Fallo_Xml_Lineal& e) {
-    Lectura_Xml::Fallar(parte, e);
-  }
+  });
 }
 
 }  // namespace
@@ -212,22 +200,17 @@ static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& r
     std::string nombre, id;
   };
   std::vector<Entrada> entradas;
-  {
-    Lectura_Xml l(lectura, libro_parte);
-    try {
-      while (l.xml.Siguiente_Inicio()) {
-        if (l.xml.Nombre() == "workbookView") {
-          activa = Texto_A_Entero(l.xml.Atributo("activeTab")).value_or(0);
-        } else if (l.xml.Nombre() == "sheet") {
-          std::string nombre(l.xml.Atributo("name"));
-          entradas.push_back({std::move(nombre), std::string(l.xml.Atributo("http://schemas.openxmlformats.org/officeDocument/2006/relationships", "id"))});
-          if (entradas.size() > size_t(Max_Hojas)) Fallo(Clase_Error::Limite, ruta + " has more than " + std::to_string(Max_Hojas) + " sheets");
-        }
+  Leer_Parte(lectura, libro_parte, [&](Lector_Xml_Lineal& xml) {
+    while (xml.Siguiente_Inicio()) {
+      if (xml.Nombre() == "workbookView") {
+        activa = Texto_A_Entero(xml.Atributo("activeTab")).value_or(0);
+      } else if (xml.Nombre() == "sheet") {
+        std::string nombre(xml.Atributo("name"));
+        entradas.push_back({std::move(nombre), std::string(xml.Atributo("http://schemas.openxmlformats.org/officeDocument/2006/relationships", "id"))});
+        if (entradas.size() > size_t(Max_Hojas)) Fallo(Clase_Error::Limite, ruta + " has more than " + std::to_string(Max_Hojas) + " sheets");
       }
-    } catch (const Fallo_Xml_Lineal& e) {
-      Lectura_Xml::Fallar(libro_parte, e);
     }
-  }
+  });
   size_t celdas = 0;
   for (const auto& e : entradas) {
     const Relacion_Ooxml* rel = nullptr;

@@ -1,5 +1,7 @@
 #include "Lector_Xml_Lineal.h"
 
+#include <strings.h>
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -100,9 +102,8 @@ std::string Codificacion_Declarada(std::string_view x) {
   return std::string(decl.substr(p + 1, cierre - p - 1));
 }
 
-bool Es_Utf8(std::string nombre) {
-  for (char& c : nombre) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return nombre.empty() || nombre == "utf-8" || nombre == "utf8";
+bool Es_Utf8(const std::string& nombre) {
+  return nombre.empty() || strcasecmp(nombre.c_str(), "utf-8") == 0 || strcasecmp(nombre.c_str(), "utf8") == 0;
 }
 
 }  // namespace
@@ -322,9 +323,9 @@ void Lector_Xml_Lineal::Pasar_Especial(std::string* destino) {
   } else if (resto.substr(0, 2) == "<?") {
     const size_t inicio = p_;
     const std::string_view dentro = hasta("<?", "?>");
-    std::string objetivo(dentro.substr(0, 3));
-    for (char& c : objetivo) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (objetivo == "xml" && (dentro.size() == 3 || Espacio_Blanco(dentro[3])) && inicio != 0) {
+    const bool declaracion = dentro.size() >= 3 && strncasecmp(dentro.data(), "xml", 3) == 0 &&
+                             (dentro.size() == 3 || Espacio_Blanco(dentro[3]));
+    if (declaracion && inicio != 0) {
       p_ = inicio;
       Fallar("an XML declaration stands after the start");
     }

@@ -1,9 +1,8 @@
 #include "Paquete_Ooxml.h"
 
-#include <cctype>
+#include <strings.h>
 
 #include "Error_Ofimatica.h"
-#include "Lector_Xml_Lineal.h"
 
 std::string Parte_Relaciones(const std::string& parte) {
   size_t barra = parte.rfind('/');
@@ -46,21 +45,19 @@ std::vector<Relacion_Ooxml> Leer_Relaciones(Lector_Zip& zip, const std::string& 
 std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std::string& parte) {
   // A relationships part comes from outside like any other: bounded as the workbook's parts are,
   // with room for a relationship per hyperlink of a large sheet.
-  constexpr Limites_Xml limites{256, 512};
   constexpr uint64_t max_elementos = 1u << 20;
   std::vector<Relacion_Ooxml> relaciones;
   std::string nombre = Parte_Relaciones(parte);
   try {
-    Lector_Xml_Lineal xml(bytes, limites, max_elementos);
+    Lector_Xml_Lineal xml(bytes, Limites_Parte_Ooxml, max_elementos);
     while (xml.Siguiente_Inicio()) {
       if (xml.Nombre() == "Relationships") continue;
       if (xml.Nombre() == "Relationship") {
         Relacion_Ooxml r;
         r.id = xml.Atributo("Id");
         r.tipo = xml.Atributo("Type");
-        std::string modo(xml.Atributo("TargetMode"));
-        for (char& c : modo) c = char(std::tolower(static_cast<unsigned char>(c)));
-        r.externa = modo == "external";
+        const std::string_view modo = xml.Atributo("TargetMode");
+        r.externa = modo.size() == 8 && strncasecmp(modo.data(), "External", 8) == 0;
         std::string destino(xml.Atributo("Target"));
         r.destino = r.externa ? destino : Resolver_Destino(parte, destino);
         relaciones.push_back(std::move(r));
@@ -68,8 +65,7 @@ std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std:
       xml.Saltar();
     }
   } catch (const Fallo_Xml_Lineal& e) {
-    if (e.limite) throw Error_Ofimatica(Clase_Error::Limite, "the part " + nombre + " is refused: " + e.what());
-    throw Error_Ofimatica(Clase_Error::Formato, "the part " + nombre + " is not well-formed XML: " + e.what());
+    Error_Xml(nombre, e);
   }
   return relaciones;
 }
@@ -83,4 +79,9 @@ void Error_Xml(const std::string& parte, const QXmlStreamReader& xml) {
   throw Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " is not well-formed XML (line " +
                                                   std::to_string(xml.lineNumber()) + ": " +
                                                   xml.errorString().toStdString() + ")");
+}
+
+void Error_Xml(const std::string& parte, const Fallo_Xml_Lineal& fallo) {
+  if (fallo.limite) throw Error_Ofimatica(Clase_Error::Limite, "the part " + parte + " is refused: " + fallo.what());
+  throw Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " is not well-formed XML: " + fallo.what());
 }

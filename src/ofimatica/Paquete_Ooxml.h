@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Lector_Xml_Lineal.h"
 #include "Zip.h"
 
 struct Relacion_Ooxml {
@@ -28,3 +29,9 @@ bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre);
 
 // A Formato error for the reader's XML error, with the part and line.
 [[noreturn]] void Error_Xml(const std::string& parte, const QXmlStreamReader& xml);
+
+// The bounds of a part read through the linear reader: the templates' nesting limit, and far
+// more attributes than an element of a package carries.
+constexpr Limites_Xml Limites_Parte_Ooxml{256, 512};
+// The linear reader's fault in a part: a Limite error when a bound was passed, else a Formato one.
+[[noreturn]] void Error_Xml(const std::string& parte, const Fallo_Xml_Lineal& fallo);

@@ -88,6 +88,8 @@ TEST(Lector_Libro, FicherosHostilesOEstropeadosSeRechazanConSuCausa) {
   std::string dtd = Construir_Xlsx({{"A", ""}}, {},
                                    {{"xl/worksheets/sheet1.xml",
                                      "<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY e \"x\">]><worksheet><sheetData/></worksheet>"}});
+  // Refused as the reader opens the part, before any tag: the error still names the part.
+  std::string caracter = Construir_Xlsx({{"A", "<row r=\"1\"><c r=\"A1\"><v>1\x01</v></c></row>"}});
   std::string compartida = Construir_Xlsx({{"A", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>"}}, {"uno"});
   std::string fuera = Construir_Xlsx({{"A", "<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"}});
   std::string fila = Construir_Xlsx({{"A", "<row r=\"1048577\"><c><v>1</v></c></row>"}});
@@ -108,6 +110,7 @@ TEST(Lector_Libro, FicherosHostilesOEstropeadosSeRechazanConSuCausa) {
       {"un zip sin libro", sin_libro, Clase_Error::Formato},
       {"XML mal formado", xml_malo, Clase_Error::Formato},
       {"una DTD", dtd, Clase_Error::Formato},
+      {"un byte que no es caracter de XML", caracter, Clase_Error::Formato},
       {"una cadena compartida que no existe", compartida, Clase_Error::Formato},
       {"una columna fuera de la hoja", fuera, Clase_Error::Formato},
       {"una fila fuera de la hoja", fila, Clase_Error::Formato},
@@ -124,6 +127,15 @@ TEST(Lector_Libro, FicherosHostilesOEstropeadosSeRechazanConSuCausa) {
     EXPECT_EQ(Error_De([&] { libros.Open(carpeta.Fichero("libro")); }), c.clase);
     EXPECT_EQ(libros.Count(), 0);
     excel.Quit();
+  }
+  // The cause names the part the fault lies in, however early the reading stopped.
+  for (const std::string* libro : {&xml_malo, &caracter}) {
+    try {
+      Leer_Xlsx_Bytes(*libro);
+      ADD_FAILURE() << "read";
+    } catch (const Error_Ofimatica& e) {
+      EXPECT_NE(std::string(e.what()).find("the part xl/worksheets/sheet1.xml "), std::string::npos) << e.what();
+    }
   }
   Carpeta_Prueba carpeta;
   auto excel = Excel::Crear_Aplicacion({.carpeta_libros = carpeta.Ruta()});
