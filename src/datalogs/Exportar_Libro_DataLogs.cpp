@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 #include "Arbol_Marcas.h"
 #include "Datalogs_interfaz.h"
 #include "Decodificador_DataLogs.h"

@@ -92,12 +92,18 @@ bool TMonitorPSerie::Esta_Abierto() const { return Handle_Puerto.Abierto(); }
 int TMonitorPSerie::Escribir(const uint8_t* bytes, uint32_t n) {
   int64_t progreso = Milisegundos_Ahora();
   uint32_t escritos = 0;
+  // No room: false once the write time-out has passed (the port stays open), else a short wait,
+  // for the queue drains at the line rate and there is no need to spin.
+  auto esperar_sitio = [&] {
+    if (Milisegundos_Ahora() - progreso > Timeout_Escritura) return false;
+    Handle_Puerto.Esperar_Salida(2);
+    return true;
+  };
   while (escritos < n) {
     int libre = Espacio_Salida();
     if (libre == 0xFFFF) return -1;
     if (libre == 0) {
-      if (Milisegundos_Ahora() - progreso > Timeout_Escritura) return -1;
-      Handle_Puerto.Esperar_Salida(2);  // the queue drains at the line rate: no need to spin
+      if (!esperar_sitio()) return -1;
       continue;
     }
     uint32_t k = std::min<uint32_t>(uint32_t(libre), n - escritos);
@@ -105,8 +111,7 @@ int TMonitorPSerie::Escribir(const uint8_t* bytes, uint32_t n) {
     if (hechos == 0 && !Perdido()) {
       // The device took nothing although it counted room (a peer that does not read): that is
       // no room, found by the write itself rather than by asking the device before every write.
-      if (Milisegundos_Ahora() - progreso > Timeout_Escritura) return -1;
-      Handle_Puerto.Esperar_Salida(2);
+      if (!esperar_sitio()) return -1;
       continue;
     }
     if (Milisegundos_Ahora() - progreso > Timeout_Escritura) {

@@ -225,7 +225,6 @@ bool Dispositivo_Serie::Error_Linea() {
   return hubo;
 }
 
-
 // In raw mode a read that finds nothing gives 0, and so does one on a hung-up terminal: only an
 // error here, or the hang-up that poll reports, tells that the device is gone.
 size_t Dispositivo_Serie::Leer(uint8_t* destino, size_t n) {

@@ -35,10 +35,12 @@ long Residente_kB() {
   return r.ru_maxrss;
 }
 
-double Cpu_Propia() {
+// Processor seconds, user and system, of this process or of its children.
+double Cpu(int quien) {
   rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+  getrusage(quien, &r);
+  auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return s(r.ru_utime) + s(r.ru_stime);
 }
 
 // Runs the work in a child process and gives back its time and memory.
@@ -50,16 +52,14 @@ Medida Medir(const std::function<bool()>& trabajo) {
   if (hijo == 0) {
     close(tubo[0]);
     const long antes = Residente_kB();
-    const double cpu_antes = Cpu_Propia();
+    const double cpu_antes = Cpu(RUSAGE_SELF);
     const auto t0 = std::chrono::steady_clock::now();
     Medida m;
     m.aceptado = trabajo();
     m.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    rusage propio{}, hijos{};
-    getrusage(RUSAGE_SELF, &propio);
+    rusage hijos{};
     getrusage(RUSAGE_CHILDREN, &hijos);
-    auto s = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    m.cpu = s(propio.ru_utime) + s(propio.ru_stime) + s(hijos.ru_utime) + s(hijos.ru_stime) - cpu_antes;
+    m.cpu = Cpu(RUSAGE_SELF) + Cpu(RUSAGE_CHILDREN) - cpu_antes;
     m.mb = double(Residente_kB() - antes + hijos.ru_maxrss) / 1024.0;
     if (write(tubo[1], &m, sizeof m) != ssize_t(sizeof m)) _exit(2);
     _exit(0);

@@ -211,10 +211,6 @@ TEST(Dialogos_Qt, GuardarAnadeLaExtensionYNoPreguntaPorSobrescribir) {
   EXPECT_EQ(guardar.indice_filtro, 1);
 }
 
-}  // namespace
-
-namespace {
-
 // Makes `w` the active window, as the window system does when the user clicks it.
 bool Activar(QWidget* w) {
   w->activateWindow();

@@ -216,8 +216,10 @@ void Recorrer(QWidget* w, Crecidos& crecidos) {
   for (QObject* o : w->children())
     if (auto* h = qobject_cast<QWidget*>(o); h && !h->isWindow()) Recorrer(h, crecidos);
   if (auto* h = qobject_cast<QHeaderView*>(w)) Cabeceras(h, crecidos);
-  if (Por_Coordenadas(w)) Crecer(w, crecidos);
-  if (Por_Coordenadas(w)) Dar_Sitio_A_Su_Fila(w, crecidos);
+  if (Por_Coordenadas(w)) {
+    Crecer(w, crecidos);
+    Dar_Sitio_A_Su_Fila(w, crecidos);
+  }
   // Tabs all in sight, without scroll arrows: a layout then gives a tab widget the room of all
   // its tabs; one placed by coordinates widens.
   if (auto* t = qobject_cast<QTabWidget*>(w); t && !Por_Coordenadas(w)) t->tabBar()->setUsesScrollButtons(false);
