@@ -16,9 +16,13 @@ endfunction()
 # ctest test; windows are made offscreen. A test counts as two processors for ctest's -j: most run
 # a simulated meter or a second program beside the test thread.
 function(quelto_tests name)
-  cmake_parse_arguments(Q "" "PLATAFORMA" "LINKS" ${ARGN})
+  cmake_parse_arguments(Q "" "PLATAFORMA;FILTRO" "LINKS" ${ARGN})
   if(NOT Q_PLATAFORMA)
     set(Q_PLATAFORMA offscreen)
+  endif()
+  set(_filtro)
+  if(Q_FILTRO)
+    set(_filtro TEST_FILTER ${Q_FILTRO})
   endif()
   file(GLOB _fuentes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/apoyo_*.cpp)
@@ -28,7 +32,7 @@ function(quelto_tests name)
   add_executable(${name} ${_fuentes})
   target_link_libraries(${name} PRIVATE ${Q_LINKS} GTest::gtest GTest::gmock quelto_prueba_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  gtest_discover_tests(${name}
+  gtest_discover_tests(${name} ${_filtro}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${Q_PLATAFORMA}" PROCESSORS 2
     DISCOVERY_TIMEOUT 60)

@@ -36,12 +36,12 @@ void Seguir_Documento_Activo(TVentanaPrincipal& principal) {
   QMdiArea* area = principal.Area_Documentos;
   QMdiSubWindow* actual = area->currentSubWindow();
   if (actual && actual->isVisible()) {
-    if (auto* v = qobject_cast<TVentana_Documento*>(actual->widget())) v->FormActivate();
+    if (auto* v = Documento_De(actual)) v->FormActivate();
     return;
   }
   const QList<QMdiSubWindow*> usadas = area->subWindowList(QMdiArea::ActivationHistoryOrder);
   for (auto s = usadas.rbegin(); s != usadas.rend(); ++s) {
-    if ((*s)->isVisible() && qobject_cast<TVentana_Documento*>((*s)->widget())) {
+    if ((*s)->isVisible() && Documento_De(*s)) {
       area->setActiveSubWindow(*s);  // its activation runs FormActivate
       return;
     }
@@ -119,7 +119,7 @@ TDatalogs_interfaz* Interfaz_Descarga(TVentanaPrincipal& principal) { return pri
 
 TVentana_Documento* Documento_Activo(TVentanaPrincipal& principal) {
   QMdiSubWindow* s = principal.Area_Documentos->currentSubWindow();
-  return s ? qobject_cast<TVentana_Documento*>(s->widget()) : nullptr;
+  return s ? Documento_De(s) : nullptr;
 }
 
 void Instalar_Marco_Documentos(TVentanaPrincipal& principal) {
@@ -133,7 +133,7 @@ void Instalar_Marco_Documentos(TVentanaPrincipal& principal) {
   });
   QObject::connect(principal.Area_Documentos, &QMdiArea::subWindowActivated,
                    [](QMdiSubWindow* s) {
-                     if (auto* v = s ? qobject_cast<TVentana_Documento*>(s->widget()) : nullptr)
+                     if (auto* v = s ? Documento_De(s) : nullptr)
                        v->FormActivate();
                    });
 }

@@ -34,7 +34,9 @@
 #include "Unit_configpersonal.h"
 #include "Aspecto.h"
 #include "Operacion_Medidor.h"
+#include "Abridor_Documentos.h"
 #include "Ventana_Documento.h"
+#include "Ajuste_Ventanas.h"
 #include "Backup.h"
 #include "Cambio_Zona.h"
 #include "Carpetas.h"
@@ -558,7 +560,7 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
   // and the program, open.
   std::vector<QPointer<TVentana_Documento>> documentos;
   for (QMdiSubWindow* s : Area_Documentos->subWindowList())
-    if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) documentos.emplace_back(d);
+    if (auto* d = Documento_De(s)) documentos.emplace_back(d);
   for (const auto& d : documentos) {
     if (d && !d->FormCloseQuery()) {
       Cancelar = false;
@@ -567,7 +569,7 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
     }
   }
   for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    auto* d = Documento_De(s);
     if (d) {
       d->Cerrar_Ya_Preguntada();
     } else if (!s->close()) {  // a window of another kind, which asks as it closes
@@ -605,7 +607,7 @@ void TVentanaPrincipal::Terminar_Por_Senal() {
   // What the windows' own closes would write: the level unit of an open viewer, then the
   // program's settings.
   for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    const auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    const auto* d = Documento_De(s);
     if (d && (d->Tag == Documento_DataLogs || d->Tag == Documento_GraphLogs)) {
       Guardar_Indice_Unidades();
       break;
@@ -629,17 +631,36 @@ void TVentanaPrincipal::resizeEvent(QResizeEvent* e) {
 }
 
 void TVentanaPrincipal::FormResize() {
-  Panel1->resize(std::max(0, width() - 10), 45);
+  // As tall as its buttons at the desktop's font, and the toolbar with it.
+  int alto = 45;
+  for (const QToolButton* b : Panel1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+    alto = std::max(alto, b->geometry().bottom() + 1);
+  Panel1->resize(std::max(0, width() - 10), alto);
+  ToolBar2->setFixedHeight(std::max(53, Panel1->height() + 8));
   if (!Boton_MostrarInfoEquipo->isHidden()) {
-    Boton_MostrarInfoEquipo->move(width() - Boton_MostrarInfoEquipo->width() - 10,
+    Boton_MostrarInfoEquipo->move(Izquierda_Boton_Info(width() - Boton_MostrarInfoEquipo->width() - 10),
                                   Boton_MostrarInfoEquipo->y());
     Image_Logo->move(Boton_MostrarInfoEquipo->x() - Image_Logo->width() - 30, Image_Logo->y());
   } else if (!Boton_EsconderInfoEquipo->isHidden()) {
-    Boton_EsconderInfoEquipo->move(DatosMedidor->x(), Boton_EsconderInfoEquipo->y());
+    Boton_EsconderInfoEquipo->move(Izquierda_Boton_Info(DatosMedidor->x()), Boton_EsconderInfoEquipo->y());
     Image_Logo->move(Boton_EsconderInfoEquipo->x() - Image_Logo->width() - 30, Image_Logo->y());
   } else {
     Image_Logo->move(width() - Image_Logo->width() - 30, Image_Logo->y());
   }
+}
+
+int TVentanaPrincipal::Izquierda_Boton_Info(int deseada) const {
+  int tras = 0;
+  for (const QToolButton* b : {BotonAbrir, BotonGuardar, BotonConectar, BotonConfig, BotonCascada, SpeedButton2,
+                               SpeedButton1, SpeedButton3, BotonAyuda})
+    tras = std::max(tras, b->geometry().right() + 1);
+  return std::max(deseada, tras + 1);
+}
+
+bool TVentanaPrincipal::Documento_Ocupa_El_Area() const {
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
+    if (const TVentana_Documento* d = Documento_De(s); d && d->Ocupa_El_Area()) return true;
+  return false;
 }
 
 void TVentanaPrincipal::Colocar_Panel_Backup() {
@@ -661,25 +682,29 @@ void TVentanaPrincipal::FormMouseMove() {
 }
 
 void TVentanaPrincipal::Mostrar_InfoMedidorExecute() {
-  Boton_EsconderInfoEquipo->move(DatosMedidor->x(), Boton_EsconderInfoEquipo->y());
   Boton_EsconderInfoEquipo->show();
   DatosMedidor->show();
   Boton_MostrarInfoEquipo->hide();
+  if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
+  FormResize();
 }
 
 void TVentanaPrincipal::Ocultar_InfoMedidorExecute() {
   if (DatosMedidor->isHidden()) return;
-  Boton_MostrarInfoEquipo->move(width() - Boton_MostrarInfoEquipo->width() - 10,
-                                Boton_MostrarInfoEquipo->y());
   Boton_MostrarInfoEquipo->show();
   DatosMedidor->hide();
   Boton_EsconderInfoEquipo->hide();
+  FormResize();
 }
 
 void TVentanaPrincipal::CascadaExecute() {
   Area_Documentos->cascadeSubWindows();
   for (QMdiSubWindow* s : Area_Documentos->subWindowList())
-    if (s) s->showNormal();
+    if (s) {
+      s->showNormal();
+      // The cascade gives each window the size it asks for, from its place down the area.
+      Encajar_En_Area(s);
+    }
 }
 
 void TVentanaPrincipal::MinimizarExecute() {

@@ -44,6 +44,8 @@ class TVentanaPrincipal : public QMainWindow {
   // settings a normal close writes, asks nothing and writes nothing else.
   [[noreturn]] void Terminar_Por_Senal();
   void FormResize();
+  // A document window's view needs the whole document area (Ocupa_El_Area).
+  bool Documento_Ocupa_El_Area() const;
   void FormMouseMove();
 
   // Actions of this window
@@ -185,6 +187,9 @@ class TVentanaPrincipal : public QMainWindow {
   void Construir_Panel_Backup();
   void Poner_Textos();
   void Colocar_Panel_Backup();
+  // The left of a meter-info button: where the layout puts it, but never over the toolbar's
+  // buttons before it.
+  int Izquierda_Boton_Info(int deseada) const;
   bool mostrada_ = false;
 
  public:

@@ -28,7 +28,7 @@ bool Existe(const std::string& nombre) {
 bool Abierto_En_Otra(TVentanaPrincipal& principal, TVentana_Documento* ventana,
                      const std::string& nombre) {
   for (QMdiSubWindow* s : principal.Area_Documentos->subWindowList()) {
-    auto* otra = qobject_cast<TVentana_Documento*>(s->widget());
+    auto* otra = Documento_De(s);
     if (otra && otra != ventana && otra->Caption() == nombre) return true;
   }
   return false;

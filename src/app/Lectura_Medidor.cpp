@@ -118,12 +118,19 @@ bool TVentanaPrincipal::CargarDatosMedidor() {
     Fila(frame.TablaGraphLogs_Medidor, GLogs_Medidor[g].Nombre,
          QString::number(Numero_Claves(GLogs_Medidor[g])));
 
+  // While a window is in the certification mode the frame stays hidden, filled: its button shows
+  // it when the user asks.
+  if (Documento_Ocupa_El_Area()) {
+    frame.hide();
+    Boton_EsconderInfoEquipo->hide();
+    Boton_MostrarInfoEquipo->show();
+    FormResize();
+    return true;
+  }
   frame.show();
   if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
   Boton_EsconderInfoEquipo->show();
   Boton_MostrarInfoEquipo->hide();
-  Panel1->resize(std::max(0, width() - 10), Panel1->height());
-  Boton_EsconderInfoEquipo->move(frame.x(), Boton_EsconderInfoEquipo->y());
-  Image_Logo->move(Boton_EsconderInfoEquipo->x() - Image_Logo->width() - 30, Image_Logo->y());
+  FormResize();
   return true;
 }

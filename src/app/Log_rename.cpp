@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <cstring>
 
+#include "Abridor_Documentos.h"
 #include "Aspecto.h"
 #include "Beta2.h"
 #include "Datalogs_interfaz.h"
@@ -240,7 +241,7 @@ void TForm_logrename::nombrelogKeyPress(char& Key) {
 void TForm_logrename::But_OkClick() {
   QMdiSubWindow* activa =
       VentanaPrincipal ? VentanaPrincipal->Area_Documentos->currentSubWindow() : nullptr;
-  QWidget* ventana = activa ? activa->widget() : nullptr;
+  QWidget* ventana = Documento_De(activa);
   const QString texto = nombrelog->text();
   const std::string nombre = De_Pantalla(texto);
   const std::string recortado = Recortar(nombre);

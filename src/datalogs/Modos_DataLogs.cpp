@@ -17,6 +17,7 @@
 
 #include "Abridor_Documentos.h"
 #include "Globales.h"
+#include "Ajuste_Ventanas.h"
 #include "Nodos_DataLogs.h"
 #include "Reloj.h"
 #include "Textos_Pantalla.h"
@@ -37,6 +38,8 @@ void Anadir_Columnas(QTreeWidget* lista, const QStringList& titulos) {
   const int antes = lista->columnCount();
   lista->setColumnCount(antes + static_cast<int>(titulos.size()));
   for (int i = 0; i < titulos.size(); ++i) lista->headerItem()->setText(antes + i, titulos[i]);
+  // As wide as their heads; the list scrolls across to them.
+  Ajustar_Columnas(lista);
 }
 
 QStringList Por_Ramal(const char* texto, int ramales) {

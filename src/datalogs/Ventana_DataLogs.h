@@ -229,6 +229,7 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   Datos_Certificacion& Datos_Modo() override { return Datos_ICT; }
   std::optional<Toma_Marcada> Toma_Elegida() const override;
   void Poner_Modo_Ventana(int modo) override { Modo = modo; }
+  bool Ocupa_El_Area() const override { return Modo == 1; }
   std::vector<Toma_Arbol> Tomas_Arbol() const override;
   void Anadir_Nota_Ramal(int ramal) override;
   void Redibujar_Arbol() override;

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+#include "Ajuste_Ventanas.h"
+
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
 
@@ -26,8 +28,15 @@ QMdiSubWindow* Marco_De(TVentana_Documento* ventana) {
   return nullptr;
 }
 
+TVentana_Documento* Documento_De(const QMdiSubWindow* marco) {
+  auto* vista = marco ? qobject_cast<QScrollArea*>(marco->widget()) : nullptr;
+  return vista ? qobject_cast<TVentana_Documento*>(vista->widget()) : nullptr;
+}
+
 bool Llenar_Documento(QMdiArea& area, TVentana_Documento* v, const Origen_Documento& origen) {
-  QMdiSubWindow* marco = area.addSubWindow(v);
+  // Inside its frame the window scrolls where the frame is smaller than the window (a small
+  // screen, the meter panel beside it), rather than losing its edges.
+  QMdiSubWindow* marco = area.addSubWindow(new Vista_Desplazable(v));
   marco->setAttribute(Qt::WA_DeleteOnClose);
   marco->hide();
   v->Mostrar_Unidades();

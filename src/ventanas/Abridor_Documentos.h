@@ -42,6 +42,8 @@ struct Origen_Documento {
 
 // The MDI frame around a document window; null when it is not hosted.
 QMdiSubWindow* Marco_De(TVentana_Documento* ventana);
+// The document window an MDI frame hosts; null for a frame of anything else.
+TVentana_Documento* Documento_De(const QMdiSubWindow* marco);
 
 // Fills `ventana`, hosted hidden in `area`, and shows it; false when it was freed instead.
 bool Llenar_Documento(QMdiArea& area, TVentana_Documento* ventana, const Origen_Documento& origen);

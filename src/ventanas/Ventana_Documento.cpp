@@ -93,22 +93,31 @@ void TVentana_Documento::Cerrar_Ya_Preguntada() {
 }
 
 QSize TVentana_Documento::sizeHint() const {
-  return Tamano_Vista.isValid() ? Tamano_Vista : QWidget::sizeHint();
+  if (Tamano_Vista.isValid()) return Tamano_Con_Ajustes(this, Tamano_Vista);
+  // A form of one size: at least its minimum, with what grew in it.
+  const QSize propio = QWidget::sizeHint();
+  return propio.isValid() ? propio : Tamano_Con_Ajustes(this, minimumSize());
 }
 
 void TVentana_Documento::Ancho_Ventana(int ancho) {
   Tamano_Vista.setWidth(ancho);
-  if (QMdiSubWindow* marco = Marco_De(this)) marco->resize(marco->sizeHint().width(), marco->height());
-  resize(ancho, height());
-  // A wider view stays inside the document area: the meter panel makes room first.
-  if (QMdiSubWindow* marco = Marco_De(this); marco && marco->mdiArea()) {
-    if (marco->width() > marco->mdiArea()->viewport()->width())
-      if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-        m->Ocultar_InfoMedidor();
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-      }
-    Encajar_En_Area(marco);
+  updateGeometry();
+  QMdiSubWindow* marco = Marco_De(this);
+  if (!marco) {
+    resize(ancho, height());
+    return;
   }
+  // The frame takes the view's new width; its height stays.
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int ancho_marco = marco->sizeHint().width();
+  // A wider view stays inside the document area: the meter panel makes room first.
+  if (marco->mdiArea() && ancho_marco > marco->mdiArea()->viewport()->width())
+    if (Marco_Documentos* m = Marco_Documentos_Programa()) {
+      m->Ocultar_InfoMedidor();
+      QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+  Encajar_En_Area(marco, ancho_marco);
+  if (Vista_Desplazable* vista = Vista_De(this)) vista->Ajustar();
 }
 
 void TVentana_Documento::closeEvent(QCloseEvent* e) {

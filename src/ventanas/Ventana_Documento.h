@@ -126,6 +126,9 @@ class TVentana_Documento : public QWidget {
   virtual bool Habilita_Guardar_Al_Abrir() const { return false; }
   // After the window is shown (a notice that belongs on top of it).
   virtual void Tras_Mostrar() {}
+  // Its view needs the whole document area (the certification mode): the meter panel does not
+  // come back beside it on its own.
+  virtual bool Ocupa_El_Area() const { return false; }
 
   // The level-unit list shows the program's unit (nothing without one).
   void Mostrar_Unidades();

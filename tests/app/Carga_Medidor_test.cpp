@@ -92,7 +92,7 @@ class Carga_Medidor : public Entorno_Planes {
     Procesar_Eventos();
     V* v = nullptr;
     for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList())
-      if (auto* d = qobject_cast<V*>(s->widget())) v = d;
+      if (auto* d = qobject_cast<V*>(Documento_De(s))) v = d;
     return v;
   }
 

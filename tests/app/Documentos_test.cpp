@@ -60,7 +60,7 @@ class Documentos : public Carpeta_Prueba {
     Procesar_Eventos();
     std::vector<TVentana_Documento*> v;
     for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList())
-      if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) v.push_back(d);
+      if (auto* d = Documento_De(s)) v.push_back(d);
     return v;
   }
   std::vector<std::string> Mensajes() const {

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "Abridor_Documentos.h"
 #include "Beta2.h"
 #include "Carpeta_Prueba.h"
 #include "Datalogs_interfaz.h"
@@ -75,7 +76,7 @@ TEST_F(Guardar_Planes, LoEditadoEsLoQueSeGuarda) {
   Procesar_Eventos();
   ASSERT_EQ(principal->Area_Documentos->subWindowList().size(), 1);
   auto* v = qobject_cast<TVentana_PlanesCanales*>(
-      principal->Area_Documentos->subWindowList().first()->widget());
+      Documento_De(principal->Area_Documentos->subWindowList().first()));
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(principal->Guardar->isEnabled());  // a file just opened has nothing new to save
 

@@ -55,7 +55,7 @@ class Memorias_Programa : public Carpeta_Prueba {
     Procesar_Eventos();
     std::vector<TVentana_MemosMacros*> v;
     for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList())
-      if (auto* d = qobject_cast<TVentana_MemosMacros*>(s->widget())) v.push_back(d);
+      if (auto* d = qobject_cast<TVentana_MemosMacros*>(Documento_De(s))) v.push_back(d);
     return v;
   }
   void Elegir(QTreeWidget* lista, const char* caption) {

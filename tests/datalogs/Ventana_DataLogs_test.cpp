@@ -169,7 +169,7 @@ TEST_F(Prueba_DataLogs, CerrarUnaDescargaPregunta) {
     if (!marco.isNull()) {
       EXPECT_TRUE(Marco.guardarcomo);
       EXPECT_TRUE(Marco.cerrar);
-      static_cast<TVentana_DataLogs*>(marco->widget())->FormActivate();
+      static_cast<TVentana_DataLogs*>(Documento_De(marco))->FormActivate();
       EXPECT_TRUE(Marco.guardarcomo);
       EXPECT_TRUE(Marco.guardar);
       delete marco;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "Abridor_Documentos.h"
 #include "About.h"
 #include "Arranque.h"
 #include "Beta2.h"
@@ -156,7 +157,7 @@ class Programa_En_Espanhol : public ::testing::Test {
     for (const std::string& f : {logs, glogs, Carpeta + "obra.C7X", Carpeta + "obra.M7X"}) principal->AbrirVentana(f);
     Procesar_Eventos();
     std::vector<QWidget*> v;
-    for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList()) v.push_back(s->widget());
+    for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList()) v.push_back(Documento_De(s));
     return v;
   }
 

@@ -195,7 +195,9 @@ void TModo_Certificacion::SpeedButton8Click() {
 
 void TModo_Certificacion::BotonICTClick() {
   QFrame* panel = C.Panel_ICT;
-  const int destino = C.Panel_Unidades->x() + C.Panel_Unidades->width() - panel->x();
+  // To the right edge of the units panel, or wider where its contents grew at the desktop's font.
+  const int destino = std::max(C.Panel_Unidades->x() + C.Panel_Unidades->width() - panel->x(),
+                               panel->childrenRect().right() + 3);
   panel->resize(1, panel->height());
   panel->show();
   panel->raise();

@@ -63,6 +63,7 @@ TVentanaInforme::TVentanaInforme(QWidget* Owner)
   for (QLabel* l : {Label1, Label2, Label3}) l->setGeometry(0, l->y(), width(), l->sizeHint().height());
   Image1->show();
   Image2->hide();
+  Label3->hide();
 }
 
 TVentanaInforme::~TVentanaInforme() {

@@ -9,12 +9,17 @@
 #include <QGroupBox>
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -31,6 +36,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -68,17 +74,31 @@ QSize Necesita(const QWidget* w) {
   return n;
 }
 
+// What the fitter grew or moved carries this mark: a document window's view makes room for it.
+const char* const Ajustado = "Ajuste_Ventanas_Ajustado";
+void Marcar(QWidget* w) { w->setProperty(Ajustado, true); }
+
+// What this fitting grew or moved: only their containers grow in turn, so panels a window keeps
+// partly out of sight on purpose (a sliding panel) stay as they are.
+using Crecidos = QSet<const QWidget*>;
+
 // Moves the siblings that start at or past `desde` along the growth, on the same row (or column).
-void Apartar_Vecinos(QWidget* w, int dx, int dy, const QRect& antes) {
+void Apartar_Vecinos(QWidget* w, int dx, int dy, const QRect& antes, Crecidos& crecidos) {
   QWidget* padre = w->parentWidget();
   for (QObject* o : padre->children()) {
     auto* v = qobject_cast<QWidget*>(o);
     if (!v || v == w || v->isWindow() || !Por_Coordenadas(v)) continue;
     const QRect g = v->geometry();
-    if (dx > 0 && g.left() >= antes.right() - 1 && g.top() < antes.bottom() && g.bottom() > antes.top())
+    if (dx > 0 && g.left() >= antes.right() - 1 && g.top() < antes.bottom() && g.bottom() > antes.top()) {
       v->move(g.x() + dx, g.y());
-    if (dy > 0 && g.top() >= antes.bottom() - 1 && g.left() < antes.right() && g.right() > antes.left())
+      Marcar(v);
+      crecidos.insert(v);
+    }
+    if (dy > 0 && g.top() >= antes.bottom() - 1 && g.left() < antes.right() && g.right() > antes.left()) {
       v->move(v->x(), v->y() + dy);
+      Marcar(v);
+      crecidos.insert(v);
+    }
   }
 }
 
@@ -90,20 +110,39 @@ void Poner_Tamano(QWidget* w, QSize s) {
   }
 }
 
-// What this fitting grew: only their containers grow in turn, so panels a window keeps partly out
-// of sight on purpose (a sliding panel) stay as they are.
-using Crecidos = QSet<const QWidget*>;
+
+// A memo box that cannot show its lines whole at the size it can take scrolls to the rest.
+void Desplazar_Memo(QPlainTextEdit* m, QSize tendra, QSize necesita) {
+  if (tendra.width() < necesita.width()) m->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (tendra.height() < necesita.height()) m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+// A text of several lines reads from its top: more lines go below it.
+bool Varias_Lineas(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->wordWrap() || l->text().contains(QLatin1Char('\n'));
+  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().contains(QLatin1Char('\n'));
+  return qobject_cast<const QPlainTextEdit*>(w) != nullptr;
+}
 
 void Crecer(QWidget* w, Crecidos& crecidos) {
   const QSize n = Necesita(w);
-  const QSize nuevo = w->size().expandedTo(n);
+  QSize nuevo = w->size().expandedTo(n);
+  auto* memo = qobject_cast<QPlainTextEdit*>(w);
+  if (memo) {
+    // Within its panel only: beyond it the box scrolls.
+    const QRect panel = w->parentWidget()->rect();
+    nuevo = nuevo.boundedTo(QSize(panel.right() + 1 - w->x(), panel.bottom() + 1 - w->y()));
+    Desplazar_Memo(memo, nuevo, n);
+  }
   if (nuevo == w->size()) return;
   crecidos.insert(w);
+  Marcar(w);
   const QRect antes = w->geometry();
   const int dx = nuevo.width() - antes.width(), dy = nuevo.height() - antes.height();
   Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter;
   if (auto* l = qobject_cast<QLabel*>(w)) al = l->alignment();
   else if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) al = Qt::AlignCenter;
+  if (Varias_Lineas(w)) al = (al & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
   int x = antes.x(), y = antes.y();
   if (al & Qt::AlignRight) x -= dx;
   else if (al & Qt::AlignHCenter) x -= dx / 2;
@@ -127,54 +166,103 @@ void Crecer(QWidget* w, Crecidos& crecidos) {
   // by more than its share pushes them too.
   const int derecha = (x + nuevo.width()) - antes.right() - 1;
   const int abajo = (y + nuevo.height()) - antes.bottom() - 1;
-  Apartar_Vecinos(w, derecha > 2 ? derecha + 2 : 0, abajo > 2 ? abajo : 0, antes);
+  Apartar_Vecinos(w, derecha > 0 ? derecha + 2 : 0, abajo > 0 ? abajo : 0, antes, crecidos);
 }
 
 // A container placed by coordinates grows to hold its children; one in a layout asks the layout.
+// A panel that grew past the right edge of its window, where the window cannot grow that far
+// within the screen, moves left into free room on its rows (a panel kept against the window's
+// right edge).
+void Hacia_La_Izquierda(QWidget* w) {
+  QWidget* ventana = w->parentWidget();
+  if (!ventana || !ventana->isWindow()) return;
+  const int sobra = w->geometry().right() + 1 - (ventana->width() + std::max(0, Sitio_Libre_A_Lo_Ancho(ventana)));
+  if (sobra <= 0) return;
+  int izquierda = 0;
+  for (QObject* o : ventana->children()) {
+    auto* v = qobject_cast<QWidget*>(o);
+    if (!v || v == w || v->isWindow() || v->isHidden() || !Por_Coordenadas(v)) continue;
+    const QRect g = v->geometry();
+    if (g.right() < w->x() && g.top() <= w->geometry().bottom() && g.bottom() >= w->y())
+      izquierda = std::max(izquierda, g.right() + 1 + Holgura_Boton);
+  }
+  w->move(std::max(izquierda, w->x() - sobra), w->y());
+}
+
+// After a window narrowed: what now reaches past its right edge moves left where it can.
+void Recoger_A_La_Izquierda(QWidget* ventana) {
+  for (QObject* o : ventana->children())
+    if (auto* v = qobject_cast<QWidget*>(o); v && !v->isWindow() && !v->isHidden() && Por_Coordenadas(v) &&
+                                              v->geometry().right() >= ventana->width())
+      Hacia_La_Izquierda(v);
+}
+
 void Contener(QWidget* w, Crecidos& crecidos) {
   QRect hijos;
   for (QObject* o : w->children()) {
     auto* h = qobject_cast<QWidget*>(o);
-    if (!h || h->isWindow() || h->isHidden() || !Por_Coordenadas(h) || !crecidos.contains(h)) continue;
+    // Hidden panels too: one shown later in its place (a step of a guide, an editor's side panel)
+    // must fit. A hidden control is placed when it shows.
+    if (!h || h->isWindow() || !Por_Coordenadas(h) || !crecidos.contains(h)) continue;
+    if (h->isHidden() && !h->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) continue;
     hijos |= h->geometry();
   }
   if (hijos.isNull()) return;
   const QSize necesita(std::max(w->width(), hijos.right() + 1), std::max(w->height(), hijos.bottom() + 1));
   if (necesita == w->size()) return;
   crecidos.insert(w);
-  if (w->isWindow() || Por_Coordenadas(w)) {
+  Marcar(w);
+  // The contents of a scrolled band grow too: the band scrolls to what grew.
+  auto* area = w->parentWidget() ? qobject_cast<QScrollArea*>(w->parentWidget()->parentWidget()) : nullptr;
+  if (w->isWindow() || Por_Coordenadas(w) || (area && area->widget() == w && !area->widgetResizable())) {
     Poner_Tamano(w, necesita);
-  } else if (w->parentWidget() && w->parentWidget()->layout()) {
-    w->setMinimumSize(w->minimumSize().expandedTo(necesita));
+    if (Por_Coordenadas(w)) Hacia_La_Izquierda(w);
+  } else if (w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) {
+    // Its layout gives it the room its children need.
+    w->setMinimumSize(w->minimumSize().expandedTo(QSize(hijos.right() + 1, hijos.bottom() + 1)));
   }
+}
+
+// The width a column head's text needs (its longest line), with the head's margins.
+int Ancho_Cabecera(const QHeaderView* h, int i) {
+  const int margen = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+  const QFontMetrics fm(h->font());
+  int ancho = 0;
+  for (const QString& linea : h->model()->headerData(i, h->orientation()).toString().split('\n'))
+    ancho = std::max(ancho, fm.horizontalAdvance(linea));
+  return ancho + 2 * margen + 2;
 }
 
 void Cabeceras(QHeaderView* h, Crecidos& crecidos) {
   if (h->orientation() != Qt::Horizontal || !h->model()) return;
-  const int margen = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-  const QFontMetrics fm(h->font());
   int ultima = -1;
   for (int i = 0; i < h->count(); ++i)
     if (!h->isSectionHidden(h->logicalIndex(i))) ultima = h->logicalIndex(i);
   int total = 0;
   for (int i = 0; i < h->count(); ++i) {
     if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
-    const QString t = h->model()->headerData(i, Qt::Horizontal).toString();
-    int ancho = 0;
-    for (const QString& linea : t.split('\n')) ancho = std::max(ancho, fm.horizontalAdvance(linea));
-    ancho += 2 * margen + 2;
+    const int ancho = Ancho_Cabecera(h, i);
     const bool estirada = i == ultima && h->stretchLastSection();
     if (!estirada && h->sectionResizeMode(i) == QHeaderView::Interactive && h->sectionSize(i) < ancho)
       h->resizeSection(i, ancho);
     total += estirada ? ancho : std::max(ancho, h->sectionSize(i));
   }
-  // Heads that no longer fit their list widen the list.
+  // Heads that no longer fit their list widen the list, as far as its panel leaves room; beyond
+  // that the list scrolls across to them.
   auto* vista = qobject_cast<QAbstractItemView*>(h->parentWidget());
-  const int falta = vista ? total - vista->viewport()->width() : 0;
+  int falta = vista ? total - vista->viewport()->width() : 0;
   if (!vista || falta <= 0) return;
   if (Por_Coordenadas(vista)) {
-    Poner_Tamano(vista, QSize(vista->width() + falta, vista->height()));
-    crecidos.insert(vista);
+    const QWidget* panel = vista->parentWidget();
+    if (!panel->isWindow()) falta = std::min(falta, std::max(0, panel->width() - vista->geometry().right() - 1));
+    if (vista->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+      vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (falta > 0) {
+      Poner_Tamano(vista, QSize(vista->width() + falta, vista->height()));
+      crecidos.insert(vista);
+      Marcar(vista);
+    }
+    if (total > vista->viewport()->width()) Ajustar_Columnas(vista);
   } else {
     vista->setMinimumWidth(std::max(vista->minimumWidth(), vista->width() + falta));
   }
@@ -210,6 +298,7 @@ void Dar_Sitio_A_Su_Fila(QWidget* w, Crecidos& crecidos) {
   if (ancho <= w->width()) return;
   Poner_Tamano(w, QSize(ancho, w->height()));
   crecidos.insert(w);
+  Marcar(w);
 }
 
 void Recorrer(QWidget* w, Crecidos& crecidos) {
@@ -220,15 +309,30 @@ void Recorrer(QWidget* w, Crecidos& crecidos) {
     Crecer(w, crecidos);
     Dar_Sitio_A_Su_Fila(w, crecidos);
   }
+  // A button a layout places gets from it the room its text needs, whatever its style suggests.
+  if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && !Por_Coordenadas(w) &&
+      w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) {
+    const int n = Necesita(w).width();
+    if (n > w->sizeHint().width() && n > w->minimumWidth() && n <= w->maximumWidth()) w->setMinimumWidth(n);
+  }
   // Tabs all in sight, without scroll arrows: a layout then gives a tab widget the room of all
-  // its tabs; one placed by coordinates widens.
+  // its tabs; one placed by coordinates widens, as far as its panel leaves room and its window
+  // stays within the screen's width, and scrolls its tabs beyond that.
   if (auto* t = qobject_cast<QTabWidget*>(w); t && !Por_Coordenadas(w)) t->tabBar()->setUsesScrollButtons(false);
   if (auto* t = qobject_cast<QTabWidget*>(w); t && Por_Coordenadas(w)) {
     // Also as wide as its pages grew.
-    const int ancho = std::max(t->tabBar()->sizeHint().width() + 4, t->minimumSizeHint().width());
+    const int pestanhas = t->tabBar()->sizeHint().width() + 4;
+    int ancho = std::max(pestanhas, t->minimumSizeHint().width());
     if (t->width() < ancho) {
+      const int panel = t->parentWidget()->isWindow() ? ancho : t->parentWidget()->width() - t->x();
+      const int cabe = std::max(t->width(), std::min(panel, t->width() + Sitio_Libre_A_Lo_Ancho(t->window())));
+      if (ancho > cabe && pestanhas > cabe) {
+        t->tabBar()->setUsesScrollButtons(true);
+        ancho = std::max(cabe, t->width());
+      }
       Poner_Tamano(t, QSize(ancho, t->height()));
       crecidos.insert(t);
+      Marcar(t);
     }
   }
   if (!Coloca_Sus_Hijos(w)) Contener(w, crecidos);
@@ -239,10 +343,112 @@ QRect Area_Libre(const QWidget* w) {
   return pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1366, 768);
 }
 
-// What the window manager adds around a window: measured once shown, else a usual title bar.
+// What the window manager adds around a window: what it measures once it has framed the window,
+// but never less than a usual title bar and borders (the frame is not known before the window
+// first shows, and a platform without a window manager reports less).
+QMargins Margenes(const QWidget* w) {
+  const QMargins usual(1, 29, 1, 1);
+  const QRect g = w->geometry(), f = w->frameGeometry();
+  return QMargins(std::max(g.left() - f.left(), usual.left()), std::max(g.top() - f.top(), usual.top()),
+                  std::max(f.right() - g.right(), usual.right()), std::max(f.bottom() - g.bottom(), usual.bottom()));
+}
+
 QSize Marco(const QWidget* w) {
-  const QSize m = w->frameGeometry().size() - w->size();
-  return w->isVisible() && m.height() > 0 ? m : QSize(2, 30);
+  const QMargins m = Margenes(w);
+  return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+// The part of a window between two heights that scrolls where the window does not fit: its
+// band, kept on the window so that each fit sizes the area again.
+const char* const Banda_Arriba = "Ajuste_Ventanas_Banda_Arriba";
+// The frame a window was last fitted for; the size a document window's frame had before its
+// area shrank it; a document window's frame has been sized once.
+const char* const Marco_Usado = "Ajuste_Ventanas_Marco_Usado";
+const char* const Tamano_Querido = "Ajuste_Ventanas_Tamano_Querido";
+const char* const Mostrado = "Ajuste_Ventanas_Mostrado";
+const char* const Banda_Abajo = "Ajuste_Ventanas_Banda_Abajo";
+
+void Poner_Tamano_Ventana(QWidget* ventana, QSize nuevo) {
+  if (ventana->minimumSize() == ventana->maximumSize()) {
+    ventana->setFixedSize(nuevo);
+  } else {
+    ventana->setMinimumSize(ventana->minimumSize().boundedTo(nuevo));
+    ventana->resize(nuevo);
+  }
+}
+
+QScrollArea* Crear_Banda(QWidget* ventana, int arriba, int abajo) {
+  std::vector<QWidget*> dentro;
+  for (QObject* o : ventana->children()) {
+    auto* v = qobject_cast<QWidget*>(o);
+    if (!v || v->isWindow() || !Por_Coordenadas(v)) continue;
+    if (v->y() >= arriba && v->geometry().bottom() < abajo) dentro.push_back(v);
+  }
+  auto* area = new QScrollArea(ventana);
+  area->setObjectName(QStringLiteral("Desplazable"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidgetResizable(false);
+  auto* contenido = new QWidget;
+  contenido->setObjectName(QStringLiteral("Desplazable_Contenido"));
+  contenido->setAutoFillBackground(false);
+  area->viewport()->setAutoFillBackground(false);
+  contenido->resize(ventana->width(), abajo - arriba);
+  for (QWidget* v : dentro) {
+    const QPoint p = v->pos();
+    const bool oculto = v->isHidden();
+    v->setParent(contenido);
+    v->move(p.x(), p.y() - arriba);
+    v->setHidden(oculto);
+  }
+  area->setWidget(contenido);
+  area->setGeometry(0, arriba, ventana->width(), abajo - arriba);
+  area->lower();
+  area->show();
+  return area;
+}
+
+// Sizes the window's scrolled band for its screen and frame: the band shows whole where the
+// window fits, else as much of it as makes the window fit, with a scroll bar beside it (and
+// below it where the window is also wider than the screen).
+void Ajustar_Banda(QWidget* ventana) {
+  const QVariant arriba_v = ventana->property(Banda_Arriba), abajo_v = ventana->property(Banda_Abajo);
+  if (!arriba_v.isValid() || !abajo_v.isValid()) return;
+  const int arriba = arriba_v.toInt(), abajo = abajo_v.toInt();
+  const QSize marco = Marco(ventana);
+  const QSize libre = Area_Libre(ventana).size() - marco;
+  auto* area = ventana->findChild<QScrollArea*>(QStringLiteral("Desplazable"), Qt::FindDirectChildrenOnly);
+  if (!area) {
+    const int sobra = ventana->height() - libre.height();
+    if ((sobra <= 0 || abajo - arriba <= sobra) && ventana->width() <= libre.width()) return;
+    area = Crear_Banda(ventana, arriba, abajo);
+  }
+  QWidget* contenido = area->widget();
+  const int entera = contenido->height(), antes = area->height();
+  const int resto = ventana->height() - antes;
+  const int barra = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  // Some of the band stays in sight however small the screen.
+  const int minima = std::min(entera, 3 * ventana->fontMetrics().height());
+  int alto = std::clamp(libre.height() - resto, minima, entera);
+  int ancho = std::min(contenido->width() + (alto < entera ? barra : 0), libre.width());
+  const bool cruza = ancho < contenido->width() + (alto < entera ? barra : 0);
+  if (cruza) {
+    // The bar below takes its height from the band.
+    alto = std::clamp(libre.height() - resto - barra, minima, entera);
+    ancho = std::min(contenido->width() + (alto < entera ? barra : 0), libre.width());
+  }
+  area->setHorizontalScrollBarPolicy(cruza ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  const int alto_area = alto + (cruza ? barra : 0);
+  if (alto_area == antes && ancho == area->width()) return;
+  const int debajo = area->geometry().bottom();
+  for (QObject* o : ventana->children()) {
+    auto* v = qobject_cast<QWidget*>(o);
+    if (v && v != area && !v->isWindow() && Por_Coordenadas(v) && v->y() >= debajo)
+      v->move(v->x(), v->y() + alto_area - antes);
+  }
+  area->setGeometry(0, arriba, ancho, alto_area);
+  Poner_Tamano_Ventana(ventana, QSize(ancho, resto + alto_area));
+  Recoger_A_La_Izquierda(ventana);
 }
 
 }  // namespace
@@ -290,6 +496,22 @@ QSize Sitio_Del_Texto(const QWidget* w) {
     const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 2 * marco;
     return QSize(c.width() + margen, c.height() + 2 * marco - Holgura_Alto);
   }
+  if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
+    // Its lines, in the directions it does not scroll.
+    auto* capa = qobject_cast<QPlainTextDocumentLayout*>(m->document()->documentLayout());
+    const bool ancho_fijo =
+        m->lineWrapMode() == QPlainTextEdit::NoWrap && m->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+    const bool alto_fijo = m->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+    if (!capa || m->document()->isEmpty() || (!ancho_fijo && !alto_fijo)) return {};
+    const QFontMetricsF letra(m->font());
+    qreal ancho = 0, alto = 0;
+    for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
+      alto += capa->blockBoundingRect(b).height();
+      ancho = std::max(ancho, letra.horizontalAdvance(b.text()));
+    }
+    const qreal bordes = 2 * (m->document()->documentMargin() + m->frameWidth());
+    return QSize(ancho_fijo ? int(std::ceil(ancho + bordes)) + 1 : 0, alto_fijo ? int(std::ceil(alto + bordes)) : 0);
+  }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return {};
     int ancho = fm.size(Qt::TextShowMnemonic, g->title()).width() + 2 * fm.averageCharWidth();
@@ -311,72 +533,94 @@ void Ajustar_Textos(QWidget* raiz) {
 
 void Desplazar_Si_No_Cabe(QWidget* ventana, int arriba, int abajo) {
   if (!ventana) return;
-  const QRect libre = Area_Libre(ventana);
-  const int sobra = ventana->height() + Marco(ventana).height() - libre.height();
-  if (sobra <= 0 || abajo - arriba <= sobra) return;
-  std::vector<QWidget*> dentro, debajo;
-  for (QObject* o : ventana->children()) {
-    auto* v = qobject_cast<QWidget*>(o);
-    if (!v || v->isWindow() || !Por_Coordenadas(v)) continue;
-    if (v->y() >= arriba && v->geometry().bottom() < abajo) dentro.push_back(v);
-    else if (v->y() >= abajo) debajo.push_back(v);
-  }
-  auto* area = new QScrollArea(ventana);
-  area->setObjectName(QStringLiteral("Desplazable"));
-  area->setFrameShape(QFrame::NoFrame);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setWidgetResizable(false);
-  auto* contenido = new QWidget;
-  contenido->setObjectName(QStringLiteral("Desplazable_Contenido"));
-  contenido->setAutoFillBackground(false);
-  area->viewport()->setAutoFillBackground(false);
-  const int barra = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-  contenido->resize(ventana->width(), abajo - arriba);
-  for (QWidget* v : dentro) {
-    const QPoint p = v->pos();
-    const bool oculto = v->isHidden();
-    v->setParent(contenido);
-    v->move(p.x(), p.y() - arriba);
-    v->setHidden(oculto);
-  }
-  area->setWidget(contenido);
-  area->setGeometry(0, arriba, ventana->width() + barra, abajo - arriba - sobra);
-  area->lower();
-  area->show();
-  for (QWidget* v : debajo) v->move(v->x(), v->y() - sobra);
-  const QSize nuevo(ventana->width() + barra, ventana->height() - sobra);
-  if (ventana->minimumSize() == ventana->maximumSize()) ventana->setFixedSize(nuevo);
-  else {
-    ventana->setMinimumSize(ventana->minimumSize().boundedTo(nuevo));
-    ventana->resize(nuevo);
-  }
+  ventana->setProperty(Banda_Arriba, arriba);
+  ventana->setProperty(Banda_Abajo, abajo);
+  Ajustar_Banda(ventana);
 }
 
 void Encajar_En_Pantalla(QWidget* ventana) {
   if (!ventana) return;
   const QRect libre = Area_Libre(ventana);
-  const QSize marco = Marco(ventana);
-  const QSize cabe = (libre.size() - marco).boundedTo(ventana->size());
+  const QMargins m = Margenes(ventana);
+  const QSize cabe = (libre.size() - QSize(m.left() + m.right(), m.top() + m.bottom())).boundedTo(ventana->size());
   if (cabe != ventana->size()) {
     ventana->setMinimumSize(ventana->minimumSize().boundedTo(cabe));
     ventana->resize(cabe);
+    if (!ventana->layout()) Recoger_A_La_Izquierda(ventana);
   }
-  QRect f(ventana->pos(), ventana->size() + marco);
+  // The window's own rectangle, then with the frame around it, moved into the free area.
+  QRect g(ventana->geometry().topLeft(), ventana->size());
+  QRect f = g.marginsAdded(m);
   if (f.right() > libre.right()) f.moveRight(libre.right());
   if (f.bottom() > libre.bottom()) f.moveBottom(libre.bottom());
   if (f.left() < libre.left()) f.moveLeft(libre.left());
   if (f.top() < libre.top()) f.moveTop(libre.top());
-  if (f.topLeft() != ventana->pos()) ventana->move(f.topLeft());
+  const QPoint dentro = f.marginsRemoved(m).topLeft();
+  // A window moves by its frame's corner: where the frame is not known yet (not shown under a
+  // window manager), that corner is where the frame will be.
+  const QPoint esquina = ventana->geometry().topLeft() - ventana->frameGeometry().topLeft();
+  const QPoint a = dentro - (esquina.isNull() ? QPoint(m.left(), m.top()) : esquina);
+  if (a != ventana->pos()) ventana->move(a);
 }
 
-void Encajar_En_Area(QMdiSubWindow* marco) {
+QSize Tamano_Con_Ajustes(const QWidget* ventana, QSize vista) {
+  const QRect dentro(QPoint(0, 0), vista);
+  QRect r = dentro;
+  for (QObject* o : ventana->children()) {
+    auto* h = qobject_cast<QWidget*>(o);
+    if (!h || h->isWindow() || h->isHidden() || !h->property(Ajustado).toBool()) continue;
+    if (dentro.contains(h->geometry().topLeft())) r |= h->geometry();
+  }
+  return r.size();
+}
+
+int Sitio_Libre_A_Lo_Ancho(const QWidget* ventana) {
+  if (!ventana) return 0;
+  const QWidget* v = ventana->window();
+  return Area_Libre(v).width() - Marco(v).width() - v->width();
+}
+
+void Ajustar_Columnas(QWidget* lista) {
+  auto* vista = qobject_cast<QAbstractItemView*>(lista);
+  auto* arbol = qobject_cast<QTreeView*>(lista);
+  auto* tabla = qobject_cast<QTableView*>(lista);
+  QHeaderView* h = arbol ? arbol->header() : tabla ? tabla->horizontalHeader() : nullptr;
+  if (!vista || !h || !h->model()) return;
+  int total = 0;
+  for (int i = 0; i < h->count(); ++i) {
+    if (h->isSectionHidden(i)) continue;
+    total += std::max(h->sectionSize(i), Ancho_Cabecera(h, i));
+  }
+  // Where the heads take more than the list's width, the last column keeps its own width rather
+  // than the little the others leave it.
+  if (total > vista->viewport()->width()) h->setStretchLastSection(false);
+  for (int i = 0; i < h->count(); ++i) {
+    if (h->isSectionHidden(i) || h->sectionResizeMode(i) != QHeaderView::Interactive) continue;
+    if (const int ancho = Ancho_Cabecera(h, i); h->sectionSize(i) < ancho) h->resizeSection(i, ancho);
+  }
+  if (vista->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+    vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void Encajar_En_Area(QMdiSubWindow* marco, int ancho) {
   if (!marco || !marco->mdiArea() || marco->isMaximized() || marco->isMinimized()) return;
   const QRect area = marco->mdiArea()->viewport()->rect();
-  QRect g = marco->geometry();
-  if (g.width() > area.width() || g.height() > area.height()) {
-    g.setSize(g.size().boundedTo(area.size()));
-    marco->resize(g.size());
-  }
+  if (area.isEmpty()) return;
+  // Back towards the size it had before an area too small for it shrank it.
+  const QSize queria = marco->property(Tamano_Querido).toSize();
+  QSize quiere = queria.isValid() ? queria : marco->size();
+  if (ancho > 0) quiere.setWidth(ancho);
+  QSize cabe = quiere.boundedTo(area.size());
+  // Where its window scrolls one way, the scroll bar takes room the other way: the frame gives it
+  // that room while the area has it.
+  const int barra = marco->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, marco);
+  if (cabe.height() < quiere.height() && cabe.width() == quiere.width())
+    cabe.setWidth(std::min(area.width(), cabe.width() + barra));
+  else if (cabe.width() < quiere.width() && cabe.height() == quiere.height())
+    cabe.setHeight(std::min(area.height(), cabe.height() + barra));
+  marco->setProperty(Tamano_Querido, cabe != quiere ? QVariant(quiere) : QVariant());
+  QRect g(marco->pos(), cabe);
+  if (cabe != marco->size()) marco->resize(cabe);
   if (g.right() > area.right()) g.moveRight(area.right());
   if (g.bottom() > area.bottom()) g.moveBottom(area.bottom());
   if (g.left() < 0) g.moveLeft(0);
@@ -384,28 +628,140 @@ void Encajar_En_Area(QMdiSubWindow* marco) {
   if (g.topLeft() != marco->pos()) marco->move(g.topLeft());
 }
 
+Vista_Desplazable::Vista_Desplazable(QWidget* contenido, QWidget* padre) : QScrollArea(padre) {
+  setObjectName(QStringLiteral("Vista_Desplazable"));
+  setFrameShape(QFrame::NoFrame);
+  setWidget(contenido);
+  setWidgetResizable(false);
+  setBackgroundRole(contenido->backgroundRole());
+  // A frame around it shows the contents' caption and icon.
+  setWindowTitle(contenido->windowTitle());
+  setWindowIcon(contenido->windowIcon());
+}
+
+bool Vista_Desplazable::eventFilter(QObject* o, QEvent* e) {
+  if (o == widget() && e->type() == QEvent::WindowTitleChange) setWindowTitle(widget()->windowTitle());
+  if (o == widget() && e->type() == QEvent::WindowIconChange) setWindowIcon(widget()->windowIcon());
+  return QScrollArea::eventFilter(o, e);
+}
+
+QSize Vista_Desplazable::Tamano_Contenido() const {
+  const QWidget* c = widget();
+  if (!c) return {};
+  const QSize pide = c->sizeHint();
+  return (pide.isValid() ? pide : c->size()).expandedTo(c->minimumSizeHint()).expandedTo(c->minimumSize());
+}
+
+void Vista_Desplazable::Colocar() {
+  // The contents keep the size they ask for; the area gives them more when it has it.
+  if (QWidget* c = widget()) {
+    const QSize s = viewport()->size().expandedTo(Tamano_Contenido());
+    if (s != c->size()) c->resize(s);
+  }
+}
+
+QSize Vista_Desplazable::sizeHint() const {
+  return widget() ? Tamano_Contenido() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
+}
+
+QSize Vista_Desplazable::minimumSizeHint() const {
+  // However small: the contents scroll.
+  const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return QSize(3 * barra, 3 * barra);
+}
+
+void Vista_Desplazable::Ajustar() {
+  updateGeometry();
+  Colocar();
+}
+
+void Vista_Desplazable::closeEvent(QCloseEvent* e) {
+  if (widget() && !widget()->close()) e->ignore();
+  else e->accept();
+}
+
+Vista_Desplazable* Vista_De(const QWidget* contenido) {
+  const QWidget* viewport = contenido ? contenido->parentWidget() : nullptr;
+  auto* vista = viewport ? dynamic_cast<Vista_Desplazable*>(viewport->parentWidget()) : nullptr;
+  return vista && vista->widget() == contenido ? vista : nullptr;
+}
+
+bool Vista_Desplazable::viewportEvent(QEvent* e) {
+  const bool hecho = QScrollArea::viewportEvent(e);
+  if (e->type() == QEvent::Resize) Colocar();
+  // The contents asked for another size: they take it, and the frame learns the new hint.
+  if (e->type() == QEvent::LayoutRequest) {
+    updateGeometry();
+    Colocar();
+  }
+  return hecho;
+}
+
 namespace {
 
-// Fits every window as it first shows, and every document window's frame into its area.
+// Fits every window as it first shows and again as its frame or screen changes; every document
+// window's frame into its area as it shows and as the area changes.
 class Ajuste_Al_Mostrar : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Show) return false;
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return false;
-    if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
-      Ajustar_Textos(marco);
-      // The frame holds what grew in its window.
-      if (marco->layout()) marco->layout()->activate();
-      marco->resize(marco->size().expandedTo(marco->minimumSizeHint()));
-      Encajar_En_Area(marco);
-    } else if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog ||
-                                 w->windowType() == Qt::Tool || w->windowType() == Qt::SplashScreen)) {
-      Ajustar_Textos(w);
-      if (!w->isMaximized() && !w->isFullScreen()) Encajar_En_Pantalla(w);
+    switch (e->type()) {
+      case QEvent::Show:
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
+          Mostrar_Documento(marco);
+        } else if (Es_Ventana(w)) {
+          Ajustar_Ventana(w, true);
+          // A dialog places itself over its parent as it shows, after this: into the screen again.
+          QTimer::singleShot(0, w, [w] {
+            if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) Encajar_En_Pantalla(w);
+          });
+        }
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::ScreenChangeInternal:
+        // The window manager has framed the window, or it went to another screen.
+        if (Es_Ventana(w) && w->isVisible() && (e->type() == QEvent::ScreenChangeInternal ||
+                                                w->property(Marco_Usado).toSize() != Marco(w)))
+          Ajustar_Ventana(w, false);
+        // The area of the document windows changed (the main window's size, a panel beside it).
+        if (e->type() == QEvent::Resize)
+          if (auto* area = qobject_cast<QMdiArea*>(w->parentWidget()); area && area->viewport() == w)
+            for (QMdiSubWindow* s : area->subWindowList())
+              if (s->isVisible()) Encajar_En_Area(s);
+        break;
+      default: break;
     }
     return false;
+  }
+
+ private:
+  static bool Es_Ventana(const QWidget* w) {
+    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog ||
+                             w->windowType() == Qt::Tool || w->windowType() == Qt::SplashScreen);
+  }
+
+  static void Ajustar_Ventana(QWidget* w, bool textos) {
+    if (textos) Ajustar_Textos(w);
+    if (w->isMaximized() || w->isFullScreen()) return;
+    w->setProperty(Marco_Usado, Marco(w));
+    Ajustar_Banda(w);
+    Encajar_En_Pantalla(w);
+  }
+
+  static void Mostrar_Documento(QMdiSubWindow* marco) {
+    Ajustar_Textos(marco);
+    // The frame opens at the size its window asks for, with what grew in it: the layouts learn
+    // the new room first.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (marco->layout()) marco->layout()->activate();
+    if (!marco->property(Mostrado).toBool()) {
+      marco->setProperty(Mostrado, true);
+      marco->resize(marco->sizeHint().expandedTo(marco->minimumSizeHint()));
+    }
+    Encajar_En_Area(marco);
   }
 };
 

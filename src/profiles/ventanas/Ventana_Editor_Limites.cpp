@@ -511,10 +511,16 @@ void Ventana_Editor_Limites::Iniciar(bool fuentes_por_idioma) {
 
 void Ventana_Editor_Limites::Ensanchar_A_Las_Pestanhas() {
   // The bar pages' tabs all in sight at the desktop's font: the window widens by what they lack,
-  // the right-hand controls keep their distance from the right edge.
+  // the right-hand controls keep their distance from the right edge. No wider than the screen:
+  // beyond it the tabs scroll.
   int falta = 0;
   for (QTabWidget* paginas : ControlBarras)
     falta = std::max(falta, paginas->tabBar()->sizeHint().width() + 8 - paginas->width());
+  if (falta <= 0) return;
+  if (const int cabe = std::max(0, Sitio_Libre_A_Lo_Ancho(this)); falta > cabe) {
+    falta = cabe;
+    for (QTabWidget* paginas : ControlBarras) paginas->tabBar()->setUsesScrollButtons(true);
+  }
   if (falta <= 0) return;
   ancho_ += falta;
   resize(width() + falta, height());

@@ -1,13 +1,15 @@
-// Every window of the program, page and state, on a 1366 x 768 screen at the desktop's smallest
-// and largest usual font (9 and 11 pt): no text is cut and no window is larger than the screen.
-// The windows are the ones the program makes at start, the main window connected to a meter with
-// its panel full, and a document window of each kind over the files of a realistic meter,
-// the data-log window also in its meter-screen picture and in every step of its certification
-// mode.
+// Every window of the program, page and state, on a laptop's 1024 x 768 and 1366 x 768 screens and
+// on a 1920 x 1080 one, at the desktop's fonts from 9 to 14 pt, with a window manager's frame
+// around the windows: no text is cut, no control is drawn over another, nothing lies outside its
+// window or the screen where it cannot scroll. The windows are the ones the program makes at
+// start, the main window connected to a meter with its panel full, and a document window of each
+// kind over the files of a realistic meter, the data-log window also in its meter-screen picture
+// and in every step of its certification mode, the limit editors also with their memo boxes open.
 #include <QAction>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -30,8 +32,10 @@
 #include "Imagenes_Identidad.h"
 #include "Constructor_Logs.h"
 #include "About.h"
+#include "Abridor_Documentos.h"
 #include "Ajuste_Ventanas.h"
 #include "Arranque.h"
+#include "Cargar_Limites.h"
 #include "Log_rename.h"
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
@@ -62,6 +66,8 @@ using comprobar_textos::Textos_Cortados;
 namespace {
 
 struct Caso {
+  // The screen the case runs on (the test program is run once for each screen).
+  QSize pantalla;
   int puntos;
   const char* idioma;
   // Another of Qt's styles pads its controls otherwise than the default one.
@@ -69,7 +75,9 @@ struct Caso {
 };
 
 std::string Nombre_Caso(const ::testing::TestParamInfo<Caso>& i) {
-  return std::to_string(i.param.puntos) + "pt_" + i.param.idioma + (i.param.estilo ? std::string("_") + i.param.estilo : "");
+  return std::to_string(i.param.pantalla.width()) + "x" + std::to_string(i.param.pantalla.height()) + "_" +
+         std::to_string(i.param.puntos) + "pt_" + i.param.idioma +
+         (i.param.estilo ? std::string("_") + i.param.estilo : "");
 }
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << Nombre_Caso({c, 0}); }
@@ -77,6 +85,9 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << Nombre_Caso({c, 0}); }
 class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInterface<Caso> {
  protected:
   void SetUp() override {
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    if (libre.size() != GetParam().pantalla) GTEST_SKIP() << "another screen's case";
+    Escritorio_.libre = libre;
     fuente_ = QApplication::font();
     estilo_ = QApplication::style()->name();
     if (GetParam().estilo) {
@@ -101,6 +112,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     Poner_Identidad_Actual(*Medidor, id);
   }
   void TearDown() override {
+    if (IsSkipped()) return;
     if (Ventana)
       for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) delete s;
     for (auto t : {Ventana_Transferencia::Lectura_Planes, Ventana_Transferencia::Lectura_Logs,
@@ -127,6 +139,8 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     Ventana_Actualizaciones = new TVentana_Actualizaciones(v.Actualizaciones.get(), &v);
     AboutBox = new TAboutBox(&v);
     Crear_Form_logrename(&v);
+    // As at start: the limits the settings lack are written first, so the editors show them.
+    Completar_Limites_Ausentes();
     Ventana_Limites = new TVentana_Limites(v.Perfiles.get(), &v);
     Ventana_Limites_USA = new TVentana_Limites_USA(v.Perfiles.get(), &v);
     Ventana_Informes = new TVentana_Informes(&v);
@@ -141,6 +155,10 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     v.FormCreate();
     v.showMaximized();
     comprobar_textos::Procesar_Eventos();
+    // As a window manager maximises it: inside its frame, after it has shown.
+    v.setWindowState(Qt::WindowNoState);
+    v.setGeometry(Escritorio_.libre.marginsRemoved(Escritorio_.marco));
+    comprobar_textos::Procesar_Eventos();
     return v;
   }
 
@@ -150,9 +168,21 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     const bool visible = w->isVisible();
     if (!visible) w->show();
     comprobar_textos::Procesar_Eventos();
-    for (const Texto_Cortado& c : Textos_Cortados(w, nombre)) Cortados.push_back(c.Describir());
+    for (const Texto_Cortado& c : Textos_Cortados(w, nombre, Escritorio_)) Cortados.push_back(c.Describir());
     Capturar(w, nombre);
     if (!visible) w->hide();
+  }
+
+  // The window as above, then again with every memo box it keeps closed until asked for open.
+  void Mirar_Con_Memos(QWidget* w, const QString& nombre) {
+    Mirar(w, nombre);
+    std::vector<QWidget*> cerrados;
+    for (QPlainTextEdit* m : w->findChildren<QPlainTextEdit*>())
+      if (m->isHidden()) cerrados.push_back(m);
+    if (cerrados.empty()) return;
+    for (QWidget* m : cerrados) m->show();
+    Mirar(w, nombre + ", memo boxes open");
+    for (QWidget* m : cerrados) m->hide();
   }
 
   TVentana_Documento* Abrir(const std::string& fichero) {
@@ -162,7 +192,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     const auto lista = Ventana->Area_Documentos->subWindowList();
     EXPECT_EQ(lista.size(), antes + 1) << fichero;
     if (lista.size() != antes + 1) return nullptr;
-    return qobject_cast<TVentana_Documento*>(lista.back()->widget());
+    return Documento_De(lista.back());
   }
 
   // The document window as its frame in the document area shows it; it must lie inside the area.
@@ -216,6 +246,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
 
   std::string Imagenes;
   std::vector<std::string> Cortados;
+  comprobar_textos::Escritorio Escritorio_;
 
  private:
   QFont fuente_;
@@ -239,8 +270,7 @@ void Cada_Paso(QWidget* guia, const std::function<void(const QString&)>& mirar) 
 
 }  // namespace
 
-TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
-  ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1366, 768));
+TEST_P(Textos_Ventanas, TodoEnteroEnSuVentanaYEnLaPantalla) {
   TVentanaPrincipal& v = Crear_Todo();
   Mirar(&v, "main window");
   v.ConectarExecute();
@@ -256,8 +286,6 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
            {Ventana_Actualizaciones, "updates"},
            {AboutBox, "about"},
            {Form_logrename, "rename"},
-           {Ventana_Limites, "European limit editor"},
-           {Ventana_Limites_USA, "North-American limit editor"},
            {Ventana_Informes, "reports"},
            {Ventana_InformesGraficas, "graph reports"},
            {VentanaInforme, "report progress"},
@@ -268,6 +296,8 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
            {Ventana_LogErrores, "error list"},
            {Ventana_Antenas, "antennas"}})
     Mirar(w, n);
+  Mirar_Con_Memos(Ventana_Limites, "European limit editor");
+  Mirar_Con_Memos(Ventana_Limites_USA, "North-American limit editor");
   {
     TVentana_ConfigPuerto puerto(&v);
     Mirar(&puerto, "port");
@@ -357,6 +387,12 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
   comprobar_textos::Procesar_Eventos();
   ASSERT_EQ(logs->Modo, 1);
   Mirar_Documento(logs, "data-log window, certification mode");
+  // The certification panel, slid open over the lists, each of its pages in turn.
+  logs->findChild<QToolButton*>("BotonICT")->click();
+  comprobar_textos::Procesar_Eventos();
+  Mirar_Documento(logs, "data-log window, certification panel");
+  logs->findChild<QToolButton*>("SpeedButton6")->click();
+  comprobar_textos::Procesar_Eventos();
   if (QWidget* guia = logs->findChild<QWidget*>("Panel_GuiaICT"))
     Cada_Paso(guia, [&](const QString& paso) {
       Mirar_Documento(logs, "data-log window, certification step " + paso);
@@ -368,6 +404,12 @@ TEST_P(Textos_Ventanas, NingunTextoCortadoNiVentanaMayorQueLaPantalla) {
   EXPECT_TRUE(Cortados.empty()) << Cortados.size() << " cut:" << lista;
 }
 
+constexpr QSize Pequena(1024, 768), Portatil(1366, 768), Grande(1920, 1080);
+
 INSTANTIATE_TEST_SUITE_P(Fuentes, Textos_Ventanas,
-                         ::testing::Values(Caso{9, "en"}, Caso{11, "en"}, Caso{9, "es"}, Caso{11, "es"},
-                                           Caso{11, "es", "Windows"}), Nombre_Caso);
+                         ::testing::Values(Caso{Pequena, 9, "es"}, Caso{Pequena, 11, "es"}, Caso{Pequena, 14, "es"},
+                                           Caso{Portatil, 9, "es"}, Caso{Portatil, 11, "es"}, Caso{Portatil, 14, "es"},
+                                           Caso{Grande, 9, "es"}, Caso{Grande, 11, "es"}, Caso{Grande, 14, "es"},
+                                           Caso{Portatil, 9, "en"}, Caso{Portatil, 11, "en"},
+                                           Caso{Portatil, 11, "es", "Windows"}),
+                         Nombre_Caso);

@@ -1,0 +1,179 @@
+// The window fitter on small forms placed by coordinates: texts of several lines grow downwards,
+// memo boxes grow to their lines within their panel and scroll beyond it, columns added later
+// take their heads' widths, a window's contents scroll in its frame rather than lose their edges,
+// and a document window's frame follows its area as it shrinks and grows.
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Ajuste_Ventanas.h"
+
+namespace {
+
+void Procesar() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+  }
+}
+
+// A form of a fixed view size, as the document windows are: its frame opens at that size.
+class Formulario : public QWidget {
+ public:
+  explicit Formulario(QSize vista) : vista_(vista) { resize(vista); }
+  QSize sizeHint() const override { return Tamano_Con_Ajustes(this, vista_); }
+
+ private:
+  QSize vista_;
+};
+
+TEST(Ajuste_Ventanas, UnaCasillaDeVariasLineasCreceHaciaAbajoSinTaparLoDeArriba) {
+  QWidget ventana;
+  ventana.resize(400, 300);
+  auto* encima = new QLabel(QStringLiteral("Instrucciones"), &ventana);
+  encima->setGeometry(8, 8, 300, 40);
+  auto* casilla = new QCheckBox(QStringLiteral("Una\ncasilla\nde\ncuatro lineas"), &ventana);
+  casilla->setGeometry(8, 52, 300, 20);
+  auto* debajo = new QLabel(QStringLiteral("Debajo"), &ventana);
+  debajo->setGeometry(8, 80, 300, 20);
+  Ajustar_Textos(&ventana);
+  EXPECT_EQ(casilla->y(), 52);
+  EXPECT_GE(casilla->height(), Sitio_Del_Texto(casilla).height());
+  // What lay below makes way.
+  EXPECT_GE(debajo->y(), casilla->geometry().bottom());
+  EXPECT_EQ(encima->geometry(), QRect(8, 8, 300, 40));
+}
+
+TEST(Ajuste_Ventanas, UnMemoCreceASusLineasDentroDeSuPanelYMasAllaSeDesplaza) {
+  struct Caso {
+    const char* que;
+    QSize panel;
+    bool se_desplaza;
+  };
+  for (const Caso& c : {Caso{"room in the panel", {600, 400}, false}, Caso{"a narrow panel", {120, 60}, true}}) {
+    SCOPED_TRACE(c.que);
+    QWidget panel;
+    panel.resize(c.panel);
+    auto* memo = new QPlainTextEdit(&panel);
+    memo->setGeometry(4, 4, 80, 30);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setPlainText(QStringLiteral("A line much longer than the box\nand\nsome\nmore\nlines"));
+    const QSize necesita = Sitio_Del_Texto(memo);
+    ASSERT_GT(necesita.width(), 80);
+    ASSERT_GT(necesita.height(), 30);
+    Ajustar_Textos(&panel);
+    EXPECT_TRUE(panel.rect().contains(memo->geometry()));
+    if (c.se_desplaza) {
+      EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+      EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+      // A memo that scrolls both ways asks no more room.
+      EXPECT_TRUE(Sitio_Del_Texto(memo).isEmpty());
+    } else {
+      EXPECT_GE(memo->width(), necesita.width());
+      EXPECT_GE(memo->height(), necesita.height());
+    }
+  }
+}
+
+TEST(Ajuste_Ventanas, LasColumnasAnadidasTomanElAnchoDeSuCabeceraYLaListaSeDesplaza) {
+  QTreeWidget lista;
+  lista.resize(200, 120);
+  lista.setHeaderLabels({QStringLiteral("Frecuencia")});
+  lista.show();
+  Procesar();
+  lista.setColumnCount(4);
+  lista.headerItem()->setText(1, QStringLiteral("Mejor toma - R1"));
+  lista.headerItem()->setText(2, QStringLiteral("Mejor toma - R2"));
+  lista.headerItem()->setText(3, QStringLiteral("Peor toma - R1"));
+  Ajustar_Columnas(&lista);
+  Procesar();
+  const QFontMetrics fm(lista.header()->font());
+  for (int i = 1; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    // The last column too, which the list otherwise squeezes into what the others leave.
+    EXPECT_GT(lista.header()->sectionSize(i), fm.horizontalAdvance(lista.headerItem()->text(i)));
+  }
+  EXPECT_EQ(lista.width(), 200);
+  EXPECT_NE(lista.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_TRUE(lista.horizontalScrollBar()->isVisible());
+}
+
+TEST(Ajuste_Ventanas, ElContenidoSeDesplazaEnSuMarcoYElMarcoSigueASuArea) {
+  Instalar_Ajuste_Ventanas();
+  QMdiArea area;
+  area.resize(900, 700);
+  area.show();
+  auto* formulario = new Formulario(QSize(700, 600));
+  formulario->setWindowTitle(QStringLiteral("/datos/obra.G7X"));
+  auto* abajo = new QLabel(QStringLiteral("Lo de abajo"), formulario);
+  abajo->setGeometry(10, 570, 200, 20);
+  QMdiSubWindow* marco = area.addSubWindow(new Vista_Desplazable(formulario));
+  marco->show();
+  Procesar();
+  // The frame shows the window's caption and opens at the size the window asks for.
+  EXPECT_EQ(marco->windowTitle(), formulario->windowTitle());
+  EXPECT_GE(marco->widget()->height(), 600);
+  EXPECT_TRUE(area.viewport()->rect().contains(marco->geometry()));
+
+  // The area shrinks (a window manager's frame, a panel beside it): the frame fits it again and
+  // the window scrolls rather than losing its bottom.
+  area.resize(900, 400);
+  Procesar();
+  EXPECT_TRUE(area.viewport()->rect().contains(marco->geometry()));
+  auto* vista = static_cast<QScrollArea*>(marco->widget());
+  EXPECT_LT(vista->viewport()->height(), 600);
+  EXPECT_GE(formulario->height(), 600);
+  EXPECT_TRUE(vista->verticalScrollBar()->isVisible());
+  // Its scroll bar does not cost the window its width.
+  EXPECT_FALSE(vista->horizontalScrollBar()->isVisible());
+  vista->ensureWidgetVisible(abajo);
+  Procesar();
+  EXPECT_TRUE(vista->viewport()->rect().contains(
+      QRect(abajo->mapTo(vista->viewport(), QPoint(0, 0)), abajo->size())));
+
+  // It grows back with the area, to the size it asked for.
+  area.resize(900, 800);
+  Procesar();
+  EXPECT_GE(vista->viewport()->height(), 600);
+  EXPECT_FALSE(vista->verticalScrollBar()->isVisible());
+
+  // Cascade puts it where it may reach past the area: it fits again.
+  area.resize(900, 500);
+  Procesar();
+  area.cascadeSubWindows();
+  Encajar_En_Area(marco);
+  EXPECT_TRUE(area.viewport()->rect().contains(marco->geometry()));
+
+  // A view that asks for a wider frame gets it (with room for its scroll bar), inside the area.
+  Encajar_En_Area(marco, 850);
+  EXPECT_GE(marco->width(), 850);
+  Encajar_En_Area(marco, 2000);
+  EXPECT_TRUE(area.viewport()->rect().contains(marco->geometry()));
+
+  // Closing the frame asks the window inside.
+  bool cerrada = false;
+  struct Filtro : QObject {
+    bool* cerrada;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Close) *cerrada = true;
+      return false;
+    }
+  } filtro;
+  filtro.cerrada = &cerrada;
+  formulario->installEventFilter(&filtro);
+  marco->close();
+  EXPECT_TRUE(cerrada);
+}
+
+}  // namespace
