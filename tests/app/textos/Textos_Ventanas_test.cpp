@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -155,11 +157,15 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     v.FormCreate();
     v.showMaximized();
     comprobar_textos::Procesar_Eventos();
-    // As a window manager maximises it: inside its frame, after it has shown.
+    Maximizar_En_Su_Marco(v);
+    return v;
+  }
+
+  // As a window manager maximises the main window: inside its frame, after it has shown.
+  void Maximizar_En_Su_Marco(TVentanaPrincipal& v) {
     v.setWindowState(Qt::WindowNoState);
     v.setGeometry(Escritorio_.libre.marginsRemoved(Escritorio_.marco));
     comprobar_textos::Procesar_Eventos();
-    return v;
   }
 
   // Shows the window as the program would, looks, and hides it again.
@@ -412,4 +418,108 @@ INSTANTIATE_TEST_SUITE_P(Fuentes, Textos_Ventanas,
                                            Caso{Grande, 9, "es"}, Caso{Grande, 11, "es"}, Caso{Grande, 14, "es"},
                                            Caso{Portatil, 9, "en"}, Caso{Portatil, 11, "en"},
                                            Caso{Portatil, 11, "es", "Windows"}),
+                         Nombre_Caso);
+
+// The document windows' frames in the main window on each screen, as the area they are in
+// changes under them.
+class Area_Documentos : public Textos_Ventanas {
+ protected:
+  // Every frame lies inside the document area, and a window larger than its frame scrolls to
+  // what the frame does not show.
+  void Enteras(const char* cuando) {
+    SCOPED_TRACE(cuando);
+    const QRect area = Ventana->Area_Documentos->viewport()->rect();
+    for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) {
+      if (!s->isVisible()) continue;
+      EXPECT_TRUE(area.contains(s->geometry())) << s->windowTitle().toStdString();
+      auto* vista = qobject_cast<QScrollArea*>(s->widget());
+      ASSERT_NE(vista, nullptr);
+      const QSize pide = vista->widget()->sizeHint();
+      // The window keeps the size it asks for; what the frame lacks, its bars scroll to.
+      EXPECT_GE(vista->widget()->width(), pide.width());
+      EXPECT_GE(vista->widget()->height(), pide.height());
+      if (vista->viewport()->width() < pide.width()) {
+        EXPECT_TRUE(vista->horizontalScrollBar()->isVisible());
+      }
+      if (vista->viewport()->height() < pide.height()) {
+        EXPECT_TRUE(vista->verticalScrollBar()->isVisible());
+      }
+    }
+  }
+  TVentanaPrincipal& Mostrar_Principal() {
+    TVentanaPrincipal& v = Crear_Ventana();
+    v.FormCreate();
+    v.showMaximized();
+    comprobar_textos::Procesar_Eventos();
+    return v;
+  }
+  TVentana_DataLogs* Certificar(const std::string& fichero) {
+    auto* logs = qobject_cast<TVentana_DataLogs*>(Abrir(fichero));
+    EXPECT_NE(logs, nullptr);
+    if (!logs) return nullptr;
+    logs->Modo_ICT->Pedir_Datos_ICT = [] { return std::optional<Valores_ICT>(Valores_ICT{0, 1, true, 1, 1}); };
+    logs->findChild<QToolButton*>("Boton_ICT")->click();
+    comprobar_textos::Procesar_Eventos();
+    EXPECT_EQ(logs->Modo, 1);
+    return logs;
+  }
+};
+
+TEST_P(Area_Documentos, CadaVentanaCabeEnSuAreaCuandoElAreaCambia) {
+  TVentanaPrincipal& v = Mostrar_Principal();
+  // Opened before the window manager has framed the main window, as a file named at start.
+  ASSERT_NE(Abrir(Imagenes + "/Graficas.G7X"), nullptr);
+  Enteras("opened");
+  Maximizar_En_Su_Marco(v);
+  Enteras("the main window framed by the window manager");
+  ASSERT_NE(Abrir(Imagenes + "/Edificio.Q7X"), nullptr);
+  Enteras("a second window");
+  v.ConectarExecute();
+  ASSERT_FALSE(v.DatosMedidor->isHidden());
+  Enteras("the meter panel beside them");
+  v.CascadaExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("cascaded");
+  // The area grows back: a frame shrunk for it grows back towards the size it had.
+  QMdiSubWindow* marco = v.Area_Documentos->subWindowList().front();
+  const QSize encogido = marco->size();
+  v.Ocultar_InfoMedidorExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("the meter panel hidden");
+  EXPECT_GE(marco->width(), encogido.width());
+  EXPECT_GE(marco->height(), encogido.height());
+}
+
+TEST_P(Area_Documentos, ElPanelDelMedidorNoVuelveDuranteLaCertificacion) {
+  TVentanaPrincipal& v = Mostrar_Principal();
+  Maximizar_En_Su_Marco(v);
+  v.ConectarExecute();
+  ASSERT_FALSE(v.DatosMedidor->isHidden());
+  TVentana_DataLogs* logs = Certificar(Imagenes + "/Vivienda.Q7X");
+  ASSERT_NE(logs, nullptr);
+  EXPECT_TRUE(v.DatosMedidor->isHidden());
+  // A new reading fills the panel but leaves it hidden, its button there to show it.
+  v.ConectarExecute();
+  comprobar_textos::Procesar_Eventos();
+  EXPECT_TRUE(v.DatosMedidor->isHidden());
+  EXPECT_FALSE(v.Boton_MostrarInfoEquipo->isHidden());
+  EXPECT_TRUE(v.Boton_EsconderInfoEquipo->isHidden());
+  EXPECT_GT(v.DatosMedidor->TablaDataLogs_Medidor->topLevelItemCount(), 0);
+  Enteras("certifying");
+  // The user may still show it: the window scrolls beside it.
+  v.Mostrar_InfoMedidorExecute();
+  comprobar_textos::Procesar_Eventos();
+  EXPECT_FALSE(v.DatosMedidor->isHidden());
+  Enteras("certifying, the panel shown by hand");
+  // Back in the measurement view a reading shows it again.
+  logs->findChild<QToolButton*>("Boton_Medidas")->click();
+  v.Ocultar_InfoMedidorExecute();
+  v.ConectarExecute();
+  comprobar_textos::Procesar_Eventos();
+  EXPECT_FALSE(v.DatosMedidor->isHidden());
+  Enteras("measuring");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, Area_Documentos,
+                         ::testing::Values(Caso{Pequena, 11, "es"}, Caso{Portatil, 11, "es"}, Caso{Grande, 11, "es"}),
                          Nombre_Caso);
