@@ -1,5 +1,5 @@
 // The window fitter on small forms placed by coordinates: texts of several lines grow downwards,
-// memo boxes grow to their lines within their panel and scroll beyond it, columns added later
+// memo boxes grow to their lines (one opened later scrolls within its panel), columns added later
 // take their heads' widths, a window's contents scroll in its frame rather than lose their edges,
 // and a document window's frame follows its area as it shrinks and grows.
 #include <QApplication>
@@ -53,35 +53,41 @@ TEST(Ajuste_Ventanas, UnaCasillaDeVariasLineasCreceHaciaAbajoSinTaparLoDeArriba)
   EXPECT_EQ(encima->geometry(), QRect(8, 8, 300, 40));
 }
 
-TEST(Ajuste_Ventanas, UnMemoCreceASusLineasDentroDeSuPanelYMasAllaSeDesplaza) {
+TEST(Ajuste_Ventanas, UnMemoCreceASusLineasYElQueSeAbreMasTardeSeDesplazaDentroDeSuPanel) {
   struct Caso {
     const char* que;
-    QSize panel;
-    bool se_desplaza;
+    bool mas_tarde;
   };
-  for (const Caso& c : {Caso{"room in the panel", {600, 400}, false}, Caso{"a narrow panel", {120, 60}, true}}) {
+  for (const Caso& c : {Caso{"shown with its window", false}, Caso{"opened later by a button", true}}) {
     SCOPED_TRACE(c.que);
-    QWidget panel;
-    panel.resize(c.panel);
-    auto* memo = new QPlainTextEdit(&panel);
+    QWidget ventana;
+    ventana.resize(300, 200);
+    auto* panel = new QWidget(&ventana);
+    panel->setGeometry(10, 10, 120, 60);
+    auto* memo = new QPlainTextEdit(panel);
     memo->setGeometry(4, 4, 80, 30);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setPlainText(QStringLiteral("A line much longer than the box\nand\nsome\nmore\nlines"));
+    memo->setPlainText(QStringLiteral("A line much longer than the panel it is in\nand\nsome\nmore\nlines"));
+    memo->setHidden(c.mas_tarde);
     const QSize necesita = Sitio_Del_Texto(memo);
-    ASSERT_GT(necesita.width(), 80);
-    ASSERT_GT(necesita.height(), 30);
-    Ajustar_Textos(&panel);
-    EXPECT_TRUE(panel.rect().contains(memo->geometry()));
-    if (c.se_desplaza) {
+    ASSERT_GT(necesita.width(), 120);
+    ASSERT_GT(necesita.height(), 60);
+    Ajustar_Textos(&ventana);
+    if (c.mas_tarde) {
+      // Its panel stays as it is: the box keeps within it and scrolls to the rest.
+      EXPECT_EQ(panel->size(), QSize(120, 60));
+      EXPECT_TRUE(panel->rect().contains(memo->geometry()));
       EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
       EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-      // A memo that scrolls both ways asks no more room.
       EXPECT_TRUE(Sitio_Del_Texto(memo).isEmpty());
     } else {
+      // It shows its lines whole, and its panel and window make room for it.
       EXPECT_GE(memo->width(), necesita.width());
       EXPECT_GE(memo->height(), necesita.height());
+      EXPECT_TRUE(panel->rect().contains(memo->geometry()));
+      EXPECT_TRUE(ventana.rect().contains(panel->geometry()));
     }
   }
 }

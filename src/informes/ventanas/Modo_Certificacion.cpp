@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -338,6 +340,16 @@ void TModo_Certificacion::Al_Frente(QFrame* panel, int lugar) {
   const int arriba = Guia_Arriba + Guia_Paso * lugar;
   const QFrame* guia = C.Panel_GuiaICT;
   panel->setGeometry(8, arriba, guia->width() - 16, guia->height() - 8 - arriba);
+  // Its header strip spans it, however wide the guide grew at the desktop's font.
+  if (auto* cabecera = panel->findChild<QFrame*>(panel->objectName() + QStringLiteral("_Cabecera"),
+                                                 Qt::FindDirectChildrenOnly)) {
+    const int antes = cabecera->width();
+    cabecera->resize(panel->width() - 2, cabecera->height());
+    // The step's tick keeps to the strip's right end.
+    for (QLabel* tick : cabecera->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Image_Paso")),
+                                                        Qt::FindDirectChildrenOnly))
+      tick->move(tick->x() + cabecera->width() - antes, tick->y());
+  }
   panel->show();
   panel->raise();
 }

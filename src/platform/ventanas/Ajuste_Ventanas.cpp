@@ -128,8 +128,9 @@ void Crecer(QWidget* w, Crecidos& crecidos) {
   const QSize n = Necesita(w);
   QSize nuevo = w->size().expandedTo(n);
   auto* memo = qobject_cast<QPlainTextEdit*>(w);
-  if (memo) {
-    // Within its panel only: beyond it the box scrolls.
+  if (memo && memo->isHidden()) {
+    // One shown later (a box of notes opened by a button) does not grow its panel: it stays
+    // within it and scrolls beyond it.
     const QRect panel = w->parentWidget()->rect();
     nuevo = nuevo.boundedTo(QSize(panel.right() + 1 - w->x(), panel.bottom() + 1 - w->y()));
     Desplazar_Memo(memo, nuevo, n);
@@ -189,6 +190,21 @@ void Hacia_La_Izquierda(QWidget* w) {
   w->move(std::max(izquierda, w->x() - sobra), w->y());
 }
 
+// What spanned a container that grew (the frame drawn around it, a header strip across it) spans
+// it still.
+void Estirar_Lo_Que_Lo_Cubria(QWidget* w, QSize antes, const Crecidos& crecidos) {
+  constexpr int Borde = 3;
+  const int dx = w->width() - antes.width(), dy = w->height() - antes.height();
+  for (QObject* o : w->children()) {
+    auto* h = qobject_cast<QWidget*>(o);
+    if (!h || h->isWindow() || !Por_Coordenadas(h) || crecidos.contains(h)) continue;
+    const QRect g = h->geometry();
+      const bool ancho = dx > 0 && g.left() <= Borde && g.right() >= antes.width() - 1 - Borde;
+    const bool alto = dy > 0 && g.top() <= Borde && g.bottom() >= antes.height() - 1 - Borde;
+    if (ancho || alto) Poner_Tamano(h, g.size() + QSize(ancho ? dx : 0, alto ? dy : 0));
+  }
+}
+
 // After a window narrowed: what now reaches past its right edge moves left where it can.
 void Recoger_A_La_Izquierda(QWidget* ventana) {
   for (QObject* o : ventana->children())
@@ -215,7 +231,9 @@ void Contener(QWidget* w, Crecidos& crecidos) {
   // The contents of a scrolled band grow too: the band scrolls to what grew.
   auto* area = w->parentWidget() ? qobject_cast<QScrollArea*>(w->parentWidget()->parentWidget()) : nullptr;
   if (w->isWindow() || Por_Coordenadas(w) || (area && area->widget() == w && !area->widgetResizable())) {
+    const QSize antes = w->size();
     Poner_Tamano(w, necesita);
+    Estirar_Lo_Que_Lo_Cubria(w, antes, crecidos);
     if (Por_Coordenadas(w)) Hacia_La_Izquierda(w);
   } else if (w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) {
     // Its layout gives it the room its children need.

@@ -23,8 +23,8 @@ QSize Sitio_Del_Texto(const QWidget* w);
 // (label, button, check box, radio button, group box title, memo box) needs more room than it
 // has, then every container placed by coordinates that no longer holds its grown children. A
 // control grows away from the side its text is aligned to (a text of several lines downwards); a
-// fixed-size one keeps being fixed, at its new size. A memo box grows only within its panel and
-// scrolls beyond it. Column heads of lists whose columns the window sizes grow to their text too.
+// fixed-size one keeps being fixed, at its new size. A memo box shown only later grows within its
+// panel and scrolls beyond it. Column heads of lists whose columns the window sizes grow to their text too.
 void Ajustar_Textos(QWidget* raiz);
 
 // Columns a window adds to a list after it was fitted (a mode's columns) as wide as their heads'
