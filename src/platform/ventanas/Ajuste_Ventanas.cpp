@@ -492,7 +492,8 @@ QSize Sitio_Del_Texto(const QWidget* w) {
     return QSize(b->sizeHint().width(), std::max(indicador, texto.height() - Holgura_Alto));
   }
   if (auto* t = qobject_cast<const QToolButton*>(w)) {
-    if (t->text().isEmpty() || t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
+    // A button of icons only shows its text where it has no icon.
+    if (t->text().isEmpty() || (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())) return {};
     const QSize texto = fm.size(Qt::TextShowMnemonic, t->text());
     const QSize icono = t->icon().isNull() ? QSize() : t->iconSize();
     QSize c = texto;
