@@ -111,10 +111,19 @@ void Poner_Tamano(QWidget* w, QSize s) {
 }
 
 
-// A memo box that cannot show its lines whole at the size it can take scrolls to the rest.
-void Desplazar_Memo(QPlainTextEdit* m, QSize tendra, QSize necesita) {
-  if (tendra.width() < necesita.width()) m->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  if (tendra.height() < necesita.height()) m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+// A memo box that cannot show its lines whole within `cabe` takes what it can and scrolls to the
+// rest; a scroll bar one way takes room the other way.
+QSize Desplazar_Memo(QPlainTextEdit* m, QSize quiere, QSize necesita, QSize cabe) {
+  const int barra = m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m);
+  QSize tendra = quiere.boundedTo(cabe);
+  const bool baja = tendra.height() < necesita.height();
+  if (baja) tendra.setWidth(std::min(cabe.width(), std::max(tendra.width(), necesita.width() + barra)));
+  const bool cruza = tendra.width() < necesita.width() + (baja ? barra : 0);
+  if (cruza) tendra.setHeight(std::min(cabe.height(), std::max(tendra.height(), necesita.height() + barra)));
+  if (cruza) m->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  if (baja || tendra.height() < necesita.height() + (cruza ? barra : 0))
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  return tendra;
 }
 
 // A text of several lines reads from its top: more lines go below it.
@@ -132,8 +141,7 @@ void Crecer(QWidget* w, Crecidos& crecidos) {
     // One shown later (a box of notes opened by a button) does not grow its panel: it stays
     // within it and scrolls beyond it.
     const QRect panel = w->parentWidget()->rect();
-    nuevo = nuevo.boundedTo(QSize(panel.right() + 1 - w->x(), panel.bottom() + 1 - w->y()));
-    Desplazar_Memo(memo, nuevo, n);
+    nuevo = Desplazar_Memo(memo, nuevo, n, QSize(panel.right() + 1 - w->x(), panel.bottom() + 1 - w->y()));
   }
   if (nuevo == w->size()) return;
   crecidos.insert(w);
@@ -529,7 +537,11 @@ QSize Sitio_Del_Texto(const QWidget* w) {
       ancho = std::max(ancho, letra.horizontalAdvance(b.text()));
     }
     const qreal bordes = 2 * (m->document()->documentMargin() + m->frameWidth());
-    return QSize(ancho_fijo ? int(std::ceil(ancho + bordes)) + 1 : 0, alto_fijo ? int(std::ceil(alto + bordes)) : 0);
+    // A box that scrolls down gives its bar the room beside its lines.
+    const bool baja = !alto_fijo && alto + bordes > m->height();
+    const int barra = baja ? m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m) : 0;
+    return QSize(ancho_fijo ? int(std::ceil(ancho + bordes)) + 1 + barra : 0,
+                 alto_fijo ? int(std::ceil(alto + bordes)) : 0);
   }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return {};
