@@ -50,6 +50,7 @@
 #include "Guardar_Documentos.h"
 #include "Iconos_Documentos.h"
 #include "Idioma.h"
+#include "Idioma_Biblioteca.h"
 #include "Planes_Online.h"
 #include "Reloj.h"
 #include "Splashsource.h"
@@ -197,6 +198,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   // 17. Settings.
   // The same reading as at start-up, with its range rules; 19 comes with it.
   Leer_Configuracion_Inicial();
+  // The toolkit's own words and dates follow the language read.
+  Poner_Idioma_Biblioteca(Codigo_Idioma);
 
   // 18. Fonts by language.
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
