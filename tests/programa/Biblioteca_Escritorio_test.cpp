@@ -4,6 +4,7 @@
 // an edit field's menu, the About box, a download's caption).
 #include <QAbstractProxyModel>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -35,12 +36,13 @@ namespace {
 const QDateTime Momento(QDate(2026, 12, 13), QTime(10, 46, 54));
 
 struct Lo_Que_Se_Ve {
-  QString si, no, cancelar;                                         // a Yes/No/Cancel question
-  QString buscar_en, nombre, tipos, guardar, cancelar_guardar, fecha;  // the save dialog
-  QString imprimir;                                                 // the print dialog's title
-  QString copiar;                                                   // an edit field's menu
-  std::string acerca_de;                                            // the About box's line
-  std::string descarga;                                             // a download's caption
+  QString si, no, cancelar;                                     // a Yes/No/Cancel question
+  QString buscar_en, nombre, tipos, guardar, cancelar_guardar;  // the save dialog
+  QString fecha, carpeta;        // there, a file's date and a folder's kind
+  QString imprimir;              // the print dialog's title
+  QString copiar;                // an edit field's menu
+  std::string acerca_de;         // the About box's line
+  std::string descarga;          // a download's caption
 };
 
 class Interfaz_Elegida : public ::testing::Test {
@@ -75,24 +77,27 @@ class Interfaz_Elegida : public ::testing::Test {
                                      Icono_Dialogo::Informacion);
 
     const QString fichero = QString::fromStdString(Carpeta + "obra.Q7X");
+    const QString carpeta = QString::fromStdString(Carpeta + "obras");
+    EXPECT_TRUE(QDir().mkdir(carpeta));
     {
       QFile f(fichero);
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));
       EXPECT_TRUE(f.setFileTime(Momento, QFileDevice::FileModificationTime));
     }
-    Cuando_Aparezca<QFileDialog>([&v, fichero](QFileDialog* dialogo) {
+    Cuando_Aparezca<QFileDialog>([&v, fichero, carpeta](QFileDialog* dialogo) {
       v.buscar_en = dialogo->findChild<QLabel*>("lookInLabel")->text();
       v.nombre = dialogo->findChild<QLabel*>("fileNameLabel")->text();
       v.tipos = dialogo->findChild<QLabel*>("fileTypeLabel")->text();
       const auto* botones = dialogo->findChild<QDialogButtonBox*>("buttonBox");
       v.guardar = botones->button(QDialogButtonBox::Save)->text();
       v.cancelar_guardar = botones->button(QDialogButtonBox::Cancel)->text();
-      // The folder is read in the background: the file's date comes once it is in.
+      // The folder is read in the background: the list's columns come once it is in.
       QAbstractProxyModel* vista = dialogo->proxyModel();
       auto* ficheros = vista ? qobject_cast<QFileSystemModel*>(vista->sourceModel()) : nullptr;
       EXPECT_TRUE(ficheros && QTest::qWaitFor([&] {
         v.fecha = vista->mapFromSource(ficheros->index(fichero, 3)).data().toString();
-        return !v.fecha.isEmpty();
+        v.carpeta = vista->mapFromSource(ficheros->index(carpeta, 2)).data().toString();
+        return !v.fecha.isEmpty() && !v.carpeta.isEmpty();
       }, 60000));
       dialogo->reject();
     });
@@ -132,44 +137,47 @@ class Interfaz_Elegida : public ::testing::Test {
 using Escritorio_en_US = Interfaz_Elegida;
 using Escritorio_es_ES = Interfaz_Elegida;
 
-bool Empieza(const std::string& texto, const std::string& inicio) { return texto.rfind(inicio, 0) == 0; }
+// Everything as expected; the download's caption ends in the time zone, which the machine sets.
+void Comprobar(const Lo_Que_Se_Ve& visto, const Lo_Que_Se_Ve& esperado) {
+  const std::pair<QString, QString> palabras[] = {
+      {visto.si, esperado.si},
+      {visto.no, esperado.no},
+      {visto.cancelar, esperado.cancelar},
+      {visto.buscar_en, esperado.buscar_en},
+      {visto.nombre, esperado.nombre},
+      {visto.tipos, esperado.tipos},
+      {visto.guardar, esperado.guardar},
+      {visto.cancelar_guardar, esperado.cancelar_guardar},
+      {visto.fecha, esperado.fecha},
+      {visto.carpeta, esperado.carpeta},
+      {visto.imprimir, esperado.imprimir},
+      {visto.copiar, esperado.copiar},
+  };
+  for (const auto& [v, e] : palabras) EXPECT_EQ(v, e);
+  EXPECT_EQ(visto.acerca_de, esperado.acerca_de);
+  EXPECT_EQ(visto.descarga.rfind(esperado.descarga, 0), 0u) << visto.descarga;
+}
 
 }  // namespace
 
 TEST_F(Escritorio_en_US, EspanholElegidoLaBibliotecaHablaEspanhol) {
   ASSERT_EQ(QLocale::system().language(), QLocale::English);
   Arrancar("es");
-  const Lo_Que_Se_Ve v = Ver();
-  EXPECT_EQ(v.si, QString::fromUtf8("&Sí"));
-  EXPECT_EQ(v.no, "&No");
-  EXPECT_EQ(v.cancelar, "Cancelar");
-  EXPECT_EQ(v.buscar_en, "Ver en:");
-  EXPECT_EQ(v.nombre, "&Nombre de fichero:");
-  EXPECT_EQ(v.tipos, "Ficheros de tipo:");
-  EXPECT_EQ(v.guardar, "&Guardar");
-  EXPECT_EQ(v.cancelar_guardar, "Cancelar");
-  EXPECT_EQ(v.fecha, "13/12/26 10:46");
-  EXPECT_EQ(v.imprimir, "Imprimir");
-  EXPECT_EQ(v.copiar, "&Copiar");
-  EXPECT_EQ(v.acerca_de, "Programa para los medidores de se\xF1" "al Q7X y Q9X");
-  EXPECT_TRUE(Empieza(v.descarga, "Lista descargada 13/12/26 10:46:54")) << v.descarga;
+  Comprobar(Ver(), {.si = QString::fromUtf8("&Sí"), .no = "&No", .cancelar = "Cancelar",
+                    .buscar_en = "Ver en:", .nombre = "&Nombre de fichero:", .tipos = "Ficheros de tipo:",
+                    .guardar = "&Guardar", .cancelar_guardar = "Cancelar", .fecha = "13/12/26 10:46",
+                    .carpeta = "carpeta", .imprimir = "Imprimir", .copiar = "&Copiar",
+                    .acerca_de = "Programa para los medidores de se\xF1" "al Q7X y Q9X",
+                    .descarga = "Lista descargada 13/12/26 10:46:54"});
 }
 
 TEST_F(Escritorio_es_ES, InglesElegidoLaBibliotecaHablaIngles) {
   ASSERT_EQ(QLocale::system().language(), QLocale::Spanish);
   Arrancar("en");
-  const Lo_Que_Se_Ve v = Ver();
-  EXPECT_EQ(v.si, "&Yes");
-  EXPECT_EQ(v.no, "&No");
-  EXPECT_EQ(v.cancelar, "Cancel");
-  EXPECT_EQ(v.buscar_en, "Look in:");
-  EXPECT_EQ(v.nombre, "File &name:");
-  EXPECT_EQ(v.tipos, "Files of type:");
-  EXPECT_EQ(v.guardar, "&Save");
-  EXPECT_EQ(v.cancelar_guardar, "Cancel");
-  EXPECT_EQ(v.fecha, "12/13/26 10:46 AM");
-  EXPECT_EQ(v.imprimir, "Print");
-  EXPECT_EQ(v.copiar, "&Copy");
-  EXPECT_EQ(v.acerca_de, "Software for the Q7X and Q9X signal meters");
-  EXPECT_TRUE(Empieza(v.descarga, "List downloaded 12/13/26 10:46:54 AM")) << v.descarga;
+  Comprobar(Ver(), {.si = "&Yes", .no = "&No", .cancelar = "Cancel",
+                    .buscar_en = "Look in:", .nombre = "File &name:", .tipos = "Files of type:",
+                    .guardar = "&Save", .cancelar_guardar = "Cancel", .fecha = "12/13/26 10:46 AM",
+                    .carpeta = "folder", .imprimir = "Print", .copiar = "&Copy",
+                    .acerca_de = "Software for the Q7X and Q9X signal meters",
+                    .descarga = "List downloaded 12/13/26 10:46:54 AM"});
 }

@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,7 +45,8 @@ QMessageBox::StandardButtons Botones_Qt(Botones_Dialogo botones) {
 QString Titulo_Aplicacion() { return QApplication::applicationDisplayName(); }
 
 // The file dialog's sizes and dates in the interface's locale: its model writes them in the
-// desktop's, whatever language the interface was given.
+// desktop's, whatever language the interface was given. A folder's kind is named as a file's is,
+// from the system's file kinds in the interface's language (Qt's catalogs leave it in English).
 class Columnas_Idioma : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
@@ -56,6 +58,9 @@ class Columnas_Idioma : public QIdentityProxyModel {
       case Columna_Tamano:
         if (ficheros->isDir(origen)) break;
         return QLocale().formattedDataSize(ficheros->size(origen));
+      case Columna_Tipo:
+        if (!ficheros->isDir(origen)) break;
+        return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
       case Columna_Fecha:
         return QLocale().toString(ficheros->lastModified(origen), QLocale::ShortFormat);
     }
@@ -63,7 +68,7 @@ class Columnas_Idioma : public QIdentityProxyModel {
   }
 
  private:
-  static constexpr int Columna_Tamano = 1, Columna_Fecha = 3;
+  static constexpr int Columna_Tamano = 1, Columna_Tipo = 2, Columna_Fecha = 3;
 };
 
 }  // namespace
