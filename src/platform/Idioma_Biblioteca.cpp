@@ -69,6 +69,7 @@ void Poner_Idioma_Biblioteca(const std::string& codigo_idioma, const QString& ca
     }
   }
   if (!ausentes.isEmpty())
-    qWarning().noquote() << QStringLiteral("No Qt translation (%1) for %2 in %3: the toolkit's own words stay in English")
-                                .arg(ausentes.join(QStringLiteral(", ")), locale.name(), carpeta);
+    qWarning().noquote()
+        << QStringLiteral("No Qt translation (%1) for %2 in %3: the toolkit's own words stay in English")
+               .arg(ausentes.join(QStringLiteral(", ")), locale.name(), carpeta);
 }
