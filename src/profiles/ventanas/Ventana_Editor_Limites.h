@@ -133,7 +133,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   // ---- Editor_Medidor ----
   void Cargar_Valores() override;
   void Poner_Nombre_Perfil(int perfil, const std::string& nombre) override;
-  bool Revisar_Nombre_Repetido() override { return Revisar_Nombre_Repetido(Edit_Nombre_Activo); }
+  bool Revisar_Nombre_Repetido() override;
   const Textos_Transferencia& Textos_Medidor() const override { return textos_medidor_; }
 
   // ---- Controls ----
@@ -210,11 +210,9 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   void Construir_Panel_BER();
   void Poner_Textos();
   void Colocar_Botones_Herramientas();
-  // The settings loaded into the tables (false, with nothing shown, when they cannot be read),
-  // then shown; the profile tab shown becomes the current profile first.
-  bool Recargar_Perfiles();
-  // The edits and names of every profile from the limits in force, and the bars from the edits.
-  void Mostrar_Limites();
+  // The name check, with what it found: an empty name and a repeated one have been said.
+  enum class Revision_Nombre { Aceptado, Vacio, Repetido };
+  Revision_Nombre Revisar_Nombre(QLineEdit* edit);
   void Poner_Textos_Limites(const Tipo_Limites& limites);
   void Cargar_Predefinido(bool cabecera);
   void Compartir_Desde(int perfil, int pagina);
