@@ -6,9 +6,12 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
+#include "About.h"
 #include "Arranque.h"
 #include "Beta2.h"
 #include "Carpetas.h"
@@ -19,10 +22,26 @@
 #include "Fichero_Ini.h"
 #include "Globales.h"
 #include "Limites_En_Vigor.h"
+#include "Log_rename.h"
 #include "Progreso.h"
+#include "Progreso_lectura_logs.h"
+#include "Progreso_lectura_planes.h"
 #include "Splashsource.h"
+#include "Unit_canal.h"
+#include "Unit_configpersonal.h"
+#include "Unit_guia_ict.h"
+#include "Unit_ict.h"
+#include "Unit_informes.h"
+#include "Unit_informes_graficas.h"
 #include "Unit_limites.h"
 #include "Unit_limites_USA.h"
+#include "Unit_log_errores.h"
+#include "Unit_Mensajes.h"
+#include "Unit_plan.h"
+#include "Unit_progreso.h"
+#include "Unit_word_progress.h"
+#include "Ventana_Actualizaciones.h"
+#include "Ventana_Antenas.h"
 #include "Ventana_DataLogs.h"
 
 namespace {
@@ -50,6 +69,7 @@ class Limites_Arranque : public ::testing::Test {
     Reiniciar_Globales();
     Reiniciar_Limites();
     Iniciar_Carpetas();
+    Guion.Limpiar();
     Poner_Dialogos(&Guion);
   }
   void TearDown() override {
@@ -59,12 +79,29 @@ class Limites_Arranque : public ::testing::Test {
                                       Ventana_Transferencia::Progreso})
         Poner_Progreso(v, nullptr);
       delete principal;
+      principal = nullptr;
       delete Form2;
       delete Splash;
       Form2 = nullptr;
       Splash = nullptr;
+      Form_progreso_lectura_planes = nullptr;
+      Form_progreso_lectura_logs = nullptr;
+      Ventana_ICT = nullptr;
+      Ventana_Configuracion = nullptr;
+      Ventana_Progreso = nullptr;
+      Ventana_Actualizaciones = nullptr;
+      AboutBox = nullptr;
+      Form_logrename = nullptr;
       Ventana_Limites = nullptr;
       Ventana_Limites_USA = nullptr;
+      Ventana_Informes = nullptr;
+      Ventana_InformesGraficas = nullptr;
+      VentanaInforme = nullptr;
+      Form1 = nullptr;
+      Ventana_Plan = nullptr;
+      Ventana_Canal = nullptr;
+      Ventana_LogErrores = nullptr;
+      Ventana_Antenas = nullptr;
     }
     Poner_Dialogos(nullptr);
     Reiniciar_Limites();
@@ -74,13 +111,15 @@ class Limites_Arranque : public ::testing::Test {
   // Settings as a first start leaves them, in that region, then `cambios` written over them.
   void Ajustes(bool usa, const std::vector<Fichero_Ini::Escritura>& cambios = {}) {
     const std::string ruta = Carpeta + "Configuracion.ini";
+    ASSERT_EQ(Fichero_Configuracion, ruta);
+    std::remove(ruta.c_str());
     ASSERT_TRUE(Fichero_Ini(ruta).Escribir_Lote({{"Idioma", "Idioma", "en"},
                                                  {"Idioma", "USA", usa ? "1" : "0"},
                                                  {"Limites", "indice_perfil", "2"}}));
-    Fichero_Configuracion = ruta;
     ASSERT_TRUE(Completar_Limites_Ausentes());
-    if (!cambios.empty()) ASSERT_TRUE(Fichero_Ini(ruta).Escribir_Lote(cambios));
-    Fichero_Configuracion.clear();
+    if (!cambios.empty()) {
+      ASSERT_TRUE(Fichero_Ini(ruta).Escribir_Lote(cambios));
+    }
   }
   static std::vector<Fichero_Ini::Escritura> Propios_DVBT2() {
     std::vector<Fichero_Ini::Escritura> v;
