@@ -4,44 +4,17 @@
 // says so once, in the words of the region in use, naming the key.
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "About.h"
-#include "Arranque.h"
-#include "Beta2.h"
-#include "Carpetas.h"
 #include "Cargar_Limites.h"
 #include "Constructor_Logs.h"
-#include "Dialogos_Guion.h"
 #include "Eventos.h"
 #include "Fichero_Ini.h"
-#include "Globales.h"
 #include "Limites_En_Vigor.h"
-#include "Log_rename.h"
-#include "Progreso.h"
-#include "Progreso_lectura_logs.h"
-#include "Progreso_lectura_planes.h"
-#include "Splashsource.h"
-#include "Unit_canal.h"
-#include "Unit_configpersonal.h"
-#include "Unit_guia_ict.h"
-#include "Unit_ict.h"
-#include "Unit_informes.h"
-#include "Unit_informes_graficas.h"
-#include "Unit_limites.h"
-#include "Unit_limites_USA.h"
-#include "Unit_log_errores.h"
-#include "Unit_Mensajes.h"
-#include "Unit_plan.h"
-#include "Unit_progreso.h"
-#include "Unit_word_progress.h"
-#include "Ventana_Actualizaciones.h"
-#include "Ventana_Antenas.h"
+#include "Sesion_Programa.h"
 #include "Ventana_DataLogs.h"
 
 namespace {
@@ -60,52 +33,15 @@ const std::pair<const char*, int> DVBT2_Propios[] = {
     {"COFDM_CN_OK", 260}, {"COFDM_CN_KO", 220}, {"DVBT2_MER_OK", 250}, {"DVBT2_MER_KO", 210},
 };
 
-class Limites_Arranque : public ::testing::Test {
+class Limites_Arranque : public Prueba_Sesion {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta_.isValid());
-    Carpeta = carpeta_.path().toStdString() + "/";
-    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
-    Reiniciar_Globales();
+    Prueba_Sesion::SetUp();
     Reiniciar_Limites();
-    Iniciar_Carpetas();
-    Guion.Limpiar();
-    Poner_Dialogos(&Guion);
   }
   void TearDown() override {
-    if (principal) {
-      for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList()) delete s;
-      for (Ventana_Transferencia v : {Ventana_Transferencia::Lectura_Planes, Ventana_Transferencia::Lectura_Logs,
-                                      Ventana_Transferencia::Progreso})
-        Poner_Progreso(v, nullptr);
-      delete principal;
-      principal = nullptr;
-      delete Form2;
-      delete Splash;
-      Form2 = nullptr;
-      Splash = nullptr;
-      Form_progreso_lectura_planes = nullptr;
-      Form_progreso_lectura_logs = nullptr;
-      Ventana_ICT = nullptr;
-      Ventana_Configuracion = nullptr;
-      Ventana_Progreso = nullptr;
-      Ventana_Actualizaciones = nullptr;
-      AboutBox = nullptr;
-      Form_logrename = nullptr;
-      Ventana_Limites = nullptr;
-      Ventana_Limites_USA = nullptr;
-      Ventana_Informes = nullptr;
-      Ventana_InformesGraficas = nullptr;
-      VentanaInforme = nullptr;
-      Form1 = nullptr;
-      Ventana_Plan = nullptr;
-      Ventana_Canal = nullptr;
-      Ventana_LogErrores = nullptr;
-      Ventana_Antenas = nullptr;
-    }
-    Poner_Dialogos(nullptr);
+    Prueba_Sesion::TearDown();
     Reiniciar_Limites();
-    unsetenv("QUELTO_CARPETA");
   }
 
   // Settings as a first start leaves them, in that region, then `cambios` written over them.
@@ -141,14 +77,6 @@ class Limites_Arranque : public ::testing::Test {
   }
   static void Escribir(const std::string& ruta, const std::string& texto) {
     std::ofstream(ruta, std::ios::binary) << texto;
-  }
-
-  // The program's start: the main window reads the settings, then every window of the run is
-  // built, both limit editors among them.
-  void Arrancar() {
-    principal = new TVentanaPrincipal;
-    Crear_Ventanas_Sesion(principal);
-    principal->FormCreate();
   }
 
   // A DVB-T2 data log opened as the user opens a file.
@@ -207,12 +135,6 @@ class Limites_Arranque : public ::testing::Test {
     return std::stoi(Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", clave, "<none>"));
   }
 
-  std::string Carpeta;
-  Dialogos_Guion Guion;
-  TVentanaPrincipal* principal = nullptr;
-
- private:
-  QTemporaryDir carpeta_;
 };
 
 // European settings with DVB-T2 limits of the installer's own, and North-American settings: after
