@@ -48,8 +48,8 @@ class Editor_Limites {
 
   // The limits and names the edits were last filled from (the settings' at a showing, a profile
   // file's after an import) or saved as: what a unit change shows again, and where a save or a
-  // download takes the tables that no edit shows. Never the limits in force unless they are the
-  // same.
+  // download takes the tables that no edit shows. They are the editor's own: a file's limits
+  // held here are not in force.
   const Limites_Y_Nombres& Limites_Editor() const { return limites_editor_; }
   void Recordar_Limites(const Limites_Y_Nombres& limites) { limites_editor_ = limites; }
   // Those limits kept, and shown in the edits and bars of the four profiles.
