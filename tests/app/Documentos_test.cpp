@@ -809,3 +809,46 @@ TEST_F(Documentos, AlCerrarElProgramaLaVentanaQuePreguntaEstaActiva) {
   EXPECT_EQ(mirando.activas, marcos);
   EXPECT_EQ(mirando.minimizadas, (std::vector<bool>{false, false}));
 }
+
+// A file handed over while another program is in front: the program comes to the front with the
+// new window active on top of the others, whatever window had the keyboard focus before, also
+// when the hand-over waited for a meter operation to end.
+TEST_F(Documentos, FicheroEntregadoQuedaDelanteYActivo) {
+  TDatalogs_planes planes;
+  planes.Anhadir_Plan(0, "EUROPA");
+  const std::string c7x = Carpeta + "p.C7X";
+  ASSERT_EQ(planes.Guardar_Fichero(c7x), 1);
+  auto glogs = [&](const std::string& nombre) {
+    return Fichero(nombre, glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
+                                                     glogs_prueba::Graficas_Prueba()));
+  };
+  principal->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+  principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs_Ejemplo(1)));
+  principal->AbrirVentana(c7x);
+  QWidget otro_programa;
+  otro_programa.show();
+  for (bool tras_operacion : {false, true}) {
+    SCOPED_TRACE(tras_operacion ? "tras una operacion" : "en reposo");
+    otro_programa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otro_programa));
+    const std::string fichero = glogs(tras_operacion ? "d.G7X" : "c.G7X");
+    if (tras_operacion) {
+      Operacion_En_Curso = true;
+      principal->Cambiar_Estado_Menu(false);
+      principal->WMCopyData(700, fichero);
+      principal->Cambiar_Estado_Menu(true);
+      Operacion_En_Curso = false;
+    } else {
+      principal->WMCopyData(700, fichero);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    Procesar_Eventos();
+    QMdiSubWindow* activa = principal->Area_Documentos->activeSubWindow();
+    ASSERT_NE(activa, nullptr);
+    auto* v = qobject_cast<TVentana_Documento*>(activa->widget());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Caption(), fichero);
+    EXPECT_EQ(principal->Area_Documentos->subWindowList(QMdiArea::StackingOrder).last(), activa);
+  }
+}
