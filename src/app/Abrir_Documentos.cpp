@@ -219,6 +219,6 @@ void Abrir_Fichero_Pendiente(TVentanaPrincipal& principal) {
     const std::string fichero = p->Fichero_a_Abrir;
     p->Fichero_a_Abrir.clear();
     pendiente_de_ = nullptr;
-    if (!fichero.empty()) p->AbrirVentana(fichero);
+    if (!fichero.empty()) p->Abrir_Entregado(fichero);
   });
 }

@@ -536,12 +536,20 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
   if (Fichero_a_Abrir.empty() || Pregunta_Fichero_Abierto) return;
   // A meter operation owns the interface: the file opens when it ends.
   if (Operacion_En_Curso) return Guardar_Fichero_Pendiente(*this, lpData);
+  Fichero_Pendiente = true;
+  Abrir_Entregado(Fichero_a_Abrir);
+  Fichero_a_Abrir.clear();
+}
+
+void TVentanaPrincipal::Abrir_Entregado(const std::string& fichero) {
   if (isMinimized()) showMaximized();
   raise();
   activateWindow();
-  Fichero_Pendiente = true;
-  AbrirVentana(Fichero_a_Abrir);
-  Fichero_a_Abrir.clear();
+  AbrirVentana(fichero);
+  // The activation comes later from the desktop, and gives the keyboard focus back to the widget
+  // that last had it: inside another document window, that one would become the active one
+  // again. The focus waits in the document now active, the one just opened.
+  if (QMdiSubWindow* activa = Area_Documentos->activeSubWindow()) activa->setFocus();
 }
 
 // ---- Closing ----

@@ -34,6 +34,9 @@ class TVentanaPrincipal : public QMainWindow {
 
   // Hand-over (a second start) and first show
   void WMCopyData(uint32_t dwData, const std::string& lpData);
+  // Opens a file handed over from outside (a second start, the file manager), now or after the
+  // meter operation it waited for: the program comes to the front with the document active.
+  void Abrir_Entregado(const std::string& fichero);
   void FormCreate();
   void FormShow();
 

@@ -189,6 +189,7 @@ int TDatalogs_planes::Anhadir_Plan(int banda, const std::string& nombre) {
   ++Num_Planes;
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 
@@ -229,6 +230,7 @@ int TDatalogs_planes::Anhadir_Canal(int banda, int plan, const std::string& nomb
   ++destino.Num_Canales;
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 
@@ -248,6 +250,7 @@ int TDatalogs_planes::Borrar_Canal(int banda, int plan, int canal) {
     if (Tabla_Canales[j].Orden > 0) --Tabla_Canales[j].Orden;
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 
@@ -264,6 +267,7 @@ int TDatalogs_planes::Editar_Canal(int banda, int plan, int canal, uint32_t frec
   Copiar_Nombre(destino.Nombre, sizeof destino.Nombre, sizeof destino.Nombre, nombre);
   destino.Alimentacion = alimentacion;
   destino.Ancho_Banda = ancho_banda;
+  ++Ediciones;
   return 1;
 }
 
@@ -282,6 +286,7 @@ int TDatalogs_planes::Borrar_Plan(int banda, int plan) {
   Tabla_Planes[--Num_Planes] = Tipo_Plan{};
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 

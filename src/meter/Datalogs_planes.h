@@ -61,6 +61,9 @@ class TDatalogs_planes {
   Tipo_Identidad Identidad;
   // The plan-table version exactly as the header carries it (× 100); written back unchanged.
   uint16_t Valor_Version = 0;
+  // Edits accepted since the store was made (adds, deletions and rewrites of plans and channels;
+  // a re-sort is none): a window tells by it whether an action changed its set.
+  uint32_t Ediciones = 0;
 
   // Sets Valor_Version and its text Version.
   void Poner_Version(uint16_t valor);
