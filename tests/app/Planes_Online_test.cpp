@@ -173,6 +173,18 @@ class Restauracion : public Entorno_Planes {
     Servir_Contenido();
     Guion.Responder(Respuesta_Dialogo::Si);  // the question about saved data logs
   }
+  // Slot 0 tuned to plan 0 (EUROPA, flags 0), slot 1 to plan 1 (MIO, flags 1), channel 1; both
+  // in use. Gives the two slots.
+  std::pair<Bytes, Bytes> Poner_Memorias_Por_Plan() {
+    Bytes memoria0(64, 0), memoria1(64, 0);
+    std::memcpy(memoria0.data(), "UNO", 3);
+    std::memcpy(memoria1.data(), "DOS", 3);
+    memoria0[14] = 2, memoria0[15] = 0, memoria0[18] = 0x02;
+    memoria1[14] = 1, memoria1[15] = 1, memoria1[18] = 0x02;
+    Medidor->Poner_Memoria(0x20, 0, memoria0 + memoria1);
+    Poner_Tabla_Memorias({0, 1});
+    return {memoria0, memoria1};
+  }
   void Poner_Planes_Incluidos(const std::string& nombre, const Bytes& imagen) {
     std::filesystem::create_directories(Carpeta + "Backup_Planes");
     Escribir_Fichero(Carpeta + "Backup_Planes/Backup_Planes_" + nombre + ".TMP", imagen);
@@ -244,17 +256,11 @@ class Restauracion_Con_Memorias : public Restauracion {
     Restauracion::SetUp();
     // An erased meter reads 0xFF; two memories tuned to plans and a macro of both.
     for (uint8_t banco : {uint8_t(0x20), uint8_t(0x21), uint8_t(1)}) Medidor->Llenar_Banco(banco, 0xFF);
-    Bytes memoria0(64, 0), memoria1(64, 0);
-    std::memcpy(memoria0.data(), "UNO", 3);
-    std::memcpy(memoria1.data(), "DOS", 3);
-    memoria0[14] = 2, memoria0[15] = 0, memoria0[18] = 0x02;
-    memoria1[14] = 1, memoria1[15] = 1, memoria1[18] = 0x02;
-    Medidor->Poner_Memoria(0x20, 0, memoria0 + memoria1);
+    Poner_Memorias_Por_Plan();
     Bytes macro(512, 0);
     std::memcpy(macro.data(), "AMBAS", 5);
     macro[9] = 2, macro[11] = 0, macro[13] = 1;
     Medidor->Poner_Memoria(0x21, 0, macro);
-    Poner_Tabla_Memorias({0, 1});
     Medidor->Poner_Memoria(1, TDatalogs_memos::Offset_Tabla_Macros, {0x00});
     Medidor->Poner_Memoria(1, 0x8BD2, {1, 0});  // the macro count
   }
@@ -437,14 +443,7 @@ TEST_F(Restauracion, BorrarMemoriasVaciaLasMemoriasYSubeLosPlanesDelServicio) {
 }
 
 TEST_F(Restauracion, ModoFrecuenciaCorrigeLasMemoriasDelMedidorAntesDeLosPlanes) {
-  // Slot 0 tuned to plan 0 (EUROPA, flags 0), slot 1 to plan 1 (MIO, flags 1), channel 1.
-  Bytes memoria0(64, 0), memoria1(64, 0);
-  std::memcpy(memoria0.data(), "UNO", 3);
-  std::memcpy(memoria1.data(), "DOS", 3);
-  memoria0[14] = 2, memoria0[15] = 0, memoria0[18] = 0x02;
-  memoria1[14] = 1, memoria1[15] = 1, memoria1[18] = 0x02;
-  Medidor->Poner_Memoria(0x20, 0, memoria0 + memoria1);
-  Poner_Tabla_Memorias({0, 1});
+  const auto [memoria0, memoria1] = Poner_Memorias_Por_Plan();
   TVentanaPrincipal& v = Crear_Ventana();
   Guion.Responder(Respuesta_Dialogo::Cancelar);  // "Change to frequency mode"
 
