@@ -8,8 +8,8 @@
 #include "Cierre_Senales.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
-#include "Globales.h"
 #include "Eventos.h"
+#include "Globales.h"
 #include "Progreso.h"
 #include "Reloj.h"
 
