@@ -555,39 +555,13 @@ void TVentanaPrincipal::Abrir_Entregado(const std::string& fichero) {
 // ---- Closing ----
 
 void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
-  // A meter operation ends first: the cancel flag cuts its connection attempts short, and the
-  // window closes when it has ended, so the settings keep what the operation ended with (a port
-  // search cut short is a failed one, and leaves port 4, not the port it was trying).
+  // During a meter operation the close is the program's end: it does not come back here.
   if (Operacion_Medidor::En_Curso()) {
-    Cancelar = true;
-    Cierre_Pendiente = true;
     e->ignore();
+    Terminar_Programa(Fin_Programa::Cierre);
     return;
   }
-  Cierre_Pendiente = false;
-  // Every document window is asked before any of them closes: one that refuses keeps them all,
-  // and the program, open.
-  std::vector<QPointer<TVentana_Documento>> documentos;
-  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
-    if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) documentos.emplace_back(d);
-  for (const auto& d : documentos) {
-    if (d && !d->FormCloseQuery()) {
-      Cancelar = false;
-      e->ignore();
-      return;
-    }
-  }
-  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    auto* d = qobject_cast<TVentana_Documento*>(s->widget());
-    if (d) {
-      d->Cerrar_Ya_Preguntada();
-    } else if (!s->close()) {  // a window of another kind, which asks as it closes
-      Cancelar = false;
-      e->ignore();
-      return;
-    }
-  }
-  if (!FormCloseQuery()) {
+  if (!Cerrar_Documentos()) {
     Cancelar = false;
     e->ignore();
     return;
@@ -595,6 +569,24 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
   FormClose();
   e->accept();
   emit Cerrada();
+}
+
+bool TVentanaPrincipal::Cerrar_Documentos() {
+  // Every document window is asked before any of them closes: one that refuses keeps them all,
+  // and the program, open.
+  std::vector<QPointer<TVentana_Documento>> documentos;
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
+    if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) documentos.emplace_back(d);
+  for (const auto& d : documentos)
+    if (d && !d->FormCloseQuery()) return false;
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+    auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    if (d)
+      d->Cerrar_Ya_Preguntada();
+    else if (!s->close())  // a window of another kind, which asks as it closes
+      return false;
+  }
+  return FormCloseQuery();
 }
 
 bool TVentanaPrincipal::FormCloseQuery() { return true; }
@@ -612,21 +604,36 @@ void TVentanaPrincipal::FormClose() {
   Cancelar = true;
 }
 
-void TVentanaPrincipal::Terminar_Por_Senal() {
-  // What the windows' own closes would write: the level unit of an open viewer, then the
-  // program's settings.
-  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    const auto* d = qobject_cast<TVentana_Documento*>(s->widget());
-    if (d && (d->Tag == Documento_DataLogs || d->Tag == Documento_GraphLogs)) {
-      Guardar_Indice_Unidades();
-      break;
-    }
+void TVentanaPrincipal::Terminar_Por_Senal() { Terminar_Programa(Fin_Programa::Senal); }
+
+void TVentanaPrincipal::Terminar_Programa(Fin_Programa fin) {
+  // An upload that has begun goes on to a whole set in the meter: the end comes after it.
+  if (Operacion_Medidor::Escribiendo()) {
+    Operacion_Medidor::Terminar_Programa_Al_Final([this, fin] { Terminar_Programa(fin); });
+    return;
   }
-  Guardar_Ajustes_Cierre();
-  // Not back through the event loops of whatever box is open: the code after a box would go on
-  // as if it had been answered, and might ask or write more.
-  std::fflush(nullptr);
-  std::_Exit(0);
+  if (fin == Fin_Programa::Cierre && !Cerrar_Documentos()) {
+    Cancelar = false;
+    return;
+  }
+  // Whatever the operation was doing stops here; a meter in link mode is left first.
+  if (Operacion_Medidor::En_Curso()) Operacion_Medidor::Abandonar_Medidor();
+  if (fin == Fin_Programa::Cierre) {
+    FormClose();
+    emit Cerrada();
+  } else {
+    // What the windows' own closes would write: the level unit of an open viewer, then the
+    // program's settings.
+    for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+      const auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+      if (d && (d->Tag == Documento_DataLogs || d->Tag == Documento_GraphLogs)) {
+        Guardar_Indice_Unidades();
+        break;
+      }
+    }
+    Guardar_Ajustes_Cierre();
+  }
+  Salir_Del_Programa();
 }
 
 void TVentanaPrincipal::Cerrar1Click() { close(); }

@@ -1,7 +1,6 @@
 #include "Conectar_Medidor.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -48,10 +47,6 @@ void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
       v->setCursor(Qt::WaitCursor);
     else
       v->unsetCursor();
-  };
-  // A close asked for during the operation comes once it has ended, out of its call chain.
-  interfaz.Terminada = [v] {
-    if (v->Cierre_Pendiente) QTimer::singleShot(0, v, [v] { v->close(); });
   };
   Poner_Interfaz_Operaciones(std::move(interfaz));
   ventana.DatosMedidor->Abrir_Documento = [v](int tipo, const std::vector<int>& filas) {

@@ -169,7 +169,7 @@ void Cargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_
     // Also after a failed write: the profiles before it are in the meter. The reset closes the
     // port; when it cannot be sent, the ending leaves the meter.
     ResetEquipo();
-    Pausar(Pausa_Tras_Reinicio_Ms);
+    Pausa_Medidor(Pausa_Tras_Reinicio_Ms, true);
     operacion.Terminar();
   }
   if (escritos)

@@ -236,9 +236,9 @@ int main(int argc, char** argv) {
   // The same plans as a newer set (2.00) of the region, as the restore's offline file holds it.
   Conjunto_Prueba nuevos = planes;
   nuevos.version = 0x0200;
+  Disponer_Direcciones(nuevos);
   std::filesystem::create_directories(Carpeta + "/Backup_Planes");
-  Escribir_Fichero(Carpeta + "/Backup_Planes/Backup_Planes_Australia.TMP",
-                   nuevos.Cabecera() + nuevos.Registros_Planes() + nuevos.Registros_Canales());
+  Escribir_Fichero(Carpeta + "/Backup_Planes/Backup_Planes_Australia.TMP", Imagen_Area_Planes(nuevos));
 
   // Data logs: "PORTAL1" with two outlets, "AZOTEA" with one, "EDIFICIO" with one; the rest of the
   // map free.

@@ -58,8 +58,7 @@ class Exportar_GraphLogs : public Prueba_GraphLogs {
         }});
     Poner_Progreso(Ventana_Transferencia::Progreso, &Barra);
     Poner_Interfaz_Operaciones({.Cambiar_Estado_Menu = [this](bool h) { Interfaz.push_back(h); },
-                                .Cursor_Espera = nullptr,
-                                .Terminada = nullptr});
+                                .Cursor_Espera = nullptr});
   }
   void TearDown() override {
     Poner_Interfaz_Operaciones({});
