@@ -41,6 +41,7 @@
 #include "Ficheros_Ausentes.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
+#include "Ajustes_Ilegibles.h"
 #include "Configuracion_Inicial.h"
 #include "Fichero_Ini.h"
 #include "Datalogs_interfaz.h"
@@ -195,8 +196,10 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   Estado_Planes = "0";
 
   // 17. Settings.
-  // The same reading as at start-up, with its range rules; 19 comes with it.
+  // The same reading as at start-up, with its range rules; 19 comes with it. A file that cannot
+  // be read gave the defaults, and is named to the user now, once.
   Leer_Configuracion_Inicial();
+  Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados);
 
   // 18. Fonts by language.
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
@@ -596,8 +599,10 @@ bool TVentanaPrincipal::Guardar_Ajustes_Cierre() const {
 }
 
 void TVentanaPrincipal::FormClose() {
-  // The program still ends: the settings are only what this run would have remembered.
-  if (!Guardar_Ajustes_Cierre()) ShowMessage("Unable to write to " + Fichero_Configuracion);
+  // The program still ends: the settings are only what this run would have remembered. A file
+  // that cannot be read was named at start and is left as it is.
+  if (!Guardar_Ajustes_Cierre() && Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados))
+    ShowMessage("Unable to write to " + Fichero_Configuracion);
   Cancelar = true;
 }
 

@@ -179,6 +179,8 @@ class TVentanaPrincipal : public QMainWindow {
  private:
   // Port, region and connected flag into the settings file; false when it cannot be written.
   bool Guardar_Ajustes_Cierre() const;
+  // The user has been told this run that the settings file cannot be read.
+  bool Ajustes_Ilegibles_Avisados = false;
   void Construir_Acciones();
   void Construir_Barra();
   void Construir_Menus();

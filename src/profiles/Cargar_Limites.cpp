@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -81,17 +82,24 @@ constexpr Defecto Defectos_Opticos[] = {{T::POTENCIA_OPTICA_OK, 20}, {T::POTENCI
 constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_MAXIMO_ATENUACION_RF, 50},
                                      {T::KO_MINIMO_ATENUACION_RF, -150}, {T::KO_MAXIMO_ATENUACION_RF, 150}};
 
+std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
+
 // One load: the file read once, into a copy of the tables in force, which is put in force only
 // at the end.
 class Carga {
  public:
-  explicit Carga(const std::string& ruta) : ini_(ruta), limites_(Limites_Configuracion) {}
+  // A settings file that cannot be read is never written, and the user is told so at start: its
+  // load takes the set's built-in outlet profile, as a first start would have written it there.
+  Carga(const std::string& fichero, Juego_Limites juego) : ini_(Ruta(fichero)), limites_(Limites_Configuracion) {
+    if (fichero == "0" && !ini_.Legible()) incorporados_ = Limites_Perfil_Toma(juego);
+  }
 
   // Every key of the list into element p of its table; false at the first key that is missing
   // or no 32-bit integer.
   bool Leer(const Lecturas& lecturas, int p) {
     for (const Lectura& l : lecturas) {
-      auto valor = Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Limite(l.clave, p), ""));
+      auto valor = incorporados_ ? incorporados_->Tabla(*Numero_Tabla(l.clave))[p]
+                                 : Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Limite(l.clave, p), ""));
       if (!valor) return false;
       limites_.Tabla(l.tabla)[p] = *valor;
     }
@@ -124,10 +132,11 @@ class Carga {
   }
 
   std::string Nombre(int p) const {
+    if (incorporados_) return Nombre_Perfil_Inicial(p);
     return ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
   }
-  // False when the file cannot be read or is too large: the load fails with nothing changed.
-  bool Legible() const { return ini_.Legible(); }
+  // False when a profile file cannot be read: the load fails with nothing changed.
+  bool Legible() const { return ini_.Legible() || incorporados_; }
   std::string Zona() const { return ini_.Leer_Texto(std::string(Seccion_Limites), std::string(Clave_Zona), ""); }
 
   // Puts what was read in force.
@@ -139,16 +148,15 @@ class Carga {
  private:
   Lectura_Ini ini_;
   Tipo_Limites limites_;
+  std::optional<Tipo_Limites> incorporados_;
 };
-
-std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
 
 void Avisar_Error(const char* texto) {
   Dialogos_Programa().Caja_Mensaje(texto, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
 }
 
 bool Cargar_Europeo(const std::string& fichero) {
-  Carga carga(Ruta(fichero));
+  Carga carga(fichero, Juego_Limites::Europeo);
   if (!carga.Legible()) {
     Avisar_Error("Error");
     return false;
@@ -173,7 +181,7 @@ bool Cargar_Europeo(const std::string& fichero) {
 }
 
 bool Cargar_Norteamericano(const std::string& fichero) {
-  Carga carga(Ruta(fichero));
+  Carga carga(fichero, Juego_Limites::USA);
   if (!carga.Legible()) {
     Avisar_Error("Error DOS");
     return false;

@@ -14,6 +14,9 @@
 // - put what they read in force only when the whole file has been read: a load that fails tells
 //   the user ("Error" or "Error DOS", or "Invalid file" for a profile file of the other set) and
 //   leaves the tables and names as they were.
+// A settings file that exists but cannot be read (Lectura_Ini::Legible) loads the set's built-in
+// outlet profile and the names "Perfil 1" to "Perfil 4", without a message: the start has named
+// the file to the user, and it is never written.
 #pragma once
 #include <string>
 
