@@ -26,6 +26,7 @@
 #include "Fichero_Ini.h"
 #include "Ficheros_Hostiles.h"
 #include "Reloj.h"
+#include "Reloj_Sin_Pausas.h"
 #include "Tipo_Limites.h"
 #include "Txmlrpcclient.h"
 #include "Unit_log_errores.h"
@@ -135,16 +136,6 @@ void Cargar_Y_Guardar(const std::string& nombre, const std::string& texto) {
   std::printf("%-58s %9s     %-8s %8.3f s\n", (nombre + ": save").c_str(), "", guardado.aceptado ? "written" : "refused",
               guardado.segundos);
 }
-
-// The import's pauses (2 s before the workbook, 200 ms a plan) take no time here.
-class Reloj_Sin_Pausas : public Reloj {
- public:
-  int64_t Milisegundos() override { return ahora_; }
-  void Pausa(int ms) override { ahora_ += ms; }
-
- private:
-  int64_t ahora_ = 0;
-};
 
 struct Libro_Importado {
   std::string nombre;
