@@ -196,10 +196,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   Estado_Planes = "0";
 
   // 17. Settings.
-  // The same reading as at start-up, with its range rules; 19 comes with it. A file that cannot
-  // be read gave the defaults, and is named to the user now, once.
+  // The same reading as at start-up, with its range rules; 19 comes with it.
   Leer_Configuracion_Inicial();
-  Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados);
 
   // 18. Fonts by language.
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
@@ -253,6 +251,9 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
     delete Splash;
     Splash = nullptr;
   }
+  // A settings file that cannot be read gave the defaults: it is named to the user once, now that
+  // no splash stands over the box.
+  Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados);
 
   setMouseTracking(true);
   centro->setMouseTracking(true);
