@@ -84,14 +84,16 @@ constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_M
 
 std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
 
+Tipo_Limites Limites_Primer_Arranque();
+
 // One load: the file read once, into a copy of the tables in force, which is put in force only
 // at the end.
 class Carga {
  public:
   // A settings file that cannot be read is never written, and the user is told so at start: its
-  // load takes the set's built-in outlet profile, as a first start would have written it there.
-  Carga(const std::string& fichero, Juego_Limites juego) : ini_(Ruta(fichero)), limites_(Limites_Configuracion) {
-    if (fichero == "0" && !ini_.Legible()) incorporados_ = Limites_Perfil_Toma(juego);
+  // load reads what a first start would have written there.
+  explicit Carga(const std::string& fichero) : ini_(Ruta(fichero)), limites_(Limites_Configuracion) {
+    if (fichero == "0" && !ini_.Legible()) incorporados_ = Limites_Primer_Arranque();
   }
 
   // Every key of the list into element p of its table; false at the first key that is missing
@@ -156,7 +158,7 @@ void Avisar_Error(const char* texto) {
 }
 
 bool Cargar_Europeo(const std::string& fichero) {
-  Carga carga(fichero, Juego_Limites::Europeo);
+  Carga carga(fichero);
   if (!carga.Legible()) {
     Avisar_Error("Error");
     return false;
@@ -181,7 +183,7 @@ bool Cargar_Europeo(const std::string& fichero) {
 }
 
 bool Cargar_Norteamericano(const std::string& fichero) {
-  Carga carga(fichero, Juego_Limites::USA);
+  Carga carga(fichero);
   if (!carga.Legible()) {
     Avisar_Error("Error DOS");
     return false;
@@ -237,6 +239,18 @@ std::vector<Raiz_Leida> Raices_Leidas(Juego_Limites juego) {
   return raices;
 }
 
+// The limits a first start writes into the settings (Completar_Limites_Ausentes): the European
+// set's built-in outlet profile, and the North-American one for the keys only that set reads.
+Tipo_Limites Limites_Primer_Arranque() {
+  Tipo_Limites l = Limites_Perfil_Toma(Juego_Limites::USA);
+  const Tipo_Limites europeo = Limites_Perfil_Toma(Juego_Limites::Europeo);
+  for (const Raiz_Leida& r : Raices_Leidas(Juego_Limites::Europeo)) {
+    const int t = *Numero_Tabla(r.raiz);
+    for (int p = 0; p < Num_Perfiles; ++p) l.Tabla(t)[p] = europeo.Tabla(t)[p];
+  }
+  return l;
+}
+
 std::string Minusculas(std::string texto) {
   for (char& c : texto)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -257,6 +271,7 @@ bool Completar_Limites_Ausentes() {
   auto presente = [&](std::string_view raiz, int p) { return presentes.count(Minusculas(Clave_Limite(raiz, p))) > 0; };
 
   std::vector<Fichero_Ini::Escritura> lote;
+  const Tipo_Limites iniciales = Limites_Primer_Arranque();
   std::set<std::string> puestas;
   for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
     const auto raices = Raices_Leidas(juego);
@@ -279,13 +294,12 @@ bool Completar_Limites_Ausentes() {
           comunes_presentes = comunes_presentes && esta;
       }
     if (!todas_ausentes && !(propias_ausentes && comunes_presentes)) continue;
-    const Tipo_Limites toma = Limites_Perfil_Toma(juego);
     for (int p = 0; p < Num_Perfiles; ++p)
       for (const Raiz_Leida& r : raices) {
         if (!(todas_ausentes || propia(r)) || presente(r.raiz, p)) continue;
         const std::string clave = Clave_Limite(r.raiz, p);
         if (!puestas.insert(Minusculas(clave)).second) continue;
-        lote.push_back({seccion, clave, std::to_string(toma.Tabla(*Numero_Tabla(r.raiz))[p])});
+        lote.push_back({seccion, clave, std::to_string(iniciales.Tabla(*Numero_Tabla(r.raiz))[p])});
       }
   }
   if (lote.empty()) return true;
