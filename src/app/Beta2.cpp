@@ -41,6 +41,7 @@
 #include "Ficheros_Ausentes.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
+#include "Ajustes_Ilegibles.h"
 #include "Configuracion_Inicial.h"
 #include "Fichero_Ini.h"
 #include "Datalogs_interfaz.h"
@@ -253,6 +254,9 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
     delete Splash;
     Splash = nullptr;
   }
+  // A settings file that cannot be read gave the defaults: it is named to the user once, now that
+  // no splash stands over the box.
+  Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados);
 
   setMouseTracking(true);
   centro->setMouseTracking(true);
@@ -599,8 +603,10 @@ bool TVentanaPrincipal::Guardar_Ajustes_Cierre() const {
 }
 
 void TVentanaPrincipal::FormClose() {
-  // The program still ends: the settings are only what this run would have remembered.
-  if (!Guardar_Ajustes_Cierre()) ShowMessage("Unable to write to " + Fichero_Configuracion);
+  // The program still ends: the settings are only what this run would have remembered. A file
+  // that cannot be read was named at start and is left as it is.
+  if (!Guardar_Ajustes_Cierre() && Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados))
+    ShowMessage("Unable to write to " + Fichero_Configuracion);
   Cancelar = true;
 }
 

@@ -200,6 +200,8 @@ class TVentanaPrincipal : public QMainWindow {
   bool Guardar_Ajustes_Cierre() const;
   // Asks every document window, then closes them all: false when one refused (none closed then).
   bool Cerrar_Documentos();
+  // The user has been told this run that the settings file cannot be read.
+  bool Ajustes_Ilegibles_Avisados = false;
   void Construir_Acciones();
   void Construir_Barra();
   void Construir_Menus();

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <type_traits>
+#include <unordered_map>
 
 #include "Carpetas.h"
 #include "Control_Llamadas.h"
@@ -38,6 +39,14 @@ struct Sesion {
   // pictures thousands of times, and reading and packing each again cost more than the rest of
   // the workbook.
   std::map<std::string, Imagen_Leida> imagenes;
+  // Long cell texts as the program reads them, by the workbook's text they came from: a shared
+  // string that a whole column uses is converted once. Each entry keeps its source alive, so
+  // that its identity is not taken by another text while the entry stands.
+  struct Texto_Convertido {
+    Texto_Celda_Compartido origen, programa;
+    Pagina_Codigos pagina;
+  };
+  std::unordered_map<const void*, Texto_Convertido> textos_convertidos;
   Control_Llamadas control;
   std::vector<std::shared_ptr<Libro>> libros;
   std::shared_ptr<Libro> activo;
@@ -65,6 +74,7 @@ std::string A_Utf8(const std::string& t) { return Es_Ascii(t) ? t : A_Pantalla(t
 std::string De_Utf8(const std::string& t) { return Es_Ascii(t) ? t : De_Pantalla(QString::fromUtf8(t.data(), int(t.size()))); }
 
 std::string Texto_Valor(const std::string& v) { return Argumento_Texto(v); }
+std::string Texto_Valor(const Texto_Celda_Compartido& v) { return Argumento_Texto(v.Texto()); }
 std::string Texto_Valor(double v) { return Argumento_Real(v); }
 std::string Texto_Valor(int v) { return std::to_string(v); }
 std::string Texto_Valor(bool v) { return Argumento_Logico(v); }
@@ -684,10 +694,33 @@ void Range::Value(const std::vector<std::vector<double>>& bloque) const {
   });
 }
 
-std::string Range::Value() const {
+namespace {
+
+// Shorter texts are converted at every read: a cache would cost more than they do.
+constexpr size_t Texto_Largo = 4096;
+
+// A cell's text as the program reads it (Texto_Celda), converted from the workbook's Unicode.
+Texto_Celda_Compartido Texto_Programa(Sesion& s, const Celda& celda) {
+  if (celda.tipo != Tipo_Valor::Texto && celda.tipo != Tipo_Valor::Error) return De_Utf8(Texto_Celda(celda));
+  const Texto_Celda_Compartido& texto = celda.texto;
+  if (texto.size() < Texto_Largo) return De_Utf8(texto.Texto());
+  const Pagina_Codigos pagina = Pagina_Idioma();
+  auto [i, nuevo] = s.textos_convertidos.try_emplace(texto.Identidad());
+  Sesion::Texto_Convertido& c = i->second;
+  if (nuevo || c.pagina != pagina) {
+    c.origen = texto;
+    c.programa = Es_Ascii(texto.Texto()) ? texto : Texto_Celda_Compartido(De_Utf8(texto.Texto()));
+    c.pagina = pagina;
+  }
+  return c.programa;
+}
+
+}  // namespace
+
+Texto_Celda_Compartido Range::Value() const {
   return Llamar(*s_, RECEPTOR, "Value", Tipo_Llamada::Leer, {}, "", [&] {
     auto i = h_->celdas.find(Clave_Celda(r_.fila1, r_.col1));
-    return i == h_->celdas.end() ? std::string() : De_Utf8(Texto_Celda(i->second));
+    return i == h_->celdas.end() ? Texto_Celda_Compartido() : Texto_Programa(*s_, i->second);
   });
 }
 

@@ -252,7 +252,9 @@ class Range : public Objeto {
   void Value(const std::vector<std::vector<std::string>>& bloque) const;
   void Value(const std::vector<std::vector<double>>& bloque) const;
   // The first cell as text: numbers in their shortest form, logicals True/False, empty "".
-  std::string Value() const;
+  // A long text is converted once per workbook text and shared, not copied, by every cell and
+  // every call that reads it.
+  Texto_Celda_Compartido Value() const;
   void NumberFormat(const std::string& codigo) const;
   void HorizontalAlignment(int alineacion) const;
   Excel::Style Style() const;

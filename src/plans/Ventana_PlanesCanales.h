@@ -235,6 +235,8 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // Steps of the import after the file was chosen; false when it ended without its last notice.
   bool Importar_Libro(int banda, const std::string& fichero);
   void Importar_Hoja(int banda, const Excel::Worksheet& hoja, const std::string& plan, int ultima);
+  // Appends a record to the error list, with the names cut to what the list shows of them.
+  void Anotar_Error(const std::string& plan, const std::string& canal, const char* error);
   // Whether a row up to `ultima` holds a channel (column A neither empty nor the header).
   bool Tiene_Filas_Canal(const Excel::Worksheet& hoja, int ultima) const;
   void Ofrecer_Errores();

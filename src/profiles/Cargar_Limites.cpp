@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -81,17 +82,26 @@ constexpr Defecto Defectos_Opticos[] = {{T::POTENCIA_OPTICA_OK, 20}, {T::POTENCI
 constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_MAXIMO_ATENUACION_RF, 50},
                                      {T::KO_MINIMO_ATENUACION_RF, -150}, {T::KO_MAXIMO_ATENUACION_RF, 150}};
 
+std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
+
+Tipo_Limites Limites_Primer_Arranque();
+
 // One load: the file read once, into a copy of the base.
 class Carga {
  public:
-  Carga(const std::string& ruta, const Tipo_Limites& base) : ini_(ruta), limites_(base) {}
+  // A settings file that cannot be read is never written, and the user is told so at start: its
+  // load reads what a first start would have written there.
+  Carga(const std::string& fichero, const Tipo_Limites& base) : ini_(Ruta(fichero)), limites_(base) {
+    if (fichero == "0" && !ini_.Legible()) incorporados_ = Limites_Primer_Arranque();
+  }
 
   // Every key of the list into element p of its table; false at the first key that is missing
   // or no 32-bit integer, which is kept for the notice.
   bool Leer(const Lecturas& lecturas, int p) {
     for (const Lectura& l : lecturas) {
       std::string clave = Clave_Limite(l.clave, p);
-      auto valor = Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), clave, ""));
+      auto valor = incorporados_ ? incorporados_->Tabla(*Numero_Tabla(l.clave))[p]
+                                 : Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), clave, ""));
       if (!valor) {
         fallida_ = std::move(clave);
         return false;
@@ -129,10 +139,11 @@ class Carga {
   }
 
   std::string Nombre(int p) const {
+    if (incorporados_) return Nombre_Perfil_Inicial(p);
     return ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
   }
-  // False when the file cannot be read or is too large: the load fails with nothing read.
-  bool Legible() const { return ini_.Legible(); }
+  // False when a profile file cannot be read or is too large: the load fails with nothing read.
+  bool Legible() const { return ini_.Legible() || incorporados_; }
   std::string Zona() const { return ini_.Leer_Texto(std::string(Seccion_Limites), std::string(Clave_Zona), ""); }
 
   Resultado_Carga Leida(const std::array<std::string, Num_Perfiles>& nombres) const {
@@ -144,14 +155,13 @@ class Carga {
   Lectura_Ini ini_;
   Tipo_Limites limites_;
   std::string fallida_;
+  std::optional<Tipo_Limites> incorporados_;
 };
-
-std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
 
 Resultado_Carga Ilegible(const std::string& ruta) { return {{}, Fallo_Carga{Fallo_Carga::Motivo::Fichero, ruta}}; }
 
 Resultado_Carga Leer_Europeo(const std::string& fichero, const Tipo_Limites& base) {
-  Carga carga(Ruta(fichero), base);
+  Carga carga(fichero, base);
   if (!carga.Legible()) return Ilegible(Ruta(fichero));
   std::array<std::string, Num_Perfiles> nombres;
   for (int p = 0; p < Num_Perfiles; ++p) {
@@ -169,7 +179,7 @@ Resultado_Carga Leer_Europeo(const std::string& fichero, const Tipo_Limites& bas
 }
 
 Resultado_Carga Leer_Norteamericano(const std::string& fichero, const Tipo_Limites& base) {
-  Carga carga(Ruta(fichero), base);
+  Carga carga(fichero, base);
   if (!carga.Legible()) return Ilegible(Ruta(fichero));
   if (fichero != "0" && (carga.Zona() == Valor_Zona_USA) != Zona_USA)
     return {{}, Fallo_Carga{Fallo_Carga::Motivo::Zona, fichero}};
@@ -217,6 +227,18 @@ std::vector<Raiz_Leida> Raices_Leidas(Juego_Limites juego) {
   return raices;
 }
 
+// The limits a first start writes into the settings (Completar_Limites_Ausentes): the European
+// set's built-in outlet profile, and the North-American one for the keys only that set reads.
+Tipo_Limites Limites_Primer_Arranque() {
+  Tipo_Limites l = Limites_Perfil_Toma(Juego_Limites::USA);
+  const Tipo_Limites europeo = Limites_Perfil_Toma(Juego_Limites::Europeo);
+  for (const Raiz_Leida& r : Raices_Leidas(Juego_Limites::Europeo)) {
+    const int t = *Numero_Tabla(r.raiz);
+    for (int p = 0; p < Num_Perfiles; ++p) l.Tabla(t)[p] = europeo.Tabla(t)[p];
+  }
+  return l;
+}
+
 std::string Minusculas(std::string texto) {
   for (char& c : texto)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -237,6 +259,7 @@ bool Completar_Limites_Ausentes() {
   auto presente = [&](std::string_view raiz, int p) { return presentes.count(Minusculas(Clave_Limite(raiz, p))) > 0; };
 
   std::vector<Fichero_Ini::Escritura> lote;
+  const Tipo_Limites iniciales = Limites_Primer_Arranque();
   std::set<std::string> puestas;
   for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
     const auto raices = Raices_Leidas(juego);
@@ -259,13 +282,12 @@ bool Completar_Limites_Ausentes() {
           comunes_presentes = comunes_presentes && esta;
       }
     if (!todas_ausentes && !(propias_ausentes && comunes_presentes)) continue;
-    const Tipo_Limites toma = Limites_Perfil_Toma(juego);
     for (int p = 0; p < Num_Perfiles; ++p)
       for (const Raiz_Leida& r : raices) {
         if (!(todas_ausentes || propia(r)) || presente(r.raiz, p)) continue;
         const std::string clave = Clave_Limite(r.raiz, p);
         if (!puestas.insert(Minusculas(clave)).second) continue;
-        lote.push_back({seccion, clave, std::to_string(toma.Tabla(*Numero_Tabla(r.raiz))[p])});
+        lote.push_back({seccion, clave, std::to_string(iniciales.Tabla(*Numero_Tabla(r.raiz))[p])});
       }
   }
   if (lote.empty()) return true;

@@ -14,6 +14,9 @@
 //
 // Reading puts nothing in force: the limits in force are the settings' limits of the set in use,
 // and Limites_En_Vigor.h alone puts them there.
+// A settings file that exists but cannot be read (Lectura_Ini::Legible) reads as the set's
+// built-in outlet profile and the names "Perfil 1" to "Perfil 4", without a failure: the start has
+// named the file to the user, and it is never written.
 #pragma once
 #include <optional>
 #include <string>

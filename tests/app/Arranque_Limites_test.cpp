@@ -138,4 +138,16 @@ TEST_F(Arranque_Limites, UnaClaveQuitadaSigueDiciendoError) {
   EXPECT_EQ(Valor("AnalogicoT_CN_OK_2"), "<ausente>");
 }
 
+// Settings the program cannot read (lines ended by CR alone): one box at start names the file,
+// no load says "Error" about it, and the file is left byte for byte as it was.
+TEST_F(Arranque_Limites, AjustesIlegiblesUnaCajaYElFicheroIntacto) {
+  const std::string ajustes = "[ConfigPuerto]\rNumPuerto=3\r[Idioma]\rIdioma=en\r";
+  std::ofstream(Ajustes, std::ios::binary) << ajustes;
+  const std::vector<std::string> lineas = Arrancar();
+  ASSERT_EQ(lineas.size(), 1u);
+  EXPECT_EQ(lineas[0].rfind("Caja_Mensaje\tAviso\tNo se puede leer el archivo de configuraci\xC3\xB3n\\n" + Ajustes + "\\n", 0), 0u)
+      << lineas[0];
+  EXPECT_EQ(Leer(Ajustes), ajustes);
+}
+
 }  // namespace

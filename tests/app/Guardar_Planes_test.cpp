@@ -23,7 +23,7 @@
 #include "Constructores_Libro.h"
 #include "Datalogs_interfaz.h"
 #include "Eventos.h"
-#include "Reloj.h"
+#include "Reloj_Sin_Pausas.h"
 #include "Textos_Principal.h"
 #include "Unit_canal.h"
 #include "Unit_plan.h"
@@ -31,15 +31,6 @@
 #include "apoyo_planes.h"
 
 namespace {
-
-class Reloj_Inmediato : public Reloj {
- public:
-  int64_t Milisegundos() override { return ahora_; }
-  void Pausa(int ms) override { ahora_ += ms; }
-
- private:
-  int64_t ahora_ = 0;
-};
 
 class Guardar_Planes : public Carpeta_Prueba {
  protected:
@@ -57,7 +48,7 @@ class Guardar_Planes : public Carpeta_Prueba {
   std::unique_ptr<TVentanaPrincipal> principal;
 
  private:
-  Reloj_Inmediato reloj_;
+  Reloj_Sin_Pausas reloj_;
 };
 
 std::vector<Canal_Prueba> Canales(std::initializer_list<uint32_t> frecuencias) {

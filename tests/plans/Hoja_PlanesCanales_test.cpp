@@ -693,4 +693,86 @@ TEST_F(Hoja_Planes, LaListaDeErroresCreceSinLimite) {
   EXPECT_EQ(Errores().back(), "H5 | R252 | Wrong frequency");
 }
 
+// Cells that share one long text, as a workbook's shared string lets many cells do: every row is
+// read and judged without copying the text, and the error list shows a few dozen characters of it.
+TEST_F(Hoja_Planes, UnTextoLargoCompartidoPorCadaFilaSeJuzgaSinCopiarlo) {
+  const std::string e_agudas = [] {
+    std::string t;
+    for (int i = 0; i < (5 << 20); ++i) t += "\xC3\xA9";  // 10 MB of "é"
+    return t;
+  }();
+  const struct {
+    const char* caso;
+    int filas, columna;  // the rows, and the column (1 to 4) that holds the shared text
+    std::string compartido;
+    std::string esperado;  // the error list's row for row r ("#" stands for r)
+  } casos[] = {
+      {"10 MB of accented letters as the name of 200 rows", 200, 1, e_agudas,
+       "HOJA | " + (QString(40, QChar(0xC9)) + QChar(0x2026)).toStdString() +
+           " | The name is empty, too long or has disallowed characters"},
+      {"10 MB as the name of 253 rows", 253, 1, std::string(10 << 20, 'x'),
+       "HOJA | " + std::string(40, 'X') + "\u2026 | The name is empty, too long or has disallowed characters"},
+      {"40 MB of digits as the frequency of 253 rows", 253, 2, std::string(40 << 20, '4'), "HOJA | C# | Import failure"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes(), std::string("c") + char('0' + (&c - casos)) + ".C7X");
+    Importar(v, 0, Guardar("compartido.xlsx", Xlsx_Texto_Compartido(c.filas, c.columna, c.compartido)),
+             {Respuesta_Dialogo::Si});
+    EXPECT_THAT(Mensajes(), ElementsAre("", "Do you want to see the error log?"));
+    EXPECT_EQ(v->Planes_Importados, 1);
+    const std::vector<std::string> errores = Errores();
+    ASSERT_EQ(errores.size(), size_t(c.filas));
+    for (int r = 1; r <= c.filas; r += c.filas - 1) {
+      std::string esperado = c.esperado;
+      if (const size_t almohadilla = esperado.find('#'); almohadilla != std::string::npos)
+        esperado.replace(almohadilla, 1, std::to_string(r));
+      EXPECT_EQ(errores[size_t(r - 1)], esperado);
+    }
+    for (const auto& e : v->Errores_Importacion) EXPECT_LE(e.Canal.size(), 41u);
+    // The worksheet became a plan without channels.
+    EXPECT_EQ(Nombres_Planes(v)[3], "HOJA");
+    EXPECT_THAT(Canales(v, 4), ElementsAre());
+  }
+}
+
+// A text longer than any field is judged by its length: each row still gets the outcome of its
+// checks, and what the list and the notices show of the text is bounded.
+TEST_F(Hoja_Planes, LosTextosLargosConservanElResultadoDeSusComprobaciones) {
+  const std::string nombre(300, 'a');
+  const std::string frecuencia_255 = std::string(252, '0') + "474";
+  const std::string frecuencia_256 = "0" + frecuencia_255;
+  const std::string alimentacion(300, 'O');
+  const std::string ancho = std::string(299, '0') + "8";
+  const std::string ruta = Guardar(
+      "largos.xlsx",
+      Construir_Xlsx({{"Largos", Filas({{nombre, "", "Off", "8"},
+                                        {nombre, "abc", "Off", "8"},
+                                        {nombre, "474", "Off", "8"},
+                                        {"T1", frecuencia_255, "Off", "8"},
+                                        {"T2", frecuencia_256, "Off", "8"},
+                                        {"T3", "482", alimentacion, "8"},
+                                        {"T4", "490", "Off", ancho},
+                                        {"T5", "498", "Off", "8"}})},
+                      {std::string(299, 'x') + "!", Filas({{"T1", "474", "Off", "8"}})}}));
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  Importar(v, 0, ruta, {Respuesta_Dialogo::Si});
+  const std::string cortado = std::string(40, 'A') + "\u2026";
+  EXPECT_THAT(Errores(), ElementsAre("LARGOS | " + cortado + " | Empty data", "LARGOS | " + cortado + " | Import failure",
+                                     "LARGOS | " + cortado + " | The name is empty, too long or has disallowed characters",
+                                     "LARGOS | T2 | Import failure", "LARGOS | T4 | Import failure"));
+  // A terrestrial channel takes the powering code 0 whatever column C says, however long.
+  EXPECT_THAT(Canales(v, 4), ElementsAre("T1 474000 0 8000", "T3 482000 0 8000", "T5 498000 0 8000"));
+  EXPECT_THAT(Mensajes(), ElementsAre("", "The channel plan " + std::string(40, 'X') +
+                                              "\x85 can not be imported because its name has disallowed characters",
+                                      "Do you want to see the error log?"));
+
+  // On the satellite page a powering text longer than any is none of them.
+  const std::string satelite =
+      Guardar("satelite_largo.xlsx", Construir_Xlsx({{"Sat", Filas({{"S1", "12000", alimentacion, "27"},
+                                                                    {"S2", "12000", "Off", "27"}})}}));
+  Importar(v, 1, satelite, {Respuesta_Dialogo::Si});
+  EXPECT_THAT(Errores(), ElementsAre("SAT | S1 | Wrong powering"));
+}
+
 }  // namespace

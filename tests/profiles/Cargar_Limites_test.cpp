@@ -199,6 +199,34 @@ TEST_F(Carga_Limites, SinSeccionFallaSinTocarNada) {
   }
 }
 
+// A settings file that cannot be read (the start has named it, and it is never written) loads
+// what a first start would have written into it and then loaded: the built-in outlet profile,
+// names "Perfil 1" to "Perfil 4", and no box. A profile file that cannot be read still fails.
+TEST_F(Carga_Limites, AjustesIlegiblesCarganLoQueEscribiriaUnPrimerArranque) {
+  Poner_Antes(Limites_Marcados(3));
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  ASSERT_TRUE(Cargar(Juego_Limites::Europeo, "0"));
+  const Tipo_Limites europeo = Limites_Configuracion;
+  ASSERT_TRUE(Cargar(Juego_Limites::USA, "0"));
+  const Tipo_Limites norteamericano = Limites_Configuracion;
+
+  const std::string ilegible = "[Limites]\rnombre_perfil_1=X\r";
+  carpeta.Escribir("Configuracion.ini", ilegible);
+  Poner_Antes(Limites_Marcados(3));
+  Guion.Limpiar();
+  EXPECT_TRUE(Cargar(Juego_Limites::Europeo, "0"));
+  EXPECT_EQ(Limites_Configuracion, europeo);
+  EXPECT_TRUE(Cargar(Juego_Limites::USA, "0"));
+  EXPECT_EQ(Limites_Configuracion, norteamericano);
+  EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"Perfil 1", "Perfil 2", "Perfil 3", "Perfil 4"}));
+  EXPECT_TRUE(Guion.Llamadas().empty());
+  EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ilegible);
+
+  carpeta.Escribir("perfiles.P7X", ilegible);
+  EXPECT_FALSE(Cargar(Juego_Limites::Europeo, carpeta.Fichero("perfiles.P7X")));
+  Error_Mostrado("Error\n" + carpeta.Fichero("perfiles.P7X"));
+}
+
 // "0" alone is the settings file; a path ending in 0 is a path like any other.
 TEST_F(Carga_Limites, SoloElCeroEsLaConfiguracion) {
   const Tipo_Limites fuente = Limites_Muestra();
