@@ -166,18 +166,15 @@ int TImpresion_GraphLogs::Area_Textos(int arriba, Tipo_Grafica& g, const std::st
     L.TextOut(x, y2, valores[1]);
     resultado = Tr(y_lineas.back() + double(alto_lineas.back()) + P.Mm_Y);
   } else {
-    std::string filas[3] = {nombres[0] + " " + valores[0], nombres[1] + " " + valores[1],
-                            nombres[2] + " " + valores[2]};
-    if (ecos) {
-      filas[0] += " " + Unidad_Ecos_Texto;
-      filas[1] += " dB";
-    }
+    const std::string filas[3] = {nombres[0] + " " + valores[0], nombres[1] + " " + valores[1],
+                                  nombres[2] + " " + valores[2]};
     L.Fuente.Tamano = mer ? 8 : 14;
     const int x = ecos ? Tr(gL) : Tr(gL + 10.0 * P.Mm_X);
     int y = by1;
     for (int k = 0; k < 3; ++k) {
       if (mer) y = Rectangulos_Imagen[size_t(k + 1)].Top;
-      L.TextOut(x, y, filas[k]);
+      // A row the graph does not have (the third of two stored markers) keeps its place empty.
+      if (!nombres[k].empty() || !valores[k].empty()) L.TextOut(x, y, filas[k]);
       y = Tr(0.5 * P.Mm_Y + y + L.TextExtent(filas[k]).cy);
     }
     L.Fuente.Tamano = 18;
