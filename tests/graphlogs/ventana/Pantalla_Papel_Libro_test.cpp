@@ -229,6 +229,9 @@ TEST_F(Pantalla_Papel_Libro, UnMERSinMedidaNoTieneTrazaEnNingunSitio) {
   Control<QToolButton>("SpeedButton6")->click();
   ASSERT_TRUE(Marcadores_Activos);
   EXPECT_TRUE(sin_traza(V->Image2->pixmap().toImage()));
+  // Nor a MER to read on it.
+  EXPECT_EQ(Texto("Label_NivelMarcador"), "---");
+  EXPECT_EQ(Texto("Label_NivelMarcador2"), "---");
   QTest::mousePress(V->Image2, Qt::LeftButton, {}, {255, 100});
   QTest::mouseMove(V->Image2, {300, 100});
   QTest::mouseRelease(V->Image2, Qt::LeftButton, {}, {300, 100});
