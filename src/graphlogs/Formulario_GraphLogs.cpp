@@ -397,10 +397,11 @@ void TVentana_GraphLogs::Crear_Panel_Grafica() {
 }
 
 void TVentana_GraphLogs::Sitio_Filas_Medidas() {
-  // The values start where the longest caption a graph gives ends: "Delta(2150.00)", the delta of
-  // two satellite markers, at the 12 points of the marker rows, in the labels' own family. They
-  // end before the main measurement's picture.
-  constexpr int Derecha_Valores = 332;
+  // The captions start right of the verdict pictures (25 pixels wide from left 8); the values
+  // start where the longest caption a graph gives ends: "Delta(2150.00)", the delta of two
+  // satellite markers, at the 12 points of the marker rows, in the labels' own family. They end
+  // before the main measurement's picture.
+  constexpr int Izquierda_Textos = 36, Derecha_Valores = 332;
   for (int i = 1; i <= 3; ++i) {
     QLabel* texto = PanelGrafica->findChild<QLabel*>(QStringLiteral("Label_TextoMedida%1").arg(i));
     QLabel* medida = PanelGrafica->findChild<QLabel*>(QStringLiteral("Label_Medida%1").arg(i));
@@ -409,7 +410,7 @@ void TVentana_GraphLogs::Sitio_Filas_Medidas() {
     f.setPointSize(12);
     f.setBold(true);
     const int ancho = std::max(texto->width(), QFontMetrics(f).horizontalAdvance(QStringLiteral("Delta(8888.88)")) + 4);
-    texto->resize(ancho, texto->height());
+    texto->setGeometry(Izquierda_Textos, texto->y(), ancho, texto->height());
     const int x = texto->x() + ancho + 2;
     medida->setGeometry(x, medida->y(), Derecha_Valores - x, medida->height());
   }

@@ -81,8 +81,9 @@ class TImpresion_GraphLogs {
   int Alto_Grafica_Unidades = 250;
   TImpresion_Pagina Mobiliario;
   Valor_MER_Grafica Valor_MER;
-  // The eight measurement texts of a graph; with `dibujar` 1 their verdict pictures are drawn
-  // into Rectangulos_Imagen. Without it the graph prints no measurement texts.
+  // The eight measurement texts of a graph as the window shows them (Textos_Mostrados, its echoes
+  // in the unit it was taken in); with `dibujar` 1 their verdict pictures are drawn into
+  // Rectangulos_Imagen. Without it the graph prints no measurement texts.
   std::function<Textos_Grafica(const Tipo_Grafica&, int dibujar)> Colocar_Textos;
   std::function<Lectura_Optica(int lectura, int tipo, int referencia)> Medida_Optica;
   // Slots 1 to 5 of the verdict pictures and the marker legends (0 unused).

@@ -11,6 +11,7 @@
 //   modelo.PintarMarcadores = [&] { ... };      // the user's markers, drawn on the images
 //   modelo.InterpretaGrafica();
 //   Aplicar(modelo.Controles);  if (modelo.Datos_Corruptos) notice Texto_Datos_Corruptos
+//   modelo.Redibujar(arrastrando);              // the user's markers switched on or moved
 //
 // Every run starts clean: Controles holds only what this graph sets, over the window's own layout
 // of its controls (which the window restores before it applies them), and nothing an earlier
