@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 
@@ -149,6 +150,11 @@ void Comprobar_Tamanho(const Rango_Celdas& r, const char* que) {
     Fallo(Clase_Error::No_Admitido, std::string(que) + " of " + Texto_Direccion(r) + " covers too many cells");
 }
 
+// Sheet names are told apart regardless of case.
+bool Mismo_Nombre_Utf8(const std::string& a_utf8, const std::string& b_utf8) {
+  return QString::fromUtf8(a_utf8.c_str()).compare(QString::fromUtf8(b_utf8.c_str()), Qt::CaseInsensitive) == 0;
+}
+
 // The sheet-name rules of the server.
 void Comprobar_Nombre(const Libro& libro, const Hoja* propia, const std::string& utf8) {
   QString q = QString::fromUtf8(utf8.data(), int(utf8.size()));
@@ -160,7 +166,7 @@ void Comprobar_Nombre(const Libro& libro, const Hoja* propia, const std::string&
   if (q.front() == '\'' || q.back() == '\'')
     Fallo(Clase_Error::Argumento, "a sheet name cannot begin or end with an apostrophe: \"" + utf8 + "\"");
   for (const auto& h : libro.hojas)
-    if (h.get() != propia && QString::fromUtf8(h->nombre.c_str()).compare(q, Qt::CaseInsensitive) == 0)
+    if (h.get() != propia && Mismo_Nombre_Utf8(h->nombre, utf8))
       Fallo(Clase_Error::Argumento, "the workbook already has a sheet named \"" + h->nombre + "\"");
 }
 
@@ -169,8 +175,7 @@ std::string Nombre_Libre(const Libro& libro, const char* raiz, int& siguiente) {
     std::string nombre = raiz + std::to_string(siguiente++);
     bool libre = true;
     for (const auto& h : libro.hojas)
-      if (QString::fromUtf8(h->nombre.c_str()).compare(QString::fromUtf8(nombre.c_str()), Qt::CaseInsensitive) == 0)
-        libre = false;
+      if (Mismo_Nombre_Utf8(h->nombre, nombre)) libre = false;
     if (libre) return nombre;
   }
 }
@@ -278,6 +283,30 @@ std::string Carpeta_Libros_Usuario() {
   QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documentos.isEmpty()) documentos = QDir::homePath();
   return (documentos + "/Quelto").toStdString();
+}
+
+bool Mismo_Nombre_Hoja(const std::string& a, const std::string& b) { return Mismo_Nombre_Utf8(A_Utf8(a), A_Utf8(b)); }
+
+std::string Nombre_Hoja_Libre(const std::string& deseado, const std::vector<std::string>& usados, int maximo) {
+  const size_t largo = size_t(std::clamp(maximo, 8, 31));
+  std::string base;
+  for (char c : deseado)
+    if (std::string_view(":\\/?*[]").find(c) == std::string_view::npos) base += c;
+  while (!base.empty() && base.front() == '\'') base.erase(0, 1);
+  while (!base.empty() && base.back() == '\'') base.pop_back();
+  if (base.size() > largo) base.resize(largo);
+  if (base.empty()) base = "_";
+  auto libre = [&](const std::string& nombre) {
+    return std::none_of(usados.begin(), usados.end(),
+                        [&](const std::string& u) { return Mismo_Nombre_Hoja(u, nombre); });
+  };
+  if (libre(base)) return base;
+  for (int k = 2;; ++k) {
+    const std::string sufijo = "_" + std::to_string(k);
+    const size_t sitio = largo > sufijo.size() ? largo - sufijo.size() : 0;
+    const std::string nombre = base.substr(0, std::min(base.size(), sitio)) + sufijo;
+    if (libre(nombre)) return nombre;
+  }
 }
 
 namespace {

@@ -232,6 +232,9 @@ class TVentana_PlanesCanales : public TVentana_Documento {
 
   // Export and import helpers
   void Exportar_Banda(int banda);
+  // Plan `plan` of the store (from 1), row `fila` of its band's list, on the sheet: its company
+  // header and its channel table.
+  void Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda);
   // Steps of the import after the file was chosen; false when it ended without its last notice.
   bool Importar_Libro(int banda, const std::string& fichero);
   void Importar_Hoja(int banda, const Excel::Worksheet& hoja, const std::string& plan, int ultima);

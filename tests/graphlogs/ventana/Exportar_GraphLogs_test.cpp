@@ -225,14 +225,15 @@ TEST_F(Exportar_GraphLogs, LosFallosDelProgramaDeHojas) {
   }
 }
 
-TEST_F(Exportar_GraphLogs, DosGraficasDelMismoNombreTerminanLaExportacion) {
-  ASSERT_NE(Abrir({GLog("A", {1, 2})}, {Espectro("G", 1), Espectro("G", 2)}), nullptr);
+// Two graphs of one name, and names the workbook refuses, still get worksheets of their own.
+TEST_F(Exportar_GraphLogs, DosGraficasDelMismoNombreTienenHojasPropias) {
+  ASSERT_NE(Abrir({GLog("A", {1, 2, 3})}, {Espectro("G", 1), Espectro("G", 2), Espectro("G/H", 3)}), nullptr);
   Elegir(Raiz());
   V->Marcar_ExcelExecute();
   V->Exportar_ExcelExecute();
-  EXPECT_THAT(Cajas(), ElementsAre("Warning: Error in export process"));
-  EXPECT_THAT(Final(), ElementsAre("Application.Visible = True", "Application.Quit()"));
-  EXPECT_TRUE(Libros_Guardados().empty());
+  EXPECT_THAT(Cajas(), ElementsAre());
+  EXPECT_THAT(Escrito("Name"), ::testing::IsSupersetOf({"\"A-G\"", "\"A-G_2\"", "\"A-GH\""}));
+  EXPECT_EQ(Libros_Guardados().size(), 1u);
 }
 
 TEST_F(Exportar_GraphLogs, LaGraficaMostradaRecuperaSusPuntos) {
