@@ -44,3 +44,5 @@ void Cerrar_Al_Recibir_Senal(std::function<void()> cerrar) {
 }
 
 bool Senal_De_Cierre_Recibida() { return recibida; }
+
+int Descriptor_Senal_Cierre() { return tubo[0]; }
