@@ -432,6 +432,10 @@ class Area_Documentos : public Textos_Ventanas {
     for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) {
       if (!s->isVisible()) continue;
       EXPECT_TRUE(area.contains(s->geometry())) << s->windowTitle().toStdString();
+      // Where the area has the room, the frame shows its window whole.
+      const QSize quiere = s->sizeHint().boundedTo(area.size());
+      EXPECT_GE(s->width(), quiere.width()) << s->windowTitle().toStdString();
+      EXPECT_GE(s->height(), quiere.height()) << s->windowTitle().toStdString();
       auto* vista = qobject_cast<QScrollArea*>(s->widget());
       ASSERT_NE(vista, nullptr);
       const QSize pide = vista->widget()->sizeHint();
