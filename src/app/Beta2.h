@@ -177,8 +177,6 @@ class TVentanaPrincipal : public QMainWindow {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
-  // Port, region and connected flag into the settings file; false when it cannot be written.
-  bool Guardar_Ajustes_Cierre() const;
   void Construir_Acciones();
   void Construir_Barra();
   void Construir_Menus();
@@ -196,5 +194,9 @@ class TVentanaPrincipal : public QMainWindow {
 
 // The main window while it exists.
 extern TVentanaPrincipal* VentanaPrincipal;
+
+// SIGTERM or SIGINT at any moment of the run, the start included: the main window's
+// Terminar_Por_Senal once it exists; before that, the settings a close writes, and the end.
+[[noreturn]] void Terminar_Programa_Por_Senal();
 // The program's first command-line argument (a file to open), empty when none.
 extern std::string Primer_Argumento;

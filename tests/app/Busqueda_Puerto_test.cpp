@@ -9,6 +9,7 @@
 #include "Imagenes_Identidad.h"
 #include "Entorno_Conexion.h"
 #include "Operacion_Medidor.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -252,6 +253,6 @@ TEST_F(Busqueda, CerrarDuranteLaBusquedaLaAcabaComoFallida) {
   EXPECT_EQ(Mensajes(), std::vector<std::string>{Sin_Conexion});
   EXPECT_EQ(NumPuerto, 4);
   EXPECT_FALSE(Operacion_Medidor::En_Curso());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return cerrada; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cerrada; }, Limite_Espera_Ms));
   EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "4");
 }
