@@ -198,5 +198,6 @@ extern TVentanaPrincipal* VentanaPrincipal;
 // SIGTERM or SIGINT at any moment of the run, the start included: the main window's
 // Terminar_Por_Senal once it exists; before that, the settings a close writes, and the end.
 [[noreturn]] void Terminar_Programa_Por_Senal();
+
 // The program's first command-line argument (a file to open), empty when none.
 extern std::string Primer_Argumento;

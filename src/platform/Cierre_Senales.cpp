@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <chrono>
 
 #include "Reloj.h"
 
@@ -53,11 +54,7 @@ void Cerrar_Al_Recibir_Senal(std::function<void()> cerrar) {
     }
     if (accion) accion();
   });
-  // A signal kept from before the event loop existed still wakes it.
-  if (recibida) {
-    char c = 1;
-    [[maybe_unused]] ssize_t n = write(tubo[1], &c, 1);
-  }
+  // A signal kept from before the event loop existed has left its byte: it wakes the loop too.
 }
 
 bool Senal_De_Cierre_Recibida() { return recibida != 0; }
@@ -67,9 +64,10 @@ short Esperar_Descriptor_O_Senal(int fd, short eventos, int ms) {
   if (tubo[0] < 0) return Reloj_Programa().Esperar_Descriptor(fd, eventos, ms);
   // Two descriptors at once, which the program's clock does not wait on: only the start's
   // hand-over uses this, before any test clock could be in place.
-  const int64_t fin = Reloj_Sistema().Milisegundos() + ms;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    const int64_t queda = fin - Reloj_Sistema().Milisegundos();
+    const auto queda =
+        std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count();
     if (recibida || queda <= 0) return 0;
     pollfd p[2] = {{fd, eventos, 0}, {tubo[0], POLLIN, 0}};
     const int r = poll(p, 2, int(queda));

@@ -13,9 +13,9 @@ void Retener_Senales_De_Cierre();
 // no event loop yet, looks at it between its steps.
 bool Senal_De_Cierre_Recibida();
 
-// Waits up to `ms` (on the program's clock) for `eventos` on `fd` or for SIGTERM or SIGINT,
-// whichever comes first. Gives what poll reported on `fd`, 0 when the signal came (now or before)
-// or the time ran out. The start's waits go through here, so a signal ends them at once.
+// The start's waits, which a signal ends at once. Up to `ms` for `eventos` on `fd` or for SIGTERM
+// or SIGINT, whichever comes first: gives what poll reported on `fd`, 0 when the signal came (now
+// or before) or the time ran out.
 short Esperar_Descriptor_O_Senal(int fd, short eventos, int ms);
-// The same without a descriptor: a pause that a signal ends. True when the signal came.
+// A pause of `ms` on the program's clock that a signal cuts short; true when the signal came.
 bool Esperar_Senal_De_Cierre(int ms);
