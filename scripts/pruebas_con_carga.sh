@@ -95,8 +95,16 @@ for ((i = 0; i < escritores; i++)); do
   cargas+=($!)
 done
 
+# The load average follows the busy loops over a minute or so: the first round starts once it
+# shows them (or after two minutes, on a machine whose load never settles).
+carga_antes=$(cut -d' ' -f1-3 /proc/loadavg)
+for ((s = 0; s < 120; s++)); do
+  awk -v b="$bucles" '{ exit !($1 >= b) }' /proc/loadavg && break
+  sleep 1
+done
+
 echo "load: $bucles busy loops, $escritores disk writers; ctest -j $trabajos${filtro:+ -R $filtro};" \
-  "$rondas rounds; machine load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$rondas rounds; load average before the loops: $carga_antes, with them: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 declare -A fallos=()
 rondas_con_fallo=0
@@ -122,6 +130,7 @@ for ((r = 1; r <= rondas; r++)); do
     nombres="(ctest exited with $codigo)"
   fi
   resumen="${total:-0} tests, $(( SECONDS - inicio )) s, load $(cut -d' ' -f1 /proc/loadavg)"
+  resumen+=" ($(cut -d' ' -f4 /proc/loadavg | cut -d/ -f1) running now)"
   if [ -n "$nombres" ]; then
     rondas_con_fallo=$((rondas_con_fallo + 1))
     cuenta=0
