@@ -59,7 +59,8 @@ TAboutBox::TAboutBox(QWidget* Owner) : QDialog(Owner) {
   Image3->hide();
   ProgramIcon->show();
   ProductName->setText(QStringLiteral("Quelto"));
-  Copyright->setText(QStringLiteral("Software for the Q7X and Q9X signal meters"));
+  Copyright->setText(A_Pantalla(Texto_Idioma("Programa para los medidores de se\xF1" "al Q7X y Q9X",
+                                             "Software for the Q7X and Q9X signal meters")));
   for (QLabel* l : {Comments, Copyright, InfoVersion, Label1, ProductName, Version}) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::white);

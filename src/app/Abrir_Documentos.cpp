@@ -138,11 +138,11 @@ void Instalar_Marco_Documentos(TVentanaPrincipal& principal) {
                    });
 }
 
-std::string Caption_Descarga() {
+std::string Caption_Descarga(const QDateTime& cuando) {
+  // The interface's locale: its language's words and its date order.
   const QLocale local;
-  const QDateTime ahora = QDateTime::currentDateTime();
-  const QString fecha = local.toString(ahora.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                        local.toString(ahora.time(), QLocale::LongFormat);
+  const QString fecha = local.toString(cuando.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                        local.toString(cuando.time(), QLocale::LongFormat);
   return Texto_Lista_Descargada + " " + De_Pantalla(fecha);
 }
 
@@ -219,6 +219,6 @@ void Abrir_Fichero_Pendiente(TVentanaPrincipal& principal) {
     const std::string fichero = p->Fichero_a_Abrir;
     p->Fichero_a_Abrir.clear();
     pendiente_de_ = nullptr;
-    if (!fichero.empty()) p->AbrirVentana(fichero);
+    if (!fichero.empty()) p->Abrir_Entregado(fichero);
   });
 }

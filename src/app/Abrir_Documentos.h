@@ -2,6 +2,7 @@
 // last download ("0"), and the frame services the document windows use. The filling itself is
 // the windows layer's one opener (Abridor_Documentos.h).
 #pragma once
+#include <QDateTime>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ TVentana_Documento* Documento_Activo(TVentanaPrincipal& principal);
 // The frame services for the document windows (save-as on close, the save and close actions).
 void Instalar_Marco_Documentos(TVentanaPrincipal& principal);
 
-// The caption of a window filled from a download: "List downloaded" and the date and time.
-std::string Caption_Descarga();
+// The caption of a window filled from a download: "List downloaded" and the date and time, in
+// the interface's language.
+std::string Caption_Descarga(const QDateTime& cuando = QDateTime::currentDateTime());
 // Date "dd/mm/yyyy", time "hh:nn", model, firmware and unique id of the last meter reading.
 void Textos_Descarga(std::string textos[5]);
 

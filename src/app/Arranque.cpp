@@ -30,6 +30,7 @@
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
 #include "Cargar_Limites.h"
+#include "Limites_En_Vigor.h"
 #include "Dialogos.h"
 #include "Eventos.h"
 #include "Instancia_Unica.h"
@@ -74,13 +75,13 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   // The limit editors are the longest to build: a signal is looked at around them.
   Atender_Senal_Arranque();
   // Limits missing from the settings (a first start) are written from the built-in profiles
-  // first, so that both editors' loads find them. The European limit editor's constructor is the
-  // first to put limits in force.
+  // first; then the settings' limits of the region in use come into force, before any window can
+  // judge a measurement. Building the two editors changes none of them.
   Completar_Limites_Ausentes();
+  Poner_Limites_En_Vigor();
   Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
   Seguir_Estado_Menu(Ventana_Limites);
   Atender_Senal_Arranque();
-  // The North-American editor loads after it: its names and tables are the ones in force.
   Ventana_Limites_USA = new TVentana_Limites_USA(principal->Perfiles.get(), principal);
   Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Editor_Limites, {Ventana_Limites, Ventana_Limites_USA});
   Atender_Senal_Arranque();

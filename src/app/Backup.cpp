@@ -276,8 +276,10 @@ void Cargar_Backup_Medidor(TVentanaPrincipal& ventana) {
   else
     cargado = Subir_Backup(datos, temporales);
   Borrar_Temporales();
-  if (cargado) {
-    ResetEquipo();
-    ShowMessage(Texto_Carga_Correcta);
-  }
+  if (!cargado) return;
+  ResetEquipo();
+  // The meter is left before the notice: an end of the program asked for during the load comes
+  // now, without waiting for the box.
+  operacion.Terminar();
+  ShowMessage(Texto_Carga_Correcta);
 }

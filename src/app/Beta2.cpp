@@ -41,6 +41,7 @@
 #include "Ficheros_Ausentes.h"
 #include "Conexion.h"
 #include "Conectar_Medidor.h"
+#include "Ajustes_Ilegibles.h"
 #include "Configuracion_Inicial.h"
 #include "Fichero_Ini.h"
 #include "Datalogs_interfaz.h"
@@ -50,6 +51,7 @@
 #include "Guardar_Documentos.h"
 #include "Iconos_Documentos.h"
 #include "Idioma.h"
+#include "Idioma_Biblioteca.h"
 #include "Planes_Online.h"
 #include "Reloj.h"
 #include "Splashsource.h"
@@ -198,6 +200,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   // 17. Settings.
   // The same reading as at start-up, with its range rules; 19 comes with it.
   Leer_Configuracion_Inicial();
+  // The toolkit's own words and dates follow the language read.
+  Poner_Idioma_Biblioteca(Codigo_Idioma);
 
   // 18. Fonts by language.
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
@@ -252,6 +256,9 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
     delete Splash;
     Splash = nullptr;
   }
+  // A settings file that cannot be read gave the defaults: it is named to the user once, now that
+  // no splash stands over the box.
+  Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados);
 
   setMouseTracking(true);
   centro->setMouseTracking(true);
@@ -535,50 +542,32 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
   if (Fichero_a_Abrir.empty() || Pregunta_Fichero_Abierto) return;
   // A meter operation owns the interface: the file opens when it ends.
   if (Operacion_En_Curso) return Guardar_Fichero_Pendiente(*this, lpData);
+  Fichero_Pendiente = true;
+  Abrir_Entregado(Fichero_a_Abrir);
+  Fichero_a_Abrir.clear();
+}
+
+void TVentanaPrincipal::Abrir_Entregado(const std::string& fichero) {
   if (isMinimized()) showMaximized();
   raise();
   activateWindow();
-  Fichero_Pendiente = true;
-  AbrirVentana(Fichero_a_Abrir);
-  Fichero_a_Abrir.clear();
+  AbrirVentana(fichero);
+  // The activation comes later from the desktop, and gives the keyboard focus back to the widget
+  // that last had it: inside another document window, that one would become the active one
+  // again. The focus waits in the document now active, the one just opened.
+  if (QMdiSubWindow* activa = Area_Documentos->activeSubWindow()) activa->setFocus();
 }
 
 // ---- Closing ----
 
 void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
-  // A meter operation ends first: the cancel flag cuts its connection attempts short, and the
-  // window closes when it has ended, so the settings keep what the operation ended with (a port
-  // search cut short is a failed one, and leaves port 4, not the port it was trying).
+  // During a meter operation the close is the program's end: it does not come back here.
   if (Operacion_Medidor::En_Curso()) {
-    Cancelar = true;
-    Cierre_Pendiente = true;
     e->ignore();
+    Terminar_Programa(Fin_Programa::Cierre);
     return;
   }
-  Cierre_Pendiente = false;
-  // Every document window is asked before any of them closes: one that refuses keeps them all,
-  // and the program, open.
-  std::vector<QPointer<TVentana_Documento>> documentos;
-  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
-    if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) documentos.emplace_back(d);
-  for (const auto& d : documentos) {
-    if (d && !d->FormCloseQuery()) {
-      Cancelar = false;
-      e->ignore();
-      return;
-    }
-  }
-  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    auto* d = qobject_cast<TVentana_Documento*>(s->widget());
-    if (d) {
-      d->Cerrar_Ya_Preguntada();
-    } else if (!s->close()) {  // a window of another kind, which asks as it closes
-      Cancelar = false;
-      e->ignore();
-      return;
-    }
-  }
-  if (!FormCloseQuery()) {
+  if (!Cerrar_Documentos()) {
     Cancelar = false;
     e->ignore();
     return;
@@ -586,6 +575,24 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
   FormClose();
   e->accept();
   emit Cerrada();
+}
+
+bool TVentanaPrincipal::Cerrar_Documentos() {
+  // Every document window is asked before any of them closes: one that refuses keeps them all,
+  // and the program, open.
+  std::vector<QPointer<TVentana_Documento>> documentos;
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList())
+    if (auto* d = qobject_cast<TVentana_Documento*>(s->widget())) documentos.emplace_back(d);
+  for (const auto& d : documentos)
+    if (d && !d->FormCloseQuery()) return false;
+  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+    auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+    if (d)
+      d->Cerrar_Ya_Preguntada();
+    else if (!s->close())  // a window of another kind, which asks as it closes
+      return false;
+  }
+  return FormCloseQuery();
 }
 
 bool TVentanaPrincipal::FormCloseQuery() { return true; }
@@ -611,26 +618,50 @@ bool Guardar_Ajustes_Cierre() {
 }  // namespace
 
 void TVentanaPrincipal::FormClose() {
-  // The program still ends: the settings are only what this run would have remembered.
-  if (!Guardar_Ajustes_Cierre()) ShowMessage("Unable to write to " + Fichero_Configuracion);
+  // The program still ends: the settings are only what this run would have remembered. A file
+  // that cannot be read was named at start and is left as it is.
+  if (!Guardar_Ajustes_Cierre() && Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados))
+    ShowMessage("Unable to write to " + Fichero_Configuracion);
   Cancelar = true;
 }
 
-void TVentanaPrincipal::Terminar_Por_Senal() {
-  // What the windows' own closes would write: the level unit of an open viewer, then the
-  // program's settings.
-  for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
-    const auto* d = qobject_cast<TVentana_Documento*>(s->widget());
-    if (d && (d->Tag == Documento_DataLogs || d->Tag == Documento_GraphLogs)) {
-      Guardar_Indice_Unidades();
-      break;
-    }
+void TVentanaPrincipal::Terminar_Por_Senal() { Terminar_Programa(Fin_Programa::Senal); }
+
+void TVentanaPrincipal::Terminar_Programa(Fin_Programa fin) {
+  // An upload that has begun goes on to a whole set in the meter: the end comes after it.
+  if (Operacion_Medidor::Escribiendo()) {
+    Operacion_Medidor::Terminar_Programa_Al_Final([this, fin] { Terminar_Programa(fin); });
+    return;
   }
-  Salir_Por_Senal();
+  if (fin == Fin_Programa::Cierre && !Cerrar_Documentos()) {
+    Cancelar = false;
+    return;
+  }
+  // Whatever the operation was doing stops here; a meter in link mode is left first.
+  if (Operacion_Medidor::En_Curso()) Operacion_Medidor::Abandonar_Medidor();
+  if (fin == Fin_Programa::Cierre) {
+    FormClose();
+    emit Cerrada();
+  } else {
+    // What the windows' own closes would write: the level unit of an open viewer, then the
+    // program's settings.
+    for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
+      const auto* d = qobject_cast<TVentana_Documento*>(s->widget());
+      if (d && (d->Tag == Documento_DataLogs || d->Tag == Documento_GraphLogs)) {
+        Guardar_Indice_Unidades();
+        break;
+      }
+    }
+    Guardar_Ajustes_Cierre();
+  }
+  Salir_Del_Programa();
 }
 
 void Terminar_Programa_Por_Senal() {
-  if (VentanaPrincipal) VentanaPrincipal->Terminar_Por_Senal();
+  if (VentanaPrincipal) {
+    VentanaPrincipal->Terminar_Por_Senal();
+    return;
+  }
   // A start cut short: no window yet, so no viewer's level unit either.
   Salir_Por_Senal();
 }

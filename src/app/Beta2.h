@@ -3,6 +3,9 @@
 #pragma once
 #include <QMainWindow>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,9 @@ class TVentanaPrincipal : public QMainWindow {
 
   // Hand-over (a second start) and first show
   void WMCopyData(uint32_t dwData, const std::string& lpData);
+  // Opens a file handed over from outside (a second start, the file manager), now or after the
+  // meter operation it waited for: the program comes to the front with the document active.
+  void Abrir_Entregado(const std::string& fichero);
   void FormCreate();
   void FormShow();
 
@@ -41,8 +47,21 @@ class TVentanaPrincipal : public QMainWindow {
   bool FormCloseQuery();
   void FormClose();
   // SIGTERM or SIGINT: the program ends now, whatever box or question is open. It writes the
-  // settings a normal close writes, asks nothing and writes nothing else.
-  [[noreturn]] void Terminar_Por_Senal();
+  // settings a normal close writes, asks nothing and writes nothing else. During a meter
+  // operation it is the end of Terminar_Programa.
+  void Terminar_Por_Senal();
+  // The program's end during a meter operation, by a signal or by a close of this window: an
+  // upload that has begun writing runs to its end, then the program ends; any other operation is
+  // cut now, the meter getting its leave frame. A close asks the document windows first, as any
+  // close does; one that refuses keeps the program, and the operation, going.
+  enum class Fin_Programa { Senal, Cierre };
+  void Terminar_Programa(Fin_Programa fin);
+  // How the process finally goes (tests replace it): the event loops of whatever boxes are open
+  // are not returned to, since the code after a box would go on as if it had been answered.
+  std::function<void()> Salir_Del_Programa = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  };
   void FormResize();
   void FormMouseMove();
 
@@ -177,6 +196,10 @@ class TVentanaPrincipal : public QMainWindow {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
+  // Asks every document window, then closes them all: false when one refused (none closed then).
+  bool Cerrar_Documentos();
+  // The user has been told this run that the settings file cannot be read.
+  bool Ajustes_Ilegibles_Avisados = false;
   void Construir_Acciones();
   void Construir_Barra();
   void Construir_Menus();
@@ -188,16 +211,15 @@ class TVentanaPrincipal : public QMainWindow {
  public:
   // After an opening: the interface on, unless a meter operation runs.
   void Interfaz_Tras_Abrir();
-  // The window was asked to close while a meter operation ran: it closes when that ends.
-  bool Cierre_Pendiente = false;
 };
 
 // The main window while it exists.
 extern TVentanaPrincipal* VentanaPrincipal;
 
 // SIGTERM or SIGINT at any moment of the run, the start included: the main window's
-// Terminar_Por_Senal once it exists; before that, the settings a close writes, and the end.
-[[noreturn]] void Terminar_Programa_Por_Senal();
+// Terminar_Por_Senal once it exists (which lets an upload that has begun writing finish first);
+// before that, the settings a close writes, and the end.
+void Terminar_Programa_Por_Senal();
 
 // The program's first command-line argument (a file to open), empty when none.
 extern std::string Primer_Argumento;

@@ -94,6 +94,7 @@ void Cargar_al_MedidorExecute(TVentanaPrincipal& principal, TVentana_PlanesCanal
 
   if (!principal.CargarDatosMedidor()) return;
   TDatalogs_interfaz& datos = *principal.Interfaz;
+  std::vector<uint8_t> originales;  // the memories before frequency mode, while they may go back
   if (datos.Descargar_Tabla_Memorias() > 0) {
     if (Dialogos_Programa().Pregunta_Dos_Botones(t.Memorias_Asociadas, t.Borrar_Memorias,
                                                  t.Cambiar_Modo_Frecuencia) ==
@@ -103,14 +104,17 @@ void Cargar_al_MedidorExecute(TVentanaPrincipal& principal, TVentana_PlanesCanal
         operacion.Terminar();
         return ShowMessage(t.Memorias_No_Borradas);
       }
-    } else if (!Memorias_A_Modo_Frecuencia(datos)) {
+    } else if (!Memorias_A_Modo_Frecuencia(datos, originales)) {
       return;
     }
   }
 
   // "Planes2.TMP" stays where it is: the next upload overwrites it.
   const bool subidos = Cargar_Planes_Temporales(ficheros);
-  if (subidos) ResetEquipo();
+  if (subidos)
+    ResetEquipo();
+  else if (!originales.empty() && !Devolver_Memorias(datos, originales))
+    ShowMessage("KO memos");
   Borrar_Temporal("Planes.TMP");
   operacion.Terminar();
   ShowMessage(subidos ? t.Planes_Actualizados : t.Fallo_Planes);

@@ -1,7 +1,6 @@
 #include "Conectar_Medidor.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
+#include "Limites_En_Vigor.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Textos_Principal.h"
@@ -47,10 +47,6 @@ void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
       v->setCursor(Qt::WaitCursor);
     else
       v->unsetCursor();
-  };
-  // A close asked for during the operation comes once it has ended, out of its call chain.
-  interfaz.Terminada = [v] {
-    if (v->Cierre_Pendiente) QTimer::singleShot(0, v, [v] { v->close(); });
   };
   Poner_Interfaz_Operaciones(std::move(interfaz));
   ventana.DatosMedidor->Abrir_Documento = [v](int tipo, const std::vector<int>& filas) {
@@ -100,6 +96,7 @@ void Conectar_Medidor(TVentanaPrincipal& ventana) {
 
 void Configurar_Limites(TVentanaPrincipal& ventana) {
   (void)ventana;
+  bool usa = Zona_USA;
   if (!Modelo_Identificado) {
     Operacion_Medidor operacion(Operacion_Medidor::Preambulo::Ninguno);
     if (!operacion.Obtenida()) return;
@@ -118,9 +115,15 @@ void Configurar_Limites(TVentanaPrincipal& ventana) {
     Progreso(Ventana_Transferencia::Progreso).Cerrar();
     // Only a meter that said who it is decides the region; without one the configured region
     // stands, so a North-American install keeps its editor (and its keys) with no meter at hand.
-    if (!identificacion.empty()) Zona_USA = identificacion.find("USA") != std::string::npos;
+    if (!identificacion.empty()) usa = identificacion.find("USA") != std::string::npos;
   }
-  QWidget* editor = Zona_USA ? static_cast<QWidget*>(Ventana_Limites_USA) : Ventana_Limites;
+  QWidget* editor = usa ? static_cast<QWidget*>(Ventana_Limites_USA) : Ventana_Limites;
+  // The region's limits come into force with the showing of its editor, which loads them (once:
+  // a damaged section is said once); without a showing, with the region.
+  if (editor && !editor->isVisible())
+    Zona_USA = usa;
+  else
+    Poner_Zona_USA(usa);
   if (!editor) return;
   editor->show();
   editor->raise();

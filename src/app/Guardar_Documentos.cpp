@@ -177,7 +177,6 @@ void Guardar(TVentanaPrincipal& principal, TVentana_Documento* v) {
 }
 
 void Cerrar_Archivo(TVentana_Documento* v) {
-  if (!v || v->Tag == Documento_MemosMacros) return;
   if (QMdiSubWindow* s = Marco_De(v)) s->close();
 }
 

@@ -12,7 +12,7 @@ void Guardar(TVentanaPrincipal& principal, TVentana_Documento* ventana);
 // Asks for a file name and writes the window's document there; asks again after a refusal or a
 // failed write until the user cancels.
 void Guardar_Como(TVentanaPrincipal& principal, TVentana_Documento* ventana);
-// Closes a data-log, graph-log or channel-plan window; a memories window stays.
+// Closes the window, of any kind, through its own close question.
 void Cerrar_Archivo(TVentana_Documento* ventana);
 
 // The window's memories and macros into the slots and tables of its facade's memories store,

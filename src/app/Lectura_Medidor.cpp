@@ -14,6 +14,7 @@
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
 #include "Globales.h"
+#include "Limites_En_Vigor.h"
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
 
@@ -54,10 +55,9 @@ bool TVentanaPrincipal::CargarDatosMedidor() {
   }
   datos.Modelo = identificacion;
   const bool usa = Es_USA(identificacion);
-  if (usa) {
-    Zona_USA = true;
-    Indice_Unidades = 1;  // dBmV
-  }
+  // The meter's region is the one in use from now on, its limits with it.
+  Poner_Zona_USA(usa);
+  if (usa) Indice_Unidades = 1;  // dBmV
 
   const std::string version = Conexion->Leer_Version();
   Conexion->Version_Medidor = version;
@@ -67,7 +67,6 @@ bool TVentanaPrincipal::CargarDatosMedidor() {
 
   // North-American meters have no memories and macros to download.
   frame.CheckBox4->setVisible(!usa);
-  Zona_USA = usa;
 
   if (identificador.empty() || !datos.Descargar_Logs() || !datos.Descargar_GLOGs())
     return Fallo_Conexion();

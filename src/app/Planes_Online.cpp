@@ -17,6 +17,7 @@
 #include "Eventos.h"
 #include "Formato_Planes.h"
 #include "Globales.h"
+#include "Idioma.h"
 #include "Operacion_Medidor.h"
 #include "Planes.h"
 #include "Progreso.h"
@@ -31,9 +32,6 @@ namespace {
 constexpr uint16_t Bit_Plan_Satelite = 0x02;
 constexpr uint16_t Bit_Plan_Terrestre_1 = 0x01;
 constexpr int Pausa_Memorias_Ms = 100;
-// The longest single stream TPlanes takes: split over both areas, each part (with the byte the
-// reader adds at the end) within one area.
-constexpr size_t Max_Bytes_Planes = Tam_Primera_Parte + Max_Imagen_Area - 1;
 
 const char* const Nombres_Planes_Incluidos[] = {"Europa", "Asia", "USA", "Rusia", "Australia"};
 
@@ -75,12 +73,8 @@ std::optional<bool> Firmware_Antiguo_Para_Planes(const std::string& version) {
 }
 
 bool Imagen_Planes_Valida(const std::string& imagen, int zona) {
-  if (imagen.size() < Tam_Cabecera_Planes || imagen.size() > Max_Bytes_Planes) return false;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(imagen.data());
-  const Cabecera_Planes cabecera = Cabecera_De_Bytes(bytes);
-  return cabecera.Num_Planes >= 1 && cabecera.Num_Planes <= TDatalogs_planes::Planes_Imagen &&
-         Tam_Cabecera_Planes + Tam_Plan * cabecera.Num_Planes <= imagen.size() &&
-         int(cabecera.Zona) == zona;
+  return Imagen_Planes_Completa(imagen) &&
+         int(Cabecera_De_Bytes(reinterpret_cast<const uint8_t*>(imagen.data())).Zona) == zona;
 }
 
 std::string Fichero_Planes_Incluidos(int zona) {
@@ -118,15 +112,47 @@ Resultado_Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona) {
   return escrito ? Resultado_Descarga_Planes::Correcta : Resultado_Descarga_Planes::Sin_Servicio;
 }
 
-bool Subir_Fichero_Planes(const std::string& ruta, int zona) {
-  // The bytes checked are the bytes sent.
-  Fichero_Leido fichero(ruta);
-  if (!fichero || !Imagen_Planes_Valida(fichero.Bytes(), zona)) return false;
-  TPlanes planes;
-  return planes.Cargar(fichero.Flujo(), nullptr);
+Conjunto_Planes Leer_Conjunto_Planes(const std::string& ruta, int zona) {
+  Conjunto_Planes planes;
+  if (ruta.empty()) {
+    planes.Causa = "\n" + Texto_Idioma("La aplicaci\xF3n no incluye planes de canales para esta regi\xF3n",
+                                      "The application holds no channel plans for this region");
+    return planes;
+  }
+  // One byte more than the upload takes is enough to know a file is too large.
+  auto fichero = std::make_unique<Fichero_Leido>(ruta, Max_Bytes_Flujo_Planes + 1);
+  if (!*fichero) {
+    planes.Causa = Ficheros_Ausentes({ruta});
+    if (planes.Causa.empty())
+      planes.Causa = "\n" + Texto_Idioma("No se puede leer el archivo", "Cannot read the file") + ": " + ruta;
+    return planes;
+  }
+  if (!Imagen_Planes_Completa(fichero->Bytes())) {
+    planes.Causa = "\n" + Texto_Idioma("El archivo no contiene un conjunto de planes completo",
+                                      "The file does not hold a whole set of channel plans") + ": " + ruta;
+    return planes;
+  }
+  if (!Imagen_Planes_Valida(fichero->Bytes(), zona)) {
+    planes.Causa = "\n" + Texto_Idioma("El archivo contiene los planes de otra regi\xF3n",
+                                      "The file holds the plans of another region") + ": " + ruta;
+    return planes;
+  }
+  planes.Fichero = std::move(fichero);
+  return planes;
 }
 
-bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
+bool Subir_Conjunto_Planes(const Conjunto_Planes& planes) {
+  if (!planes) return false;
+  // The bytes checked are the bytes sent.
+  TPlanes subida;
+  return subida.Cargar(planes.Fichero->Flujo(), nullptr);
+}
+
+bool Subir_Fichero_Planes(const std::string& ruta, int zona) {
+  return Subir_Conjunto_Planes(Leer_Conjunto_Planes(ruta, zona));
+}
+
+bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos, std::vector<uint8_t>& originales) {
   Num_Planes_Terrestres_0 = 0;
   Num_Planes_Terrestres_1 = 0;
   int num_planes = 0;
@@ -144,8 +170,16 @@ bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
         ++Num_Planes_Terrestres_0;
     }
   }
-  // A download cut short would send the meter half of its memories back over the other half.
-  if (!datos.Descargar_Memorias()) {
+  // The memories as the meter holds them, to put back if what follows fails: the meter's reading
+  // has them, except on a North-American meter, whose reading skips them. A download cut short
+  // would send the meter half of its memories back over the other half.
+  const bool leidas = !Zona_USA || datos.Descargar_Imagen_Memorias();
+  if (leidas) {
+    const uint8_t* imagen = datos.Memos->Imagen_Memorias;
+    originales.assign(imagen, imagen + TDatalogs_memos::Tam_Imagen_Memorias);
+  }
+  if (!leidas || !datos.Descargar_Memorias()) {
+    originales.clear();
     ShowMessage(Con_Causa_Conexion(Texto_Error_Conexion));
     return false;
   }
@@ -166,13 +200,29 @@ bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos) {
   };
   if (!memos || !Subir_Temporal("Memos.TMP", [&](std::FILE* f) { return datos.Cargar_Memorias(f); }))
     return fallo("KO memos", "Memos.TMP");
-  if (!tabla || !Subir_Temporal("Tabla.TMP", [&](std::FILE* f) { return datos.Cargar_Tabla(f); }))
-    return fallo("KO tabla", "Tabla.TMP");
-  if (!macros || !Subir_Temporal("Macros.TMP", [&](std::FILE* f) { return datos.Cargar_Macros(f); }))
-    return fallo("KO macros", nullptr);
+  // From here the meter holds the memories in frequency mode: a later part refused puts them back,
+  // so that the meter keeps the memories it had with the plans it keeps.
+  const bool tabla_subida =
+      tabla && Subir_Temporal("Tabla.TMP", [&](std::FILE* f) { return datos.Cargar_Tabla(f); });
+  if (!tabla_subida || !macros ||
+      !Subir_Temporal("Macros.TMP", [&](std::FILE* f) { return datos.Cargar_Macros(f); })) {
+    fallo(tabla_subida ? "KO macros" : "KO tabla", tabla_subida ? nullptr : "Tabla.TMP");
+    if (!Devolver_Memorias(datos, originales)) ShowMessage("KO memos");
+    return false;
+  }
   for (const char* fichero : {"Memos.TMP", "Macros.TMP", "Tabla.TMP"})
     std::remove(Ruta_Datos(fichero).c_str());
   return true;
+}
+
+bool Devolver_Memorias(TDatalogs_interfaz& datos, const std::vector<uint8_t>& originales) {
+  if (originales.size() != TDatalogs_memos::Tam_Imagen_Memorias) return false;
+  std::copy(originales.begin(), originales.end(), datos.Memos->Imagen_Memorias);
+  const bool devueltas =
+      datos.Guardar_Memos_TMP() &&
+      Subir_Temporal("Memos.TMP", [&](std::FILE* f) { return datos.Cargar_Memorias(f); });
+  std::remove(Ruta_Datos("Memos.TMP").c_str());
+  return devueltas;
 }
 
 void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
@@ -202,19 +252,55 @@ void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
       case Resultado_Descarga_Planes::Imagen_Invalida:
         aviso = Texto_Fallo_Planes;
         break;
-      case Resultado_Descarga_Planes::Correcta:
-        if (Subir_Fichero_Planes(Ruta_Datos(Fichero_Planes_Servicio), zona)) {
+      case Resultado_Descarga_Planes::Correcta: {
+        // What goes out is the file as written, read back whole and checked again.
+        const Conjunto_Planes planes = Leer_Conjunto_Planes(Ruta_Datos(Fichero_Planes_Servicio), zona);
+        if (!planes) {
+          aviso = Texto_Fallo_Planes + planes.Causa;
+        } else if (Subir_Conjunto_Planes(planes)) {
           ResetEquipo();
           aviso = Texto_Planes_Actualizados;
         } else {
           aviso = Texto_Fallo_Planes;
         }
         break;
+      }
     }
     operacion.Terminar();
   }
   ShowMessage(aviso);
 }
+
+namespace {
+
+// The plan set the restore will upload, before it touches the meter: the service's for the
+// region, or, when the service cannot be reached and the user agrees, the region's set in the
+// program folder. Without one it has said why (or the user declined) and the restore stops.
+std::optional<Conjunto_Planes> Planes_A_Restaurar(Operacion_Medidor& operacion, int zona) {
+  Conjunto_Planes planes;
+  switch (Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona)) {
+    case Resultado_Descarga_Planes::Correcta:
+      planes = Leer_Conjunto_Planes(Ruta_Datos(Fichero_Planes_Servicio), zona);
+      break;
+    case Resultado_Descarga_Planes::Imagen_Invalida:
+      break;
+    case Resultado_Descarga_Planes::Sin_Servicio:
+      if (Dialogos_Programa().Caja_Mensaje(Texto_Cargar_Planes_Incluidos, "Confirmacion",
+                                           Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta) !=
+          Respuesta_Dialogo::Si)
+        return std::nullopt;
+      planes = Leer_Conjunto_Planes(Fichero_Planes_Incluidos(zona), zona);
+      break;
+  }
+  if (!planes) {
+    operacion.Terminar();
+    ShowMessage(Texto_Fallo_Planes + planes.Causa);
+    return std::nullopt;
+  }
+  return planes;
+}
+
+}  // namespace
 
 void Restaurar_Planes(TVentanaPrincipal& ventana) {
   // Started during another meter operation it does nothing, not even its question.
@@ -258,6 +344,12 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
   if (!ventana.CargarDatosMedidor()) return;
   TDatalogs_interfaz& datos = *ventana.Interfaz;
 
+  // Nothing on the meter changes before the plan set that will replace its plans is in hand:
+  // emptied or converted memories with the old plans still in place would be lost for nothing.
+  const std::optional<Conjunto_Planes> planes = Planes_A_Restaurar(operacion, zona);
+  if (!planes) return;
+
+  std::vector<uint8_t> originales;  // the memories before frequency mode, while they may go back
   if (datos.Descargar_Tabla_Memorias() > 0) {
     if (Dialogos_Programa().Pregunta_Dos_Botones(Texto_Memorias_Asociadas, Texto_Borrar_Memorias,
                                                  Texto_Cambiar_Modo_Frecuencia) ==
@@ -268,30 +360,17 @@ void Restaurar_Planes(TVentanaPrincipal& ventana) {
         ShowMessage(Texto_Fallo_Planes);
         return;
       }
-    } else if (!Memorias_A_Modo_Frecuencia(datos)) {
+    } else if (!Memorias_A_Modo_Frecuencia(datos, originales)) {
       return;
     }
   }
 
-  std::string ruta;
-  switch (Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona)) {
-    case Resultado_Descarga_Planes::Correcta:
-      ruta = Ruta_Datos(Fichero_Planes_Servicio);
-      break;
-    case Resultado_Descarga_Planes::Imagen_Invalida:
-      operacion.Terminar();
-      ShowMessage(Texto_Fallo_Planes);
-      return;
-    case Resultado_Descarga_Planes::Sin_Servicio:
-      if (Dialogos_Programa().Caja_Mensaje(Texto_Cargar_Planes_Incluidos, "Confirmacion",
-                                           Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta) !=
-          Respuesta_Dialogo::Si)
-        return;
-      ruta = Fichero_Planes_Incluidos(zona);
-      break;
-  }
-  const bool subido = !ruta.empty() && Subir_Fichero_Planes(ruta, zona);
-  if (subido) ResetEquipo();
+  // A set refused part-way leaves the meter its old plans, and with them the memories it had.
+  const bool subido = Subir_Conjunto_Planes(*planes);
+  if (subido)
+    ResetEquipo();
+  else if (!originales.empty() && !Devolver_Memorias(datos, originales))
+    ShowMessage("KO memos");
   operacion.Terminar();
-  ShowMessage(subido ? Texto_Planes_Actualizados : Texto_Fallo_Planes + Ficheros_Ausentes({ruta}));
+  ShowMessage(subido ? Texto_Planes_Actualizados : Texto_Fallo_Planes);
 }

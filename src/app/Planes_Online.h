@@ -2,8 +2,13 @@
 // the plan restore (RestaurarPlanes) with its memories step and its offline fall-back to the plan
 // sets of the program folder, and the pieces they share with the region change.
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "Carpetas.h"
 
 class TDatalogs_interfaz;
 class TVentanaPrincipal;
@@ -18,13 +23,25 @@ constexpr const char* Fichero_Planes_Servicio = "PlanesCanales.TMP";
 // (digits, a point, two digits, optionally a point and more digits).
 std::optional<bool> Firmware_Antiguo_Para_Planes(const std::string& version);
 
-// Whether a plan-area image may go into the meter for that region: not empty, within what the
-// plan upload takes, a head whose plan count (1 to 64) and plan records fit the image, and whose
-// region byte is the region asked for.
+// Whether a plan-area image may go into the meter for that region: a whole image of the form the
+// plan upload sends (Imagen_Planes_Completa) whose region byte is the region asked for.
 bool Imagen_Planes_Valida(const std::string& imagen, int zona);
 
 // Path of a region's offline plan set in the program folder; empty for a region without one.
 std::string Fichero_Planes_Incluidos(int zona);
+
+// A plan set to upload, in hand before anything on the meter changes: the file read whole and
+// checked for the region; its bytes are the bytes the upload sends. Without one, `Causa` says why
+// on a line of its own (beginning with a line break): the file missing or unreadable, not a whole
+// plan set, or the set of another region.
+struct Conjunto_Planes {
+  std::unique_ptr<Fichero_Leido> Fichero;
+  std::string Causa;
+  explicit operator bool() const { return Fichero != nullptr; }
+};
+Conjunto_Planes Leer_Conjunto_Planes(const std::string& ruta, int zona);
+// Uploads it as the first plan part (TPlanes): true when the meter acknowledged it all.
+bool Subir_Conjunto_Planes(const Conjunto_Planes& planes);
 
 enum class Resultado_Descarga_Planes {
   Correcta,         // written whole to PlanesCanales.TMP
@@ -41,9 +58,13 @@ bool Subir_Fichero_Planes(const std::string& ruta, int zona);
 
 // The memories of the meter's old plans turned to frequency mode and sent back: the plan counts,
 // the corrected download, the three staging files and their uploads in the order memories,
-// table, macros. False after its own notice ("KO memos", "KO tabla", "KO macros", or the
-// connection error when the download failed).
-bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos);
+// table, macros. `originales` keeps the memories as the meter held them (Devolver_Memorias puts
+// them back); a table or macros part refused after the memories went puts them back at once.
+// False after its own notice ("KO memos", "KO tabla", "KO macros", or the connection error when
+// a download failed).
+bool Memorias_A_Modo_Frecuencia(TDatalogs_interfaz& datos, std::vector<uint8_t>& originales);
+// Sends the memories back as `originales` holds them: true when the meter took them.
+bool Devolver_Memorias(TDatalogs_interfaz& datos, const std::vector<uint8_t>& originales);
 
 // The two operations of the main window.
 void Actualizar_Planes_Canales(TVentanaPrincipal& ventana);

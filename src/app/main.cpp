@@ -10,6 +10,8 @@
 #include "Configuracion_Inicial.h"
 #include "Dialogos_Qt.h"
 #include "Dialogos_Registro.h"
+#include "Globales.h"
+#include "Idioma_Biblioteca.h"
 #include "Navegador_Mapa.h"
 
 namespace {
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
   // A save that was killed leaves its temporary beside the file it was replacing.
   Borrar_Temporales_Huerfanos(Carpeta_Datos());
   Leer_Configuracion_Inicial();
+  // Before the first window: widgets take the locale in force when they are made.
+  Poner_Idioma_Biblioteca(Codigo_Idioma);
   std::unique_ptr<Dialogos> dialogos = Crear_Dialogos();
   Poner_Dialogos(dialogos.get());
   // SIGTERM and SIGINT end the program at once, with its settings written.

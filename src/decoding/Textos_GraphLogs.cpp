@@ -623,10 +623,13 @@ void TDecodificador_GraphLogs::Textos::Marcas(int n) {
   t_.Medida1 = t_.Medida_Principal = campo ? primera.Texto : primera.Texto + unidad_;
   if (!campo && Pantalla()) s_.Visible(C::Image_Marca1, true);
 
-  if (n == 1 && Pantalla()) {
-    Ver(1, false);
-    Ver(2, false);
-    d_.ConfigurarTextos(0, 0, -1);
+  // One stored marker: one row, wherever the texts go.
+  if (n == 1) {
+    if (Pantalla()) {
+      Ver(1, false);
+      Ver(2, false);
+      d_.ConfigurarTextos(0, 0, -1);
+    }
     return;
   }
   bool fila2 = true;
@@ -647,8 +650,10 @@ void TDecodificador_GraphLogs::Textos::Marcas(int n) {
   }
   if (fila2 && Pantalla()) Ver(1, true);
 
-  if (Pantalla() && (n == 2 || n == 7)) {
-    Ver(2, false);
+  // Two markers, or the delta of two, have no third row on the screen, on paper or in the
+  // workbook.
+  if (n == 2 || n == 7) {
+    if (Pantalla()) Ver(2, false);
   } else if (!campo) {
     const Medida m = Decodificar(0, W(Palabra_C));
     t_.Texto3 = f[2];
@@ -708,7 +713,7 @@ void TDecodificador_GraphLogs::ConfigurarTextos(int tipo, int banda, int princip
     }
     ver(1, true);
     color(1, c.Marcas_Fila2);
-    if (marcas >= 3) {
+    if (marcas >= 3 && marcas != 7) {
       ver(2, true);
       color(2, c.Marcas_Fila3);
     } else {

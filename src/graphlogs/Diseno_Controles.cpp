@@ -1,5 +1,6 @@
 #include "Diseno_Controles.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -53,4 +54,19 @@ void Ajustar_A_Texto(QLabel* l) {
   }
   if (s.height() > r.height()) r.setHeight(s.height());
   l->setGeometry(r);
+}
+
+void Encajar_Texto(QLabel* l, int derecha) {
+  const int diseno = l ? l->property("Pixeles").toInt() : 0;
+  if (diseno <= 0 || l->wordWrap() || l->text().isEmpty()) return;
+  QFont f = l->font();
+  const int sitio = derecha - l->x();
+  int pixeles = diseno;
+  for (;; --pixeles) {
+    f.setPixelSize(pixeles);
+    if (pixeles <= 8 || QFontMetrics(f).horizontalAdvance(l->text()) + 2 * l->margin() <= sitio) break;
+  }
+  l->setFont(f);
+  const int necesario = l->sizeHint().width();
+  l->resize(std::max(necesario, std::min(l->width(), sitio)), std::max(l->height(), l->sizeHint().height()));
 }

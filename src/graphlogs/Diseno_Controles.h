@@ -42,3 +42,8 @@ class Diseno_Controles {
 // Widens a one-line label to its text (and heightens it to its font), growing from the side its
 // alignment keeps: left-aligned to the right, right-aligned to the left, centred to both.
 void Ajustar_A_Texto(QLabel* etiqueta);
+
+// A one-line label whose text would end past `derecha` (in its parent's coordinates) at the font
+// it was designed with (the pixel size kept in its property "Pixeles") takes the largest smaller
+// font with which it ends there, down to 8 pixels, and as much width as its text needs.
+void Encajar_Texto(QLabel* etiqueta, int derecha);

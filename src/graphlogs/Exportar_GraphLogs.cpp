@@ -119,6 +119,7 @@ void TVentana_GraphLogs::Exportar_ExcelExecute() {
     const Excel::Charts graficos = libro.Charts();
     std::optional<Excel::Worksheet> hoja;
     int numero_hoja = 0, acortados = 0;
+    std::vector<std::string> usados;  // the worksheets' names
     const std::vector<QTreeWidgetItem*> glogs = Nodos_GLogs();
 
     for (size_t p = 0; p < nodos.size(); ++p) {
@@ -150,7 +151,9 @@ void TVentana_GraphLogs::Exportar_ExcelExecute() {
           hoja = excel->ActiveSheet();
         }
         const std::string nombre_grafica(grafica.Nombre, strnlen(grafica.Nombre, sizeof grafica.Nombre));
-        hoja->Name(Nombre_Hoja(nombre_glog, nombre_grafica, acortados));
+        // Two graphs of one name, or a name the workbook refuses, still get a sheet of their own.
+        usados.push_back(Excel::Nombre_Hoja_Libre(Nombre_Hoja(nombre_glog, nombre_grafica, acortados), usados));
+        hoja->Name(usados.back());
         comprobar_cancelado();
         Exporta_Grafica(numero_hoja, grafica, graficos, *hoja, Modelo, textos);
         ++numero_hoja;

@@ -3,6 +3,7 @@
 // 695); the window shows 817, 969 or 1443 of it.
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ QLabel* Texto_Grafica(QWidget* padre, const char* nombre, const QRect& sitio, QC
   f.setBold(negrita);
   l->setFont(f);
   l->setProperty("Fuente_Fija", true);
+  l->setProperty("Pixeles", pixeles);
   return l;
 }
 
@@ -341,9 +343,9 @@ void TVentana_GraphLogs::Crear_Panel_Grafica() {
 
   // The measurements: three rows of a caption and a value, and the main one. A verdict picture
   // and a stored marker's picture are never shown together, so they share their place in front of
-  // the texts. Room for the longest texts at the sizes the graphs give them: "Num. Echoes" and
-  // "Delta(610.00)" at 12 points, "<-80.0 dBmV" at 16 points in a row and at 18 points as the
-  // main value.
+  // the texts. Room for the longest texts at the sizes the graphs give them: "Num. Echoes" at 12
+  // points (and the longest caption, Sitio_Filas_Medidas), "<-80.0 dBmV" at 16 points in a row
+  // and at 18 points as the main value.
   const char* const textos[3] = {"Label_TextoMedida1", "Label_TextoMedida2", "Label_TextoMedida3"};
   const char* const medidas[3] = {"Label_Medida1", "Label_Medida2", "Label_Medida3"};
   const char* const veredictos[3] = {"Image_Medida1", "Image_Medida2", "Image_Medida3"};
@@ -394,29 +396,50 @@ void TVentana_GraphLogs::Crear_Panel_Grafica() {
   Label15->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+void TVentana_GraphLogs::Sitio_Filas_Medidas() {
+  // The captions start right of the verdict pictures (25 pixels wide from left 8); the values
+  // start where the longest caption a graph gives ends: "Delta(2150.00)", the delta of two
+  // satellite markers, at the 12 points of the marker rows, in the labels' own family. They end
+  // before the main measurement's picture.
+  constexpr int Izquierda_Textos = 36, Derecha_Valores = 332;
+  for (int i = 1; i <= 3; ++i) {
+    QLabel* texto = PanelGrafica->findChild<QLabel*>(QStringLiteral("Label_TextoMedida%1").arg(i));
+    QLabel* medida = PanelGrafica->findChild<QLabel*>(QStringLiteral("Label_Medida%1").arg(i));
+    if (!texto || !medida) continue;
+    QFont f = texto->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    const int ancho = std::max(texto->width(), QFontMetrics(f).horizontalAdvance(QStringLiteral("Delta(8888.88)")) + 4);
+    texto->setGeometry(Izquierda_Textos, texto->y(), ancho, texto->height());
+    const int x = texto->x() + ancho + 2;
+    medida->setGeometry(x, medida->y(), Derecha_Valores - x, medida->height());
+  }
+}
+
 void TVentana_GraphLogs::Crear_Panel_Marcador() {
   QWidget* p = Panel_Marcador;
   const QColor rojo(242, 49, 0), azul(1, 67, 241), blanco(255, 255, 255), amarillo(255, 255, 0);
   const QColor nivel = QColor::fromRgb(Rgb_Windows(0xF0FBFF));
   const QColor info(243, 217, 163);
-  // Marker 1's frame and rows.
+  // Marker 1's frame and rows; each reading two pixels lower than designed, clear of its caption's
+  // line at these fonts.
   Forma(p, "Shape6", {7, 8, 170, 140}, 0x0031F2, 1, true);
   Texto_Grafica(p, "Label9", {19, 2, 80, 13}, rojo, 11, true);
   Texto_Grafica(p, "Label_TextoFrecMarcador", {19, 20, 150, 16}, rojo, 13, true);
   Texto_Grafica(p, "Label_FrecMarcador", {40, 40, 135, 20}, rojo, 16, true);
   Texto_Grafica(p, "Label_TextoNivelMarcador", {19, 60, 150, 16}, nivel, 13, true);
-  Texto_Grafica(p, "Label_NivelMarcador", {40, 75, 135, 20}, nivel, 16, true);
+  Texto_Grafica(p, "Label_NivelMarcador", {40, 77, 135, 20}, nivel, 16, true);
   Texto_Grafica(p, "Label_TextoNivelHoldMarcador", {19, 105, 150, 16}, amarillo, 13, true);
-  Texto_Grafica(p, "Label_FrecMarcadorHold", {40, 120, 135, 20}, amarillo, 16, true);
+  Texto_Grafica(p, "Label_FrecMarcadorHold", {40, 122, 135, 20}, amarillo, 16, true);
   // Marker 2's.
   QFrame* s9 = Forma(p, "Shape9", {7, 160, 170, 140}, 0xFF0000, 1, true);
   QLabel* l13 = Texto_Grafica(p, "Label13", {19, 154, 80, 13}, azul, 11, true);
   Texto_Grafica(p, "Label_TextoFrecMarcador2", {19, 172, 150, 16}, azul, 13, true);
   Texto_Grafica(p, "Label_FrecMarcador2", {40, 192, 135, 20}, azul, 16, true);
   Texto_Grafica(p, "Label_TextoNivelMarcador2", {19, 212, 150, 16}, blanco, 13, true);
-  Texto_Grafica(p, "Label_NivelMarcador2", {40, 227, 135, 20}, blanco, 16, true);
+  Texto_Grafica(p, "Label_NivelMarcador2", {40, 229, 135, 20}, blanco, 16, true);
   Texto_Grafica(p, "Label_TextoNivelHoldMarcador2", {19, 257, 150, 16}, amarillo, 13, true);
-  Texto_Grafica(p, "Label_FrecMarcadorHold2", {40, 272, 135, 20}, amarillo, 16, true);
+  Texto_Grafica(p, "Label_FrecMarcadorHold2", {40, 274, 135, 20}, amarillo, 16, true);
   for (const char* d : {"Delta1", "Delta2", "Delta3"}) Dibujo(p, d, {16, 0, 25, 25})->setPixmap(Dibujo_Delta());
   p->findChild<QLabel*>("Delta1")->move(16, 168);
   p->findChild<QLabel*>("Delta2")->move(16, 208);

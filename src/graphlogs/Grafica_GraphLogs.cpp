@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "Aspecto.h"
-#include "Campos_Grafica.h"
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Globales_GraphLogs.h"
@@ -71,36 +70,7 @@ void TVentana_GraphLogs::Adaptar_ComboUnidades() {
 }
 
 void TVentana_GraphLogs::Redibujar() {
-  const Campos_Grafica c = Leer_Campos(Grafica_Actual);
-  const int r = c.Nivel_Referencia;
-  const bool arrastre = Arrastrando;
-  switch (c.Clase) {
-    case 0: case 1: case 10:
-      Modelo.PintarEjes();
-      Modelo.PintarGrafica(r);
-      if (c.Clase == 1) Modelo.PintarGrafica_Hold(r);
-      PintarMarcadores(Modelo);
-      break;
-    case 2:
-      Modelo.PintarEjes_Dobles();
-      Modelo.PintarGrafica_Zoom(r, c.Nivel_Referencia_2);
-      PintarMarcadores(Modelo);
-      break;
-    case 6: case 9:
-      Modelo.PintarEjes();
-      Modelo.PintarGrafica(0);
-      PintarMarcadores(Modelo);
-      break;
-    case 7: case 8:
-      Modelo.PintarEjes();
-      // While dragging, the traces go over the marker lines.
-      if (arrastre) PintarMarcadores(Modelo);
-      if (c.Clase == 8) Modelo.PintarGrafica_Hold(Modelo.Referencia_MER);
-      Modelo.PintarGrafica(Modelo.Referencia_MER);
-      if (!arrastre) PintarMarcadores(Modelo);
-      break;
-    default: return;
-  }
+  Modelo.Redibujar(Arrastrando);
   Mostrar_Imagenes();
 }
 

@@ -68,13 +68,6 @@ Mobiliario_Pagina Mobiliario_GraphLogs(const Textos_Impresion_GraphLogs& textos,
   return m;
 }
 
-int Tope_Escala_MER(const std::string& valor_mer) {
-  const size_t p = valor_mer.find("dB");
-  if (p == std::string::npos || p < 1) return 40;
-  const std::optional<double> mer = Texto_A_Real(valor_mer.substr(0, p - 1));
-  return mer && std::isfinite(*mer) && *mer >= 35.0 ? 45 : 40;
-}
-
 TImpresion_GraphLogs::TImpresion_GraphLogs(Lienzo_Impresion& impresora, TDatalogs_interfaz& interfaz,
                                            std::string modelo, const Textos_Impresion_GraphLogs& textos,
                                            Imagen_Lienzo pie)
@@ -375,10 +368,10 @@ void TImpresion_GraphLogs::Ecos_MER(int arriba, const Tipo_Grafica& g) {
       L.LineTo(x, y_de(Muestra(g, k)));
     }
   } else {
-    // The top of the scale from the graph's MER value.
     // The top of the scale from the graph's MER value; a graph without a reading ("---",
-    // ">45.0 dB") keeps the window's 40 dB scale and is printed all the same.
-    tope = Tope_Escala_MER(Valor_MER ? Valor_MER(g) : std::string());
+    // ">45.0 dB") keeps the window's 40 dB scale, and one that was not measured has no trace.
+    const std::string mer = Valor_MER ? Valor_MER(g) : std::string();
+    tope = Tope_Escala_MER(mer);
     // 400 carriers spread over 448 points.
     std::array<int, 448> puntos{}, hold{};
     int i = 0, cuenta = 0;
@@ -404,7 +397,7 @@ void TImpresion_GraphLogs::Ecos_MER(int arriba, const Tipo_Grafica& g) {
         L.LineTo(xt, y_de(t[size_t(k)]));
       }
     };
-    traza(puntos);
+    if (Con_Traza_MER(g.Clase, mer)) traza(puntos);
     if (g.Clase == 8) {
       L.Pluma.Color = Gris_Medio;
       traza(hold);
@@ -528,9 +521,8 @@ void Conectar_Decodificador(TImpresion_GraphLogs& trabajo, TDecodificador_GraphL
       const Rect_Lienzo& r = trabajo.Rectangulos_Imagen[k + 1];
       decodificador.Contexto.Rectangulos_Iconos[k] = {r.Left, r.Top, r.Right, r.Bottom};
     }
-    Textos_Grafica t;
-    decodificador.ColocarTextos(2, t, g, dibujar);
-    return t;
+    // The texts of the graph as the window shows it, its echoes in the unit it was taken in.
+    return Textos_Mostrados(g, decodificador, 2, dibujar, Leer_Campos(g).Unidad_Ecos_Propia());
   };
   trabajo.Valor_MER = [&decodificador](const Tipo_Grafica& g) {
     Textos_Grafica t;

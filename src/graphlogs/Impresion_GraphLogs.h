@@ -63,10 +63,6 @@ struct Lectura_Optica {
   std::string Unidad;
 };
 
-// The top of a MER-by-carrier graph's scale from its MER text ("35.0 dB"): 45 dB from 35 dB up,
-// else 40, also when the text holds no reading ("---", ">45.0 dB"), as the window draws it.
-int Tope_Escala_MER(const std::string& valor_mer);
-
 // The span line of a printed spectrum ("SP 900 KHz", "SPAN FULL") for the model text.
 std::string Texto_Span_Impreso(uint16_t span, const std::string& modelo);
 
@@ -85,17 +81,17 @@ class TImpresion_GraphLogs {
   int Alto_Grafica_Unidades = 250;
   TImpresion_Pagina Mobiliario;
   Valor_MER_Grafica Valor_MER;
-  // The eight measurement texts of a graph; with `dibujar` 1 their verdict pictures are drawn
-  // into Rectangulos_Imagen. Without it the graph prints no measurement texts.
+  // The eight measurement texts of a graph as the window shows them (Textos_Mostrados, its echoes
+  // in the unit it was taken in); with `dibujar` 1 their verdict pictures are drawn into
+  // Rectangulos_Imagen. Without it the graph prints no measurement texts.
   std::function<Textos_Grafica(const Tipo_Grafica&, int dibujar)> Colocar_Textos;
   std::function<Lectura_Optica(int lectura, int tipo, int referencia)> Medida_Optica;
   // Slots 1 to 5 of the verdict pictures and the marker legends (0 unused).
   std::array<Rect_Lienzo, 6> Rectangulos_Imagen{};
   // The graph logs carry the optical reading.
   bool Version3_GLOG = false;
-  // The single-cable band texts, and the echo unit's text of the window's list.
+  // The single-cable band texts.
   Tabla_Textos Textos_SCR = Tablas_SCR[0];
-  std::string Unidad_Ecos_Texto = "uS";
 
   // The overlays on a plot whose top is y: reference lines (errors reach the caller), and the
   // marker symbols with their legends (-1 when they could not be drawn).

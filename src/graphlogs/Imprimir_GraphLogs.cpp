@@ -57,7 +57,6 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
   Conectar_Decodificador(trabajo, decodificador);
   trabajo.Version3_GLOG = GLOG3 != 0;
   trabajo.Textos_SCR = Modelo.Textos_SCR;
-  trabajo.Unidad_Ecos_Texto = De_Pantalla(ComboBox_UnidadesEcos->currentText());
 
   std::vector<QTreeWidgetItem*> nodos;
   for (QTreeWidgetItemIterator i(Tree_GraphLogs); *i; ++i) nodos.push_back(*i);
@@ -69,20 +68,34 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
                     .Ancho = 280});
   Procesar_Eventos();
 
-  // What is marked, read before the job lets events run.
+  // What is marked, read before the job lets events run: of each graph log marked for printing,
+  // the graphs marked that print (an id the store holds, of a kind with a printed layout). The
+  // page breaks count only these, so a graph that is not drawn leaves no blank page behind.
   struct GLog_Marcado {
     std::string Nombre;
-    int Indice = 0;
-    std::vector<int> Graficas;  // places in the key list
+    std::vector<uint8_t> Claves;  // the graphs' ids, in the tree's order
+  };
+  const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
+  auto imprimible = [this](uint8_t clave) {
+    Tipo_Grafica g;
+    return Interfaz->Obtener_Grafica(clave, g) == 1 && Clase_Imprimible(g.Clase);
   };
   std::vector<std::optional<GLog_Marcado>> marcados(nodos.size());
   int restantes = 0;
   for (size_t i = 0; i < nodos.size(); ++i) {
     if (Nivel(nodos[i]) != 1 || !Marcado_Imprimir(nodos[i])) continue;
-    GLog_Marcado m{De_Pantalla(nodos[i]->text(0)), Leer(nodos[i], Indice), {}};
-    for (int k = 0; k < nodos[i]->childCount(); ++k)
-      if (Marcado_Imprimir(nodos[i]->child(k))) m.Graficas.push_back(Leer(nodos[i]->child(k), Indice));
-    restantes += int(m.Graficas.size());
+    GLog_Marcado m{De_Pantalla(nodos[i]->text(0)), {}};
+    const int indice = Leer(nodos[i], Indice);
+    if (glogs && indice >= 0 && indice < Max_GLogs) {
+      const Tipo_GLog& glog = glogs->Tabla_GLogs[size_t(indice)];
+      for (int k = 0; k < nodos[i]->childCount(); ++k) {
+        const int lugar = Leer(nodos[i]->child(k), Indice);
+        if (Marcado_Imprimir(nodos[i]->child(k)) && lugar >= 0 && lugar < Numero_Claves(glog) &&
+            imprimible(glog.Claves[lugar]))
+          m.Claves.push_back(glog.Claves[lugar]);
+      }
+    }
+    restantes += int(m.Claves.size());
     marcados[i] = std::move(m);
   }
   const std::string fichero = Caption();
@@ -117,14 +130,10 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
       pagina_vacia = false;
       bool primera_grafica = true;
       int abajo = y;
-      const TDatalogs_glogs* glogs = Interfaz->GLogs.get();
-      for (int lugar : m.Graficas) {
-        if (!glogs || m.Indice < 0 || m.Indice >= Max_GLogs) break;
-        const Tipo_GLog& glog = glogs->Tabla_GLogs[size_t(m.Indice)];
-        if (lugar < 0 || lugar >= Numero_Claves(glog)) continue;
+      for (uint8_t clave : m.Claves) {
+        // Fetched again as it is printed: a constellation's cells are the facade's last ones.
         Tipo_Grafica grafica;
-        if (Interfaz->Obtener_Grafica(glog.Claves[lugar], grafica) != 1) continue;
-        if (!Clase_Imprimible(grafica.Clase)) continue;
+        if (Interfaz->Obtener_Grafica(clave, grafica) != 1) continue;
         if (primera_grafica) {
           // Where the page head ended.
         } else if (falta_cabeza) {

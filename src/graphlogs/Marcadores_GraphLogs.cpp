@@ -17,6 +17,9 @@ const char* const Filas_Marcador2[] = {"Label_TextoFrecMarcador2",      "Label_F
                                        "Label_TextoNivelMarcador2",     "Label_NivelMarcador2",
                                        "Label_TextoNivelHoldMarcador2", "Label_FrecMarcadorHold2"};
 std::string Espacios(int n) { return std::string(size_t(n), ' '); }
+// The right edges of the frames around the readings: the markers' in the marker panel, the
+// information frame's in its panel.
+constexpr int Derecha_Marco_Marcador = 175, Derecha_Marco_Info = 170;
 }  // namespace
 
 void TVentana_GraphLogs::BotonPonerMarcadorClick() {
@@ -121,4 +124,8 @@ void TVentana_GraphLogs::Actualizar_Info_Marcador() {
   p.Terrestre = Textos.Texto_Terrestre;
   p.Satelital = Textos.Texto_Satelital;
   Aplicar(Info_Marcadores(Modelo, p, ComboBox_UnidadesEcos->currentIndex()));
+  // Every reading stays within its frame, whatever its length in the language (a MER graph's
+  // "Carrier / Freq." and its carrier with five digits).
+  for (QLabel* l : Panel_Marcador->findChildren<QLabel*>())
+    Encajar_Texto(l, l->parentWidget() == Panel_Info ? Derecha_Marco_Info : Derecha_Marco_Marcador);
 }

@@ -166,18 +166,15 @@ int TImpresion_GraphLogs::Area_Textos(int arriba, Tipo_Grafica& g, const std::st
     L.TextOut(x, y2, valores[1]);
     resultado = Tr(y_lineas.back() + double(alto_lineas.back()) + P.Mm_Y);
   } else {
-    std::string filas[3] = {nombres[0] + " " + valores[0], nombres[1] + " " + valores[1],
-                            nombres[2] + " " + valores[2]};
-    if (ecos) {
-      filas[0] += " " + Unidad_Ecos_Texto;
-      filas[1] += " dB";
-    }
+    const std::string filas[3] = {nombres[0] + " " + valores[0], nombres[1] + " " + valores[1],
+                                  nombres[2] + " " + valores[2]};
     L.Fuente.Tamano = mer ? 8 : 14;
     const int x = ecos ? Tr(gL) : Tr(gL + 10.0 * P.Mm_X);
     int y = by1;
     for (int k = 0; k < 3; ++k) {
       if (mer) y = Rectangulos_Imagen[size_t(k + 1)].Top;
-      L.TextOut(x, y, filas[k]);
+      // A row the graph does not have (the third of two stored markers) keeps its place empty.
+      if (!nombres[k].empty() || !valores[k].empty()) L.TextOut(x, y, filas[k]);
       y = Tr(0.5 * P.Mm_Y + y + L.TextExtent(filas[k]).cy);
     }
     L.Fuente.Tamano = 18;
@@ -380,20 +377,25 @@ int TImpresion_GraphLogs::Imprimir_Marcas(int y, const Tipo_Grafica& g) {
       }
       const double s0 = centro - span / 2;
       const uint32_t colores[3] = {Amarillo, Azul_Cielo, Fucsia};
-      for (int k = 0; k < std::min(n, g.Clase == 10 ? 2 : 3); ++k) {
+      // The markers the window shows: one, three for the three-marker modes (but on a kind-10
+      // graph), two for the others (the delta of two among them).
+      const int marcas = n == 1 ? 1 : n >= 3 && n <= 6 && g.Clase != 10 ? 3 : 2;
+      for (int k = 0; k < marcas; ++k) {
         const double m = c.Frecuencias_Marcadores[size_t(k)] * 0.001;
-        const double exacto = std::fabs(m - s0) * 512 * Dividir(1, span);
-        int i = Tr(std::min(exacto, 1e6));
+        const double exacto = (m - s0) * 512 * Dividir(1, span);
+        // A marker off the span has its legend but no symbol on the plot, as in the window.
+        const bool en_grafica = exacto >= 0 && exacto < 512;
+        int i = Tr(std::clamp(exacto, 0.0, 511.0));
         if (exacto - i >= 0.5) ++i;
-        const double x = std::fabs(m - s0) * W512 * Dividir(1, span) + gL - 1.5 * P.Mm_X;
+        const double x = (m - s0) * W512 * Dividir(1, span) + gL - 1.5 * P.Mm_X;
         int muestra = g.Clase == 1 ? retenida(i) : principal(i);
         if (k == 1 && g.Clase == 10) muestra = principal(i + 1);
         if (k == 0) {
-          Rombo(colores[0], x, Y(muestra, 3.0 * P.Mm_Y));
+          if (en_grafica) Rombo(colores[0], x, Y(muestra, 3.0 * P.Mm_Y));
           Rombo_Leyenda(colores[0], Rectangulos_Imagen[1]);
           Rombo_Leyenda(colores[0], Rectangulos_Imagen[4]);
         } else {
-          Triangulo(colores[k], x, Y(muestra, 1.5 * P.Mm_Y));
+          if (en_grafica) Triangulo(colores[k], x, Y(muestra, 1.5 * P.Mm_Y));
           Triangulo_Leyenda(colores[k], Rectangulos_Imagen[size_t(k + 1)]);
         }
       }

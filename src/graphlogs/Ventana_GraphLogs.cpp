@@ -45,6 +45,7 @@ TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
   Crear_Formulario();
   Poner_Fuente_Diseno(this);
   Poner_Fuentes_Idioma(this, Codigo_Idioma);
+  Sitio_Filas_Medidas();
   Poner_Colores();
 
   // What every graph-log window shares starts afresh with each one.

@@ -191,6 +191,9 @@ class TVentana_GraphLogs : public TVentana_Documento {
   void Crear_Formulario();
   void Crear_Panel_Grafica();
   void Crear_Panel_Marcador();
+  // The measurement rows' captions and values side by side with room for the longest caption,
+  // once the labels have their family.
+  void Sitio_Filas_Medidas();
   void Poner_Colores();
   void Poner_Textos();
 

@@ -343,4 +343,6 @@ bool TVentana_MemosMacros::Anhadir_Macro(const Tipo_Macro& macro) {
   return true;
 }
 
+void TVentana_MemosMacros::FormActivate() { Activar_Acciones(true); }
+
 bool TVentana_MemosMacros::FormCloseQuery() { return Preguntar_Si_Cambios(); }

@@ -179,6 +179,8 @@ class TVentana_MemosMacros : public TVentana_Documento {
   bool RevisaNombreMacro(const std::string& nombre);
 
   // ---- The document window --------------------------------------------------------------------
+  // Save, save-as and close-file act on this window while it is active.
+  void FormActivate() override;
   bool FormCloseQuery() override;
   Lectura Leer_Fichero(const Origen_Documento& origen) override;
   void Tomar_Descarga(const Origen_Documento& origen) override;

@@ -116,14 +116,37 @@ int Numero_Puerto_De_Nombre(const std::string& nombre) {
   return n;
 }
 
+namespace {
+// The port of the search that runs, and whether a failed one keeps the last port tried.
+int* puerto_en_busqueda = nullptr;
+bool conserva_ultimo_puerto = false;
+
+class Busqueda_Activa {
+ public:
+  Busqueda_Activa(int& puerto, bool conserva) {
+    puerto_en_busqueda = &puerto;
+    conserva_ultimo_puerto = conserva;
+  }
+  ~Busqueda_Activa() { puerto_en_busqueda = nullptr; }
+  Busqueda_Activa(const Busqueda_Activa&) = delete;
+  Busqueda_Activa& operator=(const Busqueda_Activa&) = delete;
+};
+}  // namespace
+
+void Busqueda_Cortada() {
+  if (puerto_en_busqueda && !Conectado && !conserva_ultimo_puerto) *puerto_en_busqueda = Puerto_Por_Defecto;
+}
+
 Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& v) {
+  const Busqueda_Activa activa(puerto, v.Primera_Identificacion);
   Puertos_Probados probados;
   Causas_Busqueda causas;
 
   // The stored port.
-  const bool primera = Intentar(puerto);
-  causas.Anotar(puerto, true);
-  if (!v.Primera_Identificacion) probados.Marcar(puerto);
+  const int guardado = puerto;
+  const bool primera = Intentar(guardado);
+  causas.Anotar(guardado, true);
+  if (!v.Primera_Identificacion) probados.Marcar(guardado);
   if (Conectado) return Resultado_Busqueda::Puerto_Guardado;
   if (primera) return Resultado_Busqueda::Ocupado_O_Cancelado;
 
@@ -145,13 +168,16 @@ Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& v) {
     for (int j = 0; j < total; ++j) {
       const std::string& nombre = (*lista)[size_t(j)];
       if (nombre.compare(0, 3, "COM") == 0) {
-        puerto = Numero_Puerto_De_Nombre(nombre);
-        progreso.Poner_Texto(intentando + std::to_string(puerto));
+        // The events below may end the program, which sets `puerto` as a failed search leaves
+        // it: the search goes on with its own number.
+        const int n = Numero_Puerto_De_Nombre(nombre);
+        puerto = n;
+        progreso.Poner_Texto(intentando + std::to_string(n));
         Procesar_Eventos();
-        if (!probados.Probado(puerto)) {
-          Intentar(puerto);
-          causas.Anotar(puerto, false);
-          probados.Marcar(puerto);
+        if (!probados.Probado(n)) {
+          Intentar(n);
+          causas.Anotar(n, false);
+          probados.Marcar(n);
           if (Conectado) break;
         }
       }

@@ -69,3 +69,6 @@ int Numero_Puerto_De_Nombre(const std::string& nombre);
 // forbidden, lost) and for the stored port whatever kept it from use, so the user learns what to
 // mend.
 Resultado_Busqueda BuscarPuerto(int& puerto, const Variante_Busqueda& variante = {});
+// The program ends in the middle of a search: the port is left as a failed search leaves it, with
+// no notice. Nothing when no search runs.
+void Busqueda_Cortada();

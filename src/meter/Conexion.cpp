@@ -291,7 +291,7 @@ bool TConexion::Enviar_Escritura_Memoria(uint8_t banco, uint16_t offset, uint16_
                             uint8_t(palabra & 0xFF),
                             uint8_t(palabra >> 8)};
   Puerto->Descartar_Entrada();
-  return Puerto->Escribir(trama, sizeof trama) == int(sizeof trama);
+  return Enviar_Trama_Escritura(trama, sizeof trama);
 }
 
 std::vector<uint8_t> TConexion::Trama_Registro_Configuracion(uint16_t direccion,
@@ -314,5 +314,21 @@ bool TConexion::Enviar_Registro_Configuracion(uint16_t direccion, const uint8_t*
   std::vector<uint8_t> trama = Trama_Registro_Configuracion(direccion, registro, longitud);
   if (trama.empty()) return false;
   Puerto->Descartar_Entrada();
-  return Puerto->Escribir(trama.data(), uint32_t(trama.size())) == int(trama.size());
+  return Enviar_Trama_Escritura(trama.data(), uint32_t(trama.size()));
+}
+
+bool TConexion::Enviar_Trama_Escritura(const uint8_t* trama, uint32_t n) {
+  Escritura_Empezada = true;
+  return Puerto->Escribir(trama, n) == int(n);
+}
+
+void TConexion::Abandonar() {
+  // A meter that is connected, or that may just have answered a wake-up, gets its leave frame.
+  if (Puerto->Esta_Abierto()) {
+    Enviar_Byte(Byte_Salir);
+    Pausar(100);
+  }
+  Puerto->Cerrar();
+  Conectado = false;
+  Bootloader = false;
 }

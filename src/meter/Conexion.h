@@ -38,6 +38,10 @@ class TConexion {
   bool ConectarDesconectar(int puerto);
   // The leaving half: says goodbye to a connected meter and closes the port.
   void Desconectar();
+  // The leave when the program ends in the middle of an exchange: the leave frame goes out over
+  // whatever the meter is sending (also on a port whose wake-up may just have been answered), and
+  // the port closes. Unlike Desconectar it lets no window events run meanwhile.
+  void Abandonar();
   // Reads n bytes at bank:offset into n/2 words (low byte first). True when every byte arrived.
   bool Leer_Memoria(uint16_t offset, uint16_t* destino, uint8_t banco, uint16_t num_bytes);
   // The same into a byte buffer of at least num_bytes bytes (the meter's own byte order).
@@ -46,6 +50,13 @@ class TConexion {
   std::string Leer_Identificador();
   std::string Leer_Version();
   void Pulsos_RTS(bool on);
+
+  // Set by every frame that writes into the meter (image blocks and commits, configuration
+  // records, memory writes); a meter operation clears it as it starts, so it tells whether the
+  // operation has begun an upload (Operacion_Medidor::Escribiendo).
+  bool Escritura_Empezada = false;
+  // Sends such a frame: true when all of it was written.
+  bool Enviar_Trama_Escritura(const uint8_t* trama, uint32_t n);
 
   // The memory-write frame (0x02, 0x05, bank, offset, word); no answer is read.
   bool Enviar_Escritura_Memoria(uint8_t banco, uint16_t offset, uint16_t palabra);

@@ -189,6 +189,7 @@ int TDatalogs_planes::Anhadir_Plan(int banda, const std::string& nombre) {
   ++Num_Planes;
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 
@@ -229,6 +230,7 @@ int TDatalogs_planes::Anhadir_Canal(int banda, int plan, const std::string& nomb
   ++destino.Num_Canales;
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 
@@ -248,6 +250,7 @@ int TDatalogs_planes::Borrar_Canal(int banda, int plan, int canal) {
     if (Tabla_Canales[j].Orden > 0) --Tabla_Canales[j].Orden;
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 
@@ -264,6 +267,7 @@ int TDatalogs_planes::Editar_Canal(int banda, int plan, int canal, uint32_t frec
   Copiar_Nombre(destino.Nombre, sizeof destino.Nombre, sizeof destino.Nombre, nombre);
   destino.Alimentacion = alimentacion;
   destino.Ancho_Banda = ancho_banda;
+  ++Ediciones;
   return 1;
 }
 
@@ -282,6 +286,7 @@ int TDatalogs_planes::Borrar_Plan(int banda, int plan) {
   Tabla_Planes[--Num_Planes] = Tipo_Plan{};
   Contar_Bandas();
   Disponer_Direcciones();
+  ++Ediciones;
   return 1;
 }
 
@@ -323,35 +328,44 @@ bool Escribir_Temporal(const std::string& nombre, const std::vector<uint8_t>& by
 }
 }  // namespace
 
-int TDatalogs_planes::Exportar_Planes_TMP() {
-  if (Num_Planes > Planes_Imagen) return 0;
+bool TDatalogs_planes::Imagen_Planes(std::vector<uint8_t>& primera,
+                                     std::vector<uint8_t>& segunda) const {
+  primera.clear();
+  segunda.clear();
+  if (Num_Planes > Planes_Imagen) return false;
   // The image always carries the addresses where its own channels land, so the plan table the
   // meter gets matches where the upload writes them.
   uint32_t direcciones[Max_Planes];
-  if (!Calcular_Direcciones(Tabla_Planes, Num_Planes, direcciones)) return 0;
+  if (!Calcular_Direcciones(Tabla_Planes, Num_Planes, direcciones)) return false;
   uint32_t corte = Num_Planes;
   for (uint32_t i = 0; i < Num_Planes; ++i)
     if (direcciones[i] >= Direccion_Banco_1F) {
       corte = i;
       break;
     }
-  uint32_t canales_1 = Indice_Primer_Canal(corte);
+  const uint32_t canales_1 = Indice_Primer_Canal(corte);
 
-  std::vector<uint8_t> imagen(Tam_Cabecera_Planes + Planes_Imagen * Tam_Plan + canales_1 * Tam_Canal);
-  Cabecera_A_Bytes({static_cast<uint16_t>(Num_Planes), Valor_Version, Zona}, imagen.data());
+  primera.assign(Tam_Cabecera_Planes + Planes_Imagen * Tam_Plan + canales_1 * Tam_Canal, 0);
+  Cabecera_A_Bytes({static_cast<uint16_t>(Num_Planes), Valor_Version, Zona}, primera.data());
   for (uint32_t i = 0; i < Num_Planes; ++i) {
     Tipo_Plan plan = Tabla_Planes[i];
     plan.Direccion = direcciones[i];
-    Plan_A_Bytes(plan, &imagen[Tam_Cabecera_Planes + i * Tam_Plan]);
+    Plan_A_Bytes(plan, &primera[Tam_Cabecera_Planes + i * Tam_Plan]);
   }
-  uint8_t* canales = &imagen[Tam_Cabecera_Planes + Planes_Imagen * Tam_Plan];
+  uint8_t* canales = &primera[Tam_Cabecera_Planes + Planes_Imagen * Tam_Plan];
   for (uint32_t j = 0; j < canales_1; ++j) Canal_A_Bytes(Tabla_Canales[j], canales + j * Tam_Canal);
-  if (!Escribir_Temporal("Planes.TMP", imagen)) return 0;
-  if (corte == Num_Planes) return 1;
+  if (corte == Num_Planes) return true;
 
-  std::vector<uint8_t> resto((Num_Canales - canales_1) * Tam_Canal);
+  segunda.assign((Num_Canales - canales_1) * Tam_Canal, 0);
   for (uint32_t j = canales_1; j < Num_Canales; ++j)
-    Canal_A_Bytes(Tabla_Canales[j], &resto[(j - canales_1) * Tam_Canal]);
-  if (!Escribir_Temporal("Planes2.TMP", resto)) return 0;
+    Canal_A_Bytes(Tabla_Canales[j], &segunda[(j - canales_1) * Tam_Canal]);
+  return true;
+}
+
+int TDatalogs_planes::Exportar_Planes_TMP() {
+  std::vector<uint8_t> primera, segunda;
+  if (!Imagen_Planes(primera, segunda) || !Escribir_Temporal("Planes.TMP", primera)) return 0;
+  if (segunda.empty()) return 1;
+  if (!Escribir_Temporal("Planes2.TMP", segunda)) return 0;
   return 2;
 }

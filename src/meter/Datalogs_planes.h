@@ -61,6 +61,9 @@ class TDatalogs_planes {
   Tipo_Identidad Identidad;
   // The plan-table version exactly as the header carries it (× 100); written back unchanged.
   uint16_t Valor_Version = 0;
+  // Edits accepted since the store was made (adds, deletions and rewrites of plans and channels;
+  // a re-sort is none): a window tells by it whether an action changed its set.
+  uint32_t Ediciones = 0;
 
   // Sets Valor_Version and its text Version.
   void Poner_Version(uint16_t valor);
@@ -93,9 +96,13 @@ class TDatalogs_planes {
   int Ordenar_Canales(int plan);
   void Intercambia_Canales(int a, int b);
 
-  // Writes "Planes.TMP" (and "Planes2.TMP" when the channels reach bank 0x1F) in the data folder:
-  // 1 or 2 files written, 0 when refused (more than 64 plans, channels beyond bank 0x1F, or a file
-  // that cannot be created).
+  // The meter image of the set for the plan upload: the header, the 64 plan places and the
+  // channels of bank 0x1E in `primera`; in `segunda` the channels that reach bank 0x1F (empty when
+  // none do). False, both empty, when the set does not fit (more than 64 plans, channels beyond
+  // bank 0x1F).
+  bool Imagen_Planes(std::vector<uint8_t>& primera, std::vector<uint8_t>& segunda) const;
+  // Writes that image as "Planes.TMP" (and "Planes2.TMP" for the second part) in the data folder:
+  // 1 or 2 files written, 0 when refused (the set does not fit, or a file cannot be created).
   int Exportar_Planes_TMP();
 
   // Channel-plan file (.C7X). The files are judged against `medidor`, the identity text of the

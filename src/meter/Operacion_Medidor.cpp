@@ -1,8 +1,14 @@
 #include "Operacion_Medidor.h"
 
+#include <poll.h>
+
+#include <algorithm>
+
 #include "Causa_Puerto.h"
+#include "Cierre_Senales.h"
 #include "Comprobaciones_Medidor.h"
 #include "Conexion.h"
+#include "Eventos.h"
 #include "Globales.h"
 #include "Progreso.h"
 #include "Reloj.h"
@@ -13,7 +19,21 @@ Interfaz_Operaciones& Interfaz() {
   return interfaz;
 }
 bool guardia = false;
+std::function<void()> fin_pendiente;  // the program's end, waiting for the operation's writes
+constexpr int Espera_Maxima_Pausa_Ms = 50;
 }  // namespace
+
+void Pausa_Medidor(int ms, bool hasta_fin) {
+  const int64_t final = Milisegundos_Ahora() + ms;
+  for (;;) {
+    Procesar_Eventos();
+    if (hasta_fin && Operacion_Medidor::Fin_Pedido()) return;
+    const int64_t quedan = final - Milisegundos_Ahora();
+    if (quedan <= 0) return;
+    Reloj_Programa().Esperar_Descriptor(Descriptor_Senal_Cierre(), POLLIN,
+                                        int(std::min<int64_t>(quedan, Espera_Maxima_Pausa_Ms)));
+  }
+}
 
 void Poner_Interfaz_Operaciones(Interfaz_Operaciones interfaz) { Interfaz() = std::move(interfaz); }
 
@@ -28,6 +48,7 @@ void Cambiar_Estado_Menu(bool habilitada) {
 Operacion_Medidor::Operacion_Medidor(Preambulo preambulo) : preambulo_(preambulo) {
   if (guardia) return;
   guardia = obtenida_ = true;
+  if (Conexion) Conexion->Escritura_Empezada = false;
   if (preambulo_ == Preambulo::Ninguno) return;
   Pausar(1000);
   Operacion_En_Curso = true;
@@ -84,10 +105,30 @@ bool Operacion_Medidor::Alimentacion_Externa(const std::string& aviso, Icono_Dia
   return false;
 }
 
+bool Operacion_Medidor::Escribiendo() { return guardia && Conexion && Conexion->Escritura_Empezada; }
+
+void Operacion_Medidor::Terminar_Programa_Al_Final(std::function<void()> fin) {
+  fin_pendiente = std::move(fin);
+}
+
+bool Operacion_Medidor::Fin_Pedido() { return fin_pendiente != nullptr; }
+
+void Operacion_Medidor::Abandonar_Medidor() {
+  Busqueda_Cortada();
+  if (Conexion) Conexion->Abandonar();
+}
+
 void Operacion_Medidor::Terminar() {
   if (!obtenida_ || terminada_) return;
   terminada_ = true;
+  // The operation's writes are over: an end asked for from here on need not wait.
+  if (Conexion) Conexion->Escritura_Empezada = false;
   Salir();
+  if (fin_pendiente) {
+    const std::function<void()> fin = std::move(fin_pendiente);
+    fin_pendiente = nullptr;
+    fin();  // ends the program, unless a close was refused by a document window
+  }
   if (preambulo_ == Preambulo::Completo) {
     Cursor_Espera(false);
     Progreso(Ventana_Transferencia::Progreso).Cerrar();
@@ -95,5 +136,4 @@ void Operacion_Medidor::Terminar() {
     Operacion_En_Curso = false;
   }
   guardia = false;
-  if (Interfaz().Terminada) Interfaz().Terminada();
 }

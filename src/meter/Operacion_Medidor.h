@@ -27,7 +27,6 @@
 struct Interfaz_Operaciones {
   std::function<void(bool habilitada)> Cambiar_Estado_Menu = {};  // the toolbar, frame and children
   std::function<void(bool espera)> Cursor_Espera = {};            // the main window's hourglass
-  std::function<void()> Terminada = {};  // an operation has ended: another may start
 };
 // Hooks the main window in; an empty value unhooks it (operations then touch no window).
 void Poner_Interfaz_Operaciones(Interfaz_Operaciones interfaz);
@@ -50,6 +49,12 @@ struct Acceso_Medidor {
   // What a version or identity that fails shows.
   std::string Aviso = {};
 };
+
+// A pause the meter needs (to store a record it does not acknowledge, to restart) that keeps the
+// windows alive: it sleeps on the signal that ends the program and lets the events run at least
+// every 50 ms, so the end is noticed at once. With `hasta_fin` it also stops as soon as the
+// program's end waits for the operation (the set is already whole in the meter).
+void Pausa_Medidor(int ms, bool hasta_fin);
 
 class Operacion_Medidor {
  public:
@@ -88,6 +93,18 @@ class Operacion_Medidor {
   void Salir();
   // Leaves the meter and runs the ending now (once), so that a notice can follow it.
   void Terminar();
+
+  // The program's end during a meter operation. An operation that has begun writing into the
+  // meter (any write frame has gone out) is an upload that runs to its end, so that the meter
+  // holds a whole set: the end waits for it. Any other operation is cut at once.
+  static bool Escribiendo();
+  // The end asked for while the operation writes: `fin` runs once the operation has done its work
+  // and left the meter (Terminar), before any notice of its own. A later call replaces it.
+  static void Terminar_Programa_Al_Final(std::function<void()> fin);
+  static bool Fin_Pedido();
+  // The end of a cut operation: the meter is left at once, in the middle of whatever it is sending
+  // (TConexion::Abandonar), and a port search counts as failed (Busqueda_Cortada).
+  static void Abandonar_Medidor();
 
  private:
   bool Fallo_Comprobacion(const std::string& aviso);

@@ -5,6 +5,7 @@
 #include "Conexion.h"
 #include "Eventos.h"
 #include "Idioma.h"
+#include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Reloj.h"
 
@@ -115,11 +116,12 @@ bool Enviar_Registros_Configuracion(Progreso_Transferencia& progreso,
       return false;
     }
     progreso.Avanzar(int(n) + 1);
-    Pausar(Pausa_Registro_Ms);
+    // The meter does not answer a record: it gets the time to store it before the next one. Once
+    // the last is in, the program's end need not wait any longer.
+    Pausa_Medidor(Pausa_Registro_Ms, n + 1 == registros.size());
   }
   progreso.Avanzar(maximo_barra);
   progreso.Cerrar();
-  Procesar_Eventos();
-  Pausar(Pausa_Final_Ms);
+  Pausa_Medidor(Pausa_Final_Ms, true);
   return true;
 }

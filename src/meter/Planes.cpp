@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "Carpetas.h"
+#include "Datalogs_planes.h"
 #include "Dialogos.h"
+#include "Formato_Planes.h"
 #include "Idioma.h"
 #include "Reloj.h"
 #include "Subida_Bloques.h"
@@ -18,6 +20,24 @@ namespace {
 const char* const Texto_Fichero_Grande = "Fichero demasiado grande";
 
 }  // namespace
+
+bool Imagen_Planes_Completa(const std::string& imagen) {
+  constexpr size_t Tam_Tabla_Planes = Tam_Cabecera_Planes + TDatalogs_planes::Planes_Imagen * Tam_Plan;
+  constexpr uint32_t Inicio_Area = uint32_t(Banco_Planes_1) << 16;
+  if (imagen.size() < Tam_Tabla_Planes || imagen.size() > Max_Bytes_Flujo_Planes) return false;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(imagen.data());
+  const Cabecera_Planes cabecera = Cabecera_De_Bytes(bytes);
+  if (cabecera.Num_Planes < 1 || cabecera.Num_Planes > TDatalogs_planes::Planes_Imagen) return false;
+  for (uint32_t i = 0; i < cabecera.Num_Planes; ++i) {
+    const Tipo_Plan plan = Plan_De_Bytes(bytes + Tam_Cabecera_Planes + i * Tam_Plan);
+    if (plan.Direccion < TDatalogs_planes::Direccion_Canales) return false;
+    const uint64_t inicio = plan.Direccion - Inicio_Area;
+    const uint64_t fin = inicio + uint64_t{plan.Num_Canales} * Tam_Canal;
+    if (fin > imagen.size()) return false;
+    if (plan.Num_Canales > 0 && (inicio >> 16) != ((fin - 1) >> 16)) return false;
+  }
+  return true;
+}
 
 TPlanes::TPlanes() : Imagen_1(Tam_Imagen, Relleno_Imagen), Imagen_2(Tam_Imagen, Relleno_Imagen) {
   Texto_Cargando_Planes = Texto_Idioma("Cargando planes al medidor", "Loading plans to the meter");

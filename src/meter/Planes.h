@@ -14,6 +14,17 @@ constexpr uint8_t Banco_Planes_2 = 31;  // 0x1F
 constexpr uint32_t Max_Imagen_Area = 0xFFFE;
 constexpr uint32_t Tam_Primera_Parte = 0x10000;
 
+// The longest single stream TPlanes::Cargar takes: split over both areas, each part (with the
+// byte the reader adds at its end) within one area.
+constexpr size_t Max_Bytes_Flujo_Planes = Tam_Primera_Parte + Max_Imagen_Area - 1;
+
+// Whether `imagen` is a whole plan-area image of the form the plan store writes, that the plan
+// upload can send as its one stream: within Max_Bytes_Flujo_Planes; the 16-byte header and the 64
+// plan places; 1 to 64 plans; and every plan's channel block inside the image, from 0x1E0590 on
+// and within one bank (the upload lays a long stream over bank 0x1E and then 0x1F, so an address
+// is 0x1E0000 plus its place in the stream). A set cut short fails it.
+bool Imagen_Planes_Completa(const std::string& imagen);
+
 // Localised texts, looked up by the TPlanes constructor.
 extern std::string Texto_Cargando_Planes;
 extern std::string Texto_Memoria_Excedida_Planes;

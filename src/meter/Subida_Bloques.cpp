@@ -21,7 +21,7 @@ uint8_t Xor(const uint8_t* bytes, size_t n) {
 int64_t Enviar_Trama(const uint8_t* trama, uint32_t n) {
   Conexion->Puerto->Descartar_Entrada();
   const int64_t inicio = Milisegundos_Ahora();
-  Conexion->Puerto->Escribir(trama, n);
+  Conexion->Enviar_Trama_Escritura(trama, n);
   return inicio;
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int PROFUNDIDAD_MAXIMA = 256;
 constexpr size_t NODOS_MAXIMOS = 1'000'000;
 
 
@@ -177,12 +176,20 @@ QString Texto_Interior(const Nodo_Xml& nodo) {
 // Documents
 
 Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& parte) {
+  // Qt's reader compares every attribute of an element with every other one: a part is first
+  // read through the linear reader, within the bounds of a workbook's parts, before it sees it.
+  try {
+    Lector_Xml_Lineal lineal(bytes, Limites_Parte_Ooxml, NODOS_MAXIMOS);
+    while (lineal.Leer() != Lector_Xml_Lineal::Ficha::Fin_Documento) {
+    }
+  } catch (const Fallo_Xml_Lineal& e) {
+    Error_Xml(parte, e);
+  }
   Documento_Xml d;
   d.documento_ = std::make_unique<Nodo_Xml>();
   QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
   Nombres nombres;
   Nodo_Xml* actual = d.documento_.get();
-  int profundidad = 0;
   size_t nodos = 0;
   auto contar = [&] {
     if (++nodos > NODOS_MAXIMOS)
@@ -197,9 +204,6 @@ Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& p
       case QXmlStreamReader::DTD:
         Fallo(Clase_Error::Formato, "the part " + parte + " declares a DTD");
       case QXmlStreamReader::StartElement: {
-        if (++profundidad > PROFUNDIDAD_MAXIMA)
-          Fallo(Clase_Error::Limite, "the part " + parte + " nests elements deeper than " +
-                                         std::to_string(PROFUNDIDAD_MAXIMA));
         contar();
         auto e = std::make_unique<Nodo_Xml>();
         e->nombre = nombres(xml.qualifiedName());
@@ -220,7 +224,6 @@ Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& p
         break;
       }
       case QXmlStreamReader::EndElement:
-        --profundidad;
         actual = actual->padre;
         break;
       case QXmlStreamReader::Characters:

@@ -10,8 +10,10 @@
 //
 // Elements are matched by namespace and local name (`Es`), never by prefix, so a part that binds
 // its namespaces to other prefixes reads the same. Reading refuses what a hostile part could use
-// against the program: a DTD (entities), nesting deeper than 256 elements, more than a million
-// nodes; each a typed error naming the part. Text written into the tree goes through the XML
+// against the program, first through the linear reader with a workbook part's bounds
+// (Lector_Xml_Lineal.h, Limites_Parte_Ooxml) before Qt's reader sees it: a DTD (entities),
+// nesting deeper than 256 elements, more than 512 attributes on one element, more than a
+// million elements or nodes; each a typed error naming the part. Text written into the tree goes through the XML
 // writer: escaped, and characters that XML cannot hold are dropped by `Texto_Xml_Valido`.
 #pragma once
 #include <QString>

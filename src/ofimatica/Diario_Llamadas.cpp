@@ -1,5 +1,7 @@
 #include "Diario_Llamadas.h"
 
+#include <string_view>
+
 #include "Numeros.h"
 
 size_t Diario_Llamadas::Anotar(Llamada llamada) {
@@ -50,12 +52,17 @@ std::string Texto_Llamada(const Llamada& l) {
 }
 
 std::string Argumento_Texto(const std::string& texto) {
+  // A long text (a workbook's shared string, read by every cell that uses it) is noted by its
+  // start and its length, so that the journal stays small whatever a file holds.
+  constexpr size_t Max_Anotado = 4096;
+  const std::string_view anotado = std::string_view(texto).substr(0, Max_Anotado);
   std::string t = "\"";
-  for (char c : texto) {
+  for (char c : anotado) {
     if (c == '"' || c == '\\') t += '\\';
     t += c;
   }
-  return t + "\"";
+  if (anotado.size() == texto.size()) return t + "\"";
+  return t + "...\" (" + std::to_string(texto.size()) + " characters)";
 }
 
 std::string Argumento_Real(double valor) { return Real_A_Texto(valor); }

@@ -51,6 +51,7 @@ class Diario_Llamadas {
 std::string Texto_Llamada(const Llamada& llamada);
 
 // How arguments and values are written in the journal.
-std::string Argumento_Texto(const std::string& texto);  // "\"text\"", with \" and \\ escaped
+std::string Argumento_Texto(const std::string& texto);  // "\"text\"", with \" and \\ escaped; a long
+                                                        // one cut: "\"start...\" (N characters)"
 std::string Argumento_Real(double valor);               // shortest form: 12, 0.5, 1E-5
 std::string Argumento_Logico(bool valor);               // True or False

@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 #include "Carpetas.h"
 #include "Control_Llamadas.h"
@@ -38,6 +40,14 @@ struct Sesion {
   // pictures thousands of times, and reading and packing each again cost more than the rest of
   // the workbook.
   std::map<std::string, Imagen_Leida> imagenes;
+  // Long cell texts as the program reads them, by the workbook's text they came from: a shared
+  // string that a whole column uses is converted once. Each entry keeps its source alive, so
+  // that its identity is not taken by another text while the entry stands.
+  struct Texto_Convertido {
+    Texto_Celda_Compartido origen, programa;
+    Pagina_Codigos pagina;
+  };
+  std::unordered_map<const void*, Texto_Convertido> textos_convertidos;
   Control_Llamadas control;
   std::vector<std::shared_ptr<Libro>> libros;
   std::shared_ptr<Libro> activo;
@@ -65,6 +75,7 @@ std::string A_Utf8(const std::string& t) { return Es_Ascii(t) ? t : A_Pantalla(t
 std::string De_Utf8(const std::string& t) { return Es_Ascii(t) ? t : De_Pantalla(QString::fromUtf8(t.data(), int(t.size()))); }
 
 std::string Texto_Valor(const std::string& v) { return Argumento_Texto(v); }
+std::string Texto_Valor(const Texto_Celda_Compartido& v) { return Argumento_Texto(v.Texto()); }
 std::string Texto_Valor(double v) { return Argumento_Real(v); }
 std::string Texto_Valor(int v) { return std::to_string(v); }
 std::string Texto_Valor(bool v) { return Argumento_Logico(v); }
@@ -139,6 +150,11 @@ void Comprobar_Tamanho(const Rango_Celdas& r, const char* que) {
     Fallo(Clase_Error::No_Admitido, std::string(que) + " of " + Texto_Direccion(r) + " covers too many cells");
 }
 
+// Sheet names are told apart regardless of case.
+bool Mismo_Nombre_Utf8(const std::string& a_utf8, const std::string& b_utf8) {
+  return QString::fromUtf8(a_utf8.c_str()).compare(QString::fromUtf8(b_utf8.c_str()), Qt::CaseInsensitive) == 0;
+}
+
 // The sheet-name rules of the server.
 void Comprobar_Nombre(const Libro& libro, const Hoja* propia, const std::string& utf8) {
   QString q = QString::fromUtf8(utf8.data(), int(utf8.size()));
@@ -150,7 +166,7 @@ void Comprobar_Nombre(const Libro& libro, const Hoja* propia, const std::string&
   if (q.front() == '\'' || q.back() == '\'')
     Fallo(Clase_Error::Argumento, "a sheet name cannot begin or end with an apostrophe: \"" + utf8 + "\"");
   for (const auto& h : libro.hojas)
-    if (h.get() != propia && QString::fromUtf8(h->nombre.c_str()).compare(q, Qt::CaseInsensitive) == 0)
+    if (h.get() != propia && Mismo_Nombre_Utf8(h->nombre, utf8))
       Fallo(Clase_Error::Argumento, "the workbook already has a sheet named \"" + h->nombre + "\"");
 }
 
@@ -159,8 +175,7 @@ std::string Nombre_Libre(const Libro& libro, const char* raiz, int& siguiente) {
     std::string nombre = raiz + std::to_string(siguiente++);
     bool libre = true;
     for (const auto& h : libro.hojas)
-      if (QString::fromUtf8(h->nombre.c_str()).compare(QString::fromUtf8(nombre.c_str()), Qt::CaseInsensitive) == 0)
-        libre = false;
+      if (Mismo_Nombre_Utf8(h->nombre, nombre)) libre = false;
     if (libre) return nombre;
   }
 }
@@ -268,6 +283,30 @@ std::string Carpeta_Libros_Usuario() {
   QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documentos.isEmpty()) documentos = QDir::homePath();
   return (documentos + "/Quelto").toStdString();
+}
+
+bool Mismo_Nombre_Hoja(const std::string& a, const std::string& b) { return Mismo_Nombre_Utf8(A_Utf8(a), A_Utf8(b)); }
+
+std::string Nombre_Hoja_Libre(const std::string& deseado, const std::vector<std::string>& usados, int maximo) {
+  const size_t largo = size_t(std::clamp(maximo, 8, 31));
+  std::string base;
+  for (char c : deseado)
+    if (std::string_view(":\\/?*[]").find(c) == std::string_view::npos) base += c;
+  while (!base.empty() && base.front() == '\'') base.erase(0, 1);
+  while (!base.empty() && base.back() == '\'') base.pop_back();
+  if (base.size() > largo) base.resize(largo);
+  if (base.empty()) base = "_";
+  auto libre = [&](const std::string& nombre) {
+    return std::none_of(usados.begin(), usados.end(),
+                        [&](const std::string& u) { return Mismo_Nombre_Hoja(u, nombre); });
+  };
+  if (libre(base)) return base;
+  for (int k = 2;; ++k) {
+    const std::string sufijo = "_" + std::to_string(k);
+    const size_t sitio = largo > sufijo.size() ? largo - sufijo.size() : 0;
+    const std::string nombre = base.substr(0, std::min(base.size(), sitio)) + sufijo;
+    if (libre(nombre)) return nombre;
+  }
 }
 
 namespace {
@@ -684,10 +723,33 @@ void Range::Value(const std::vector<std::vector<double>>& bloque) const {
   });
 }
 
-std::string Range::Value() const {
+namespace {
+
+// Shorter texts are converted at every read: a cache would cost more than they do.
+constexpr size_t Texto_Largo = 4096;
+
+// A cell's text as the program reads it (Texto_Celda), converted from the workbook's Unicode.
+Texto_Celda_Compartido Texto_Programa(Sesion& s, const Celda& celda) {
+  if (celda.tipo != Tipo_Valor::Texto && celda.tipo != Tipo_Valor::Error) return De_Utf8(Texto_Celda(celda));
+  const Texto_Celda_Compartido& texto = celda.texto;
+  if (texto.size() < Texto_Largo) return De_Utf8(texto.Texto());
+  const Pagina_Codigos pagina = Pagina_Idioma();
+  auto [i, nuevo] = s.textos_convertidos.try_emplace(texto.Identidad());
+  Sesion::Texto_Convertido& c = i->second;
+  if (nuevo || c.pagina != pagina) {
+    c.origen = texto;
+    c.programa = Es_Ascii(texto.Texto()) ? texto : Texto_Celda_Compartido(De_Utf8(texto.Texto()));
+    c.pagina = pagina;
+  }
+  return c.programa;
+}
+
+}  // namespace
+
+Texto_Celda_Compartido Range::Value() const {
   return Llamar(*s_, RECEPTOR, "Value", Tipo_Llamada::Leer, {}, "", [&] {
     auto i = h_->celdas.find(Clave_Celda(r_.fila1, r_.col1));
-    return i == h_->celdas.end() ? std::string() : De_Utf8(Texto_Celda(i->second));
+    return i == h_->celdas.end() ? Texto_Celda_Compartido() : Texto_Programa(*s_, i->second);
   });
 }
 

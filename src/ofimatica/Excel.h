@@ -67,6 +67,16 @@ struct Parametros_Excel {
 // "Quelto" in the user's documents folder.
 std::string Carpeta_Libros_Usuario();
 
+// A sheet name the server takes, made from `deseado` (a program text): without the characters a
+// sheet name cannot hold (: \ / ? * [ ]) and the apostrophes at its ends, at most `maximo`
+// characters (8 to 31; "_" when nothing is left), and unlike each of `usados` regardless of
+// case: a name taken already ends in "_2", "_3"... in place of its last characters when there
+// is no room.
+std::string Nombre_Hoja_Libre(const std::string& deseado, const std::vector<std::string>& usados,
+                              int maximo = 31);
+// Two sheet names the server takes for one (they differ only in case).
+bool Mismo_Nombre_Hoja(const std::string& a, const std::string& b);
+
 // The parameters every Crear_Aplicacion() uses; tests install their own for a scope.
 const Parametros_Excel& Parametros_Programa();
 class Parametros_Instalados {
@@ -252,7 +262,9 @@ class Range : public Objeto {
   void Value(const std::vector<std::vector<std::string>>& bloque) const;
   void Value(const std::vector<std::vector<double>>& bloque) const;
   // The first cell as text: numbers in their shortest form, logicals True/False, empty "".
-  std::string Value() const;
+  // A long text is converted once per workbook text and shared, not copied, by every cell and
+  // every call that reads it.
+  Texto_Celda_Compartido Value() const;
   void NumberFormat(const std::string& codigo) const;
   void HorizontalAlignment(int alineacion) const;
   Excel::Style Style() const;

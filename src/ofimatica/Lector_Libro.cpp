@@ -56,8 +56,11 @@ std::string Texto_Enriquecido(Lector_Xml_Lineal& xml) {
     const auto f = xml.Leer();
     if (f == Lector_Xml_Lineal::Ficha::Fin && xml.Profundidad() < profundidad) break;
     if (f != Lector_Xml_Lineal::Ficha::Inicio) continue;
-    if (xml.Nombre() == "t") texto += xml.Texto();
-    else if (xml.Nombre() == "rPh" || xml.Nombre() == "phoneticPr") xml.Saltar();
+    if (xml.Nombre() == "t") {
+      // A plain string is one <t>: its text is taken as it is, not copied again.
+      if (texto.empty()) texto = xml.Texto();
+      else texto += xml.Texto();
+    } else if (xml.Nombre() == "rPh" || xml.Nombre() == "phoneticPr") xml.Saltar();
   }
   return texto;
 }

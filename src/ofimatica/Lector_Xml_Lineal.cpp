@@ -231,6 +231,10 @@ void Lector_Xml_Lineal::Pasar_Texto(std::string* destino) {
     p_ = fin;
     return;
   }
+  // A long text grows in one allocation, not by doubling; texts broken by many tags still grow
+  // by doubling.
+  if (destino && destino->size() + (fin - p_) > destino->capacity())
+    destino->reserve(std::max(destino->size() + (fin - p_), 2 * destino->capacity()));
   while (p_ < fin) {
     const char c = x_[p_];
     if (fuera && !Espacio_Blanco(c)) Fallar(raiz_vista_ ? "there is text after the root element" : "there is text before the root element");

@@ -51,6 +51,9 @@ class Texto_Celda_Compartido {
   bool operator==(const Texto_Celda_Compartido& o) const { return Texto() == o.Texto(); }
   bool operator==(const std::string& o) const { return Texto() == o; }
   bool operator==(const char* o) const { return Texto() == o; }
+  // The held string itself, not its value: two texts with the same identity are one string (a
+  // shared string and the cells that use it). Null for the empty text.
+  const void* Identidad() const { return t_.get(); }
 
  private:
   static const std::string& Vacio();

@@ -17,15 +17,24 @@
 namespace {
 constexpr int Columna_Canales = 1;  // the plan row's channel count
 
-// The characters a satellite plan's name loses before it names its sheet: the first of each, in
-// this order. The spreadsheet program refuses the rest, and ":", as sheet names.
-constexpr char Quitar_Satelite[] = {'/', '\\', '?', '*', '[', ']'};
+// A sheet name is what an import of the sheet makes the plan's name from: at most as long as a
+// plan's name, so that a suffix that tells two plans apart is not cut off again.
+constexpr int Largo_Nombre_Plan = 11;
 
-std::string Nombre_Hoja(std::string nombre, int banda) {
-  if (banda == 1)
-    for (char c : Quitar_Satelite)
-      if (const size_t p = nombre.find(c); p != std::string::npos) nombre.erase(p, 1);
-  return nombre;
+// The sheet names of the band's plans, in order: each plan's own name where the workbook takes
+// it, else without the characters a sheet name cannot hold; where two plans give one name
+// (regardless of case) the later one takes a suffix, and never another plan's own name.
+std::vector<std::string> Nombres_Hojas(const std::vector<std::string>& planes) {
+  std::vector<std::string> propios, nombres;
+  for (const std::string& p : planes) propios.push_back(Excel::Nombre_Hoja_Libre(p, {}, Largo_Nombre_Plan));
+  for (size_t i = 0; i < planes.size(); ++i) {
+    // Taken: the names given, and the own names of the plans after this one but its own.
+    std::vector<std::string> usados = nombres;
+    for (size_t j = i + 1; j < propios.size(); ++j)
+      if (!Excel::Mismo_Nombre_Hoja(propios[j], propios[i])) usados.push_back(propios[j]);
+    nombres.push_back(Excel::Nombre_Hoja_Libre(propios[i], usados, Largo_Nombre_Plan));
+  }
+  return nombres;
 }
 
 std::string Texto_Alimentacion(int codigo) {
@@ -66,59 +75,96 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
 
   const int n_planes = banda == 1 ? Planes_Satelite : Planes_Terrestres;
   const int primero = banda == 1 ? Planes_Terrestres : 0;  // store plans before the band's
-  QTreeWidget* lista = Lista_Planes(banda);
+  int total = 0;
+  const std::vector<std::string>* lista_nombres = Interfaz->Lista_Planes(total);
+  std::vector<std::string> planes;
+  for (int i = 1; i <= n_planes; ++i) {
+    const int plan = primero + i;
+    planes.push_back(lista_nombres && plan <= total ? (*lista_nombres)[size_t(plan - 1)] : std::string());
+  }
+  const std::vector<std::string> nombres = Nombres_Hojas(planes);
+
+  // Every plan is tried; a plan that fails is named with the cause, and its sheet goes.
+  std::vector<std::string> fallos;
+  std::vector<Excel::Worksheet> fallidas;
   try {
     // A new workbook holds three worksheets.
     for (int cuenta = 3; cuenta < n_planes; ++cuenta) hojas->Add();
-    int total = 0;
-    const std::vector<std::string>* nombres = Interfaz->Lista_Planes(total);
-
+    // A new sheet whose name another sheet's plan takes ("Sheet3" for a plan named "SHEET3")
+    // makes way first.
+    std::vector<std::string> actuales;
+    for (int k = 1; k <= hojas->Count(); ++k) actuales.push_back(hojas->Item(k).Name());
+    std::vector<std::string> usados = nombres;
+    usados.insert(usados.end(), actuales.begin(), actuales.end());
+    for (size_t k = 0; k < actuales.size(); ++k)
+      for (size_t j = 0; j < nombres.size(); ++j)
+        if (j != k && Excel::Mismo_Nombre_Hoja(actuales[k], nombres[j])) {
+          usados.push_back(Excel::Nombre_Hoja_Libre("Sheet", usados));
+          hojas->Item(int(k) + 1).Name(usados.back());
+          break;
+        }
     for (int i = 1; i <= n_planes; ++i) {
-      const Excel::Worksheet hoja = hojas->Item(i);
-      const int plan = primero + i;
-      const std::string nombre = nombres && plan <= total ? (*nombres)[size_t(plan - 1)] : std::string();
-      hoja.Name(Nombre_Hoja(nombre, banda));
-
-      int filas = Exportar_Datos_Empresa(hoja);
-      if (!Sin_Logo) {
-        Exportar_Logo(hoja);
-        filas = 10;
+      try {
+        const Excel::Worksheet hoja = hojas->Item(i);
+        try {
+          hoja.Name(nombres[size_t(i - 1)]);
+          Exportar_Plan(hoja, primero + i, i - 1, banda);
+        } catch (const std::exception&) {
+          fallidas.push_back(hoja);
+          throw;
+        }
+      } catch (const std::exception& e) {
+        fallos.push_back(planes[size_t(i - 1)] + ": " + e.what());
       }
-      const std::string fila_cabecera = std::to_string(3 + filas);
-      for (const char* columna : {"A", "B", "C", "D"}) {
-        const Excel::Range celda = hoja.Range(columna + fila_cabecera);
-        celda.HorizontalAlignment(Excel::xlLeft);
-        celda.NumberFormat("@");
-      }
-
-      const QTreeWidgetItem* fila = lista->topLevelItem(i - 1);
-      const int n = fila ? fila->text(Columna_Canales).toInt() : 0;
-      std::vector<std::string> columnas[4];
-      for (auto& c : columnas) c.reserve(size_t(n) + 1);
-      columnas[0].push_back(Textos.Canal);
-      columnas[1].push_back(Textos.Frecuencia);
-      columnas[2].push_back(Textos.Alimentacion);
-      columnas[3].push_back("BW");
-      for (int j = 1; j <= n; ++j) {
-        uint32_t frecuencia = 0;
-        std::string nombre_canal;
-        uint8_t alimentacion = 0, orden = 0, reservado[2] = {};
-        uint16_t ancho = 0;
-        Interfaz->Datos_Canal_Plan(plan, j, frecuencia, nombre_canal, alimentacion, ancho, orden, reservado);
-        columnas[0].push_back(nombre_canal);
-        columnas[1].push_back(MHz(frecuencia));
-        columnas[2].push_back(Texto_Alimentacion(alimentacion));
-        columnas[3].push_back(MHz(ancho));
-      }
-      const char* letras[4] = {"A", "B", "C", "D"};
-      for (int c = 0; c < 4; ++c)
-        Escribir_Columna_Excel(columnas[c], n + 1, hoja.Range(letras[c] + fila_cabecera));
     }
-    // The new workbook's default worksheets that no plan took: an empty sheet would come back
-    // from an import as an empty plan. The workbook keeps one sheet when the band has no plans.
+    // The new workbook's default worksheets that no plan took, and the sheets of the plans that
+    // failed: an empty or half-written sheet would come back from an import as a plan. The
+    // workbook keeps one sheet when no plan was written.
     for (int i = hojas->Count(); i > std::max(n_planes, 1); --i) hojas->Item(i).Delete();
-  } catch (const std::exception&) {
+    for (const Excel::Worksheet& hoja : fallidas)
+      if (hojas->Count() > 1) hoja.Delete();
+  } catch (const std::exception& e) {
     // What was written stays in the workbook, which is left to the user all the same.
-    Aviso(Textos.Error_Exportacion);
+    fallos.push_back(e.what());
   }
+  if (fallos.empty()) return;
+  std::string texto = Textos.Error_Exportacion + "\n";
+  for (const std::string& f : fallos) texto += "\n" + f;
+  Aviso(texto);
+}
+
+void TVentana_PlanesCanales::Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda) {
+  int filas = Exportar_Datos_Empresa(hoja);
+  if (!Sin_Logo) {
+    Exportar_Logo(hoja);
+    filas = 10;
+  }
+  const std::string fila_cabecera = std::to_string(3 + filas);
+  for (const char* columna : {"A", "B", "C", "D"}) {
+    const Excel::Range celda = hoja.Range(columna + fila_cabecera);
+    celda.HorizontalAlignment(Excel::xlLeft);
+    celda.NumberFormat("@");
+  }
+
+  const QTreeWidgetItem* elemento = Lista_Planes(banda)->topLevelItem(fila);
+  const int n = elemento ? elemento->text(Columna_Canales).toInt() : 0;
+  std::vector<std::string> columnas[4];
+  for (auto& c : columnas) c.reserve(size_t(n) + 1);
+  columnas[0].push_back(Textos.Canal);
+  columnas[1].push_back(Textos.Frecuencia);
+  columnas[2].push_back(Textos.Alimentacion);
+  columnas[3].push_back("BW");
+  for (int j = 1; j <= n; ++j) {
+    uint32_t frecuencia = 0;
+    std::string nombre_canal;
+    uint8_t alimentacion = 0, orden = 0, reservado[2] = {};
+    uint16_t ancho = 0;
+    Interfaz->Datos_Canal_Plan(plan, j, frecuencia, nombre_canal, alimentacion, ancho, orden, reservado);
+    columnas[0].push_back(nombre_canal);
+    columnas[1].push_back(MHz(frecuencia));
+    columnas[2].push_back(Texto_Alimentacion(alimentacion));
+    columnas[3].push_back(MHz(ancho));
+  }
+  const char* letras[4] = {"A", "B", "C", "D"};
+  for (int c = 0; c < 4; ++c) Escribir_Columna_Excel(columnas[c], n + 1, hoja.Range(letras[c] + fila_cabecera));
 }

@@ -9,13 +9,16 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "Aspecto.h"
+#include "Datalogs_interfaz.h"
 #include "Textos_Pantalla.h"
 #include "Ventana_PlanesCanales.h"
 
@@ -151,7 +154,18 @@ void TVentana_PlanesCanales::Crear_Acciones() {
       {Importar_Plan, &TVentana_PlanesCanales::Importar_PlanExecute},
   };
   for (auto [accion, manejador] : manejadores)
-    connect(accion, &QAction::triggered, this, [this, m = manejador] { (this->*m)(); });
+    connect(accion, &QAction::triggered, this, [this, m = manejador] { Ejecutar_Edicion(m); });
+}
+
+void TVentana_PlanesCanales::Ejecutar_Edicion(void (TVentana_PlanesCanales::*manejador)()) {
+  // The store counts the edits it accepted: whichever path of the action changed the set (a
+  // dialog confirmed, an import of some worksheets, a paste), closing now asks.
+  const std::shared_ptr<TDatalogs_planes> planes = Interfaz->Planes;
+  const uint32_t antes = planes ? planes->Ediciones : 0;
+  const QPointer<TVentana_PlanesCanales> ventana(this);
+  (this->*manejador)();
+  if (ventana && (Interfaz->Planes != planes || (planes && planes->Ediciones != antes)))
+    Marcar_Modificado();
 }
 
 QWidget* TVentana_PlanesCanales::Crear_Pagina(int banda) {

@@ -27,6 +27,12 @@ constexpr int Pausa_Antes_Abrir_ms = 2000;
 constexpr int Pausa_Nuevo_Plan_ms = 200;
 constexpr size_t Caracteres_Plan = 11, Caracteres_Canal = 13;
 constexpr int Ultima_Fila_Admitida = 253;
+// Cells come from files made elsewhere. A text longer than any field the import fills can only
+// fail its checks, so it is taken as its start and a mark, which fail them alike; what the error
+// list and the notices show of a text from the file is a few dozen characters.
+constexpr size_t Max_Texto_Campo = 255;
+constexpr size_t Max_Texto_Aviso = 40;
+constexpr char Puntos_Suspensivos = '\x85';  // "..." as one character in both code pages of the program
 
 const char* const Error_Datos_Vacios = "Empty data";
 const char* const Error_Canal_Repetido = "Channel name already exists";
@@ -37,6 +43,20 @@ const char* const Error_Alimentacion = "Wrong powering";
 const char* const Error_Ancho = "Wrong bandwith";
 
 std::string Mayusculas(const std::string& texto) { return De_Pantalla(A_Pantalla(texto).toUpper()); }
+
+// The first `maximo` characters of a longer text, then the mark.
+std::string Acotado(const std::string& texto, size_t maximo) {
+  if (texto.size() <= maximo) return texto;
+  return texto.substr(0, maximo) + Puntos_Suspensivos;
+}
+
+// A cell's text as the import judges it: whole when a field could hold it.
+std::string Texto_Campo(const std::string& celda) {
+  return celda.size() <= Max_Texto_Campo ? celda : Acotado(celda, Max_Texto_Aviso);
+}
+
+// The name of a worksheet or a channel as a notice or the error list shows it.
+std::string Texto_Aviso(const std::string& nombre) { return Acotado(nombre, Max_Texto_Aviso); }
 
 std::string Sin_Espacios(const std::string& texto) {
   const size_t desde = texto.find_first_not_of(' ');
@@ -115,8 +135,12 @@ bool TVentana_PlanesCanales::Revisa_Canal(int banda, const std::string& canal, i
                       : !ancho_bien       ? Error_Ancho
                                           : nullptr;
   if (!error) return true;
-  Errores_Importacion.push_back({plan, canal, error});
+  Anotar_Error(plan, canal, error);
   return false;
+}
+
+void TVentana_PlanesCanales::Anotar_Error(const std::string& plan, const std::string& canal, const char* error) {
+  Errores_Importacion.push_back({Texto_Aviso(plan), Texto_Aviso(canal), error});
 }
 
 bool TVentana_PlanesCanales::CanalRepetido(const std::string& nombre) const {
@@ -271,11 +295,13 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
       const bool caracteres = Revisa_Caracteres(nombre);
       int ultima = 0;
       if (valido && !caracteres) {
-        ShowMessage("The channel plan " + nombre + " can not be imported because its name has disallowed characters");
+        ShowMessage("The channel plan " + Texto_Aviso(nombre) +
+                    " can not be imported because its name has disallowed characters");
       } else if (caracteres) {
         ultima = hoja.Cells().SpecialCells(Excel::xlCellTypeLastCell).Row();
         if (ultima > Ultima_Fila_Admitida) {
-          ShowMessage("The channel plan " + nombre + " con not be imported because it has more than 254 channels");
+          ShowMessage("The channel plan " + Texto_Aviso(nombre) +
+                      " con not be imported because it has more than 254 channels");
           valido = false;
         }
         // A worksheet without channel rows is not a plan (a plan without channels could not be
@@ -304,8 +330,8 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
 bool TVentana_PlanesCanales::Tiene_Filas_Canal(const Excel::Worksheet& hoja, int ultima) const {
   const Excel::Range celdas = hoja.Cells();
   for (int r = 1; r <= ultima; ++r) {
-    const std::string a = celdas.Item(r, 1).Value();
-    if (!a.empty() && a != Textos.Canal) return true;
+    const Texto_Celda_Compartido a = celdas.Item(r, 1).Value();
+    if (!a.empty() && !(a == Textos.Canal)) return true;
   }
   return false;
 }
@@ -318,15 +344,17 @@ void TVentana_PlanesCanales::Importar_Hoja(int banda, const Excel::Worksheet& ho
   ListaCanales_Satelite->hide();
   Canales_Hoja.clear();
 
-  auto anotar = [&](const std::string& canal, const char* error) { Errores_Importacion.push_back({plan, canal, error}); };
+  auto anotar = [&](const std::string& canal, const char* error) { Anotar_Error(plan, canal, error); };
   const Excel::Range celdas = hoja.Cells();
+  // The cells are read without a copy of their texts; only what a field could hold is copied.
+  auto leer = [&](int r, int columna) { return Texto_Campo(celdas.Item(r, columna).Value()); };
   for (int r = 1; r <= ultima; ++r) {
-    const std::string a = celdas.Item(r, 1).Value();
+    const Texto_Celda_Compartido a = celdas.Item(r, 1).Value();
     if (a.empty() || a == Textos.Canal) continue;
-    const std::string canal = Mayusculas(a);
-    const std::string b = Con_Punto(celdas.Item(r, 2).Value());
-    const std::string d = Con_Punto(celdas.Item(r, 4).Value());
-    const std::string c = celdas.Item(r, 3).Value();
+    const std::string canal = Mayusculas(Texto_Campo(a));
+    const std::string b = Con_Punto(leer(r, 2));
+    const std::string d = Con_Punto(leer(r, 4));
+    const std::string c = leer(r, 3);
     if (b.empty() || c.empty() || d.empty()) {
       anotar(canal, Error_Datos_Vacios);
       continue;

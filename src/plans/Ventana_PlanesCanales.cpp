@@ -74,7 +74,7 @@ bool TVentana_PlanesCanales::Cargar_Lista() {
 
 void TVentana_PlanesCanales::FormActivate() {
   if (Marco_Documentos* m = Marco_Documentos_Programa()) {
-    if (Descarga_Medidor)
+    if (Cambios_Sin_Guardar())
       m->Habilitar_Guardar(true);
     else if (Desde_Fichero)
       m->Habilitar_Guardar(false);
@@ -83,3 +83,5 @@ void TVentana_PlanesCanales::FormActivate() {
   }
   Config_Botones();
 }
+
+bool TVentana_PlanesCanales::FormCloseQuery() { return Preguntar_Si_Cambios(); }

@@ -17,6 +17,9 @@
 //   Exportar_PlanesCanales.cpp   the plans of a band to a new spreadsheet workbook
 //   Importar_PlanesCanales.cpp   worksheets of a workbook as new user plans, with the error list
 //   Carga_PlanesCanales.cpp      the checks of the set before it is sent to the meter
+// Every action of the window runs through Ejecutar_Edicion: an action after which the plan store
+// has counted an edit marks the window modified (the base's Modificado), so that closing it asks
+// whether to save; a save clears the mark.
 // The upload to the meter needs the main window (its connection, its meter reading): the
 // program's opener gives the action Cargar_al_Medidor its handler and enables it; a window made
 // on its own keeps it disabled. The import marks the channel lists busy (Poner_Ocupado) while it
@@ -79,6 +82,8 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // ---- Life cycle ---------------------------------------------------------------------------
 
   void FormActivate() override;
+  // A set edited since it was opened or saved, or a download not saved, asks before closing.
+  bool FormCloseQuery() override;
   Lectura Leer_Fichero(const Origen_Documento& origen) override;
   // The window keeps a copy of the download's plans: its edits must not reach the download.
   void Tomar_Descarga(const Origen_Documento& origen) override;
@@ -197,6 +202,8 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   QWidget* Crear_Pagina(int banda);
   void Poner_Textos();
   void Conectar_Listas();
+  // Runs an action's handler; when the store accepted an edit meanwhile, the window is modified.
+  void Ejecutar_Edicion(void (TVentana_PlanesCanales::*manejador)());
 
   // List helpers (Listas_PlanesCanales.cpp)
   QTreeWidget* Lista_Planes(int banda) const;
@@ -225,9 +232,14 @@ class TVentana_PlanesCanales : public TVentana_Documento {
 
   // Export and import helpers
   void Exportar_Banda(int banda);
+  // Plan `plan` of the store (from 1), row `fila` of its band's list, on the sheet: its company
+  // header and its channel table.
+  void Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda);
   // Steps of the import after the file was chosen; false when it ended without its last notice.
   bool Importar_Libro(int banda, const std::string& fichero);
   void Importar_Hoja(int banda, const Excel::Worksheet& hoja, const std::string& plan, int ultima);
+  // Appends a record to the error list, with the names cut to what the list shows of them.
+  void Anotar_Error(const std::string& plan, const std::string& canal, const char* error);
   // Whether a row up to `ultima` holds a channel (column A neither empty nor the header).
   bool Tiene_Filas_Canal(const Excel::Worksheet& hoja, int ultima) const;
   void Ofrecer_Errores();

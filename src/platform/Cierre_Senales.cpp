@@ -81,3 +81,5 @@ bool Esperar_Senal_De_Cierre(int ms) {
   else if (!recibida) Pausar(ms);
   return recibida != 0;
 }
+
+int Descriptor_Senal_Cierre() { return tubo[0]; }

@@ -19,3 +19,6 @@ bool Senal_De_Cierre_Recibida();
 short Esperar_Descriptor_O_Senal(int fd, short eventos, int ms);
 // A pause of `ms` on the program's clock that a signal cuts short; true when the signal came.
 bool Esperar_Senal_De_Cierre(int ms);
+// The descriptor that becomes readable when SIGTERM or SIGINT arrives, until the event loop has
+// taken the signal (-1 before Cerrar_Al_Recibir_Senal): a wait can sleep on it and wake at once.
+int Descriptor_Senal_Cierre();

@@ -86,17 +86,30 @@ std::string Clave_Indice(std::string_view nombre) {
   return k;
 }
 
-// The whole file; empty when it does not exist. No value when it exists but cannot be read or
-// is larger than the limit.
-std::optional<std::string> Leer_Fichero(const std::string& ruta) {
-  std::string texto;
-  if (ruta.empty()) return texto;
-  if (Leer_Fichero_Entero(ruta, texto, Fichero_Ini::kTamanoMaximo + 1)) {
-    if (texto.size() > Fichero_Ini::kTamanoMaximo) return std::nullopt;
-    return texto;
+// What keeps a text that was read whole from being read as an ini file.
+Motivo_Ini_Ilegible Motivo_Texto(std::string_view texto) {
+  if (texto.size() > Fichero_Ini::kTamanoMaximo) return Motivo_Ini_Ilegible::Demasiado_Grande;
+  if (texto.substr(0, 2) == "\xFF\xFE" || texto.substr(0, 2) == "\xFE\xFF" ||
+      texto.find('\0') != texto.npos)
+    return Motivo_Ini_Ilegible::Utf16;
+  for (size_t cr = texto.find('\r'); cr != texto.npos; cr = texto.find('\r', cr + 1))
+    if (cr + 1 == texto.size() || texto[cr + 1] != '\n') return Motivo_Ini_Ilegible::Saltos_CR;
+  return Motivo_Ini_Ilegible::Ninguno;
+}
+
+// The whole file into `texto`; empty when it does not exist. Anything but Ninguno leaves it
+// unread.
+Motivo_Ini_Ilegible Leer_Fichero(const std::string& ruta, std::string& texto) {
+  texto.clear();
+  if (ruta.empty()) return Motivo_Ini_Ilegible::Ninguno;
+  if (!Leer_Fichero_Entero(ruta, texto, Fichero_Ini::kTamanoMaximo + 1)) {
+    texto.clear();
+    if (errno == ENOENT || errno == ENOTDIR) return Motivo_Ini_Ilegible::Ninguno;
+    return Motivo_Ini_Ilegible::Inaccesible;
   }
-  if (errno == ENOENT || errno == ENOTDIR) return std::string();
-  return std::nullopt;
+  const Motivo_Ini_Ilegible motivo = Motivo_Texto(texto);
+  if (motivo != Motivo_Ini_Ilegible::Ninguno) texto.clear();
+  return motivo;
 }
 
 std::string Valor_Leido(std::string_view valor) {
@@ -308,9 +321,7 @@ class Edicion {
 
 
 Lectura_Ini::Lectura_Ini(const std::string& ruta) {
-  auto texto = Leer_Fichero(ruta);
-  legible_ = texto.has_value();
-  if (texto) texto_ = std::move(*texto);
+  motivo_ = Leer_Fichero(ruta, texto_);
   indice_ = std::make_unique<Indice>(texto_);
 }
 
@@ -363,14 +374,16 @@ bool Fichero_Ini::Escribir_Texto(const std::string& seccion, const std::string& 
 }
 
 bool Fichero_Ini::Escribir_Lote(const std::vector<Escritura>& escrituras) const {
-  auto leido = Leer_Fichero(ruta_);
-  if (!leido) return false;
-  Edicion edicion(*leido);
+  std::string leido;
+  if (Leer_Fichero(ruta_, leido) != Motivo_Ini_Ilegible::Ninguno) return false;
+  Edicion edicion(leido);
   for (const Escritura& e : escrituras)
     if (!edicion.Escribir(e.seccion, e.clave, e.valor)) return false;
   if (!edicion.Cambiado()) return true;
   std::string texto = edicion.Texto();
-  if (texto == *leido) return true;
+  if (texto == leido) return true;
+  // What the program writes it must be able to read again.
+  if (texto.size() > kTamanoMaximo) return false;
   // Settings and profiles hold the user's own data (company, port): a new file is private.
   return Reemplazar_Fichero(ruta_, texto, Modo_Fichero::Ajustes);
 }

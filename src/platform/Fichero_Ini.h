@@ -12,8 +12,11 @@
 //   name holding ']', which ends a section's name when the file is read.
 // Nothing is cached: every call of Fichero_Ini reads the file again.
 //
-// A file larger than kTamanoMaximo is not read: its reads give the defaults, its writes fail and
-// leave it as it is. The work of a call is proportional to the file's size.
+// A file that cannot be read as one (larger than kTamanoMaximo, in UTF-16 or holding NUL bytes,
+// or with lines ended by a lone CR) is not read: its reads give the defaults, its writes fail and
+// leave it byte for byte as it is. Nor is a file ever written larger than kTamanoMaximo: a write
+// that would make it so fails, so every file the program writes is one it reads again. The work
+// of a call is proportional to the file's size.
 //
 // Many keys at once go through one reading: a load reads them from a Lectura_Ini (the file read
 // and indexed once), a save writes them with Escribir_Lote (the same writes in the same order,
@@ -24,6 +27,15 @@
 #include <vector>
 
 class Lectura_Ini;
+
+// Why a file is not read as an ini file.
+enum class Motivo_Ini_Ilegible {
+  Ninguno,           // it is read (a missing file reads empty)
+  Inaccesible,       // it exists but cannot be opened or read
+  Demasiado_Grande,  // larger than Fichero_Ini::kTamanoMaximo
+  Utf16,             // UTF-16 (a byte-order mark or NUL bytes), not an 8-bit text
+  Saltos_CR,         // lines ended by a CR without LF, which the reader would run together
+};
 
 class Fichero_Ini {
  public:
@@ -75,9 +87,10 @@ class Lectura_Ini {
   Lectura_Ini(Lectura_Ini&&) noexcept;
   Lectura_Ini& operator=(Lectura_Ini&&) noexcept;
 
-  // False when the file exists but cannot be read or is larger than Fichero_Ini::kTamanoMaximo;
-  // every read then gives its default. A missing file is readable and empty.
-  bool Legible() const { return legible_; }
+  // False when the file exists but cannot be read as an ini file (Motivo() says why); every read
+  // then gives its default. A missing file is readable and empty.
+  bool Legible() const { return motivo_ == Motivo_Ini_Ilegible::Ninguno; }
+  Motivo_Ini_Ilegible Motivo() const { return motivo_; }
 
   std::string Leer_Texto(const std::string& seccion, const std::string& clave,
                          const std::string& defecto) const;
@@ -90,7 +103,7 @@ class Lectura_Ini {
   struct Indice;
 
  private:
-  bool legible_ = true;
+  Motivo_Ini_Ilegible motivo_ = Motivo_Ini_Ilegible::Ninguno;
   std::string texto_;
   std::unique_ptr<Indice> indice_;
 };

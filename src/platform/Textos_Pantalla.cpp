@@ -79,6 +79,10 @@ std::string De_Pantalla(const QString& texto, Pagina_Codigos pagina) {
     char byte = '?';
     if (u < 0x80) {
       byte = char(u);
+    } else if (pagina == Pagina_Codigos::Windows1252 && u >= 0xA0 && u <= 0xFF) {
+      byte = char(u);  // the Latin-1 half, where the byte is the code point (most accented letters)
+    } else if (pagina == Pagina_Codigos::Windows1251 && u >= 0x0410 && u <= 0x044F) {
+      byte = char(0xC0 + (u - 0x0410));  // the Cyrillic alphabet
     } else {
       for (int b = 0; b < 128; ++b)
         if (tabla[b] == u) {

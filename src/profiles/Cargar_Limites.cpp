@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -81,18 +82,30 @@ constexpr Defecto Defectos_Opticos[] = {{T::POTENCIA_OPTICA_OK, 20}, {T::POTENCI
 constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_MAXIMO_ATENUACION_RF, 50},
                                      {T::KO_MINIMO_ATENUACION_RF, -150}, {T::KO_MAXIMO_ATENUACION_RF, 150}};
 
-// One load: the file read once, into a copy of the tables in force, which is put in force only
-// at the end.
+std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
+
+Tipo_Limites Limites_Primer_Arranque();
+
+// One load: the file read once, into a copy of the base.
 class Carga {
  public:
-  explicit Carga(const std::string& ruta) : ini_(ruta), limites_(Limites_Configuracion) {}
+  // A settings file that cannot be read is never written, and the user is told so at start: its
+  // load reads what a first start would have written there.
+  Carga(const std::string& fichero, const Tipo_Limites& base) : ini_(Ruta(fichero)), limites_(base) {
+    if (fichero == "0" && !ini_.Legible()) incorporados_ = Limites_Primer_Arranque();
+  }
 
   // Every key of the list into element p of its table; false at the first key that is missing
-  // or no 32-bit integer.
+  // or no 32-bit integer, which is kept for the notice.
   bool Leer(const Lecturas& lecturas, int p) {
     for (const Lectura& l : lecturas) {
-      auto valor = Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Limite(l.clave, p), ""));
-      if (!valor) return false;
+      std::string clave = Clave_Limite(l.clave, p);
+      auto valor = incorporados_ ? incorporados_->Tabla(*Numero_Tabla(l.clave))[p]
+                                 : Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), clave, ""));
+      if (!valor) {
+        fallida_ = std::move(clave);
+        return false;
+      }
       limites_.Tabla(l.tabla)[p] = *valor;
     }
     return true;
@@ -100,7 +113,9 @@ class Carga {
   // A block whose bad key gives the whole block of the profile its defaults.
   template <size_t N>
   void Leer_Bloque(const Lecturas& lecturas, const Defecto (&defectos)[N], int p) {
-    if (!Leer(lecturas, p)) Poner(defectos, p);
+    if (Leer(lecturas, p)) return;
+    Poner(defectos, p);
+    fallida_.clear();
   }
   template <size_t N>
   void Poner(const Defecto (&valores)[N], int p) {
@@ -124,35 +139,30 @@ class Carga {
   }
 
   std::string Nombre(int p) const {
+    if (incorporados_) return Nombre_Perfil_Inicial(p);
     return ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
   }
-  // False when the file cannot be read or is too large: the load fails with nothing changed.
-  bool Legible() const { return ini_.Legible(); }
+  // False when a profile file cannot be read or is too large: the load fails with nothing read.
+  bool Legible() const { return ini_.Legible() || incorporados_; }
   std::string Zona() const { return ini_.Leer_Texto(std::string(Seccion_Limites), std::string(Clave_Zona), ""); }
 
-  // Puts what was read in force.
-  void Aplicar(const std::array<std::string, Num_Perfiles>& nombres) {
-    Limites_Configuracion = limites_;
-    Nombres_Perfiles = nombres;
+  Resultado_Carga Leida(const std::array<std::string, Num_Perfiles>& nombres) const {
+    return {{limites_, nombres}, std::nullopt};
   }
+  Resultado_Carga Fallida() const { return {{limites_, {}}, Fallo_Carga{Fallo_Carga::Motivo::Clave, fallida_}}; }
 
  private:
   Lectura_Ini ini_;
   Tipo_Limites limites_;
+  std::string fallida_;
+  std::optional<Tipo_Limites> incorporados_;
 };
 
-std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
+Resultado_Carga Ilegible(const std::string& ruta) { return {{}, Fallo_Carga{Fallo_Carga::Motivo::Fichero, ruta}}; }
 
-void Avisar_Error(const char* texto) {
-  Dialogos_Programa().Caja_Mensaje(texto, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
-}
-
-bool Cargar_Europeo(const std::string& fichero) {
-  Carga carga(Ruta(fichero));
-  if (!carga.Legible()) {
-    Avisar_Error("Error");
-    return false;
-  }
+Resultado_Carga Leer_Europeo(const std::string& fichero, const Tipo_Limites& base) {
+  Carga carga(fichero, base);
+  if (!carga.Legible()) return Ilegible(Ruta(fichero));
   std::array<std::string, Num_Perfiles> nombres;
   for (int p = 0; p < Num_Perfiles; ++p) {
     nombres[p] = carga.Nombre(p);
@@ -162,37 +172,26 @@ bool Cargar_Europeo(const std::string& fichero) {
     bool bien = carga.Leer_Analogicos(p) && carga.Leer(FM_Y_Potencia_Terrestre, p) &&
                 carga.Leer(DVBT_Europeo, p) && carga.Leer(Cable_Y_Satelite, p);
     if (bien) carga.Copiar_Potencia_DVBT2(p);
-    if (!bien || !carga.Leer(DVBT2, p)) {
-      Avisar_Error("Error");
-      return false;
-    }
+    if (!bien || !carga.Leer(DVBT2, p)) return carga.Fallida();
     carga.Leer_Bloque(Bloque_Optico, Defectos_Opticos, p);
   }
-  carga.Aplicar(nombres);
-  return true;
+  return carga.Leida(nombres);
 }
 
-bool Cargar_Norteamericano(const std::string& fichero) {
-  Carga carga(Ruta(fichero));
-  if (!carga.Legible()) {
-    Avisar_Error("Error DOS");
-    return false;
-  }
-  if (fichero != "0" && (carga.Zona() == Valor_Zona_USA) != Zona_USA) {
-    ShowMessage("Invalid file");
-    return false;
-  }
+Resultado_Carga Leer_Norteamericano(const std::string& fichero, const Tipo_Limites& base) {
+  Carga carga(fichero, base);
+  if (!carga.Legible()) return Ilegible(Ruta(fichero));
+  if (fichero != "0" && (carga.Zona() == Valor_Zona_USA) != Zona_USA)
+    return {{}, Fallo_Carga{Fallo_Carga::Motivo::Zona, fichero}};
   std::array<std::string, Num_Perfiles> nombres;
   for (int p = 0; p < Num_Perfiles; ++p) nombres[p] = carga.Nombre(p);
   for (int p = 0; p < Num_Perfiles; ++p) {
     if (!(carga.Leer_Analogicos(p) && carga.Leer(FM_Y_Potencia_Terrestre, p) &&
           carga.Leer(DVBT_Norteamericano, p) && carga.Leer(Cable_Y_Satelite, p) &&
-          carga.Leer(ATSC_Y_PSK8, p))) {
-      Avisar_Error("Error DOS");
-      return false;
-    }
-    // The DVB-T2 tables follow the DVB-T ones (the DVB-T VBER and MER as they stand, unread);
-    // the link margins are fixed.
+          carga.Leer(ATSC_Y_PSK8, p)))
+      return carga.Fallida();
+    // The DVB-T2 tables follow the DVB-T ones (the DVB-T VBER and MER as the base holds them,
+    // unread); the link margins are fixed.
     carga.Copiar_Potencia_DVBT2(p);
     carga.Copiar(T::COFDM_CN_OK, T::DVBT2_CN_OK, p);
     carga.Copiar(T::COFDM_CN_KO, T::DVBT2_CN_KO, p);
@@ -205,8 +204,7 @@ bool Cargar_Norteamericano(const std::string& fichero) {
     const Defecto margenes[] = {{T::DVBT2_LM_KO, 30 + p}, {T::DVBT2_LM_OK, 60 + p}};
     carga.Poner(margenes, p);
   }
-  carga.Aplicar(nombres);
-  return true;
+  return carga.Leida(nombres);
 }
 
 // The key stems one profile's load reads, each with whether it lies in a guarded block (a key
@@ -229,6 +227,18 @@ std::vector<Raiz_Leida> Raices_Leidas(Juego_Limites juego) {
   return raices;
 }
 
+// The limits a first start writes into the settings (Completar_Limites_Ausentes): the European
+// set's built-in outlet profile, and the North-American one for the keys only that set reads.
+Tipo_Limites Limites_Primer_Arranque() {
+  Tipo_Limites l = Limites_Perfil_Toma(Juego_Limites::USA);
+  const Tipo_Limites europeo = Limites_Perfil_Toma(Juego_Limites::Europeo);
+  for (const Raiz_Leida& r : Raices_Leidas(Juego_Limites::Europeo)) {
+    const int t = *Numero_Tabla(r.raiz);
+    for (int p = 0; p < Num_Perfiles; ++p) l.Tabla(t)[p] = europeo.Tabla(t)[p];
+  }
+  return l;
+}
+
 std::string Minusculas(std::string texto) {
   for (char& c : texto)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -249,6 +259,7 @@ bool Completar_Limites_Ausentes() {
   auto presente = [&](std::string_view raiz, int p) { return presentes.count(Minusculas(Clave_Limite(raiz, p))) > 0; };
 
   std::vector<Fichero_Ini::Escritura> lote;
+  const Tipo_Limites iniciales = Limites_Primer_Arranque();
   std::set<std::string> puestas;
   for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
     const auto raices = Raices_Leidas(juego);
@@ -271,13 +282,12 @@ bool Completar_Limites_Ausentes() {
           comunes_presentes = comunes_presentes && esta;
       }
     if (!todas_ausentes && !(propias_ausentes && comunes_presentes)) continue;
-    const Tipo_Limites toma = Limites_Perfil_Toma(juego);
     for (int p = 0; p < Num_Perfiles; ++p)
       for (const Raiz_Leida& r : raices) {
         if (!(todas_ausentes || propia(r)) || presente(r.raiz, p)) continue;
         const std::string clave = Clave_Limite(r.raiz, p);
         if (!puestas.insert(Minusculas(clave)).second) continue;
-        lote.push_back({seccion, clave, std::to_string(toma.Tabla(*Numero_Tabla(r.raiz))[p])});
+        lote.push_back({seccion, clave, std::to_string(iniciales.Tabla(*Numero_Tabla(r.raiz))[p])});
       }
   }
   if (lote.empty()) return true;
@@ -287,6 +297,29 @@ bool Completar_Limites_Ausentes() {
   return ini.Escribir_Lote(lote);
 }
 
-bool Cargar_de_Configuracion(Juego_Limites juego, const std::string& fichero) {
-  return juego == Juego_Limites::USA ? Cargar_Norteamericano(fichero) : Cargar_Europeo(fichero);
+Resultado_Carga Leer_Limites(Juego_Limites juego, const std::string& fichero, const Tipo_Limites& base) {
+  return juego == Juego_Limites::USA ? Leer_Norteamericano(fichero, base) : Leer_Europeo(fichero, base);
+}
+
+void Avisar_Fallo_Carga(Juego_Limites juego, const Fallo_Carga& fallo) {
+  if (fallo.motivo == Fallo_Carga::Motivo::Zona) {
+    ShowMessage("Invalid file");
+    return;
+  }
+  // The set's word first, as every installer knows it; the place of the fault under it.
+  std::string texto = juego == Juego_Limites::USA ? "Error DOS" : "Error";
+  texto += '\n';
+  texto += fallo.motivo == Fallo_Carga::Motivo::Clave ? "[" + std::string(Seccion_Limites) + "] " + fallo.detalle
+                                                       : fallo.detalle;
+  Dialogos_Programa().Caja_Mensaje(texto, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
+}
+
+std::optional<Limites_Y_Nombres> Cargar_de_Configuracion(Juego_Limites juego, const std::string& fichero,
+                                                         const Tipo_Limites& base) {
+  Resultado_Carga r = Leer_Limites(juego, fichero, base);
+  if (r.fallo) {
+    Avisar_Fallo_Carga(juego, *r.fallo);
+    return std::nullopt;
+  }
+  return std::move(r.leidos);
 }

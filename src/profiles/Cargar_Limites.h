@@ -1,5 +1,4 @@
-// Loading the four profiles from the section "Limites" of the settings file or a profile file
-// into Limites_Configuracion and Nombres_Perfiles.
+// Reading the four profiles from the section "Limites" of the settings file or a profile file.
 //
 // The European loader reads its 84 keys a profile (a profile file of either set carries them);
 // the North-American one reads the ATSC and 8PSK keys instead of the DVB-T VBER and MER, DVB-T2 and
@@ -11,15 +10,45 @@
 //   that profile's block its defaults;
 // - set the RF-attenuation tables to -50, 50, -150, 150 and copy DigitalT_Potencia into
 //   DVBT2_Potencia, whatever the file holds;
-// - put what they read in force only when the whole file has been read: a load that fails tells
-//   the user ("Error" or "Error DOS", or "Invalid file" for a profile file of the other set) and
-//   leaves the tables and names as they were.
+// - leave the tables they do not read as the given base holds them.
+//
+// Reading puts nothing in force: the limits in force are the settings' limits of the set in use,
+// and Limites_En_Vigor.h alone puts them there.
+// A settings file that exists but cannot be read (Lectura_Ini::Legible) reads as the set's
+// built-in outlet profile and the names "Perfil 1" to "Perfil 4", without a failure: the start has
+// named the file to the user, and it is never written.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "Tipo_Limites.h"
 
-bool Cargar_de_Configuracion(Juego_Limites juego, const std::string& fichero);
+// Why a load failed.
+struct Fallo_Carga {
+  enum class Motivo {
+    Fichero,  // the file could not be read (detalle: its path)
+    Clave,    // a key missing or no integer (detalle: the first such key)
+    Zona,     // a profile file of the other set
+  };
+  Motivo motivo;
+  std::string detalle;
+};
+
+struct Resultado_Carga {
+  Limites_Y_Nombres leidos;  // what was read: whole only without a fault
+  std::optional<Fallo_Carga> fallo;
+};
+
+Resultado_Carga Leer_Limites(Juego_Limites juego, const std::string& fichero, const Tipo_Limites& base);
+
+// The set's own notice of a failed load: "Error" ("Error DOS" for the North-American set), with
+// a second line naming the section and the key (or the file that could not be read); "Invalid
+// file" for a profile file of the other set.
+void Avisar_Fallo_Carga(Juego_Limites juego, const Fallo_Carga& fallo);
+
+// A read that says its failure: what was read, or nothing once the notice has been shown.
+std::optional<Limites_Y_Nombres> Cargar_de_Configuracion(Juego_Limites juego, const std::string& fichero,
+                                                         const Tipo_Limites& base);
 
 // At start, before the first load: a set of standards whose keys are missing from the settings
 // file (a first start, or settings only ever saved by the other set's editor) is written there

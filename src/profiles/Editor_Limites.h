@@ -41,10 +41,23 @@ class Editor_Limites {
   // keeps the group in order, and writes the resulting value back. False when the text is no
   // number.
   virtual bool Modificar_Texto(std::string_view edit, int tipo, int perfil) = 0;
-  // Fills every edit, the name edits and the profile tabs from Limites_Configuracion.
+  // Fills every edit, the name edits and the profile tabs from Limites_Editor().
   virtual void Cargar_Edit() = 0;
   // Sets the threshold bars of profile p from its edits.
   virtual void Cargar_Barras(int perfil) = 0;
+
+  // The limits and names the edits were last filled from (the settings' at a showing, a profile
+  // file's after an import) or saved as: what a unit change shows again, and where a save or a
+  // download takes the tables that no edit shows. They are the editor's own: a file's limits
+  // held here are not in force.
+  const Limites_Y_Nombres& Limites_Editor() const { return limites_editor_; }
+  void Recordar_Limites(const Limites_Y_Nombres& limites) { limites_editor_ = limites; }
+  // Those limits kept, and shown in the edits and bars of the four profiles.
+  void Mostrar_Limites(const Limites_Y_Nombres& limites) {
+    Recordar_Limites(limites);
+    Cargar_Edit();
+    for (int p = 0; p < Num_Perfiles; ++p) Cargar_Barras(p);
+  }
 
   // Brings profile p's tab, the page of the edit (named as for Texto_Edit) and the edit itself
   // before the user, after a save that the edit's text stopped.
@@ -57,6 +70,9 @@ class Editor_Limites {
   // The editor's open and save dialogs of profile files (OpenDialog1, SaveDialog1).
   virtual Dialogo_Fichero& Dialogo_Importar() = 0;
   virtual Dialogo_Fichero& Dialogo_Exportar() = 0;
+
+ private:
+  Limites_Y_Nombres limites_editor_;
 };
 
 // What a save says of an edit that holds no number: the editor's Limite_Invalido with the

@@ -25,9 +25,9 @@ void DescargarPerfilesFicheroExecute(Juego_Limites juego, Editor_Limites& editor
   Preparar(dialogo, editor.Textos(), false);
   std::string ruta = Dialogos_Programa().Abrir_Fichero(dialogo);
   if (ruta.empty()) return;
-  if (!Cargar_de_Configuracion(juego, ruta)) return;
-  editor.Cargar_Edit();
-  for (int p = 0; p < Num_Perfiles; ++p) editor.Cargar_Barras(p);
+  // The file's limits go to the edits only: they come into force when the user saves them.
+  if (auto leidos = Cargar_de_Configuracion(juego, ruta, editor.Limites_Editor().limites))
+    editor.Mostrar_Limites(*leidos);
 }
 
 void GuardarPerfilesFicheroExecute(Juego_Limites juego, Editor_Limites& editor) {

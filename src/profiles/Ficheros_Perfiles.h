@@ -5,7 +5,8 @@
 #include "Editor_Limites.h"
 
 // The import: the open dialog, the editor's loader on the chosen file, and on success the edits
-// and the four profiles' bars filled again. The interface stays on.
+// and the four profiles' bars filled again; the limits in force stay until the user saves. The
+// interface stays on.
 void DescargarPerfilesFicheroExecute(Juego_Limites juego, Editor_Limites& editor);
 // The export: the save dialog, the interface off, the overwrite question for an existing file,
 // Guardar with the chosen file and a warning when it fails, the interface on again on every way

@@ -7,6 +7,7 @@
 #include "Edits_Limites.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
+#include "Limites_En_Vigor.h"
 #include "Progreso.h"
 #include "Textos.h"
 
@@ -108,8 +109,9 @@ enum class Escritor { Guardar, Configuracion };
 // The edit (without the profile suffix) whose text stopped a pass.
 using Edit_Fallido = std::string;
 
-// Converts profile p's edits into set A; false at the first text that is no number.
-bool Leer_Edits(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escritor, Edit_Fallido& fallido) {
+// Converts profile p's edits into `limites`; false at the first text that is no number.
+bool Leer_Edits(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escritor, Tipo_Limites& limites,
+                Edit_Fallido& fallido) {
   for (const Fila_Edits& f : Edits_Limites(juego)) {
     if (!(escritor == Escritor::Guardar ? f.guardada : f.configuracion)) continue;
     for (std::string_view limite : Limites_Del_Grupo(f.grupo)) {
@@ -119,7 +121,7 @@ bool Leer_Edits(Juego_Limites juego, Editor_Limites& editor, int p, Escritor esc
         return false;
       }
       for (std::string_view tabla : {f.copia, f.tabla})
-        if (!tabla.empty()) Limites_Configuracion.Tabla(*Numero_Tabla(Nombre_Limite(tabla, limite)))[p] = *valor;
+        if (!tabla.empty()) limites.Tabla(*Numero_Tabla(Nombre_Limite(tabla, limite)))[p] = *valor;
     }
   }
   return true;
@@ -154,38 +156,46 @@ bool Normalizar(Juego_Limites juego, Editor_Limites& editor, int p, Edit_Fallido
   return true;
 }
 
-void Poner_Constantes_Europeas(int p) {
-  auto& a = Limites_Configuracion;
+void Poner_Constantes_Europeas(Tipo_Limites& a, int p) {
   a.OK_MINIMO_ATENUACION_RF[p] = -50;
   a.OK_MAXIMO_ATENUACION_RF[p] = 50;
   a.KO_MINIMO_ATENUACION_RF[p] = -150;
   a.KO_MAXIMO_ATENUACION_RF[p] = 150;
   // The optical limits have no edit: they come from the meter, and only from a download of this
-  // run that carried them (before one, or from a meter older than version 10, set B holds zeros).
-  if (Opticos_Descargados_En_Sesion) {
+  // run (before one set B holds zeros).
+  if (Perfiles_Descargados_En_Sesion) {
     for (T t : {T::POTENCIA_OPTICA_OK, T::POTENCIA_OPTICA_KO, T::ATENUACION_OPTICA_OK, T::ATENUACION_OPTICA_KO})
       a.Tabla(t)[p] = Limites_Descargados.Tabla(t)[p];
   }
 }
 
-// One profile's pass: edits into set A, then its names and keys into the batch. Nothing goes into
-// the batch when the edits cannot be read.
-bool Pasada(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escritor,
+// One profile's pass: its edits into the limits being saved, then its names and keys into the
+// batch. Nothing of the profile is taken when its edits cannot be read.
+bool Pasada(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escritor, Limites_Y_Nombres& guardados,
             std::vector<Fichero_Ini::Escritura>& lote, Edit_Fallido& fallido) {
-  if (!Leer_Edits(juego, editor, p, escritor, fallido)) return false;
-  if (juego == Juego_Limites::Europeo) Poner_Constantes_Europeas(p);
+  Tipo_Limites limites = guardados.limites;
+  if (!Leer_Edits(juego, editor, p, escritor, limites, fallido)) return false;
+  if (juego == Juego_Limites::Europeo) Poner_Constantes_Europeas(limites, p);
+  guardados.limites = limites;
   const std::string seccion(Seccion_Limites);
   if (juego == Juego_Limites::USA && escritor == Escritor::Guardar)
     lote.push_back({seccion, std::string(Clave_Zona), std::string(Valor_Zona_USA)});
   for (int i = 0; i < Num_Perfiles; ++i) {
-    Nombres_Perfiles[i] = editor.Texto_Nombre(i);
+    guardados.nombres[i] = editor.Texto_Nombre(i);
     bool en_entidades = juego == Juego_Limites::Europeo && Codigo_Idioma == "ru";
     lote.push_back({seccion, Clave_Nombre_Perfil(i),
-                    en_entidades ? Traduce_del_ruso(Nombres_Perfiles[i]) : Nombres_Perfiles[i]});
+                    en_entidades ? Traduce_del_ruso(guardados.nombres[i]) : guardados.nombres[i]});
   }
   for (const Clave_Escrita& c : Claves(juego))
-    lote.push_back({seccion, Clave_Limite(c.raiz, p), std::to_string(Limites_Configuracion.Tabla(c.tabla)[p])});
+    lote.push_back({seccion, Clave_Limite(c.raiz, p), std::to_string(limites.Tabla(c.tabla)[p])});
   return true;
+}
+
+// After a save: the editor keeps what it saved, and the limits in force are the settings' again
+// (those just written, when the saving editor's set is in use).
+void Tras_Guardar(Editor_Limites& editor, const Limites_Y_Nombres& guardados, bool en_ajustes) {
+  editor.Recordar_Limites(guardados);
+  if (en_ajustes) Poner_Limites_En_Vigor();
 }
 
 std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
@@ -231,6 +241,7 @@ bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fic
   int perfil_fallido = -1;
   Edit_Fallido fallido;
   bool escrito = false;
+  Limites_Y_Nombres guardados = editor.Limites_Editor();
   {
     Progreso_Guardar progreso(editor.Textos().Exportar);
     std::vector<Fichero_Ini::Escritura> lote;
@@ -239,7 +250,7 @@ bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fic
       editor.Compartir_Potencias(p);
       Edit_Fallido este;
       if (!(Edits_Con_Numero(juego, editor, p, este) && Normalizar(juego, editor, p, este) &&
-            Pasada(juego, editor, p, Escritor::Guardar, lote, este)) &&
+            Pasada(juego, editor, p, Escritor::Guardar, guardados, lote, este)) &&
           perfil_fallido < 0) {
         perfil_fallido = p;
         fallido = este;
@@ -248,6 +259,7 @@ bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fic
     progreso.Avanzar(Num_Perfiles);
     escrito = Fichero_Ini(Ruta(fichero)).Escribir_Lote(lote);
   }
+  Tras_Guardar(editor, guardados, fichero == "0");
   if (perfil_fallido >= 0) {
     // The user sees which limit holds no number, on its profile and page, and can mend it.
     editor.Mostrar_Limite(perfil_fallido, fallido);
@@ -262,8 +274,12 @@ bool Guardar_en_configuracion(Juego_Limites juego, Editor_Limites& editor) {
   std::vector<Fichero_Ini::Escritura> lote;
   bool todas = true;
   Edit_Fallido fallido;
+  Limites_Y_Nombres guardados = editor.Limites_Editor();
   for (int p = 0; p < Num_Perfiles && todas; ++p)
-    todas = Pasada(juego, editor, p, Escritor::Configuracion, lote, fallido);
-  bool escrito = Fichero_Ini(Fichero_Configuracion).Escribir_Lote(lote);
-  return todas && escrito;
+    todas = Pasada(juego, editor, p, Escritor::Configuracion, guardados, lote, fallido);
+  // The upload stops here: nothing of it reaches the settings either.
+  if (!todas) return false;
+  const bool escrito = Fichero_Ini(Fichero_Configuracion).Escribir_Lote(lote);
+  Tras_Guardar(editor, guardados, true);
+  return escrito;
 }

@@ -21,8 +21,6 @@ constexpr Palabra_Perfil R_Hacia(T subida, T bajada) { return {V::Siempre, C::R,
 // A zero word, read back into `bajada` when there is one.
 constexpr Palabra_Perfil Cero(V v, int16_t bajada = Sin_Tabla) { return {v, C::Cero, Sin_Tabla, bajada}; }
 constexpr Palabra_Perfil Fija(int16_t valor) { return {V::Siempre, C::Fija, Sin_Tabla, Sin_Tabla, valor}; }
-// A word sent from `t` whose download stores a constant instead.
-constexpr Palabra_Perfil R_Constante(T t, int16_t constante, V v) { return {v, C::R, N(t), N(t), 0, constante}; }
 
 template <size_t... Ns>
 constexpr auto Unir(const Palabra_Perfil (&... partes)[Ns]) {
@@ -73,13 +71,12 @@ constexpr Palabra_Perfil Europeas_34_41[] = {
     R(T::COFDM_VBER_OK), R(T::COFDM_VBER_KO), R(T::COFDM_MER_OK), R(T::COFDM_MER_KO),
 };
 
-// Words 68-71: zeros at version 9, the optical limits from 10 on. The meter's optical
-// attenuation limits are not taken back: the download sets the usual −1.5 and −2.0 dB.
+// Words 68-71: zeros at version 9, the optical limits from 10 on, taken back as the meter holds
+// them (an upload of -1.4 dB comes back as -1.4 dB).
 constexpr Palabra_Perfil Europeas_Opticas[] = {
     Cero(V::Solo_9), Cero(V::Solo_9), Cero(V::Solo_9), Cero(V::Solo_9),
     R(T::POTENCIA_OPTICA_OK, V::Desde_10), R(T::POTENCIA_OPTICA_KO, V::Desde_10),
-    R_Constante(T::ATENUACION_OPTICA_OK, -15, V::Desde_10),
-    R_Constante(T::ATENUACION_OPTICA_KO, -20, V::Desde_10),
+    R(T::ATENUACION_OPTICA_OK, V::Desde_10), R(T::ATENUACION_OPTICA_KO, V::Desde_10),
 };
 
 // Words 76-85: DVB-T2 (its link margin KO first, as on DVB-S2).
@@ -203,15 +200,15 @@ void Leer_Imagen(Juego_Limites juego, const Tperfil& imagen, int perfil, int ver
   int w = 0;
   for (const Palabra_Perfil& p : Disposicion_Perfil(juego)) {
     if (!Palabra_Presente(p.condicion, version)) {
-      // An older meter has no second block: its tables keep the limits in force.
-      if (p.condicion == V::Desde_12 && p.bajada != Sin_Tabla)
+      // An older meter has no optical limits or no second block: those tables keep the
+      // settings' limits.
+      if (p.bajada != Sin_Tabla)
         descargados.Tabla(p.bajada)[perfil] = configuracion.Tabla(p.bajada)[perfil];
       continue;
     }
     const uint16_t palabra = imagen.Valores[w++];
     if (p.bajada == Sin_Tabla) continue;  // the fixed words and the zeros of version 9
-    descargados.Tabla(p.bajada)[perfil] =
-        p.constante_bajada ? *p.constante_bajada : Decodificar_Palabra(p.codificacion, palabra);
+    descargados.Tabla(p.bajada)[perfil] = Decodificar_Palabra(p.codificacion, palabra);
   }
   for (T t : Maximos_Nivel) {
     int32_t& maximo = descargados.Tabla(t)[perfil];

@@ -39,8 +39,6 @@ struct Palabra_Perfil {
   int16_t subida = Sin_Tabla;  // the table of set A that is sent
   int16_t bajada = Sin_Tabla;  // the table of set B the decoded word goes into (none: passed over)
   int16_t fijo = 0;            // Fija: the value sent
-  // The download stores this constant into `bajada` instead of reading the word.
-  std::optional<int16_t> constante_bajada{};
 };
 
 // The words of a layout in record order, those of every version; a word is in a record when its
@@ -75,8 +73,7 @@ bool Construir_Imagen(Juego_Limites juego, const Tipo_Limites& limites, int perf
                       Tperfil& imagen);
 
 // The download: reads perfil.Valores into element [p] of `descargados`. The level and power
-// maxima are limited to 1300; the European optical attenuation limits become −15 and −20 from
-// version 10 on; below version 12 the tables of the second block take set A's (`configuracion`)
-// values; the optical tables keep their values when the record does not carry them.
+// maxima are limited to 1300. The tables a record of that version does not carry (the optical
+// limits below version 10, the second block below 12) take the settings' values, `configuracion`.
 void Leer_Imagen(Juego_Limites juego, const Tperfil& imagen, int perfil, int version,
                  const Tipo_Limites& configuracion, Tipo_Limites& descargados);

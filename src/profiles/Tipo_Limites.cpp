@@ -5,7 +5,7 @@
 Tipo_Limites Limites_Configuracion;
 Tipo_Limites Limites_Descargados;
 std::array<std::string, Num_Perfiles> Nombres_Perfiles;
-bool Opticos_Descargados_En_Sesion = false;
+bool Perfiles_Descargados_En_Sesion = false;
 
 namespace {
 
@@ -30,7 +30,7 @@ void Reiniciar_Limites() {
   Limites_Configuracion = Tipo_Limites{};
   Limites_Descargados = Tipo_Limites{};
   for (auto& nombre : Nombres_Perfiles) nombre.clear();
-  Opticos_Descargados_En_Sesion = false;
+  Perfiles_Descargados_En_Sesion = false;
 }
 
 std::string Clave_Limite(std::string_view raiz, int perfil) {

@@ -95,10 +95,16 @@ extern Tipo_Limites Limites_Configuracion;
 extern Tipo_Limites Limites_Descargados;
 // The four profile names (element p = profile p).
 extern std::array<std::string, Num_Perfiles> Nombres_Perfiles;
-// Whether the last profile download of this run carried the meter's optical limits (profile
-// version 10 on): only then do the savers take set B's optical tables into the limits in force;
-// otherwise those hold what was loaded, never set B's zeros.
-extern bool Opticos_Descargados_En_Sesion;
+// Whether set B holds a download of this run: only then do the savers take its optical tables
+// (the meter's, or the settings' where the meter's record has none); before one it holds zeros.
+extern bool Perfiles_Descargados_En_Sesion;
+
+// The four profiles of one set as a load reads them or an editor shows them: the tables and the
+// names.
+struct Limites_Y_Nombres {
+  Tipo_Limites limites;
+  std::array<std::string, Num_Perfiles> nombres;
+};
 
 // Back to the start of a run (every table 0, names empty, nothing downloaded); tests use it.
 void Reiniciar_Limites();

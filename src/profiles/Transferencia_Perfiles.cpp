@@ -101,16 +101,20 @@ void Descargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Edit
   }
   const TPerfiles& leidos = *perfiles.Perfiles_Descargados;
 
-  // The names are in force at once; the limits wait in set B until the user saves or uploads.
+  // Names and limits go to the edits only: they come into force when the user saves or uploads
+  // them. What an older meter's record does not carry keeps the settings' limits the editor
+  // shows.
+  Limites_Y_Nombres editor_limites = edits.Limites_Editor();
   for (int p = 0; p < Num_Perfiles; ++p) {
-    const std::string nombre = Nombre_Descargado(juego, leidos.Perfil[p].Nombre);
-    editor.Poner_Nombre_Perfil(p, nombre);
-    Nombres_Perfiles[p] = nombre;
+    editor_limites.nombres[p] = Nombre_Descargado(juego, leidos.Perfil[p].Nombre);
+    editor.Poner_Nombre_Perfil(p, editor_limites.nombres[p]);
   }
+  // A repeated name typed later gives back the meter's name.
+  edits.Recordar_Limites(editor_limites);
   const int version = leidos.Perfil[0].Version;
   for (int p = 0; p < Num_Perfiles; ++p)
-    Leer_Imagen(juego, leidos.Perfil[p], p, version, Limites_Configuracion, Limites_Descargados);
-  Opticos_Descargados_En_Sesion = Palabra_Presente(Condicion_Version::Desde_10, version);
+    Leer_Imagen(juego, leidos.Perfil[p], p, version, editor_limites.limites, Limites_Descargados);
+  Perfiles_Descargados_En_Sesion = true;
   operacion.Salir();
 
   editor.Cargar_Valores();
@@ -134,8 +138,10 @@ void Cargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_
     Aviso(textos.Error_Carga);
     return;
   }
+  // What was just saved goes to the meter.
+  const Limites_Y_Nombres& guardados = edits.Limites_Editor();
   for (int p = 0; p < Num_Perfiles; ++p)
-    perfiles.Perfiles_Carga[p].Nombre = Traduce_al_medidor(Traduce_del_ruso(Nombres_Perfiles[p]));
+    perfiles.Perfiles_Carga[p].Nombre = Traduce_al_medidor(Traduce_del_ruso(guardados.nombres[p]));
 
   bool escritos = false;
   {
@@ -151,7 +157,7 @@ void Cargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_
     if (imagenes) {
       const int version = perfiles.Perfiles_Descargados->Perfil[0].Version;
       for (int p = 0; p < Num_Perfiles && imagenes; ++p)
-        imagenes = Construir_Imagen(juego, Limites_Configuracion, p, version, perfiles.Perfiles_Carga[p]);
+        imagenes = Construir_Imagen(juego, guardados.limites, p, version, perfiles.Perfiles_Carga[p]);
     }
     if (!imagenes) {
       operacion.Terminar();
@@ -163,7 +169,7 @@ void Cargar_Perfiles_Medidor(Juego_Limites juego, Editor_Limites& edits, Editor_
     // Also after a failed write: the profiles before it are in the meter. The reset closes the
     // port; when it cannot be sent, the ending leaves the meter.
     ResetEquipo();
-    Pausar(Pausa_Tras_Reinicio_Ms);
+    Pausa_Medidor(Pausa_Tras_Reinicio_Ms, true);
     operacion.Terminar();
   }
   if (escritos)

@@ -15,11 +15,11 @@
 // when none did); `firmware` the version of the last reading's firmware, which gives the read requests their
 // form.
 //
-// The download puts the names in force at once and leaves set A and the settings alone: the
-// downloaded limits become the program's limits when the user saves or uploads. The upload saves
-// the edits first (from then on the profiles count as saved, even when the meter cannot be
-// reached), then reads the meter's records for their format versions, and sends the images
-// built from set A (Imagen_Perfil.h).
+// The download shows the meter's names and limits in the edits and leaves the limits in force,
+// the names included, and the settings alone: the downloaded profiles become the program's when
+// the user saves or uploads them. The upload saves the edits first (from then on the profiles
+// count as saved, even when the meter cannot be reached), then reads the meter's records for their
+// format versions, and sends the images built from what it saved (Imagen_Perfil.h).
 #pragma once
 #include <string>
 

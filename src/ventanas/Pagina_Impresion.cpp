@@ -102,9 +102,9 @@ TImpresion_Pagina::TImpresion_Pagina(Lienzo_Impresion& impresora, const Tipo_Pag
     : L(impresora), P(pagina), Numero_Pagina(numero_pagina), M(std::move(mobiliario)) {}
 
 int TImpresion_Pagina::Imprimir_Cabecera() {
-  // 1. The frame; its right and bottom sides fall at the page's edge.
-  L.Pluma.Color = Color_Negro_Impresion;
-  L.Pluma.Ancho = 14;
+  // 1. The frame; its right and bottom sides fall at the page's edge. The furniture draws with a
+  // pen of its own, whatever the content before it left (a dashed guide line).
+  L.Pluma = {Color_Negro_Impresion, 14, Estilo_Pluma::Solido};
   L.Pincel.Estilo = Estilo_Pincel::Vacio;
   L.Rectangle(Trunc(P.Offset_X), Trunc(P.Offset_Y), P.Ancho_Pagina, P.Alto_Pagina);
   // 2. Header and footer lines.

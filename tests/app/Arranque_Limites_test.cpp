@@ -123,15 +123,26 @@ TEST_F(Arranque_Limites, AjustesDelEditorEuropeoSinCajas) {
   EXPECT_EQ(Valor("ATSC_SNR_OK_0"), "250");
 }
 
-// One key missing among the others is damage: both loaders that need it say so at start.
+// One key missing among the others is damage: the start says so once, in the European words of
+// a European install, naming the section and the key on a second line.
 TEST_F(Arranque_Limites, UnaClaveQuitadaSigueDiciendoError) {
   Ajustes_Completos();
   Quitar_Claves("AnalogicoT_CN_OK_2=");
-  const std::vector<std::string> lineas = Arrancar();
-  ASSERT_EQ(lineas.size(), 2u);
-  EXPECT_EQ(lineas[0], "Caja_Mensaje\t\tError\tAceptar\tAviso\tAceptar");
-  EXPECT_EQ(lineas[1], "Caja_Mensaje\t\tError DOS\tAceptar\tAviso\tAceptar");
+  EXPECT_EQ(Arrancar(),
+            std::vector<std::string>{"Caja_Mensaje\t\tError\\n[Limites] AnalogicoT_CN_OK_2\tAceptar\tAviso\tAceptar"});
   EXPECT_EQ(Valor("AnalogicoT_CN_OK_2"), "<ausente>");
+}
+
+// Settings the program cannot read (lines ended by CR alone): one box at start names the file,
+// no load says "Error" about it, and the file is left byte for byte as it was.
+TEST_F(Arranque_Limites, AjustesIlegiblesUnaCajaYElFicheroIntacto) {
+  const std::string ajustes = "[ConfigPuerto]\rNumPuerto=3\r[Idioma]\rIdioma=en\r";
+  std::ofstream(Ajustes, std::ios::binary) << ajustes;
+  const std::vector<std::string> lineas = Arrancar();
+  ASSERT_EQ(lineas.size(), 1u);
+  EXPECT_EQ(lineas[0].rfind("Caja_Mensaje\tAviso\tNo se puede leer el archivo de configuraci\xC3\xB3n\\n" + Ajustes + "\\n", 0), 0u)
+      << lineas[0];
+  EXPECT_EQ(Leer(Ajustes), ajustes);
 }
 
 }  // namespace

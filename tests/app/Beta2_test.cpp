@@ -15,6 +15,8 @@
 #include <QCloseEvent>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <iostream>
 
@@ -140,12 +142,80 @@ TEST_F(Ventana_Principal_Prueba, CerrarEscribeLosTresAjustes) {
   EXPECT_TRUE(Guion.Llamadas().empty());
 }
 
-TEST_F(Ventana_Principal_Prueba, AjustesQueNoSePuedenEscribirSeAvisanYLaVentanaCierra) {
-  std::filesystem::create_directory(Carpeta + "Configuracion.ini");
+// A settings file the program cannot read gives the defaults and is named once, at start, with the
+// reason; the close leaves it byte for byte as it was and says nothing more.
+TEST_F(Ventana_Principal_Prueba, AjustesIlegiblesSeNombranUnaVezYQuedanComoEstaban) {
+  const std::string ajustes = "[ConfigPuerto]\r\nNumPuerto=9\r\n[Idioma]\r\nIdioma=en\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : ajustes) utf16 += std::string{c, '\0'};
+  std::string cr = ajustes;
+  for (size_t p = cr.find("\r\n"); p != std::string::npos; p = cr.find("\r\n", p)) cr.erase(p + 1, 1);
+  const struct {
+    const char* caso;
+    std::string bytes;
+    const char* motivo;
+  } casos[] = {
+      {"CR-only line ends", cr, "its lines end in CR alone"},
+      {"UTF-16", utf16, "it is in UTF-16, not in 8-bit text"},
+      {"over 1 MB", ajustes + std::string(Fichero_Ini::kTamanoMaximo, '\n'), "it is larger than 1 MB"},
+  };
+  const std::string ruta = Carpeta + "Configuracion.ini";
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Escribir("Configuracion.ini", c.bytes);
+    Guion.Limpiar();
+    TVentanaPrincipal& v = Crear();
+    EXPECT_EQ(NumPuerto, 4);
+    ASSERT_EQ(Guion.Llamadas().size(), 1u);
+    EXPECT_EQ(Guion.Ultima().texto, "The settings file cannot be read\n" + ruta + "\n(" + c.motivo +
+                                        ").\nThe program uses its defaults and leaves the file as it is.");
+    EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Aviso);
+    NumPuerto = 7;
+    EXPECT_TRUE(v.close());
+    EXPECT_EQ(Guion.Llamadas().size(), 1u);
+    std::ifstream f(ruta, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), c.bytes);
+  }
+  // Nor is a folder in its place written over.
+  std::filesystem::remove(ruta);
+  std::filesystem::create_directory(ruta);
+  Guion.Limpiar();
+  EXPECT_TRUE(Crear().close());
+  ASSERT_EQ(Guion.Llamadas().size(), 1u);
+  EXPECT_NE(Guion.Ultima().texto.find("(it cannot be opened)"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(ruta));
+}
+
+// A settings file at the size limit: the close writes what fits in place, and the file reads
+// again; what would take it past the limit is refused and said, and the file stays as it was.
+TEST_F(Ventana_Principal_Prueba, AjustesAlLimiteSeGuardanSinPasarlo) {
+  const std::string ruta = Carpeta + "Configuracion.ini";
+  const std::string cabecera = "[ConfigPuerto]\r\nNumPuerto=3\r\n[Idioma]\r\nUSA=0\r\nConectado=0\r\n[Relleno]\r\n";
+  const std::string al_limite = cabecera + std::string(Fichero_Ini::kTamanoMaximo - cabecera.size(), '\n');
+  Escribir("Configuracion.ini", al_limite);
+  {
+    TVentanaPrincipal& v = Crear();
+    NumPuerto = 5;
+    Zona_USA = true;
+    EXPECT_TRUE(v.close());
+    EXPECT_TRUE(Guion.Llamadas().empty());
+    ASSERT_TRUE(Lectura_Ini(ruta).Legible());
+    EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "5");
+    EXPECT_EQ(Ajuste("Idioma", "USA"), "1");
+  }
+  NumPuerto = 12;
+  const std::string antes = [&] {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }();
+  EXPECT_EQ(antes.size(), Fichero_Ini::kTamanoMaximo);
   TVentanaPrincipal& v = Crear();
+  NumPuerto = 12;
   EXPECT_TRUE(v.close());
   ASSERT_EQ(Guion.Llamadas().size(), 1u);
-  EXPECT_EQ(Guion.Ultima().texto, "Unable to write to " + Carpeta + "Configuracion.ini");
+  EXPECT_EQ(Guion.Ultima().texto, "Unable to write to " + ruta);
+  std::ifstream f(ruta, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), antes);
 }
 
 TEST_F(Ventana_Principal_Prueba, UnaHijaQueNoCierraDejaAbiertoYNoEscribeNada) {

@@ -235,14 +235,19 @@ TEST_F(Busqueda, UnaOperacionDelMedidorALaVez) {
   EXPECT_EQ(Intentos.size(), 16u);
 }
 
-// Closing the program while the port search runs ends the search as a failed one: the remaining
-// attempts return at once, the failure notice follows, the port goes back to 4, and the program
-// closes once the operation has ended, keeping port 4 in its settings.
+// Closing the program while the port search runs ends it there, as a failed search: the port
+// goes back to 4 in the settings, and the program ends without waiting for the search's notice.
 TEST_F(Busqueda, CerrarDuranteLaBusquedaLaAcabaComoFallida) {
   TVentanaPrincipal& v = Crear_Ventana();
   v.show();
   bool cerrada = false;
+  int salidas = 0;
+  std::vector<std::string> mensajes_al_salir;
   QObject::connect(&v, &TVentanaPrincipal::Cerrada, [&] { cerrada = true; });
+  v.Salir_Del_Programa = [&] {
+    ++salidas;
+    mensajes_al_salir = Mensajes();
+  };
   Simular(std::vector<std::string>{"COM2", "COM9"}, 0);
   Medios_Busqueda_Programa().Intento = [&](int intento) {
     Intentos.push_back(intento);
@@ -250,9 +255,9 @@ TEST_F(Busqueda, CerrarDuranteLaBusquedaLaAcabaComoFallida) {
     return Cancelar;
   };
   v.ConectarExecute();
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{Sin_Conexion});
-  EXPECT_EQ(NumPuerto, 4);
-  EXPECT_FALSE(Operacion_Medidor::En_Curso());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return cerrada; }, Limite_Espera_Ms));
+  EXPECT_EQ(salidas, 1);
+  EXPECT_TRUE(cerrada);
+  EXPECT_TRUE(mensajes_al_salir.empty());
   EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), "4");
+  EXPECT_FALSE(Operacion_Medidor::En_Curso());
 }

@@ -72,16 +72,6 @@ void Servir_Contenido(Medidor_Simulado& m) {
   m.Poner_Memoria(Banco_Graficas, 0, std::vector<uint8_t>(Inicio_Slots_Graficas, 0xFF));
 }
 
-std::vector<std::pair<std::string, std::string>> Filas(const QTreeWidget* lista) {
-  std::vector<std::pair<std::string, std::string>> f;
-  for (int i = 0; i < lista->topLevelItemCount(); ++i)
-    f.emplace_back(lista->topLevelItem(i)->text(0).toStdString(),
-                   lista->topLevelItem(i)->text(1).toStdString());
-  return f;
-}
-
-using Filas_Esperadas = std::vector<std::pair<std::string, std::string>>;
-
 }  // namespace
 
 TEST_F(Entorno_Conexion, ConectarEncuentraElMedidorEnCOM3YLlenaElMarco) {

@@ -342,14 +342,54 @@ TEST_F(Documentos, MemoriasDeUnaDescargaAnteriorGuardanElMedidorDelQueVienen) {
   EXPECT_EQ(v[0]->Textos_Cabecera[4], "123456789ABCDE");
 }
 
-TEST_F(Documentos, CerrarArchivoNoCierraLasMemorias) {
-  principal->AbrirVentana(Memos_Fichero(Carpeta + "m.M7X", {1}));
-  principal->CerrarArchivoExecute();
-  EXPECT_EQ(Ventanas().size(), 1u);
+// File > Close acts on a memories window as on any other: through its own question when it was
+// edited, at once when it was not. Its activation turns the frame's actions on for it.
+TEST_F(Documentos, CerrarArchivoCierraLasMemoriasConSuPregunta) {
+  const std::string memos = Memos_Fichero(Carpeta + "m.M7X", {1, 2});
+  auto Contenido = [](const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string en_disco = Contenido(memos);
+  principal->show();
+  principal->AbrirVentana(memos);
   principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs_Ejemplo(1)));
-  principal->Area_Documentos->setActiveSubWindow(Marco_De(Ventanas().at(1)));
-  principal->CerrarArchivoExecute();
-  EXPECT_EQ(Ventanas().size(), 1u);
+  auto v = Ventanas();
+  ASSERT_EQ(v.size(), 2u);
+  auto* m = static_cast<TVentana_MemosMacros*>(v[0]);
+  EXPECT_FALSE(principal->Guardar->isEnabled());  // a data-log file just opened
+  principal->Area_Documentos->setActiveSubWindow(Marco_De(m));
+  EXPECT_TRUE(principal->Guardar->isEnabled());
+  ASSERT_TRUE(principal->CerrarArchivo->isEnabled());
+
+  m->Lista_Memos->setCurrentItem(m->Lista_Memos->topLevelItem(0));
+  m->EditarNombreMemoExecute();
+  m->Edit_NombreMemo->setText("NUEVA");
+  m->BitBtn10Click();
+  ASSERT_EQ(m->Modificado, 1);
+  Guion.Limpiar();
+  Guion.Responder(Respuesta_Dialogo::Cancelar);
+  principal->CerrarArchivo->trigger();
+  EXPECT_EQ(Ventanas().size(), 2u);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Guardar_Cambios()});
+  EXPECT_EQ(Documento_Activo(*principal), m);
+
+  Guion.Limpiar();
+  Guion.Responder(Respuesta_Dialogo::No);
+  principal->CerrarArchivo->trigger();
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(Ventanas()[0], v[1]);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Guardar_Cambios()});
+  EXPECT_EQ(Contenido(memos), en_disco);
+
+  // Not edited: it closes without a word.
+  principal->AbrirVentana(memos);
+  ASSERT_EQ(Ventanas().size(), 2u);
+  Guion.Limpiar();
+  principal->CerrarArchivo->trigger();
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(Ventanas()[0], v[1]);
+  EXPECT_TRUE(Mensajes().empty());
 }
 
 // ---- The rename dialog ----
@@ -768,4 +808,47 @@ TEST_F(Documentos, AlCerrarElProgramaLaVentanaQuePreguntaEstaActiva) {
   EXPECT_TRUE(cerrado);
   EXPECT_EQ(mirando.activas, marcos);
   EXPECT_EQ(mirando.minimizadas, (std::vector<bool>{false, false}));
+}
+
+// A file handed over while another program is in front: the program comes to the front with the
+// new window active on top of the others, whatever window had the keyboard focus before, also
+// when the hand-over waited for a meter operation to end.
+TEST_F(Documentos, FicheroEntregadoQuedaDelanteYActivo) {
+  TDatalogs_planes planes;
+  planes.Anhadir_Plan(0, "EUROPA");
+  const std::string c7x = Carpeta + "p.C7X";
+  ASSERT_EQ(planes.Guardar_Fichero(c7x), 1);
+  auto glogs = [&](const std::string& nombre) {
+    return Fichero(nombre, glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
+                                                     glogs_prueba::Graficas_Prueba()));
+  };
+  principal->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+  principal->AbrirVentana(Fichero("a.Q7X", Fichero_Logs_Ejemplo(1)));
+  principal->AbrirVentana(c7x);
+  QWidget otro_programa;
+  otro_programa.show();
+  for (bool tras_operacion : {false, true}) {
+    SCOPED_TRACE(tras_operacion ? "tras una operacion" : "en reposo");
+    otro_programa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otro_programa));
+    const std::string fichero = glogs(tras_operacion ? "d.G7X" : "c.G7X");
+    if (tras_operacion) {
+      Operacion_En_Curso = true;
+      principal->Cambiar_Estado_Menu(false);
+      principal->WMCopyData(700, fichero);
+      principal->Cambiar_Estado_Menu(true);
+      Operacion_En_Curso = false;
+    } else {
+      principal->WMCopyData(700, fichero);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    Procesar_Eventos();
+    QMdiSubWindow* activa = principal->Area_Documentos->activeSubWindow();
+    ASSERT_NE(activa, nullptr);
+    auto* v = qobject_cast<TVentana_Documento*>(activa->widget());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Caption(), fichero);
+    EXPECT_EQ(principal->Area_Documentos->subWindowList(QMdiArea::StackingOrder).last(), activa);
+  }
 }

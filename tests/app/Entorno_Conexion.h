@@ -3,6 +3,7 @@
 // and scripted dialogs. The stored port is 4.
 #pragma once
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -23,6 +24,16 @@
 #include "Progreso.h"
 #include "Reloj.h"
 #include "Reloj_Prueba.h"
+
+// The first two columns of a list's rows (the meter-files frame's lists).
+using Filas_Esperadas = std::vector<std::pair<std::string, std::string>>;
+inline Filas_Esperadas Filas(const QTreeWidget* lista) {
+  Filas_Esperadas f;
+  for (int i = 0; i < lista->topLevelItemCount(); ++i)
+    f.emplace_back(lista->topLevelItem(i)->text(0).toStdString(),
+                   lista->topLevelItem(i)->text(1).toStdString());
+  return f;
+}
 
 class Entorno_Conexion : public ::testing::Test {
  protected:

@@ -19,12 +19,14 @@
 inline const std::string Clave_Planes =
     "QWERTYUIOPASDFGHJKLZXCVBNMMNBVCXZLKJHGFDSAPOIUYTREWQABCDEFGHIJKLMN";
 
-// A plan-area image: the plans of Conjunto_Dos_Bancos under the given region byte.
+// A whole plan-area image: the plans of Conjunto_Dos_Bancos under the given region byte, their
+// channels laid out from 0x1E0590 as the plan store lays out a set this small.
 inline Bytes Imagen_Planes_Zona(uint8_t zona, uint16_t version = 0x0175) {
   Conjunto_Prueba c = Conjunto_Dos_Bancos();
   c.zona = zona;
   c.version = version;
-  return c.Cabecera() + c.Registros_Planes() + c.Registros_Canales();
+  Disponer_Direcciones(c);
+  return Imagen_Area_Planes(c);
 }
 
 inline QByteArray Respuesta_Datos(const Bytes& datos) {

@@ -108,6 +108,13 @@ TEST_F(Instalacion, LosFicherosDelProgramaEstanEnShareQuelto) {
   for (const char* f : {"HLP/ConjuntoMarcos_Introduccion_1.html", "HLP/guia_es.html", "HLP/guide_en.html",
                         "Medida_OK.BMP", "Icono_OK_Grande.bmp", "Plantilla_ICT_Ter.docx"})
     EXPECT_TRUE(fs::is_regular_file(recursos + f)) << f;
+  // The plan sets of the offline plan restore, as the build wrote them; Asia has none.
+  for (const char* zona : {"Europa", "USA", "Rusia", "Australia"}) {
+    const std::string f = std::string("Backup_Planes/Backup_Planes_") + zona + ".TMP";
+    EXPECT_TRUE(fs::is_regular_file(recursos + f)) << f;
+    EXPECT_EQ(Leer(recursos + f), Leer(std::string(QUELTO_COMPILACION) + "/" + f)) << f;
+  }
+  EXPECT_FALSE(fs::exists(recursos + "Backup_Planes/Backup_Planes_Asia.TMP"));
 }
 
 // Started from the installed tree with a .Q7X: it reads its resources from share/quelto, opens

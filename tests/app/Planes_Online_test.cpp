@@ -1,8 +1,12 @@
 #include "Planes_Online.h"
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "Carpetas.h"
+#include "Datalogs_interfaz.h"
+#include "Datos_Medidor.h"
 #include "Datalogs_memos.h"
 #include "Entorno_Planes.h"
 #include "Textos_Principal.h"
@@ -49,6 +53,19 @@ TEST(Imagen_Planes, SoloUnaCabeceraPlausibleDeLaZonaPedida) {
   EXPECT_TRUE(Imagen_Planes_Valida(Texto(grande), 0));
   grande.push_back(0);
   EXPECT_FALSE(Imagen_Planes_Valida(Texto(grande), 0));
+  // Cut anywhere, even by the last byte of its last channel, it is not a whole set; nor is a head
+  // without its 64 plan places, whatever its channels.
+  for (size_t largo : {buena.size() - 1, buena.size() - 26, size_t(16 + 64 * 22 - 1)})
+    EXPECT_FALSE(Imagen_Planes_Valida(Texto(Bytes(buena.begin(), buena.begin() + std::ptrdiff_t(largo))), 0))
+        << largo;
+  // A channel block that starts before the channel area, or runs over a bank's end.
+  Bytes antes = buena;
+  antes[16 + 18] = 0x80;  // the first plan's channels at 0x1E0580
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(antes), 0));
+  Bytes partido = buena;
+  partido.resize(0x10100, 0xFF);
+  partido[16 + 18] = 0xF0, partido[16 + 19] = 0xFF;  // 0x1EFFF0: three channels run into 0x1F
+  EXPECT_FALSE(Imagen_Planes_Valida(Texto(partido), 0));
 }
 
 // ---- the online plan update ----
@@ -156,6 +173,18 @@ class Restauracion : public Entorno_Planes {
     Servir_Contenido();
     Guion.Responder(Respuesta_Dialogo::Si);  // the question about saved data logs
   }
+  // Slot 0 tuned to plan 0 (EUROPA, flags 0), slot 1 to plan 1 (MIO, flags 1), channel 1; both
+  // in use. Gives the two slots.
+  std::pair<Bytes, Bytes> Poner_Memorias_Por_Plan() {
+    Bytes memoria0(64, 0), memoria1(64, 0);
+    std::memcpy(memoria0.data(), "UNO", 3);
+    std::memcpy(memoria1.data(), "DOS", 3);
+    memoria0[14] = 2, memoria0[15] = 0, memoria0[18] = 0x02;
+    memoria1[14] = 1, memoria1[15] = 1, memoria1[18] = 0x02;
+    Medidor->Poner_Memoria(0x20, 0, memoria0 + memoria1);
+    Poner_Tabla_Memorias({0, 1});
+    return {memoria0, memoria1};
+  }
   void Poner_Planes_Incluidos(const std::string& nombre, const Bytes& imagen) {
     std::filesystem::create_directories(Carpeta + "Backup_Planes");
     Escribir_Fichero(Carpeta + "Backup_Planes/Backup_Planes_" + nombre + ".TMP", imagen);
@@ -215,6 +244,180 @@ TEST_F(Restauracion, SinServicioYSinFicheroIncluidoAvisaDelFallo) {
   Esperar_Interfaz_Habilitada(v);
 }
 
+// What a meter keeps besides its plans: memories, macros and both tables, and the plan areas.
+struct Contenido_Medidor {
+  Bytes memorias, macros, tablas, planes_1E, planes_1F;
+  bool operator==(const Contenido_Medidor&) const = default;
+};
+
+class Restauracion_Con_Memorias : public Restauracion {
+ protected:
+  void SetUp() override {
+    Restauracion::SetUp();
+    // An erased meter reads 0xFF; two memories tuned to plans and a macro of both.
+    for (uint8_t banco : {uint8_t(0x20), uint8_t(0x21), uint8_t(1)}) Medidor->Llenar_Banco(banco, 0xFF);
+    Poner_Memorias_Por_Plan();
+    Bytes macro(512, 0);
+    std::memcpy(macro.data(), "AMBAS", 5);
+    macro[9] = 2, macro[11] = 0, macro[13] = 1;
+    Medidor->Poner_Memoria(0x21, 0, macro);
+    Medidor->Poner_Memoria(1, TDatalogs_memos::Offset_Tabla_Macros, {0x00});
+    Medidor->Poner_Memoria(1, 0x8BD2, {1, 0});  // the macro count
+  }
+  Contenido_Medidor Contenido() const {
+    return {Medidor->Memoria(0x20, 0, 0x10000), Medidor->Memoria(0x21, 0, 0x10000),
+            Medidor->Memoria(1, 0x8000, 0x1000), Medidor->Memoria(0x1E, 0, 0x10000),
+            Medidor->Memoria(0x1F, 0, 0x10000)};
+  }
+  size_t Escrituras() const {
+    size_t n = 0;
+    for (const auto& t : Medidor->Tramas()) n += !t.empty() && (t[0] == Byte_Bloque || t[0] == Byte_Fin || t[0] == 0x02);
+    return n;
+  }
+};
+
+struct Caso_Sin_Planes {
+  const char* nombre;
+  Respuesta_Dialogo cargar_incluidos;
+  std::function<void(const std::string& ruta)> preparar;  // the region's included set
+  std::string causa;  // the line after the failure notice; empty: no notice at all
+};
+
+// The plan set that would replace the meter's plans is not there, cannot be read whole, or the
+// user does not want it: the restore stops before its memories question, and the meter keeps
+// every byte it had.
+TEST_F(Restauracion_Con_Memorias, SinConjuntoQueSubirElMedidorQuedaComoEstaba) {
+  const std::string ruta = Carpeta + "Backup_Planes/Backup_Planes_Australia.TMP";
+  const Bytes entero = Imagen_Planes_Zona(4, 0x0101);
+  const Caso_Sin_Planes casos[] = {
+      {"declined", Respuesta_Dialogo::No, [&](const std::string&) { Poner_Planes_Incluidos("Australia", entero); }, ""},
+      {"missing", Respuesta_Dialogo::Si, [](const std::string&) {},
+       "\nMissing file: " + Carpeta_Programa() + "Backup_Planes/Backup_Planes_Australia.TMP"},
+      {"truncated", Respuesta_Dialogo::Si,
+       [&](const std::string&) { Poner_Planes_Incluidos("Australia", Bytes(entero.begin(), entero.end() - 13)); },
+       "\nThe file does not hold a whole set of channel plans: " + ruta},
+      {"another region's", Respuesta_Dialogo::Si,
+       [&](const std::string&) { Poner_Planes_Incluidos("Australia", Imagen_Planes_Zona(0)); },
+       "\nThe file holds the plans of another region: " + ruta},
+  };
+  TVentanaPrincipal& v = Crear_Ventana();
+  Peer.Detener();
+  const Contenido_Medidor antes = Contenido();
+  for (const Caso_Sin_Planes& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::filesystem::remove_all(Carpeta + "Backup_Planes");
+    c.preparar(ruta);
+    Guion.Limpiar();
+    Guion.Responder(Respuesta_Dialogo::Si);  // the question about saved data logs
+    Guion.Responder(c.cargar_incluidos);
+    Guion.Responder(Respuesta_Dialogo::Aceptar);  // "Delete memories", were it asked
+    Medidor->Borrar_Tramas();
+
+    v.RestaurarPlanesExecute();
+
+    const auto& l = Guion.Llamadas();
+    ASSERT_EQ(l.size(), c.causa.empty() ? 2u : 3u);
+    EXPECT_EQ(l[1].texto, Texto_Cargar_Planes_Incluidos);
+    if (!c.causa.empty()) {
+      EXPECT_EQ(l[2].texto, "Error in channels update" + c.causa);
+    }
+    EXPECT_EQ(Escrituras(), 0u);
+    EXPECT_EQ(Medidor->Reinicios(), 0);
+    EXPECT_TRUE(Contenido() == antes);
+    EXPECT_FALSE(Medidor->Despierto());
+    Esperar_Interfaz_Habilitada(v);
+  }
+}
+
+// The plan upload refused part-way after the memories went to frequency mode: the failure is
+// said, and the memories go back as they were, with the plans the meter keeps.
+TEST_F(Restauracion_Con_Memorias, PlanesRechazadosDevuelvenLasMemoriasConvertidas) {
+  const Contenido_Medidor antes = Contenido();
+  TVentanaPrincipal& v = Crear_Ventana();
+  Medidor->Rechazar_Fin_Banco(0x1E);
+  Guion.Responder(Respuesta_Dialogo::Cancelar);  // "Change to frequency mode"
+
+  v.RestaurarPlanesExecute();
+
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update"});
+  // The memories went out converted, then back as they were.
+  size_t subidas_memorias = 0;
+  for (const auto& t : Medidor->Tramas()) subidas_memorias += t[0] == Byte_Fin && t[7] == 0x20;
+  EXPECT_EQ(subidas_memorias, 2u);
+  EXPECT_TRUE(Contenido() == antes);
+  EXPECT_EQ(Medidor->Reinicios(), 0);
+  for (const char* f : {"Memos.TMP", "Tabla.TMP", "Macros.TMP"})
+    EXPECT_FALSE(std::filesystem::exists(Carpeta + f)) << f;
+  Esperar_Interfaz_Habilitada(v);
+}
+
+struct Conjunto_Incluido {
+  const char* fichero;
+  uint8_t zona;
+  std::vector<std::pair<std::string, std::string>> planes;  // name and band, as the frame lists them
+  std::vector<uint16_t> canales;                            // channels of each plan
+  uint32_t primera, ultima;                                 // the first plan's end frequencies
+};
+
+// The plan sets the build writes into the program's folder: the restore takes the meter's
+// region's set, the meter accepts it, and a reading afterwards lists its plans. A region without
+// one is said to have none before anything is touched.
+TEST_F(Restauracion, LosConjuntosIncluidosSeCarganYElMedidorLosDevuelve) {
+  const Conjunto_Incluido conjuntos[] = {
+      {"Europa", 0, {{"CCIR", "Terrestrial"}, {"BSS", "Satellite"}}, {60, 80}, 50500, 858000},
+      {"USA", 2, {{"FCC", "Terrestrial"}}, {35}, 57000, 605000},
+      {"Rusia", 3, {{"OIRT", "Terrestrial"}, {"BSS", "Satellite"}}, {61, 80}, 52500, 858000},
+      {"Australia", 4, {{"ACMA", "Terrestrial"}}, {32}, 177500, 690500},
+  };
+  std::filesystem::create_directories(Carpeta + "Backup_Planes");
+  for (const Conjunto_Incluido& c : conjuntos)
+    std::filesystem::copy_file(std::string(QUELTO_COMPILACION) + "/Backup_Planes/Backup_Planes_" + c.fichero + ".TMP",
+                               Carpeta + "Backup_Planes/Backup_Planes_" + c.fichero + ".TMP");
+  TVentanaPrincipal& v = Crear_Ventana();
+  Peer.Detener();
+  for (const Conjunto_Incluido& c : conjuntos) {
+    SCOPED_TRACE(c.fichero);
+    Servir_Contenido(c.zona);
+    Guion.Limpiar();
+    Guion.Responder(Respuesta_Dialogo::Si);
+    Guion.Responder(Respuesta_Dialogo::Si);  // load the included plans
+
+    v.RestaurarPlanesExecute();
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+    const Bytes incluido =
+        Leer_Fichero(std::string(QUELTO_COMPILACION) + "/Backup_Planes/Backup_Planes_" + c.fichero + ".TMP");
+    EXPECT_EQ(Medidor->Memoria(0x1E, 0, incluido.size() + 1), Con_Fin(incluido));
+
+    Guion.Limpiar();
+    v.ConectarExecute();
+    Filas_Esperadas filas;
+    for (const auto& [nombre, banda] : c.planes) filas.push_back({nombre, banda});
+    EXPECT_EQ(Filas(v.DatosMedidor->TablaPlanes_Medidor), filas);
+    EXPECT_EQ(Zona_Medidor, c.zona);
+    EXPECT_EQ(Version_Planes, "1.00");
+    const TDatalogs_planes& planes = *v.Interfaz->Planes;
+    ASSERT_EQ(planes.Num_Planes, c.canales.size());
+    for (size_t p = 0; p < c.canales.size(); ++p) {
+      EXPECT_EQ(planes.Tabla_Planes[p].Num_Canales, c.canales[p]) << p;
+      EXPECT_EQ(planes.Tabla_Planes[p].Indicadores & 1, 0) << "a factory plan";
+    }
+    EXPECT_EQ(planes.Canal_Plan(0, 0)->Frecuencia, c.primera);
+    EXPECT_EQ(planes.Canal_Plan(0, c.canales[0] - 1u)->Frecuencia, c.ultima);
+  }
+
+  // Asia has no included set.
+  Servir_Contenido(1);
+  Guion.Limpiar();
+  Guion.Responder(Respuesta_Dialogo::Si);
+  Guion.Responder(Respuesta_Dialogo::Si);
+  Medidor->Borrar_Tramas();
+  v.RestaurarPlanesExecute();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update\nMissing file: " + Carpeta_Programa() +
+                                                 "Backup_Planes/Backup_Planes_Asia.TMP"});
+  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+  Esperar_Interfaz_Habilitada(v);
+}
+
 TEST_F(Restauracion, BorrarMemoriasVaciaLasMemoriasYSubeLosPlanesDelServicio) {
   Poner_Tabla_Memorias({0, 1});
   TVentanaPrincipal& v = Crear_Ventana();
@@ -240,14 +443,7 @@ TEST_F(Restauracion, BorrarMemoriasVaciaLasMemoriasYSubeLosPlanesDelServicio) {
 }
 
 TEST_F(Restauracion, ModoFrecuenciaCorrigeLasMemoriasDelMedidorAntesDeLosPlanes) {
-  // Slot 0 tuned to plan 0 (EUROPA, flags 0), slot 1 to plan 1 (MIO, flags 1), channel 1.
-  Bytes memoria0(64, 0), memoria1(64, 0);
-  std::memcpy(memoria0.data(), "UNO", 3);
-  std::memcpy(memoria1.data(), "DOS", 3);
-  memoria0[14] = 2, memoria0[15] = 0, memoria0[18] = 0x02;
-  memoria1[14] = 1, memoria1[15] = 1, memoria1[18] = 0x02;
-  Medidor->Poner_Memoria(0x20, 0, memoria0 + memoria1);
-  Poner_Tabla_Memorias({0, 1});
+  const auto [memoria0, memoria1] = Poner_Memorias_Por_Plan();
   TVentanaPrincipal& v = Crear_Ventana();
   Guion.Responder(Respuesta_Dialogo::Cancelar);  // "Change to frequency mode"
 

@@ -1,9 +1,15 @@
 // quelto-bench-ficheros: the readers of files from elsewhere over the crafted files and over the
 // largest files of each kind they take, each in a process of its own so that its memory is its
-// own. Targets: a workbook (up to 5 MB) read or refused within 2 s and 300 MB, a settings or
-// profile file (up to 1 MB) loaded or refused within 0.2 s, an update answer within 1 s. Exits 1
-// when a target is missed.
+// own, and the plan import of the channel-plan window over workbooks whose one shared text
+// reaches every row. Targets: a workbook (up to 5 MB) read or refused, or imported, within 2 s
+// and 300 MB, a settings or profile file (up to 1 MB) loaded or refused within 0.2 s, an update
+// answer within 1 s, a report template refused within 2 s. Exits 1 when a target is missed.
+//
+// `--libros DIR` also writes the import's workbooks into DIR, to import them in the program.
+#include <QApplication>
 #include <QByteArray>
+#include <QMdiArea>
+#include <QTreeWidget>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,11 +20,18 @@
 #include <fstream>
 #include <functional>
 
+#include "Abridor_Documentos.h"
 #include "Constructores_Libro.h"
+#include "Dialogos_Guion.h"
 #include "Fichero_Ini.h"
 #include "Ficheros_Hostiles.h"
+#include "Reloj.h"
+#include "Reloj_Sin_Pausas.h"
 #include "Tipo_Limites.h"
 #include "Txmlrpcclient.h"
+#include "Unit_log_errores.h"
+#include "Ventana_PlanesCanales.h"
+#include "apoyo_planes.h"
 
 namespace {
 
@@ -43,14 +56,16 @@ double Cpu(int quien) {
   return s(r.ru_utime) + s(r.ru_stime);
 }
 
-// Runs the work in a child process and gives back its time and memory.
-Medida Medir(const std::function<bool()>& trabajo) {
+// Runs `preparar` in a child process, then times the work it gives back, and gives back the
+// work's time and memory.
+Medida Medir_Preparado(const std::function<std::function<bool()>()>& preparar) {
   int tubo[2];
   if (pipe(tubo) != 0) return {};
   std::fflush(stdout);
   pid_t hijo = fork();
   if (hijo == 0) {
     close(tubo[0]);
+    const std::function<bool()> trabajo = preparar();
     const long antes = Residente_kB();
     const double cpu_antes = Cpu(RUSAGE_SELF);
     const auto t0 = std::chrono::steady_clock::now();
@@ -71,6 +86,10 @@ Medida Medir(const std::function<bool()>& trabajo) {
   int estado = 0;
   waitpid(hijo, &estado, 0);
   return m;
+}
+
+Medida Medir(const std::function<bool()>& trabajo) {
+  return Medir_Preparado([&] { return trabajo; });
 }
 
 int fallos = 0;
@@ -118,9 +137,68 @@ void Cargar_Y_Guardar(const std::string& nombre, const std::string& texto) {
               guardado.segundos);
 }
 
+struct Libro_Importado {
+  std::string nombre;
+  std::string bytes;
+  int filas;  // rows of the error list the import must end with
+};
+
+std::vector<Libro_Importado> Libros_Importados() {
+  std::string e_agudas;
+  for (int i = 0; i < (5 << 20); ++i) e_agudas += "\xC3\xA9";
+  return {{"10 MB of accented letters as the name of 200 rows", Xlsx_Texto_Compartido(200, 1, e_agudas), 200},
+          {"10 MB as the name of 253 rows", Xlsx_Texto_Compartido(253, 1, std::string(10 << 20, 'x')), 253},
+          {"40 MB of digits as the frequency of 253 rows", Xlsx_Texto_Compartido(253, 2, std::string(40 << 20, '4')), 253}};
+}
+
+// The channel-plan window's import of the workbook, from its button to the error list shown,
+// timed apart from building the window. The work answers whether it ended as it must: one plan
+// taken up, every row listed.
+Medida Medir_Importacion(const Libro_Importado& l) {
+  const std::string libro = Carpeta_Bench() + "/importado.xlsx";
+  const std::string planes = Carpeta_Bench() + "/vacio.C7X";
+  std::ofstream(libro, std::ios::binary | std::ios::trunc) << l.bytes;
+  Escribir_Fichero(planes, Bytes_C7X(Conjunto_Prueba{}, Bytes_Identidad("01/01/2024", "10:00", "Q7X SMPL", "1.52.00000",
+                                                                       "0123456789ABCD")));
+  return Medir_Preparado([&]() -> std::function<bool()> {
+    static int argc = 1;
+    static char nombre[] = "quelto-bench-ficheros";
+    static char* argv[] = {nombre, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(argc, argv);
+    static Dialogos_Guion guion;
+    static Reloj_Sin_Pausas reloj;
+    Poner_Dialogos(&guion);
+    Poner_Reloj(&reloj);
+    static QMdiArea area;
+    area.resize(1100, 900);
+    area.show();
+    Origen_Documento origen;
+    origen.Fichero = planes;
+    TVentana_PlanesCanales* v = Abrir_Documento<TVentana_PlanesCanales>(area, origen);
+    guion.Responder_Fichero(libro);
+    guion.Responder(Respuesta_Dialogo::Si);
+    return [v, &l] {
+      if (!v) return false;
+      v->Importar_Plan->trigger();
+      return v->Planes_Importados == 1 && Ventana_LogErrores && Ventana_LogErrores->Log->topLevelItemCount() == l.filas;
+    };
+  });
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--libros") {
+    for (const Libro_Importado& l : Libros_Importados()) {
+      std::string fichero = l.nombre;
+      for (char& c : fichero)
+        if (c == ' ' || c == ',') c = '_';
+      std::ofstream(std::string(argv[2]) + "/" + fichero + ".xlsx", std::ios::binary | std::ios::trunc) << l.bytes;
+    }
+    return 0;
+  }
+
   std::printf("Crafted files (each in a process of its own):\n");
   for (const Caso_Hostil& c : Casos_Hostiles()) {
     if (c.lector == Lector_Fichero::Ini) {
@@ -129,6 +207,16 @@ int main() {
     }
     Medida m = Medir([&] { return Leer_Fichero_Hostil(c.lector, c.bytes).aceptado; });
     Informar(c.nombre, c.bytes.size(), m, Maximo_Segundos(c.lector), 300);
+  }
+
+  std::printf("The plan import of workbooks whose one shared text reaches every row (in a window of its own):\n");
+  for (const Libro_Importado& l : Libros_Importados()) {
+    const Medida m = Medir_Importacion(l);
+    Informar(l.nombre + ": import", l.bytes.size(), m, 2.0, 300);
+    if (!m.aceptado) {
+      ++fallos;
+      std::printf("  MISSED: the import did not take up the plan and list every row\n");
+    }
   }
 
   std::printf("The largest files of each kind:\n");

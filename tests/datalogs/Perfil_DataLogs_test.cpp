@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "Cargar_Limites.h"
+#include "Limites_En_Vigor.h"
 #include "Entorno_DataLogs.h"
 #include "Medidas_DataLogs.h"
 #include "Tipo_Limites.h"
@@ -39,8 +40,7 @@ TEST_F(Prueba_DataLogs, PrimerArranqueNombresYLimitesOpticos) {
   Configuracion("");
   Guion.Limpiar();
   ASSERT_TRUE(Completar_Limites_Ausentes());
-  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
-  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+  ASSERT_TRUE(Poner_Limites_En_Vigor());
   EXPECT_TRUE(Guion.Llamadas().empty());
 
   ASSERT_NE(Abrir(Un_Log), nullptr);

@@ -105,8 +105,18 @@ TEST(Bloque_Ajustes_Grafica, TextosDeGraficasDelMedidor) {
   EXPECT_EQ(d.Contexto.Byte10_Grafica_Actual, 0x2A);
   Textos_Grafica t;
   d.ColocarTextos(1, t, *g, 1);
-  EXPECT_EQ(t, (Textos_Grafica{"400.00", "474.25", "1234.57", "400.00", "45.3 dBuV", "40.1 dBuV",
-                               "38.0 dBuV", "45.3 dBuV"}));
+  // Two markers give two rows in the workbook and on paper as on the screen; three give three.
+  EXPECT_EQ(t, (Textos_Grafica{"400.00", "474.25", "", "400.00", "45.3 dBuV", "40.1 dBuV", "", "45.3 dBuV"}));
+  espectro.ajustes[9] = 0x3A;
+  g = Grafica_De_Slot(espectro);
+  for (int modo : {0, 1, 2}) {
+    SCOPED_TRACE(modo);
+    t = {};
+    d.Contexto.Grafica_Seleccionada(*g);
+    d.ColocarTextos(modo, t, *g, 0);
+    EXPECT_EQ(t, (Textos_Grafica{"400.00", "474.25", "1234.57", "400.00", "45.3 dBuV", "40.1 dBuV",
+                                 "38.0 dBuV", "45.3 dBuV"}));
+  }
 
   Grafica eco;
   eco.clave = 5;

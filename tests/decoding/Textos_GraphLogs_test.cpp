@@ -243,7 +243,8 @@ TEST(ColocarTextos, UnidadYModos) {
 
 // Marker frequencies from their four bytes (0x80 0x1A 0x06 0x00 is 400 MHz), the marker levels from
 // words A to C; the difference row of n = 7; kind 10 reads its field strength from D and a level
-// difference from C. Mode 0 leaves the rows it hides unfilled.
+// difference from C. Every mode fills the rows the markers have, no more: one for one marker, two
+// for two and for their difference.
 TEST(ColocarTextos, Marcadores) {
   auto marcas = [](int n, int a) {
     Bloque b;
@@ -257,26 +258,22 @@ TEST(ColocarTextos, Marcadores) {
     int n, clase, modo, a;
     Textos_Grafica esperados;
   } casos[] = {
-      {1, 0, 1, 453, {"400.00", "", "1234.57", "400.00", "45.3 dBuV", "", "38.0 dBuV", "45.3 dBuV"}},
+      {1, 0, 1, 453, {"400.00", "", "", "400.00", "45.3 dBuV", "", "", "45.3 dBuV"}},
       {1, 0, 0, 453, {"400.00", "", "", "400.00", "45.3 dBuV", "", "", "45.3 dBuV"}},
-      {2, 0, 1, 453,
-       {"400.00", "474.25", "1234.57", "400.00", "45.3 dBuV", "40.1 dBuV", "38.0 dBuV", "45.3 dBuV"}},
+      {2, 0, 1, 453, {"400.00", "474.25", "", "400.00", "45.3 dBuV", "40.1 dBuV", "", "45.3 dBuV"}},
       {2, 0, 0, 453, {"400.00", "474.25", "", "400.00", "45.3 dBuV", "40.1 dBuV", "", "45.3 dBuV"}},
       {3, 0, 0, 453,
        {"400.00", "474.25", "1234.57", "400.00", "45.3 dBuV", "40.1 dBuV", "38.0 dBuV", "45.3 dBuV"}},
       {6, 1, 2, 453,
        {"400.00", "474.25", "1234.57", "400.00", "45.3 dBuV", "40.1 dBuV", "38.0 dBuV", "45.3 dBuV"}},
-      {7, 0, 1, 453,
-       {"400.00", "Delta(474.25)", "1234.57", "400.00", "45.3 dBuV", "5.2 dB", "38.0 dBuV", "45.3 dBuV"}},
+      {7, 0, 1, 453, {"400.00", "Delta(474.25)", "", "400.00", "45.3 dBuV", "5.2 dB", "", "45.3 dBuV"}},
       {7, 2, 0, 453, {"400.00", "Delta(474.25)", "", "400.00", "45.3 dBuV", "5.2 dB", "", "45.3 dBuV"}},
-      {7, 0, 1, 380,
-       {"400.00", "Delta(474.25)", "1234.57", "400.00", "38.0 dBuV", "-2.1 dB", "38.0 dBuV", "38.0 dBuV"}},
+      {7, 0, 1, 380, {"400.00", "Delta(474.25)", "", "400.00", "38.0 dBuV", "-2.1 dB", "", "38.0 dBuV"}},
       // A first marker beyond the range has no number to subtract from.
-      {7, 0, 1, 0xFF37,
-       {"400.00", "Delta(474.25)", "1234.57", "400.00", "<-20.0 dBuV", "---", "38.0 dBuV", "<-20.0 dBuV"}},
+      {7, 0, 1, 0xFF37, {"400.00", "Delta(474.25)", "", "400.00", "<-20.0 dBuV", "---", "", "<-20.0 dBuV"}},
       {8, 0, 1, 453, {"400.00", "", "1234.57", "400.00", "45.3 dBuV", "", "38.0 dBuV", "45.3 dBuV"}},
       {2, 10, 1, 453, {"400.00", "Delta(474.25)", "", "400.00", "1.00 mV/m", "38.0 dB", "", "1.00 mV/m"}},
-      {1, 10, 1, 453, {"400.00", "Delta(474.25)", "", "400.00", "1.00 mV/m", "38.0 dB", "", "1.00 mV/m"}},
+      {1, 10, 1, 453, {"400.00", "", "", "400.00", "1.00 mV/m", "", "", "1.00 mV/m"}},
       {7, 10, 1, 453, {"400.00", "Delta(474.25)", "", "400.00", "1.00 mV/m", "---", "", "1.00 mV/m"}},
   };
   for (const Caso& c : casos) {
@@ -523,7 +520,7 @@ TEST(ColocarTextos, Modo0Marcadores) {
     int n;
     const char* fila2;
     const char* fila3;
-  } casos[] = {{1, "0", "0"}, {2, "1", "0"}, {3, "1", "1"}, {7, "1", "1"}};
+  } casos[] = {{1, "0", "0"}, {2, "1", "0"}, {3, "1", "1"}, {7, "1", "0"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.n);
     Entorno_Textos e;
@@ -708,6 +705,7 @@ TEST(ConfigurarTextos, ColoresYFilasPorConjunto) {
         {"Visible Label_TextoMedida2", "1"}, {"Visible Label_Medida2", "1"},
         {"Color Label_TextoMedida2", A}, {"Color Label_Medida2", A},
         {"Visible Label_TextoMedida3", "0"}, {"Visible Label_Medida3", "0"}}},
+      // The delta of two markers: two rows.
       {"seven markers", 0, 0x7A, 0, 0, -1,
        {{"Visible Label_TextoMedidaPrincipal", "1"}, {"Visible Label_MedidaPrincipal", "1"},
         {"Color Label_TextoMedida1", Y}, {"Color Label_Medida1", Y},
@@ -715,8 +713,7 @@ TEST(ConfigurarTextos, ColoresYFilasPorConjunto) {
         {"Color Label_TextoMedidaPrincipal", Y}, {"Color Label_MedidaPrincipal", Y},
         {"Visible Label_TextoMedida2", "1"}, {"Visible Label_Medida2", "1"},
         {"Color Label_TextoMedida2", A}, {"Color Label_Medida2", A},
-        {"Visible Label_TextoMedida3", "1"}, {"Visible Label_Medida3", "1"},
-        {"Color Label_TextoMedida3", F}, {"Color Label_Medida3", F}}},
+        {"Visible Label_TextoMedida3", "0"}, {"Visible Label_Medida3", "0"}}},
       {"MER by carrier", 7, 0, 10, 0, 0,
        {{"Visible Label_TextoMedidaPrincipal", "1"}, {"Visible Label_MedidaPrincipal", "1"},
         {"Color Label_TextoMedida1", Y}, {"Color Label_Medida1", Y},

@@ -4,6 +4,7 @@
 
 #include "Entorno_Modelo.h"
 #include "Lienzo_Grafica.h"
+#include "Marcadores_Usuario.h"
 
 namespace {
 
@@ -155,6 +156,67 @@ TEST(Dibujo, ConstelacionYClasesSinDibujo) {
   e.Mostrar(Grafica(3));
   for (int y = 0; y < 300; y += 7)
     for (int x = 0; x < 512; x += 7) ASSERT_EQ(e.modelo.Image1.pixel(x, y), Negro) << x << "," << y;
+}
+
+// Switching the markers on (or dragging one) redraws the graph as a selection with the markers
+// on draws it: the same frame, traces and guide lines on every model's layout, and no trace for
+// a MER by carrier that was not measured.
+TEST(Dibujo, LosMarcadoresRedibujanLaGraficaComoAlElegirla) {
+  Entorno_Modelo e;
+  e.modelo.PintarMarcadores = [&e] { PintarMarcadores(e.modelo); };
+  const Grafica medido = Grafica(7).Rango(1).Portadora_Central(3000).Portadora_Medida(2900).Medida(0, 0, 300)
+                             .Muestras(28 * 32);
+  const struct {
+    const char* nombre;
+    Tipo_Grafica grafica;
+  } graficas[] = {
+      {"spectrum", Espectro(0).Muestra(200, Nivel(75))},
+      {"hold", Espectro(1)},
+      {"field strength", Espectro(10).Indicadores(0x08)},
+      {"zoom", Espectro(2).Referencia(90).Referencia_2(60).Indicadores(0x18).Ancho_Canal(8000)},
+      {"echoes", Grafica(6).Rango(0).Muestras(800 - 320)},
+      {"wide echoes, layout 1", Grafica(9).Rango(0).Formato_Ecos(1).Paso_Ecos(100).Muestras(960 - 320)},
+      {"MER", medido},
+      {"MER not measured", Grafica(medido).Medida(0, 0, 0)},
+      {"MER hold", Grafica(8).Rango(1).Portadora_Central(3000).Medida(0, 0, 300).Muestras(28 * 32).Muestras_2(23 * 32)},
+  };
+  for (const char* modelo : {"Q7X", "Q9X", "Q7X DVBT2", "Q7X TOPVIEW"})
+    for (const auto& g : graficas)
+      for (int modo : {1, 2, 3}) {
+        SCOPED_TRACE(std::string(modelo) + " " + g.nombre + " mode " + std::to_string(modo));
+        e.modelo.Modelo = modelo;
+        Centrar_Marcadores();
+        Marcador2.Columna = 100;
+        Poner_Modo_Marcadores(modo);
+        e.Mostrar(g.grafica);
+        const QImage con1 = e.modelo.Image1, con2 = e.modelo.Image2;
+        Poner_Modo_Marcadores(0);
+        e.Mostrar(g.grafica);
+        Poner_Modo_Marcadores(modo);
+        e.modelo.Redibujar();
+        EXPECT_TRUE(e.modelo.Image1 == con1) << "the first image differs";
+        EXPECT_TRUE(e.modelo.Image2 == con2) << "the second image differs";
+        // Drawn twice, the same.
+        e.modelo.Redibujar();
+        EXPECT_TRUE(e.modelo.Image1 == con1 && e.modelo.Image2 == con2);
+      }
+  Poner_Modo_Marcadores(0);
+  Centrar_Marcadores();
+
+  // A MER by carrier without its MER: not a pixel of the trace colour, markers on or off, even
+  // while a marker is dragged over it.
+  e.modelo.Modelo = "Q7X";
+  for (int modo : {0, 1}) {
+    Poner_Modo_Marcadores(modo);
+    e.Mostrar(Grafica(medido).Medida(0, 0, 0));
+    EXPECT_FALSE(e.modelo.Con_Traza());
+    for (bool arrastre : {false, true}) {
+      e.modelo.Redibujar(arrastre);
+      for (int y = 0; y < 250; ++y)
+        for (int x = 0; x < 448; ++x) ASSERT_NE(e.modelo.Image2.pixel(x, y), Espectro_Color) << x << "," << y;
+    }
+  }
+  Poner_Modo_Marcadores(0);
 }
 
 }  // namespace

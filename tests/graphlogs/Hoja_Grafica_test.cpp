@@ -31,8 +31,9 @@ Grafica Espectro(int clase = 0) {
   return Rampa(Grafica(clase).Indicadores(0x08).Frecuencia_kHz(474000).Span(30).RBW(100).Referencia(90).Division(10));
 }
 Grafica Ecos(int clase) { return Rampa(Grafica(clase).Frecuencia_kHz(474000).Unidad_Ecos(0).Rango(2)); }
+// A MER by carrier measured at 30.0 dB.
 Grafica MER(int clase) {
-  return Rampa(Grafica(clase).Frecuencia_kHz(474000).Rango(1).Portadora_Central(3000).Portadora_Medida(3000));
+  return Rampa(Grafica(clase).Frecuencia_kHz(474000).Rango(1).Portadora_Central(3000).Portadora_Medida(3000).Medida(0, 0, 300));
 }
 
 Tipo_Grafica Nombrada(Tipo_Grafica g, const std::string& nombre) {
@@ -120,16 +121,18 @@ TEST(Hoja_Grafica, ColumnasYFuenteDelGraficoPorClase) {
     int filas;  // 0: nothing at all
     bool columna_c, columna_d;
     const char* fuente;
+    bool columna_b = true;  // a MER by carrier without its MER has no values to draw
   } casos[] = {
       {0, Espectro(0), 512, false, true, "A1:B511"},  {10, Espectro(10), 512, false, true, "A1:B511"},
       {1, Espectro(1), 512, true, true, "A1:C511"},   {2, Espectro(2), 512, true, true, "A1:C511"},
       {6, Ecos(6), 448, false, false, "A1:B448"},     {9, Ecos(9), 512, false, false, "A1:B512"},
       {7, MER(7), 448, false, false, "A1:B448"},      {8, MER(8), 448, true, false, "A1:C448"},
+      {7, Grafica(MER(7)).Medida(0, 0, 0), 448, false, false, "A1:B448", false},
       {3, Rampa(Grafica(3)), 0, false, false, ""},    {5, Rampa(Grafica(5)), 0, false, false, ""},
       {11, Rampa(Grafica(11)), 0, false, false, ""},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.clase);
+    SCOPED_TRACE(std::to_string(c.clase) + (c.columna_b ? "" : " without its MER"));
     Libro_Graficas l;
     l.Exportar(c.grafica);
     if (c.filas == 0) {
@@ -147,6 +150,7 @@ TEST(Hoja_Grafica, ColumnasYFuenteDelGraficoPorClase) {
       if (!mer) { EXPECT_EQ(l.Numero(r, 2), *Texto_A_Real(p.Textos_Nivel[i])) << r; }
       if (c.columna_c && !mer) { EXPECT_EQ(l.Numero(r, 3), *Texto_A_Real(p.Textos_Nivel_Hold[i])) << r; }
       EXPECT_EQ(l.En(r, 3) != nullptr, c.columna_c) << r;
+      EXPECT_EQ(l.En(r, 2) != nullptr, c.columna_b) << r;
     }
     for (int col = 1; col <= 3; ++col) EXPECT_EQ(l.En(c.filas + 1, col), nullptr);
     // Column D: the x of points 0, 256 and 511 in rows 1, 256 and 511, nothing else.
@@ -160,10 +164,10 @@ TEST(Hoja_Grafica, ColumnasYFuenteDelGraficoPorClase) {
     }
     // The number format on A1 and B1 only; each column in one put.
     EXPECT_EQ(l.Formato(1, 1), "0.00");
-    EXPECT_EQ(l.Formato(1, 2), "0.00");
+    if (c.columna_b) { EXPECT_EQ(l.Formato(1, 2), "0.00"); }
     EXPECT_EQ(l.Formato(2, 1), "");
     EXPECT_EQ(l.Formato(1, 3), "");
-    EXPECT_EQ(l.Llamadas("Value"), (c.columna_c ? 3 : 2) + (c.columna_d ? 3 : 0));
+    EXPECT_EQ(l.Llamadas("Value"), (c.columna_c ? 2 : 1) + c.columna_b + (c.columna_d ? 3 : 0));
     ASSERT_NE(l.Grafico(), nullptr);
     ASSERT_TRUE(l.Grafico()->grafico.fuente.has_value());
     EXPECT_EQ(Texto_Direccion(*l.Grafico()->grafico.fuente), c.fuente);
@@ -401,11 +405,9 @@ TEST(Hoja_Grafica, CuadrosDeMedidasComoLasMuestraLaVentana) {
       const std::string tercera = Sin_Blancos(t3).empty() ? "" : t3 + "=" + m3;
       EXPECT_EQ(l.Texto_Cuadro(c.medidas), t1 + "=" + m1 + "\n" + t2 + "=" + m2 + "\n" + tercera);
       EXPECT_EQ(principal->texto, tp + "=" + mp);
-    } else if (c.grafica.Clase == 6) {
-      // The workbook's values come without their units; the box puts "uS" and " dB" after them.
-      EXPECT_EQ(l.Texto_Cuadro(c.medidas), "Position ---uS\nLevel -12.0 dB\nNum. Echoes ---");
-      EXPECT_EQ(principal->texto, tp + "\n" + mp);
     } else {
+      // The echoes' units as the window gives them: "Position --- uS", "Level -12.0 dB".
+      if (c.grafica.Clase == 6) { EXPECT_EQ(l.Texto_Cuadro(c.medidas), "Position --- uS\nLevel -12.0 dB\nNum. Echoes ---"); }
       EXPECT_EQ(l.Texto_Cuadro(c.medidas), t1 + " " + m1 + "\n" + t2 + " " + m2 + "\n" + t3 + " " + m3);
       EXPECT_EQ(principal->texto, tp + "\n" + mp);
     }

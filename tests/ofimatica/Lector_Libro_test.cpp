@@ -80,6 +80,27 @@ TEST(Lector_Libro, UnXlsHechoAManoSeLeeIgual) {
   EXPECT_EQ(modelo.hojas[0]->celdas.at(Clave_Celda(5, 1)).texto, "\xd0\x9a\xd0\x90\xd0\x9d");
 }
 
+// A long shared string is converted once, whichever cell reads it and however often: every read
+// gives the same held text, and the journal notes its start and length rather than the whole.
+TEST(Lector_Libro, UnTextoLargoCompartidoSeConvierteUnaVez) {
+  std::string acentos;
+  for (int i = 0; i < 100000; ++i) acentos += "\xC3\xB1";  // "ñ"
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("libro.xlsx", Xlsx_Texto_Compartido(3, 1, acentos));
+  Diario_Llamadas diario;
+  Excel::Application excel = Excel::Crear_Aplicacion({.carpeta_libros = carpeta.Ruta(), .diario = &diario});
+  const Excel::Range celdas = excel.Workbooks().Open(carpeta.Fichero("libro.xlsx")).Worksheets().Item(1).Cells();
+  const Texto_Celda_Compartido a1 = celdas.Item(1, 1).Value();
+  EXPECT_EQ(a1.Texto(), std::string(100000, '\xF1'));
+  for (int fila : {1, 2, 3}) EXPECT_EQ(celdas.Item(fila, 1).Value().Identidad(), a1.Identidad()) << fila;
+  EXPECT_EQ(celdas.Item(2, 2).Value(), "474");
+  EXPECT_EQ(diario.Lineas().back(), "Range[Hoja!B2].Value -> \"474\"");
+  (void)celdas.Item(3, 1).Value();
+  EXPECT_EQ(diario.Lineas().back(),
+            "Range[Hoja!A3].Value -> \"" + std::string(4096, '\xF1') + "...\" (100000 characters)");
+  excel.Quit();
+}
+
 TEST(Lector_Libro, FicherosHostilesOEstropeadosSeRechazanConSuCausa) {
   std::string bueno = Construir_Xlsx({{"A", "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"}});
   std::string bomba = Construir_Xlsx({{"A", "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"}}, {},

@@ -453,6 +453,10 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
   for (int i = 0; i < 300; ++i) profundo += "</w:customXml>";
   std::string muchos;
   for (int i = 0; i < 1'100'000; ++i) muchos += "<w:p/>";
+  // Qt's reader is quadratic in the attributes of one element: 100,000 never reach it.
+  std::string atributos = "<w:p";
+  for (int i = 0; i < 100'000; ++i) atributos += " a" + std::to_string(i) + "=\"\"";
+  atributos += "/>";
   const struct {
     const char* caso;
     Docx_Prueba documento;
@@ -465,8 +469,9 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
         .extra = {{"a.bin", std::string(8 << 20, 'a')}, {"b.bin", std::string(8 << 20, 'b')},
                   {"c.bin", std::string(8 << 20, 'c')}}},
        "20 MB"},
-      {"anidado demasiado hondo", {.cuerpo = profundo}, "deeper"},
-      {"demasiados nodos", {.cuerpo = muchos}, "nodes"},
+      {"anidado demasiado hondo", {.cuerpo = profundo}, "deep"},
+      {"demasiados nodos", {.cuerpo = muchos}, "1000000"},
+      {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

@@ -300,61 +300,93 @@ TEST_F(Hoja_Planes, ExportarYImportarDevuelveLosMismosPlanes) {
   }
 }
 
-TEST_F(Hoja_Planes, NombreDeHojaRechazadoDetieneLaExportacionConLoEscritoAntes) {
+// Plan names the workbook would refuse or take for one sheet (case, the characters a sheet name
+// cannot hold, a new sheet's own name): every plan gets a sheet of its own, named as near to the
+// plan as the workbook allows, no default sheet is left, and an import gives every plan back with
+// its channels.
+TEST_F(Hoja_Planes, NombresQueChocanDanHojasPropiasYVuelvenEnteros) {
   struct {
     const char* caso;
     int banda;
     std::vector<std::string> planes;
-    std::string nombre_pedido;  // the second sheet's name as the export sets it
-    bool rechazado;
+    std::vector<std::string> hojas;
+    std::vector<std::string> importados;  // the names the import gives them
   } casos[] = {
-      {"satellite A/B/C loses its first slash", 1, {"SAT1", "A/B/C", "SAT3"}, "AB/C", true},
-      {"satellite names lose one of each", 1, {"SAT1", "[X]*?\\", "SAT3"}, "X", false},
-      {"terrestrial names are kept", 0, {"TER1", "T/1", "TER3"}, "T/1", true},
+      {"terrestrial: case, a new sheet's name, a slash, the longest names", 0,
+       {"SHEET3", "MIO", "mio", "T/1", "ABCDEFGHIJK", "abcdefghijk"},
+       {"SHEET3", "MIO", "mio_2", "T1", "ABCDEFGHIJK", "abcdefghi_2"},
+       {"SHEET3", "MIO", "MIO_2", "T1", "ABCDEFGHIJK", "ABCDEFGHI_2"}},
+      {"satellite: names the satellite rule makes equal", 1,
+       {"ASTRA", "AST/RA", "A/B/C", "[X]*?\\", "SHEET1"},
+       {"ASTRA", "ASTRA_2", "ABC", "X", "SHEET1"},
+       {"ASTRA", "ASTRA_2", "ABC", "X", "SHEET1"}},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
     Conjunto_Prueba c;
-    for (const std::string& p : k.planes)
-      c.planes.push_back({uint16_t(k.banda ? 3 : 1), p, 0, Canales_En({k.banda ? 11000000u : 474000u}, 1, 27500), {0, 0}});
-    Disponer_Direcciones(c);
-    TVentana_PlanesCanales* v = Abrir(c, std::string("n") + char('0' + k.banda) + k.nombre_pedido.substr(0, 1) + ".C7X");
-    Diario.Limpiar();
-    Guion.Limpiar();
-    std::shared_ptr<Libro> libro = Exportar(v, k.banda);
-    ASSERT_TRUE(libro);
-    const auto nombres = Lineas_Con(".Name = ");
-    ASSERT_GE(nombres.size(), 2u);
-    const std::string pedido = "Worksheet[Sheet2].Name = \"" + k.nombre_pedido + "\"";
-    EXPECT_EQ(nombres[1].substr(0, pedido.size()), pedido);
-    EXPECT_EQ(nombres[1].find(" !! ") != std::string::npos, k.rechazado) << nombres[1];
-    if (!k.rechazado) {
-      EXPECT_EQ(libro->hojas[1]->nombre, k.nombre_pedido);
-      EXPECT_EQ(Guion.Llamadas().size(), 1u);  // only the workbook opened
-      continue;
+    uint32_t frecuencia = k.banda ? 10700000 : 474000;
+    for (const std::string& p : k.planes) {
+      // Each plan's own channel, so that each sheet is known for its plan's.
+      c.planes.push_back({uint16_t(k.banda ? 3 : 1), p, 0,
+                          Canales_En({frecuencia}, uint8_t(k.banda), uint16_t(k.banda ? 27500 : 8000)), {0, 0}});
+      frecuencia += 8000;
     }
-    ASSERT_EQ(Guion.Llamadas().size(), 2u);
-    EXPECT_EQ(Guion.Llamadas()[0].texto, "Error in export process");
-    EXPECT_EQ(Guion.Llamadas()[0].titulo, "Warning");
-    EXPECT_EQ(Guion.Llamadas()[0].icono, Icono_Dialogo::Aviso);
-    // The first plan stays written, the rest of the workbook untouched.
-    EXPECT_EQ(libro->hojas[0]->nombre, k.planes[0]);
-    EXPECT_EQ(Columna_Hoja(*libro->hojas[0], 1, 3).size(), 2u);
-    EXPECT_EQ(libro->hojas[1]->nombre, "Sheet2");
-    EXPECT_TRUE(libro->hojas[1]->celdas.empty());
+    Disponer_Direcciones(c);
+    TVentana_PlanesCanales* fuente = Abrir(c, std::string("choque") + char('0' + k.banda) + ".C7X");
+    Guion.Limpiar();
+    std::shared_ptr<Libro> libro = Exportar(fuente, k.banda);
+    ASSERT_TRUE(libro);
+    EXPECT_THAT(Mensajes(), ElementsAre(::testing::StartsWith("file://")));  // no error, the workbook opened
+    std::vector<std::string> hojas;
+    for (const auto& h : libro->hojas) hojas.push_back(h->nombre);
+    EXPECT_EQ(hojas, k.hojas);
+    for (size_t i = 0; i < k.planes.size(); ++i)
+      EXPECT_EQ(Columna_Hoja(*libro->hojas[i], 1, 3).size(), 2u) << k.hojas[i];
+
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(0, 0), std::string("vuelta") + char('0' + k.banda) + ".C7X");
+    Importar(v, k.banda, Guardado);
+    ASSERT_EQ(v->Planes_Importados, int(k.planes.size()));
+    EXPECT_EQ(Nombres_Planes(v), k.importados);
+    for (int p = 1; p <= int(k.planes.size()); ++p) EXPECT_EQ(Canales(v, p), Canales(fuente, p)) << p;
+    EXPECT_TRUE(Errores().empty());
   }
+}
+
+TEST_F(Hoja_Planes, NombresDeHojaLibres) {
+  using Excel::Nombre_Hoja_Libre;
+  EXPECT_EQ(Nombre_Hoja_Libre("MIO", {}), "MIO");
+  EXPECT_EQ(Nombre_Hoja_Libre("mio", {"MIO"}), "mio_2");
+  EXPECT_EQ(Nombre_Hoja_Libre("mio", {"MIO", "mio_2", "MIO_3"}), "mio_4");
+  EXPECT_EQ(Nombre_Hoja_Libre("a:b\\c/d?e*f[g]h", {}), "abcdefgh");
+  EXPECT_EQ(Nombre_Hoja_Libre("'quoted'", {}), "quoted");
+  EXPECT_EQ(Nombre_Hoja_Libre("/?*", {}), "_");
+  EXPECT_EQ(Nombre_Hoja_Libre(std::string(40, 'x'), {}), std::string(31, 'x'));
+  EXPECT_EQ(Nombre_Hoja_Libre(std::string(31, 'x'), {std::string(31, 'X')}), std::string(29, 'x') + "_2");
+  EXPECT_EQ(Nombre_Hoja_Libre("ABCDEFGHIJK", {"abcdefghijk"}, 11), "ABCDEFGHI_2");
+  // Letters beyond ASCII are told apart regardless of case too.
+  EXPECT_EQ(Nombre_Hoja_Libre("\xC9TER", {"\xE9ter"}), "\xC9TER_2");
+  EXPECT_TRUE(Excel::Mismo_Nombre_Hoja("\xC9TER", "\xE9ter"));
+  EXPECT_FALSE(Excel::Mismo_Nombre_Hoja("MIO", "MIO_2"));
 }
 
 TEST_F(Hoja_Planes, FallosDelServidorEnLaExportacion) {
   TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
-  // Any call failing from the adding of sheets on: the message, and the workbook as far as it got.
-  Inyector.Fallar_En_Miembro("Name", 2);
+  // The second plan's sheet cannot be named (after the three sheets' names are read): the export
+  // goes on with the third, the failed plan's sheet goes, and the message names the plan and why.
+  Inyector.Fallar_En_Miembro("Name", 5);
   std::shared_ptr<Libro> libro = Exportar(v, 0);
   ASSERT_TRUE(libro);
-  EXPECT_EQ(Mensajes().front(), "Error in export process");
+  ASSERT_EQ(Guion.Llamadas().size(), 2u);
+  EXPECT_EQ(Guion.Llamadas()[0].texto.substr(0, 25), "Error in export process\n\n");
+  EXPECT_NE(Guion.Llamadas()[0].texto.find("ITALIA: injected failure"), std::string::npos) << Guion.Llamadas()[0].texto;
+  EXPECT_EQ(Guion.Llamadas()[0].texto.find("EUROPA"), std::string::npos);
+  EXPECT_EQ(Guion.Llamadas()[0].titulo, "Warning");
+  EXPECT_EQ(Guion.Llamadas()[0].icono, Icono_Dialogo::Aviso);
+  ASSERT_EQ(libro->hojas.size(), 2u);
   EXPECT_EQ(libro->hojas[0]->nombre, "EUROPA");
   EXPECT_EQ(Columna_Hoja(*libro->hojas[0], 1, 3).size(), 4u);
-  EXPECT_EQ(libro->hojas[1]->nombre, "Sheet2");
+  EXPECT_EQ(libro->hojas[1]->nombre, "MIO");
+  EXPECT_EQ(Columna_Hoja(*libro->hojas[1], 1, 3).size(), 7u);
 
   // The spreadsheet program cannot be started: its own message, no workbook.
   Guion.Limpiar();
@@ -366,14 +398,17 @@ TEST_F(Hoja_Planes, FallosDelServidorEnLaExportacion) {
   EXPECT_EQ(Guion.Ultima().titulo, "Warning");
   EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Aviso);
 
-  // A failing picture is a failure of the export like any other.
+  // A logo that cannot be placed fails every plan: each is named; the workbook keeps one sheet.
   Guion.Limpiar();
   Inyector = Inyector_Fallos();
   Sin_Logo = 0;
   Fichero_Logo = Carpeta + "no_existe.BMP";
   libro = Exportar(v, 0);
   ASSERT_TRUE(libro);
-  EXPECT_EQ(Mensajes().front(), "Error in export process");
+  const std::string aviso = Mensajes().front();
+  EXPECT_EQ(aviso.substr(0, 23), "Error in export process");
+  for (const char* plan : {"\nEUROPA: ", "\nITALIA: ", "\nMIO: "}) EXPECT_NE(aviso.find(plan), std::string::npos) << plan;
+  EXPECT_EQ(libro->hojas.size(), 1u);
 }
 
 // ---- Import -------------------------------------------------------------------------------
@@ -691,6 +726,88 @@ TEST_F(Hoja_Planes, LaListaDeErroresCreceSinLimite) {
   Importar(v, 0, Guardar("muchos.xlsx", Construir_Xlsx(hojas)), {Respuesta_Dialogo::Si});
   ASSERT_EQ(Log->Log->topLevelItemCount(), 1518);
   EXPECT_EQ(Errores().back(), "H5 | R252 | Wrong frequency");
+}
+
+// Cells that share one long text, as a workbook's shared string lets many cells do: every row is
+// read and judged without copying the text, and the error list shows a few dozen characters of it.
+TEST_F(Hoja_Planes, UnTextoLargoCompartidoPorCadaFilaSeJuzgaSinCopiarlo) {
+  const std::string e_agudas = [] {
+    std::string t;
+    for (int i = 0; i < (5 << 20); ++i) t += "\xC3\xA9";  // 10 MB of "é"
+    return t;
+  }();
+  const struct {
+    const char* caso;
+    int filas, columna;  // the rows, and the column (1 to 4) that holds the shared text
+    std::string compartido;
+    std::string esperado;  // the error list's row for row r ("#" stands for r)
+  } casos[] = {
+      {"10 MB of accented letters as the name of 200 rows", 200, 1, e_agudas,
+       "HOJA | " + (QString(40, QChar(0xC9)) + QChar(0x2026)).toStdString() +
+           " | The name is empty, too long or has disallowed characters"},
+      {"10 MB as the name of 253 rows", 253, 1, std::string(10 << 20, 'x'),
+       "HOJA | " + std::string(40, 'X') + "\u2026 | The name is empty, too long or has disallowed characters"},
+      {"40 MB of digits as the frequency of 253 rows", 253, 2, std::string(40 << 20, '4'), "HOJA | C# | Import failure"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes(), std::string("c") + char('0' + (&c - casos)) + ".C7X");
+    Importar(v, 0, Guardar("compartido.xlsx", Xlsx_Texto_Compartido(c.filas, c.columna, c.compartido)),
+             {Respuesta_Dialogo::Si});
+    EXPECT_THAT(Mensajes(), ElementsAre("", "Do you want to see the error log?"));
+    EXPECT_EQ(v->Planes_Importados, 1);
+    const std::vector<std::string> errores = Errores();
+    ASSERT_EQ(errores.size(), size_t(c.filas));
+    for (int r = 1; r <= c.filas; r += c.filas - 1) {
+      std::string esperado = c.esperado;
+      if (const size_t almohadilla = esperado.find('#'); almohadilla != std::string::npos)
+        esperado.replace(almohadilla, 1, std::to_string(r));
+      EXPECT_EQ(errores[size_t(r - 1)], esperado);
+    }
+    for (const auto& e : v->Errores_Importacion) EXPECT_LE(e.Canal.size(), 41u);
+    // The worksheet became a plan without channels.
+    EXPECT_EQ(Nombres_Planes(v)[3], "HOJA");
+    EXPECT_THAT(Canales(v, 4), ElementsAre());
+  }
+}
+
+// A text longer than any field is judged by its length: each row still gets the outcome of its
+// checks, and what the list and the notices show of the text is bounded.
+TEST_F(Hoja_Planes, LosTextosLargosConservanElResultadoDeSusComprobaciones) {
+  const std::string nombre(300, 'a');
+  const std::string frecuencia_255 = std::string(252, '0') + "474";
+  const std::string frecuencia_256 = "0" + frecuencia_255;
+  const std::string alimentacion(300, 'O');
+  const std::string ancho = std::string(299, '0') + "8";
+  const std::string ruta = Guardar(
+      "largos.xlsx",
+      Construir_Xlsx({{"Largos", Filas({{nombre, "", "Off", "8"},
+                                        {nombre, "abc", "Off", "8"},
+                                        {nombre, "474", "Off", "8"},
+                                        {"T1", frecuencia_255, "Off", "8"},
+                                        {"T2", frecuencia_256, "Off", "8"},
+                                        {"T3", "482", alimentacion, "8"},
+                                        {"T4", "490", "Off", ancho},
+                                        {"T5", "498", "Off", "8"}})},
+                      {std::string(299, 'x') + "!", Filas({{"T1", "474", "Off", "8"}})}}));
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  Importar(v, 0, ruta, {Respuesta_Dialogo::Si});
+  const std::string cortado = std::string(40, 'A') + "\u2026";
+  EXPECT_THAT(Errores(), ElementsAre("LARGOS | " + cortado + " | Empty data", "LARGOS | " + cortado + " | Import failure",
+                                     "LARGOS | " + cortado + " | The name is empty, too long or has disallowed characters",
+                                     "LARGOS | T2 | Import failure", "LARGOS | T4 | Import failure"));
+  // A terrestrial channel takes the powering code 0 whatever column C says, however long.
+  EXPECT_THAT(Canales(v, 4), ElementsAre("T1 474000 0 8000", "T3 482000 0 8000", "T5 498000 0 8000"));
+  EXPECT_THAT(Mensajes(), ElementsAre("", "The channel plan " + std::string(40, 'X') +
+                                              "\x85 can not be imported because its name has disallowed characters",
+                                      "Do you want to see the error log?"));
+
+  // On the satellite page a powering text longer than any is none of them.
+  const std::string satelite =
+      Guardar("satelite_largo.xlsx", Construir_Xlsx({{"Sat", Filas({{"S1", "12000", alimentacion, "27"},
+                                                                    {"S2", "12000", "Off", "27"}})}}));
+  Importar(v, 1, satelite, {Respuesta_Dialogo::Si});
+  EXPECT_THAT(Errores(), ElementsAre("SAT | S1 | Wrong powering"));
 }
 
 }  // namespace

@@ -598,7 +598,12 @@ TEST_F(Ventana_Planes, LaActivacionDecideGuardarSegunElOrigen) {
   Marco.guardar = false;
   v->FormActivate();
   EXPECT_TRUE(Marco.guardar);
-  // Closing asks nothing.
-  EXPECT_TRUE(Marco_De(v)->close());
+  // The file as it was opened closes without a question; the download not saved asks, and No
+  // lets it go.
+  EXPECT_TRUE(Marco_De(fichero)->close());
   EXPECT_TRUE(Guion.Llamadas().empty());
+  Guion.Responder(Respuesta_Dialogo::No);
+  EXPECT_TRUE(Marco_De(v)->close());
+  ASSERT_EQ(Guion.Llamadas().size(), 1u);
+  EXPECT_EQ(Guion.Ultima().texto, Texto_Guardar_Descarga());
 }

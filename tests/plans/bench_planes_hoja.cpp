@@ -26,6 +26,7 @@
 #include "Globales.h"
 #include "Libro_Ficheros.h"
 #include "Reloj.h"
+#include "Reloj_Sin_Pausas.h"
 #include "Ventana_PlanesCanales.h"
 #include "apoyo_planes.h"
 
@@ -33,16 +34,6 @@ namespace {
 
 constexpr double Presupuesto_Exportar_s = 2.0;
 constexpr double Presupuesto_Importar_s = 15.0;
-
-// Pauses take no time; they are only added up.
-class Reloj_Sin_Pausas : public Reloj {
- public:
-  int64_t Milisegundos() override { return ahora_; }
-  void Pausa(int ms) override { ahora_ += ms; }
-
- private:
-  int64_t ahora_ = 0;
-};
 
 // A new workbook of `n` sheets, each filled by `llenar(hoja, number from 1)`, as .xlsx bytes.
 std::string Libro_De_Hojas(int n, const std::function<void(Excel::Worksheet, int)>& llenar) {

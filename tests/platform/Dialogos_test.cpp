@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 #include "Carpeta_Prueba.h"
+#include "Cuando_Aparezca.h"
 #include "Dialogos_Guion.h"
 #include "Dialogos_Qt.h"
 #include "Dialogos_Registro.h"
@@ -126,20 +126,6 @@ TEST(Dialogos_Qt, FiltrosDeWindowsAQt) {
             (QStringList{"Archivo BMP (*.bmp)", "Archivo JPG (*.jpg)"}));
   EXPECT_EQ(Filtros_Qt("Archivo de planes de canales (*.C7X)|*.C7X").size(), 1);
   EXPECT_TRUE(Filtros_Qt("").isEmpty());
-}
-
-// The real boxes, answered by a click once they are on screen.
-template <typename Ventana, typename Accion>
-void Cuando_Aparezca(Accion accion) {
-  QTimer::singleShot(0, [accion] {
-    for (int i = 0; i < 200; ++i) {
-      if (auto* v = qobject_cast<Ventana*>(QApplication::activeModalWidget())) {
-        accion(v);
-        return;
-      }
-      QApplication::processEvents();
-    }
-  });
 }
 
 TEST(Dialogos_Qt, CajaConTituloIconoYBotones) {

@@ -232,6 +232,75 @@ TEST(Fichero_Ini, EscrituraAtomicaSinCache) {
 
 }  // namespace
 
+// A file the reader cannot take as it is (it would miss its sections and keys, and a write would
+// append them again) is not read, and no write touches it.
+TEST(Fichero_Ini, FicheroIlegibleSeQuedaComoEstaba) {
+  const std::string ajustes = "[ConfigPuerto]\r\nNumPuerto=3\r\n[Idioma]\r\nIdioma=en\r\n";
+  std::string utf16;
+  for (char c : ajustes) utf16 += std::string{c, '\0'};
+  const struct {
+    const char* caso;
+    std::string bytes;
+    Motivo_Ini_Ilegible motivo;
+  } casos[] = {
+      {"CR-only line ends", "[ConfigPuerto]\rNumPuerto=3\r[Idioma]\rIdioma=en\r", Motivo_Ini_Ilegible::Saltos_CR},
+      {"one lone CR among CRLF", "[ConfigPuerto]\r\nNumPuerto=3\r[Idioma]\r\nIdioma=en\r\n", Motivo_Ini_Ilegible::Saltos_CR},
+      {"UTF-16 with its byte-order mark", "\xFF\xFE" + utf16, Motivo_Ini_Ilegible::Utf16},
+      {"UTF-16 without a mark", utf16, Motivo_Ini_Ilegible::Utf16},
+      {"one byte over the limit", ajustes + std::string(Fichero_Ini::kTamanoMaximo + 1 - ajustes.size(), '\n'),
+       Motivo_Ini_Ilegible::Demasiado_Grande},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Carpeta_Prueba carpeta;
+    carpeta.Escribir("a.ini", c.bytes);
+    const std::string ruta = carpeta.Fichero("a.ini");
+    const Lectura_Ini lectura(ruta);
+    EXPECT_FALSE(lectura.Legible());
+    EXPECT_EQ(lectura.Motivo(), c.motivo);
+    EXPECT_EQ(lectura.Leer_Entero("ConfigPuerto", "NumPuerto", 4), 4);
+    EXPECT_TRUE(lectura.Leer_Secciones().empty());
+    const Fichero_Ini ini(ruta);
+    EXPECT_FALSE(ini.Escribir_Entero("ConfigPuerto", "NumPuerto", 5));
+    EXPECT_FALSE(ini.Escribir_Lote({{"Idioma", "USA", "0"}, {"Idioma", "Conectado", "1"}}));
+    EXPECT_EQ(carpeta.Leer("a.ini"), c.bytes);
+    EXPECT_EQ(carpeta.Numero_Ficheros(), 1u);
+  }
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", ajustes);
+  EXPECT_EQ(Lectura_Ini(carpeta.Fichero("a.ini")).Motivo(), Motivo_Ini_Ilegible::Ninguno);
+  EXPECT_EQ(Lectura_Ini(carpeta.Fichero("no_existe.ini")).Motivo(), Motivo_Ini_Ilegible::Ninguno);
+}
+
+// Nothing written is larger than a read takes: a write that would grow a file at the limit past
+// it fails and leaves the file as it was; one that keeps within it is written and read again.
+TEST(Fichero_Ini, UnFicheroAlLimiteSeGuardaYSeLeeDeNuevo) {
+  const std::string cabecera = "[ConfigPuerto]\r\nNumPuerto=3\r\n[Relleno]\r\n";
+  const std::string cola = "[Idioma]\r\nUSA=0\r\nConectado=0\r\n";
+  const std::string al_limite =
+      cabecera + std::string(Fichero_Ini::kTamanoMaximo - cabecera.size() - cola.size(), '\n') + cola;
+  ASSERT_EQ(al_limite.size(), Fichero_Ini::kTamanoMaximo);
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", al_limite);
+  const Fichero_Ini ini(carpeta.Fichero("a.ini"));
+  ASSERT_TRUE(Lectura_Ini(carpeta.Fichero("a.ini")).Legible());
+
+  // What the main window writes at close: in place, it fits.
+  ASSERT_TRUE(ini.Escribir_Lote({{"ConfigPuerto", "NumPuerto", "7"}, {"Idioma", "USA", "1"}, {"Idioma", "Conectado", "1"}}));
+  const Lectura_Ini leida(carpeta.Fichero("a.ini"));
+  ASSERT_TRUE(leida.Legible());
+  EXPECT_EQ(leida.Leer_Entero("ConfigPuerto", "NumPuerto", 0), 7);
+  EXPECT_EQ(leida.Leer_Entero("Idioma", "Conectado", 0), 1);
+  const std::string guardado = carpeta.Leer("a.ini");
+  EXPECT_EQ(guardado.size(), Fichero_Ini::kTamanoMaximo);
+
+  // A longer value or a new key would take it past the limit.
+  EXPECT_FALSE(ini.Escribir_Entero("ConfigPuerto", "NumPuerto", 12));
+  EXPECT_FALSE(ini.Escribir_Texto("Unidades", "indice_unidades", "1"));
+  EXPECT_EQ(carpeta.Leer("a.ini"), guardado);
+  EXPECT_TRUE(Lectura_Ini(carpeta.Fichero("a.ini")).Legible());
+}
+
 // A batch makes exactly the bytes its writes make one by one (a later write sees the keys and
 // sections the earlier ones added), and a refused write anywhere in it leaves the file untouched.
 TEST(Fichero_Ini, LoteComoEscriturasSucesivasOTodoONada) {

@@ -50,6 +50,16 @@ class Carga_Limites : public Prueba_Limites {
     return e;
   }
 
+  // A read over the tables in force, put there when it succeeds, so that the test finds what it
+  // read beside what it left alone.
+  static bool Cargar(Juego_Limites juego, const std::string& fichero) {
+    std::optional<Limites_Y_Nombres> leidos = Cargar_de_Configuracion(juego, fichero, Limites_Configuracion);
+    if (!leidos) return false;
+    Limites_Configuracion = leidos->limites;
+    Nombres_Perfiles = leidos->nombres;
+    return true;
+  }
+
   void Escribir_Configuracion(const Claves_Seccion& claves) {
     carpeta.Escribir("Configuracion.ini", Texto_Ini(claves));
   }
@@ -62,7 +72,8 @@ class Carga_Limites : public Prueba_Limites {
     EXPECT_EQ(Limites_Configuracion, antes);
     EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"a", "b", "c", "d"}));
   }
-  void Error_Mostrado(const char* texto) {
+  // The set's word, and under it the place of the fault.
+  void Error_Mostrado(const std::string& texto) {
     ASSERT_EQ(Guion.Llamadas().size(), 1u);
     const Llamada_Dialogo& l = Guion.Ultima();
     EXPECT_EQ(l.tipo, Tipo_Dialogo::Caja_Mensaje);
@@ -89,7 +100,7 @@ TEST_F(Carga_Limites, EuropeoCargaElRegistroEsperado) {
   const Tipo_Limites antes = Limites_Marcados(-7);
   Poner_Antes(antes);
 
-  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+  ASSERT_TRUE(Cargar(Juego_Limites::Europeo, "0"));
   EXPECT_TRUE(Guion.Llamadas().empty());
   const Tipo_Limites esperado = Esperado(Juego_Limites::Europeo, fuente, antes);
   for (int t = 0; t < Num_Tablas_Limites; ++t)
@@ -113,6 +124,7 @@ TEST_F(Carga_Limites, FicherosDanadosEuropeos) {
     std::function<void(Claves_Seccion&)> danar;
     bool carga;
     std::function<void(Tipo_Limites&)> ajustar;  // on the record a full load would give
+    const char* fallida = "";                    // or the key the failure names
   };
   auto bloque_ctb = [](int p) {
     return [p](Tipo_Limites& e) {
@@ -140,13 +152,13 @@ TEST_F(Carga_Limites, FicherosDanadosEuropeos) {
        }},
       {"-150 se lee", poner("QAM_MER_OK_2", "-150"), true, [](Tipo_Limites& e) { e.QAM_MER_OK[2] = -150; }},
       {"signo mas y blancos", poner("FM_Nivel_OK_MAX_1", " +42 "), true, [](Tipo_Limites& e) { e.FM_Nivel_OK_MAX[1] = 42; }},
-      {"sin claves DVB-T2", borrar("DVBT2_"), false, nullptr},
-      {"sin DVBT2_MER_OK_3", borrar("DVBT2_MER_OK_3"), false, nullptr},
-      {"fichero norteamericano", borrar("COFDM_VBER"), false, nullptr},
-      {"12.5", poner("AnalogicoT_CN_OK_0", "12.5"), false, nullptr},
-      {"valor vacio", poner("QPSK_VBER_KO_3", ""), false, nullptr},
-      {"fuera de 32 bits", poner("DigitalT_CN_OK_1", "2147483648"), false, nullptr},
-      {"sin analogico satelite del perfil 2", borrar("AnalogicoS_CN_OK_2"), false, nullptr},
+      {"sin claves DVB-T2", borrar("DVBT2_"), false, nullptr, "DVBT2_CN_KO_0"},
+      {"sin DVBT2_MER_OK_3", borrar("DVBT2_MER_OK_3"), false, nullptr, "DVBT2_MER_OK_3"},
+      {"fichero norteamericano", borrar("COFDM_VBER"), false, nullptr, "COFDM_VBER_KO_0"},
+      {"12.5", poner("AnalogicoT_CN_OK_0", "12.5"), false, nullptr, "AnalogicoT_CN_OK_0"},
+      {"valor vacio", poner("QPSK_VBER_KO_3", ""), false, nullptr, "QPSK_VBER_KO_3"},
+      {"fuera de 32 bits", poner("DigitalT_CN_OK_1", "2147483648"), false, nullptr, "DigitalT_CN_OK_1"},
+      {"sin analogico satelite del perfil 2", borrar("AnalogicoS_CN_OK_2"), false, nullptr, "AnalogicoS_CN_OK_2"},
   };
   const Tipo_Limites antes = Limites_Marcados(-7);
   for (const Caso& c : casos) {
@@ -156,14 +168,14 @@ TEST_F(Carga_Limites, FicherosDanadosEuropeos) {
     carpeta.Escribir("perfiles.P7X", Texto_Ini(claves));
     Poner_Antes(antes);
     Guion.Limpiar();
-    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::Europeo, carpeta.Fichero("perfiles.P7X")), c.carga);
+    EXPECT_EQ(Cargar(Juego_Limites::Europeo, carpeta.Fichero("perfiles.P7X")), c.carga);
     if (c.carga) {
       Tipo_Limites esperado = Esperado(Juego_Limites::Europeo, fuente, antes);
       c.ajustar(esperado);
       EXPECT_EQ(Limites_Configuracion, esperado);
       EXPECT_TRUE(Guion.Llamadas().empty());
     } else {
-      Error_Mostrado("Error");
+      Error_Mostrado(std::string("Error\n[Limites] ") + c.fallida);
       Nada_Cambiado(antes);
     }
   }
@@ -179,11 +191,40 @@ TEST_F(Carga_Limites, SinSeccionFallaSinTocarNada) {
       if (*contenido) carpeta.Escribir("Configuracion.ini", contenido);
       Poner_Antes(antes);
       Guion.Limpiar();
-      EXPECT_FALSE(Cargar_de_Configuracion(juego, "0"));
-      Error_Mostrado(juego == Juego_Limites::USA ? "Error DOS" : "Error");
+      EXPECT_FALSE(Cargar(juego, "0"));
+      Error_Mostrado(std::string(juego == Juego_Limites::USA ? "Error DOS" : "Error") +
+                     "\n[Limites] AnalogicoT_Nivel_KO_MIN_0");
       Nada_Cambiado(antes);
     }
   }
+}
+
+// A settings file that cannot be read (the start has named it, and it is never written) loads
+// what a first start would have written into it and then loaded: the built-in outlet profile,
+// names "Perfil 1" to "Perfil 4", and no box. A profile file that cannot be read still fails.
+TEST_F(Carga_Limites, AjustesIlegiblesCarganLoQueEscribiriaUnPrimerArranque) {
+  Poner_Antes(Limites_Marcados(3));
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  ASSERT_TRUE(Cargar(Juego_Limites::Europeo, "0"));
+  const Tipo_Limites europeo = Limites_Configuracion;
+  ASSERT_TRUE(Cargar(Juego_Limites::USA, "0"));
+  const Tipo_Limites norteamericano = Limites_Configuracion;
+
+  const std::string ilegible = "[Limites]\rnombre_perfil_1=X\r";
+  carpeta.Escribir("Configuracion.ini", ilegible);
+  Poner_Antes(Limites_Marcados(3));
+  Guion.Limpiar();
+  EXPECT_TRUE(Cargar(Juego_Limites::Europeo, "0"));
+  EXPECT_EQ(Limites_Configuracion, europeo);
+  EXPECT_TRUE(Cargar(Juego_Limites::USA, "0"));
+  EXPECT_EQ(Limites_Configuracion, norteamericano);
+  EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"Perfil 1", "Perfil 2", "Perfil 3", "Perfil 4"}));
+  EXPECT_TRUE(Guion.Llamadas().empty());
+  EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ilegible);
+
+  carpeta.Escribir("perfiles.P7X", ilegible);
+  EXPECT_FALSE(Cargar(Juego_Limites::Europeo, carpeta.Fichero("perfiles.P7X")));
+  Error_Mostrado("Error\n" + carpeta.Fichero("perfiles.P7X"));
 }
 
 // "0" alone is the settings file; a path ending in 0 is a path like any other.
@@ -191,10 +232,10 @@ TEST_F(Carga_Limites, SoloElCeroEsLaConfiguracion) {
   const Tipo_Limites fuente = Limites_Muestra();
   Escribir_Configuracion(Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero));
   carpeta.Escribir("0", "");
-  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+  ASSERT_TRUE(Cargar(Juego_Limites::Europeo, "0"));
   Guion.Limpiar();
-  EXPECT_FALSE(Cargar_de_Configuracion(Juego_Limites::Europeo, carpeta.Fichero("0")));
-  EXPECT_FALSE(Cargar_de_Configuracion(Juego_Limites::Europeo, "00"));
+  EXPECT_FALSE(Cargar(Juego_Limites::Europeo, carpeta.Fichero("0")));
+  EXPECT_FALSE(Cargar(Juego_Limites::Europeo, "00"));
   EXPECT_EQ(Limites_Configuracion.COFDM_MER_KO[1], fuente.COFDM_MER_KO[1]);
 }
 
@@ -208,7 +249,7 @@ TEST_F(Carga_Limites, NombresRusos) {
     for (const char* idioma : {"ru", "es"}) {
       SCOPED_TRACE(idioma);
       Codigo_Idioma = idioma;
-      ASSERT_TRUE(Cargar_de_Configuracion(juego, "0"));
+      ASSERT_TRUE(Cargar(juego, "0"));
       bool decodifica = juego == Juego_Limites::Europeo && Codigo_Idioma == "ru";
       EXPECT_EQ(Nombres_Perfiles[0], decodifica ? cirilico : entidades);
       EXPECT_EQ(Nombres_Perfiles[2], decodifica ? "\xCF" : "&#1055;");
@@ -227,7 +268,7 @@ TEST_F(Carga_Limites, NorteamericanoCargaYDeriva) {
   for (int p = 0; p < Num_Perfiles; ++p) antes.COFDM_VBER_OK[p] = 410 + p, antes.COFDM_MER_KO[p] = 200 + p;
   Poner_Antes(antes);
   Codigo_Idioma = "ru";
-  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+  ASSERT_TRUE(Cargar(Juego_Limites::USA, "0"));
   EXPECT_TRUE(Guion.Llamadas().empty());
   EXPECT_EQ(Limites_Configuracion, Esperado(Juego_Limites::USA, fuente, antes));
   EXPECT_EQ(Limites_Configuracion.DVBT2_LM_KO[1], 31);
@@ -248,7 +289,7 @@ TEST_F(Carga_Limites, FicherosDanadosNorteamericanos) {
     });
     Escribir_Configuracion(claves);
     Poner_Antes(antes);
-    ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+    ASSERT_TRUE(Cargar(Juego_Limites::USA, "0"));
     for (int p = 0; p < Num_Perfiles; ++p) {
       EXPECT_EQ(Limites_Configuracion.CTB_OK[p], 520);
       EXPECT_EQ(Limites_Configuracion.HUM_KO[p], 120);
@@ -260,8 +301,8 @@ TEST_F(Carga_Limites, FicherosDanadosNorteamericanos) {
     Escribir_Configuracion(Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero));
     Poner_Antes(antes);
     Guion.Limpiar();
-    EXPECT_FALSE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
-    Error_Mostrado("Error DOS");
+    EXPECT_FALSE(Cargar(Juego_Limites::USA, "0"));
+    Error_Mostrado("Error DOS\n[Limites] ATSC_SNR_OK_0");
     Nada_Cambiado(antes);
   }
 }
@@ -288,7 +329,7 @@ TEST_F(Carga_Limites, ZonaDeLosFicherosNorteamericanos) {
     Zona_USA = c.zona_usa;
     Poner_Antes(antes);
     Guion.Limpiar();
-    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::USA, carpeta.Fichero("usa.P7X")), c.carga);
+    EXPECT_EQ(Cargar(Juego_Limites::USA, carpeta.Fichero("usa.P7X")), c.carga);
     if (c.carga) {
       EXPECT_TRUE(Guion.Llamadas().empty());
       EXPECT_EQ(Limites_Configuracion, Esperado(Juego_Limites::USA, fuente, antes));
@@ -299,7 +340,7 @@ TEST_F(Carga_Limites, ZonaDeLosFicherosNorteamericanos) {
       Nada_Cambiado(antes);
     }
     Poner_Antes(antes);
-    EXPECT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+    EXPECT_TRUE(Cargar(Juego_Limites::USA, "0"));
   }
 }
 

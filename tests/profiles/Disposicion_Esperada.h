@@ -68,13 +68,7 @@ inline std::vector<Palabra_Esperada> Palabras_Esperadas(Juego_Limites juego, int
   }
   for (int i = 0; i < 4; ++i) w.push_back({'9', '0', "", ""});
   par("POTENCIA_OPTICA", 'O');
-  if (usa) {
-    par("ATENUACION_OPTICA", 'O');
-  } else {
-    // Sent, but the download sets its own values instead.
-    w.push_back({'O', 'R', "ATENUACION_OPTICA_OK", ""});
-    w.push_back({'O', 'R', "ATENUACION_OPTICA_KO", ""});
-  }
+  par("ATENUACION_OPTICA", 'O');
   for (int f : {670, 850, 570, 900}) w.push_back({'A', 'F', "", "", f});
   if (!usa) {
     for (const char* r : {"DVBT2_CN", "DVBT2_LDPCBER", "DVBT2_BCHBER", "DVBT2_MER"}) par(r, '2');
@@ -142,9 +136,9 @@ inline std::vector<uint8_t> Trama_Perfil_Esperada(Juego_Limites juego, int versi
 }
 
 // Set B after a download of records built from `subido` by a meter of that version, when set B
-// held `antes` and set A holds `vigente`: every table a word carries comes back (0 words as 0),
-// the level and power maxima no higher than 1300, the European optical attenuation −15 and −20
-// from version 10 on, and below version 12 the second block's tables from set A.
+// held `antes` and the editor holds the settings' limits `vigente`: every table a word carries
+// comes back (0 words as 0), the level and power maxima no higher than 1300, and the tables the
+// version does not carry (the optical ones below 10, the second block below 12) from `vigente`.
 inline Tipo_Limites Descarga_Esperada(Juego_Limites juego, int version, const Tipo_Limites& subido,
                                       const Tipo_Limites& vigente, const Tipo_Limites& antes) {
   Tipo_Limites b = antes;
@@ -155,13 +149,9 @@ inline Tipo_Limites Descarga_Esperada(Juego_Limites juego, int version, const Ti
                           "DigitalT_Potencia_KO_MAX", "AnalogicoS_Nivel_OK_MAX", "AnalogicoS_Nivel_KO_MAX",
                           "QPSK_Potencia_OK_MAX", "QPSK_Potencia_KO_MAX", "FM_Nivel_OK_MAX", "FM_Nivel_KO_MAX"})
       Elemento(b, t, p) = std::min(Elemento(b, t, p), 1300);
-    if (juego == Juego_Limites::Europeo && version >= 10) {
-      Elemento(b, "ATENUACION_OPTICA_OK", p) = -15;
-      Elemento(b, "ATENUACION_OPTICA_KO", p) = -20;
-    }
-    if (version < 12)
-      for (const Palabra_Esperada& w : Palabras_Esperadas(juego, 12))
-        if (w.bloque == '2') Elemento(b, w.bajada, p) = Elemento(vigente, w.bajada, p);
+    for (const Palabra_Esperada& w : Palabras_Esperadas(juego, 12))
+      if ((w.bloque == '2' && version < 12) || (w.bloque == 'O' && version < 10))
+        Elemento(b, w.bajada, p) = Elemento(vigente, w.bajada, p);
   }
   return b;
 }

@@ -140,8 +140,8 @@ class Prueba_Limites : public ::testing::Test {
   std::vector<bool> Estados_Menu;
 };
 
-// An editor over a map of edit texts. Cargar_Edit fills it from set A through the shared edit
-// tables, as the editor windows do; the bar operations are recorded.
+// An editor over a map of edit texts. Cargar_Edit fills it from the limits it holds through the
+// shared edit tables, as the editor windows do; the bar operations are recorded.
 class Editor_Prueba : public Editor_Limites {
  public:
   explicit Editor_Prueba(Juego_Limites juego) : juego_(juego) {}
@@ -161,9 +161,9 @@ class Editor_Prueba : public Editor_Limites {
   }
   void Cargar_Edit() override {
     ++Llenados;
-    Textos_De_Los_Edits(juego_, Limites_Configuracion,
+    Textos_De_Los_Edits(juego_, Limites_Editor().limites,
                         [this](const std::string& edit, const std::string& texto) { Edits[edit] = texto; });
-    Nombres = Nombres_Perfiles;
+    Nombres = Limites_Editor().nombres;
   }
   void Cargar_Barras(int perfil) override { Barras.push_back(perfil); }
   void Mostrar_Limite(int perfil, std::string_view edit) override { Mostrados.emplace_back(perfil, std::string(edit)); }

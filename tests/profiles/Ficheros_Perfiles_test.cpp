@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Cargar_Limites.h"
+#include "Limites_En_Vigor.h"
 #include "Entorno_Limites.h"
 #include "Fichero_Ini.h"
 
@@ -30,7 +31,8 @@ class Ficheros_Perfiles : public Prueba_Limites {
     Prueba_Limites::SetUp();
     Poner_Dialogos(&Dialogos);
     carpeta.Escribir("Configuracion.ini", Texto_Ini(Seccion_De(Juego_Limites::Europeo, Limites_Muestra(), Nombres)));
-    ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+    ASSERT_TRUE(Poner_Limites_En_Vigor());
+    Editor.Recordar_Limites({Limites_Configuracion, Nombres_Perfiles});
     Editor.Cargar_Edit();
     Editor.Llenados = 0;
   }
@@ -149,8 +151,9 @@ TEST_F(Ficheros_Perfiles, ExportarConNombreVacioOLimiteSinNumero) {
   EXPECT_EQ(Editor.Mostrados, (std::vector<std::pair<int, std::string>>{{2, "Edit_CN_DVBC_KO"}}));
 }
 
-// The import fills the edits and the four profiles' bars only when the loader succeeds; the
-// interface stays on throughout.
+// The import fills the edits and the four profiles' bars only when the loader succeeds, and puts
+// nothing in force: the file's limits come into force when the user saves them. The interface
+// stays on throughout.
 TEST_F(Ficheros_Perfiles, Importar) {
   Tipo_Limites otro = Limites_Muestra();
   otro.QAM_CN_OK[2] = 123;
@@ -168,7 +171,7 @@ TEST_F(Ficheros_Perfiles, Importar) {
 
   Dialogos.Responder_Fichero(carpeta.Fichero("roto.P7X"));
   DescargarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
-  EXPECT_EQ(Dialogos.Ultima().texto, "Error");
+  EXPECT_EQ(Dialogos.Ultima().texto, "Error\n[Limites] DVBT2_MER_KO_1");
   EXPECT_EQ(Editor.Llenados, 0);
   EXPECT_TRUE(Editor.Barras.empty());
   EXPECT_EQ(Limites_Configuracion, antes);
@@ -177,9 +180,11 @@ TEST_F(Ficheros_Perfiles, Importar) {
   DescargarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
   EXPECT_EQ(Editor.Llenados, 1);
   EXPECT_EQ(Editor.Barras, (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(Limites_Configuracion.QAM_CN_OK[2], 123);
+  EXPECT_EQ(Editor.Limites_Editor().limites.QAM_CN_OK[2], 123);
   EXPECT_EQ(Editor.Edits["Edit_CN_DVBC_OK_2"], "24.3");
-  EXPECT_EQ(Nombres_Perfiles[3], "D");
+  EXPECT_EQ(Editor.Nombres[3], "D");
+  EXPECT_EQ(Limites_Configuracion, antes);
+  EXPECT_EQ(Nombres_Perfiles[3], "ULTIMO");
   EXPECT_TRUE(Estados_Menu.empty());
   // The settings file is not written by an import.
   EXPECT_EQ(Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", "QAM_CN_OK_2", ""),
@@ -202,11 +207,13 @@ TEST_F(Ficheros_Perfiles, EntreLosDosJuegos) {
   EXPECT_EQ(Dialogos.Ultima().texto, "Invalid file");
   EXPECT_EQ(usa.Llenados, 0);
 
+  Limites_Y_Nombres mostrados{Limites_Configuracion, Nombres_Perfiles};
   for (int p = 0; p < Num_Perfiles; ++p) {
-    Limites_Configuracion.ATSC_SNR_OK[p] = 150;
-    Limites_Configuracion.PSK8_SNR_KO[p] = 90;
-    Limites_Configuracion.PSK8_VBER_OK[p] = 420;
+    mostrados.limites.ATSC_SNR_OK[p] = 150;
+    mostrados.limites.PSK8_SNR_KO[p] = 90;
+    mostrados.limites.PSK8_VBER_OK[p] = 420;
   }
+  usa.Recordar_Limites(mostrados);
   usa.Cargar_Edit();
   usa.Llenados = 0;
   Dialogos.Responder_Fichero(fichero);
@@ -220,7 +227,7 @@ TEST_F(Ficheros_Perfiles, EntreLosDosJuegos) {
   Dialogos.Responder_Fichero(fichero);
   DescargarPerfilesFicheroExecute(Juego_Limites::USA, usa);
   EXPECT_EQ(usa.Llenados, 1);
-  EXPECT_EQ(Limites_Configuracion.ATSC_SNR_OK[2], 150);
+  EXPECT_EQ(usa.Limites_Editor().limites.ATSC_SNR_OK[2], 150);
   // The European import reads no Zona and takes the file too.
   Dialogos.Responder_Fichero(fichero);
   DescargarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);

@@ -3,6 +3,7 @@
 #include "Cargar_Limites.h"
 #include "Entorno_Limites.h"
 #include "Fichero_Ini.h"
+#include "Limites_En_Vigor.h"
 #include "Textos.h"
 
 namespace {
@@ -71,12 +72,17 @@ std::vector<std::string> Claves_Esperadas(Juego_Limites juego, bool con_zona) {
 
 class Guardado_Limites : public Prueba_Limites {
  protected:
-  // Set A from a settings file with every key of that set, and an editor filled from it.
+  // That set in use, its limits in force from a settings file with every key of the set, and an
+  // editor filled from them.
   void Cargar_Muestra(Juego_Limites juego, Editor_Prueba& editor) {
+    Zona_USA = juego == Juego_Limites::USA;
     carpeta.Escribir("Configuracion.ini", Texto_Ini(Seccion_De(juego, Limites_Muestra(), Nombres)));
-    ASSERT_TRUE(Cargar_de_Configuracion(juego, "0"));
+    ASSERT_TRUE(Poner_Limites_En_Vigor());
+    editor.Recordar_Limites({Limites_Configuracion, Nombres_Perfiles});
     editor.Cargar_Edit();
   }
+  // The limits the editor holds once a save has run: what it saved.
+  static const Tipo_Limites& Guardados(const Editor_Prueba& editor) { return editor.Limites_Editor().limites; }
   std::string Valor(const std::string& fichero, const std::string& clave) {
     return Fichero_Ini(fichero).Leer_Texto("Limites", clave, "<ausente>");
   }
@@ -113,9 +119,10 @@ TEST_F(Guardado_Limites, CargarMostrarYGuardarNoCambiaNada) {
       const Tipo_Limites cargado = Limites_Configuracion;
 
       ASSERT_TRUE(Guardar(juego, editor, "0"));
+      EXPECT_EQ(Guardados(editor), cargado);
       EXPECT_EQ(Limites_Configuracion, cargado);
       EXPECT_EQ(Nombres_Perfiles, Nombres);
-      ASSERT_TRUE(Cargar_de_Configuracion(juego, "0"));
+      ASSERT_TRUE(Poner_Limites_En_Vigor());
       EXPECT_EQ(Limites_Configuracion, cargado);
       for (int p = 0; p < Num_Perfiles; ++p) {
         const std::string s = "_" + std::to_string(p);
@@ -180,7 +187,8 @@ TEST_F(Guardado_Limites, ConversionDeLosTextos) {
   }
 }
 
-// The savers write the edits into set A, profile by profile: profile 0's edits have no suffix but
+// The savers write the edits into the settings, profile by profile, and the limits in force
+// follow: profile 0's edits have no suffix but
 // its keys end in _0; the North-American QAM C/N is stored 9.0 dB below what is shown, the ATSC
 // C/N goes into both its tables, and the CTB, CSO and HUM edits are saved too.
 TEST_F(Guardado_Limites, LasEditsVanASuTablaYASuClave) {
@@ -268,7 +276,7 @@ TEST_F(Guardado_Limites, NombresVaciosNoGuardanNada) {
   // Blanks around a name are no empty name; the name is kept as typed.
   editor.Nombres[2] = " B ";
   ASSERT_TRUE(Guardar(Juego_Limites::Europeo, editor, "0"));
-  EXPECT_EQ(Nombres_Perfiles[2], " B ");
+  EXPECT_EQ(editor.Limites_Editor().nombres[2], " B ");
   EXPECT_NE(carpeta.Leer("Configuracion.ini").find("\r\nnombre_perfil_3= B \r\n"), std::string::npos);
 }
 
@@ -316,15 +324,18 @@ TEST_F(Guardado_Limites, UnPerfilQueFallaNoSeEscribe) {
       }
     }
   }
-  // The upload's save stops at the first profile it cannot read.
+  // The upload's save stops at the first profile it cannot read, and the upload with it: nothing
+  // is written.
   Editor_Prueba editor(Juego_Limites::USA);
   Cargar_Muestra(Juego_Limites::USA, editor);
+  const std::string ajustes = carpeta.Leer("Configuracion.ini");
   for (int p = 0; p < Num_Perfiles; ++p) editor.Edits[Nombre_Edit("Edit_SNR_PSK8_OK", p)] = "7.5";
   editor.Edits["Edit_CBER_DVBT_OK_2"] = "";
+  Guion.Limpiar();
   EXPECT_FALSE(Guardar_en_configuracion(Juego_Limites::USA, editor));
-  EXPECT_EQ(Valor(Fichero_Configuracion, "PSK8_SNR_OK_1"), "75");
-  EXPECT_EQ(Valor(Fichero_Configuracion, "PSK8_SNR_OK_3"), std::to_string(Limites_Muestra().PSK8_SNR_OK[3]));
-  EXPECT_EQ(Limites_Configuracion.PSK8_SNR_OK[3], Limites_Muestra().PSK8_SNR_OK[3]);
+  EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ajustes);
+  EXPECT_EQ(Limites_Configuracion.PSK8_SNR_OK[1], Limites_Muestra().PSK8_SNR_OK[1]);
+  EXPECT_TRUE(Guion.Llamadas().empty());
 }
 
 // Guardar shares the power limits of the page showing and puts every limit edit in order before it
@@ -367,11 +378,13 @@ TEST_F(Guardado_Limites, AtenuacionRFYLimitesOpticos) {
   Editor_Prueba editor(Juego_Limites::Europeo);
   Cargar_Muestra(Juego_Limites::Europeo, editor);
   const Tipo_Limites cargado = Limites_Configuracion;
+  Limites_Y_Nombres mostrados = editor.Limites_Editor();
   for (int p = 0; p < Num_Perfiles; ++p) {
-    Limites_Configuracion.KO_MINIMO_ATENUACION_RF[p] = 7;
+    mostrados.limites.KO_MINIMO_ATENUACION_RF[p] = 7;
     Limites_Descargados.ATENUACION_OPTICA_OK[p] = -11 - p;
     Limites_Descargados.POTENCIA_OPTICA_KO[p] = 3;
   }
+  editor.Recordar_Limites(mostrados);
   ASSERT_TRUE(Guardar(Juego_Limites::Europeo, editor, "0"));
   for (int p = 0; p < Num_Perfiles; ++p) {
     const std::string s = "_" + std::to_string(p);
@@ -380,22 +393,26 @@ TEST_F(Guardado_Limites, AtenuacionRFYLimitesOpticos) {
     EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_OK[p], cargado.ATENUACION_OPTICA_OK[p]);
     EXPECT_EQ(Valor(Fichero_Configuracion, "ATENUACION_OPTICA_OK" + s), std::to_string(cargado.ATENUACION_OPTICA_OK[p]));
   }
-  Opticos_Descargados_En_Sesion = true;
+  Perfiles_Descargados_En_Sesion = true;
   for (bool configuracion : {false, true}) {
-    Limites_Configuracion.ATENUACION_OPTICA_OK[2] = 0;
+    mostrados = editor.Limites_Editor();
+    mostrados.limites.ATENUACION_OPTICA_OK[2] = 0;
+    editor.Recordar_Limites(mostrados);
     ASSERT_TRUE(configuracion ? Guardar_en_configuracion(Juego_Limites::Europeo, editor)
                               : Guardar(Juego_Limites::Europeo, editor, "0"));
     EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_OK[2], -13);
     EXPECT_EQ(Valor(Fichero_Configuracion, "ATENUACION_OPTICA_OK_2"), "-13");
     EXPECT_EQ(Valor(Fichero_Configuracion, "POTENCIA_OPTICA_KO_0"), "3");
   }
-  // The North-American savers leave them alone.
+  // The North-American savers neither take nor write them.
   Editor_Prueba usa(Juego_Limites::USA);
-  usa.Edits = editor.Edits;
+  mostrados = editor.Limites_Editor();
+  mostrados.limites.POTENCIA_OPTICA_KO[1] = 44;
+  usa.Recordar_Limites(mostrados);
   usa.Cargar_Edit();
-  Limites_Configuracion.POTENCIA_OPTICA_KO[1] = 44;
   ASSERT_TRUE(Guardar(Juego_Limites::USA, usa, "0"));
-  EXPECT_EQ(Limites_Configuracion.POTENCIA_OPTICA_KO[1], 44);
+  EXPECT_EQ(Guardados(usa).POTENCIA_OPTICA_KO[1], 44);
+  EXPECT_EQ(Valor(Fichero_Configuracion, "POTENCIA_OPTICA_KO_1"), "3");
 }
 
 TEST_F(Guardado_Limites, NombresRusosEnEntidadesSoloEnElEuropeo) {
@@ -410,7 +427,7 @@ TEST_F(Guardado_Limites, NombresRusosEnEntidadesSoloEnElEuropeo) {
     const bool europeo = juego == Juego_Limites::Europeo;
     EXPECT_EQ(Valor(Fichero_Configuracion, "nombre_perfil_2"), europeo ? Traduce_del_ruso(cirilico) : cirilico);
     Nombres_Perfiles[1].clear();
-    ASSERT_TRUE(Cargar_de_Configuracion(juego, "0"));
+    ASSERT_TRUE(Poner_Limites_En_Vigor());
     EXPECT_EQ(Nombres_Perfiles[1], cirilico);
     Codigo_Idioma = "es";
   }

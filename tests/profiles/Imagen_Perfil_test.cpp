@@ -170,18 +170,29 @@ TEST(Imagen_Perfil, LaLecturaDevuelveElJuegoASegunLaVersion) {
   }
 }
 
-TEST(Imagen_Perfil, LaAtenuacionOpticaEuropeaNoSeLeeDelMedidor) {
-  // Whatever words 70 and 71 hold, a European download of version 10 on sets -15 and -20.
-  Tipo_Limites a = Limites_Subida();
-  for (uint16_t palabra : {uint16_t(0), uint16_t(0xFFF1), uint16_t(0x8014), uint16_t(999)}) {
-    SCOPED_TRACE(palabra);
-    Tperfil imagen;
-    ASSERT_TRUE(Construir_Imagen(Juego_Limites::Europeo, a, 0, 10, imagen));
-    imagen.Valores[70] = imagen.Valores[71] = palabra;
-    Tipo_Limites b;
-    Leer_Imagen(Juego_Limites::Europeo, imagen, 0, 10, a, b);
-    EXPECT_EQ(b.POTENCIA_OPTICA_OK[0], a.POTENCIA_OPTICA_OK[0]);
-    EXPECT_EQ(b.ATENUACION_OPTICA_OK[0], -15);
-    EXPECT_EQ(b.ATENUACION_OPTICA_KO[0], -20);
+// The optical limits come back as the meter holds them where its record holds them (version 10
+// on, both sets): an upload of -1.4 and -1.9 dB and a download give -1.4 and -1.9 dB again. An
+// older record holds none: the settings' limits stay, never set B's old values or zeros.
+TEST(Imagen_Perfil, LimitesOpticosDelMedidorODeLosAjustes) {
+  using T = Tabla_Limite;
+  Tipo_Limites subido = Limites_Subida(), ajustes = Limites_Marcados(0);
+  const std::pair<T, std::array<int32_t, 2>> opticos[] = {{T::POTENCIA_OPTICA_OK, {18, 20}},
+                                                         {T::POTENCIA_OPTICA_KO, {4, 5}},
+                                                         {T::ATENUACION_OPTICA_OK, {-14, -15}},
+                                                         {T::ATENUACION_OPTICA_KO, {-19, -20}}};
+  for (const auto& [t, valores] : opticos) {
+    subido.Tabla(t)[1] = valores[0];
+    ajustes.Tabla(t)[1] = valores[1];
+  }
+  for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
+    for (int version : {8, 9, 10, 12}) {
+      SCOPED_TRACE(testing::Message() << (juego == Juego_Limites::USA ? "North-American " : "European ") << version);
+      Tperfil imagen;
+      ASSERT_TRUE(Construir_Imagen(juego, subido, 1, version, imagen));
+      Tipo_Limites b = Limites_Marcados(4321);
+      Leer_Imagen(juego, imagen, 1, version, ajustes, b);
+      for (const auto& [t, valores] : opticos)
+        EXPECT_EQ(b.Tabla(t)[1], valores[version >= 10 ? 0 : 1]) << Raices_Limites[int(t)];
+    }
   }
 }

@@ -11,6 +11,7 @@
 #include "Entorno_Limites.h"
 #include "Fichero_Ini.h"
 #include "Guardar_Limites.h"
+#include "Limites_En_Vigor.h"
 #include "Limites_Toma.h"
 
 namespace {
@@ -23,12 +24,15 @@ class Limites_Iniciales : public Prueba_Limites {
   std::string Valor(const std::string& clave) {
     return Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", clave, "<ausente>");
   }
-  // Both loads of a start, in the start's order; true when neither said anything.
+  // The start's load of the region in use, for each region; true when none said anything.
   bool Cargar_Como_Al_Arrancar() {
     Guion.Limpiar();
-    const bool europeo = Cargar_de_Configuracion(Juego_Limites::Europeo, "0");
-    const bool usa = Cargar_de_Configuracion(Juego_Limites::USA, "0");
-    return europeo && usa && Guion.Llamadas().empty();
+    bool bien = true;
+    for (bool usa : {true, false}) {
+      Zona_USA = usa;
+      bien = Poner_Limites_En_Vigor() && bien;
+    }
+    return bien && Guion.Llamadas().empty();
   }
   void Quitar_Clave(const std::string& clave) {
     std::string texto = Ajustes();
@@ -63,7 +67,8 @@ TEST_F(Limites_Iniciales, PrimerArranqueEscribeAmbosJuegosUnaVez) {
     };
     for (const auto& [raiz, valor] : claves) EXPECT_EQ(Valor(raiz + s), valor) << raiz;
   }
-  // What both loads put in force: the optical limits are the defaults, never 0.
+  // What the European start puts in force: the optical limits are the defaults, never 0, and the
+  // tables only the North-American keys fill come from them too.
   EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_OK[2], -15);
   EXPECT_EQ(Limites_Configuracion.POTENCIA_OPTICA_KO[3], 5);
   EXPECT_EQ(Limites_Configuracion.ATSC_CN_OK[1], 250);
@@ -82,9 +87,8 @@ TEST_F(Limites_Iniciales, AjustesDeUnSoloEditorSeCompletan) {
     SCOPED_TRACE(juego == Juego_Limites::USA ? "saved by the North-American editor" : "saved by the European editor");
     carpeta.Escribir("Configuracion.ini", "[Idioma]\r\nIdioma=es\r\n");
     Editor_Prueba editor(juego);
-    Limites_Configuracion = Limites_Muestra();
+    editor.Recordar_Limites({Limites_Muestra(), {"TOMA", "CABECERA", "OTRO", "ULTIMO"}});
     editor.Cargar_Edit();
-    editor.Nombres = {"TOMA", "CABECERA", "OTRO", "ULTIMO"};
     ASSERT_TRUE(Guardar(juego, editor, "0"));
     Fichero_Ini ini(Fichero_Configuracion);
     const std::vector<std::string> guardadas = ini.Leer_Claves("Limites");
@@ -115,7 +119,8 @@ TEST_F(Limites_Iniciales, AjustesDeUnSoloEditorSeCompletan) {
 }
 
 // A section with a gap among its keys, or a value that is no number, is damage: nothing is
-// added, and the loader of that set still says so.
+// added, and the start of the region whose keys they are says so, naming the key; the other
+// region's start says nothing.
 TEST_F(Limites_Iniciales, SeccionDanadaSigueDiciendoError) {
   struct Caso {
     const char* clave;
@@ -140,15 +145,18 @@ TEST_F(Limites_Iniciales, SeccionDanadaSigueDiciendoError) {
     ASSERT_TRUE(Completar_Limites_Ausentes());
     EXPECT_EQ(Ajustes(), danado);
 
-    Guion.Limpiar();
-    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"), !c.falla_europeo);
-    EXPECT_EQ(Cargar_de_Configuracion(Juego_Limites::USA, "0"), !c.falla_usa);
-    std::vector<std::string> textos;
-    for (const Llamada_Dialogo& l : Guion.Llamadas()) textos.push_back(l.texto);
-    std::vector<std::string> esperados;
-    if (c.falla_europeo) esperados.push_back("Error");
-    if (c.falla_usa) esperados.push_back("Error DOS");
-    EXPECT_EQ(textos, esperados);
+    for (bool usa : {false, true}) {
+      SCOPED_TRACE(usa ? "North-American" : "European");
+      Zona_USA = usa;
+      Guion.Limpiar();
+      const bool falla = usa ? c.falla_usa : c.falla_europeo;
+      EXPECT_EQ(Poner_Limites_En_Vigor(), !falla);
+      std::vector<std::string> textos;
+      for (const Llamada_Dialogo& l : Guion.Llamadas()) textos.push_back(l.texto);
+      std::vector<std::string> esperados;
+      if (falla) esperados.push_back(std::string(usa ? "Error DOS" : "Error") + "\n[Limites] " + c.clave);
+      EXPECT_EQ(textos, esperados);
+    }
   }
 }
 

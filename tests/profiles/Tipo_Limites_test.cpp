@@ -48,12 +48,12 @@ TEST(Tipo_Limites, ElReinicioVuelveAlArranque) {
   Limites_Configuracion.CTB_OK[1] = 520;
   Limites_Descargados.Tabla(119)[3] = 5;
   Nombres_Perfiles[2] = "TOMA";
-  Opticos_Descargados_En_Sesion = true;
+  Perfiles_Descargados_En_Sesion = true;
   Reiniciar_Limites();
   EXPECT_EQ(Limites_Configuracion, Tipo_Limites{});
   EXPECT_EQ(Limites_Descargados, Tipo_Limites{});
   for (const auto& n : Nombres_Perfiles) EXPECT_EQ(n, "");
-  EXPECT_FALSE(Opticos_Descargados_En_Sesion);
+  EXPECT_FALSE(Perfiles_Descargados_En_Sesion);
 }
 
 TEST(Tipo_Limites, ClavesConElPerfilYElNombreConElPerfilMasUno) {

@@ -10,6 +10,7 @@
 #include "Cargar_Limites.h"
 #include "Fichero_Ini.h"
 #include "Guardar_Limites.h"
+#include "Limites_En_Vigor.h"
 #include "Disposicion_Esperada.h"
 #include "Entorno_Perfiles_Medidor.h"
 #include "Imagenes_Identidad.h"
@@ -86,13 +87,14 @@ class Transferencias_Editor : public Prueba_Perfiles_Medidor {
     }
   }
 
-  // The limits in force are `limites`, and an editor shows them with the names TOMA, CABECERA,
-  // OTRO and ULTIMO.
+  // The editor's set in use, the limits in force `limites`, and an editor that shows them with
+  // the names TOMA, CABECERA, OTRO and ULTIMO.
   std::unique_ptr<Editor_Medidor_Prueba> Editor(Juego_Limites juego, const Tipo_Limites& limites) {
     auto editor = std::make_unique<Editor_Medidor_Prueba>(juego);
+    Zona_USA = juego == Juego_Limites::USA;
     Limites_Configuracion = limites;
+    editor->Recordar_Limites({limites, {"TOMA", "CABECERA", "OTRO", "ULTIMO"}});
     editor->Cargar_Edit();
-    editor->Nombres = {"TOMA", "CABECERA", "OTRO", "ULTIMO"};
     return editor;
   }
   void Cargar(Juego_Limites juego, Editor_Medidor_Prueba& editor) {
@@ -169,8 +171,11 @@ TEST_F(Transferencias_Editor, CargaEuropeaEnviaLasTramasExactasYReinicia) {
   EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Texto, "Load profiles to the meter");
   EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
 
-  // The edits were saved first: set A, the names and the settings file hold them.
-  EXPECT_EQ(Diferencias(Limites_Configuracion, a), std::vector<std::string>{});
+  // The edits were saved first, what was sent with them, and the limits in force are the
+  // settings' again: every table the European keys fill holds what was sent.
+  EXPECT_EQ(Diferencias(editor->Limites_Editor().limites, a), std::vector<std::string>{});
+  for (const std::string& raiz : Raices_Por_Gramatica(Juego_Limites::Europeo))
+    for (int p = 0; p < Num_Perfiles; ++p) EXPECT_EQ(Elemento(Limites_Configuracion, raiz, p), Elemento(a, raiz, p)) << raiz;
   EXPECT_EQ(Nombres_Perfiles[0], "TOMA");
   EXPECT_NE(carpeta.Leer("Configuracion.ini").find("nombre_perfil_1=TOMA"), std::string::npos);
   EXPECT_NE(carpeta.Leer("Configuracion.ini").find("QAM_CN_KO_2=-50"), std::string::npos);
@@ -276,30 +281,33 @@ TEST_F(Transferencias_Editor, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
     Esperar_Reinicio();
     Medidor->Poner_Control(0x00FF);
 
-    // Other limits in force and a marker in set B: the download must take nothing from them.
+    // Other limits in force and a marker in set B: the download must take nothing from them, nor
+    // change them.
     Dialogos_Prueba.Limpiar();
     Estados_Menu.clear();
     Limites_Configuracion = Limites_Marcados(77);
+    Nombres_Perfiles = {"a", "b", "c", "d"};
     const Tipo_Limites antes = Limites_Marcados(4321);
     Limites_Descargados = antes;
     const std::string ajustes = carpeta.Leer("Configuracion.ini");
-    EXPECT_FALSE(Opticos_Descargados_En_Sesion);
+    EXPECT_FALSE(Perfiles_Descargados_En_Sesion);
     editor->Nombres = {"x", "x", "x", "x"};
 
     Descargar(juego, *editor);
     Esperar_Salida();
 
-    EXPECT_EQ(Diferencias(Limites_Descargados, Descarga_Esperada(juego, 12, a, Limites_Marcados(77), antes)),
+    EXPECT_EQ(Diferencias(Limites_Descargados, Descarga_Esperada(juego, 12, a, a, antes)),
               std::vector<std::string>{});
     EXPECT_EQ(Limites_Descargados.AnalogicoT_Nivel_OK_MAX[0], 1300);
     EXPECT_EQ(Limites_Descargados.DVBS2_LM_OK[0], 300);
     EXPECT_EQ(Limites_Descargados.QAM_CN_KO[2], -50);
-    EXPECT_TRUE(Opticos_Descargados_En_Sesion);
-    // Set A and the settings are untouched; the names are in force at once.
+    EXPECT_TRUE(Perfiles_Descargados_En_Sesion);
+    // The limits in force, their names and the settings are untouched; the editor shows the
+    // meter's names.
     EXPECT_EQ(Limites_Configuracion, Limites_Marcados(77));
+    EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"a", "b", "c", "d"}));
     EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ajustes);
     const std::array<std::string, Num_Perfiles> nombres{"TOMA", "CABECERA", "OTRO", "ULTIMO"};
-    EXPECT_EQ(Nombres_Perfiles, nombres);
     EXPECT_EQ(editor->Pestanas, nombres);
     EXPECT_EQ(editor->Nombres, nombres);
 
@@ -328,7 +336,7 @@ TEST_F(Transferencias_Editor, CargaYDescargaDevuelvenElJuegoAEnElJuegoB) {
 // instead of set B's zeros, and a meter that carries them gets them.
 TEST_F(Transferencias_Editor, DescargaSinLimitesOpticosLosConserva) {
   ASSERT_TRUE(Completar_Limites_Ausentes());
-  ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+  ASSERT_TRUE(Poner_Limites_En_Vigor());
   auto opticas_de_los_ajustes = [&] {
     std::vector<std::string> v;
     for (const char* raiz : {"POTENCIA_OPTICA_OK", "POTENCIA_OPTICA_KO", "ATENUACION_OPTICA_OK", "ATENUACION_OPTICA_KO"})
@@ -340,13 +348,15 @@ TEST_F(Transferencias_Editor, DescargaSinLimitesOpticosLosConserva) {
   ASSERT_EQ(opticas[0], "20");
   const Tipo_Limites cargados = Limites_Configuracion;
   auto editor = std::make_unique<Editor_Medidor_Prueba>(Juego_Limites::Europeo);
+  editor->Recordar_Limites({Limites_Configuracion, Nombres_Perfiles});
   editor->Cargar_Edit();
 
   Poner_Perfiles_Medidor({7, 7, 7, 7});
   Descargar(Juego_Limites::Europeo, *editor);
   Esperar_Salida();
   Esperar_Info("The profiles have been downloaded");
-  EXPECT_FALSE(Opticos_Descargados_En_Sesion);
+  for (T t : {T::POTENCIA_OPTICA_OK, T::POTENCIA_OPTICA_KO, T::ATENUACION_OPTICA_OK, T::ATENUACION_OPTICA_KO})
+    for (int p = 0; p < Num_Perfiles; ++p) EXPECT_EQ(Limites_Descargados.Tabla(t)[p], cargados.Tabla(t)[p]);
 
   ASSERT_TRUE(Guardar(Juego_Limites::Europeo, *editor, "0"));  // the editor's OK
   EXPECT_EQ(opticas_de_los_ajustes(), opticas);
@@ -369,6 +379,46 @@ TEST_F(Transferencias_Editor, DescargaSinLimitesOpticosLosConserva) {
     auto palabra = [&](int w) { return uint16_t(r[size_t(19 + 2 * w)] | r[size_t(20 + 2 * w)] << 8); };
     EXPECT_EQ(palabra(68), 20);
     EXPECT_EQ(palabra(69), 5);
+  }
+}
+
+// The meter's optical limits come back as it holds them: limits of -1.4 and -1.9 dB uploaded to
+// a meter of version 10, then downloaded into an install whose settings hold the defaults, and
+// confirmed with OK, are -1.4 and -1.9 dB in the settings and in force.
+TEST_F(Transferencias_Editor, AtenuacionOpticaDeIdaYVuelta) {
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  auto poner_atenuacion = [&](const char* ok, const char* ko) {
+    std::vector<Fichero_Ini::Escritura> lote;
+    for (int p = 0; p < Num_Perfiles; ++p) {
+      lote.push_back({"Limites", Clave_Limite("ATENUACION_OPTICA_OK", p), ok});
+      lote.push_back({"Limites", Clave_Limite("ATENUACION_OPTICA_KO", p), ko});
+    }
+    ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(lote));
+    ASSERT_TRUE(Poner_Limites_En_Vigor());
+  };
+  auto editor = std::make_unique<Editor_Medidor_Prueba>(Juego_Limites::Europeo);
+  poner_atenuacion("-14", "-19");
+  editor->Mostrar_Limites({Limites_Configuracion, Nombres_Perfiles});
+  Poner_Perfiles_Medidor({10, 10, 10, 10});
+  Cargar(Juego_Limites::Europeo, *editor);
+  Esperar_Reinicio();
+  Esperar_Info("The profiles have been loaded to the meter");
+
+  poner_atenuacion("-15", "-20");
+  editor->Mostrar_Limites({Limites_Configuracion, Nombres_Perfiles});
+  Medidor->Poner_Control(0x00FF);
+  Dialogos_Prueba.Limpiar();
+  Descargar(Juego_Limites::Europeo, *editor);
+  Esperar_Salida();
+  EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_OK[1], -15);  // nothing in force before OK
+  ASSERT_TRUE(Guardar(Juego_Limites::Europeo, *editor, "0"));
+  for (int p = 0; p < Num_Perfiles; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Limites_Descargados.ATENUACION_OPTICA_OK[p], -14);
+    EXPECT_EQ(Limites_Descargados.ATENUACION_OPTICA_KO[p], -19);
+    EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_OK[p], -14);
+    EXPECT_EQ(Limites_Configuracion.ATENUACION_OPTICA_KO[p], -19);
+    EXPECT_EQ(Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", Clave_Limite("ATENUACION_OPTICA_KO", p), ""), "-19");
   }
 }
 
@@ -520,7 +570,7 @@ TEST_F(Transferencias_Editor, DescargaFallidaNoCambiaNada) {
   EXPECT_EQ(Limites_Descargados, Limites_Marcados(4321));
   EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"A", "B", "C", "D"}));
   EXPECT_EQ(editor->Valores_Cargados, 0);
-  EXPECT_FALSE(Opticos_Descargados_En_Sesion);
+  EXPECT_FALSE(Perfiles_Descargados_En_Sesion);
   EXPECT_FALSE(Conectado);
   EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
 }
@@ -552,12 +602,13 @@ TEST_F(Transferencias_Editor, ModeloIncorrectoSoloEnElEditorEuropeo) {
         Esperar_Dialogo(Tipo_Dialogo::Mensaje, "Wrong model");
         EXPECT_EQ(Lecturas_Perfiles(), 0u);
         EXPECT_EQ(editor->Valores_Cargados, 0);
-        EXPECT_EQ(Nombres_Perfiles[0], "");
+        EXPECT_EQ(editor->Nombres[0], "TOMA");
       } else {
         Esperar_Info("The profiles have been downloaded");
         EXPECT_EQ(Lecturas_Perfiles(), 64u);
-        EXPECT_EQ(Nombres_Perfiles[0], "M0");
+        EXPECT_EQ(editor->Nombres[0], "M0");
       }
+      EXPECT_EQ(Nombres_Perfiles[0], "");
       EXPECT_FALSE(Conectado);
     }
   }
@@ -584,7 +635,6 @@ TEST_F(Transferencias_Editor, NombresDescargadosEnRusoYNombreVacio) {
     Descargar(c.juego, *editor);
 
     const std::array<std::string, Num_Perfiles> nombres{c.esperado, "EDIF", "P3", ""};
-    EXPECT_EQ(Nombres_Perfiles, nombres);
     EXPECT_EQ(editor->Pestanas, nombres);
     EXPECT_EQ(editor->Nombres, nombres);
 

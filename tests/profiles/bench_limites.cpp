@@ -17,6 +17,7 @@
 #include "Fichero_Ini.h"
 #include "Globales.h"
 #include "Guardar_Limites.h"
+#include "Limites_En_Vigor.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class Editor_Medido : public Editor_Limites {
   void Compartir_Potencias(int) override {}
   bool Modificar_Texto(std::string_view, int, int) override { return true; }
   void Cargar_Edit() override {
-    Textos_De_Los_Edits(Juego_Limites::Europeo, Limites_Configuracion,
+    Textos_De_Los_Edits(Juego_Limites::Europeo, Limites_Editor().limites,
                         [this](const std::string& e, const std::string& t) { edits_[e] = t; });
   }
   void Cargar_Barras(int) override {}
@@ -72,15 +73,18 @@ int main() {
       Limites_Configuracion.Tabla(t)[p] = Raices_Limites[t].find("BER") != std::string_view::npos ? 350 : 100 + t;
 
   Editor_Medido editor;
+  editor.Recordar_Limites({Limites_Configuracion, {}});
   editor.Cargar_Edit();
   int resultado = 0;
   if (!Guardar(Juego_Limites::Europeo, editor, "0")) resultado = 1;
 
   constexpr int Vueltas = 21;
-  std::vector<double> guardar, cargar;
+  std::vector<double> guardar, cargar, en_vigor;
   for (int i = 0; i < Vueltas; ++i) {
     guardar.push_back(Milisegundos([&] { resultado |= !Guardar(Juego_Limites::Europeo, editor, "0"); }));
-    cargar.push_back(Milisegundos([&] { resultado |= !Cargar_de_Configuracion(Juego_Limites::Europeo, "0"); }));
+    cargar.push_back(Milisegundos(
+        [&] { resultado |= !Cargar_de_Configuracion(Juego_Limites::Europeo, "0", Limites_Configuracion); }));
+    en_vigor.push_back(Milisegundos([&] { resultado |= !Poner_Limites_En_Vigor(); }));
   }
   std::vector<Fichero_Ini::Escritura> claves;
   for (const std::string& clave : Fichero_Ini(Fichero_Configuracion).Leer_Claves("Limites"))
@@ -89,9 +93,11 @@ int main() {
     for (const auto& e : claves) Fichero_Ini(Fichero_Configuracion).Escribir_Texto(e.seccion, e.clave, std::to_string(1) + e.valor);
   });
 
-  double g = Mediana(guardar), c = Mediana(cargar);
-  std::printf("Guardar(\"0\"), 4 European profiles (%zu keys): %.1f ms median (target < 100 ms)\n", claves.size(), g);
+  double g = Mediana(guardar), c = Mediana(cargar), v = Mediana(en_vigor);
+  std::printf("Guardar(\"0\"), 4 European profiles (%zu keys), the limits in force reloaded: %.1f ms median "
+              "(target < 100 ms)\n", claves.size(), g);
   std::printf("Cargar_de_Configuracion(\"0\"), European: %.1f ms median (target 5-20 ms)\n", c);
+  std::printf("Poner_Limites_En_Vigor(), European over the North-American read: %.1f ms median\n", v);
   std::printf("The same keys one replacement each: %.1f ms\n", una_a_una);
   if (g >= 100) resultado = 1;
   std::filesystem::remove_all(plantilla);

@@ -34,6 +34,7 @@
 #include "Progreso.h"
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
+#include "Sesion_Programa.h"
 #include "Splashsource.h"
 #include "Textos_DataLogs.h"
 #include "Textos_Memos.h"
@@ -86,53 +87,18 @@ std::set<std::string> Textos(const QWidget* w) {
   return t;
 }
 
-class Programa_En_Espanhol : public ::testing::Test {
+class Programa_En_Espanhol : public Prueba_Sesion {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(carpeta_.isValid());
+    Prueba_Sesion::SetUp();
     // The user's folder holds only the settings: the language file is the program's own.
-    Carpeta = carpeta_.path().toStdString() + "/";
-    setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
     std::ofstream(Carpeta + "Configuracion.ini", std::ios::binary) << "[Idioma]\r\nIdioma=es\r\n";
-    Reiniciar_Globales();
-    Iniciar_Carpetas();
-    Poner_Dialogos(&Guion);
     Grabar_Busquedas(&Buscados);
-    principal = new TVentanaPrincipal;
-    Crear_Ventanas_Sesion(principal);
-    principal->FormCreate();
+    Arrancar();
   }
   void TearDown() override {
     Grabar_Busquedas(nullptr);
-    for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList()) delete s;
-    for (Ventana_Transferencia v : {Ventana_Transferencia::Lectura_Planes, Ventana_Transferencia::Lectura_Logs,
-                                    Ventana_Transferencia::Progreso})
-      Poner_Progreso(v, nullptr);
-    delete principal;
-    delete Form2;
-    delete Splash;
-    Form2 = nullptr;
-    Splash = nullptr;
-    Form_progreso_lectura_planes = nullptr;
-    Form_progreso_lectura_logs = nullptr;
-    Ventana_ICT = nullptr;
-    Ventana_Configuracion = nullptr;
-    Ventana_Progreso = nullptr;
-    Ventana_Actualizaciones = nullptr;
-    AboutBox = nullptr;
-    Form_logrename = nullptr;
-    Ventana_Limites = nullptr;
-    Ventana_Limites_USA = nullptr;
-    Ventana_Informes = nullptr;
-    Ventana_InformesGraficas = nullptr;
-    VentanaInforme = nullptr;
-    Form1 = nullptr;
-    Ventana_Plan = nullptr;
-    Ventana_Canal = nullptr;
-    Ventana_LogErrores = nullptr;
-    Ventana_Antenas = nullptr;
-    Poner_Dialogos(nullptr);
-    unsetenv("QUELTO_CARPETA");
+    Prueba_Sesion::TearDown();
   }
 
   std::string Fichero(const std::string& nombre, const std::vector<uint8_t>& bytes) {
@@ -160,13 +126,7 @@ class Programa_En_Espanhol : public ::testing::Test {
     return v;
   }
 
-  std::string Carpeta;
-  Dialogos_Guion Guion;
   Pares_Buscados Buscados;
-  TVentanaPrincipal* principal = nullptr;
-
- private:
-  QTemporaryDir carpeta_;
 };
 
 }  // namespace
@@ -199,7 +159,8 @@ TEST_F(Programa_En_Espanhol, CadaVentanaMuestraSusTextosEnEspanhol) {
       {"ICT", Ventana_ICT, {"Datos ICT", "Tipo de informe:", "N\xFAmero de ramales de la instalaci\xF3n:"}},
       {"datos personales", Ventana_Configuracion, {"Configurar informaci\xF3n personal", "Datos empresa", "Buscar Logo"}},
       {"actualizaciones", Ventana_Actualizaciones, {"Informaci\xF3n sobre actualizaciones", "Cerrar"}},
-      {"acerca de", AboutBox, {"Acerca de", "Aceptar", "Desarrollado por:"}},
+      {"acerca de", AboutBox, {"Acerca de", "Aceptar", "Desarrollado por:",
+                                "Programa para los medidores de se\xF1" "al Q7X y Q9X"}},
       {"renombrar", Form_logrename, {"Renombrar", "Introduzca el nuevo nombre"}},
       {"informes", Ventana_Informes, {"Informe Excel\xAE completo", "Informe por tomas",
                                       "Seleccione el tipo de informe que desea realizar:"}},

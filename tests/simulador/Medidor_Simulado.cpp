@@ -528,6 +528,11 @@ void Medidor_Simulado::Atender_Escritura(const std::vector<uint8_t>& t) {
   }
 }
 
+void Medidor_Simulado::Al_Recibir_Trama(Observador_Trama observador) {
+  std::lock_guard<std::recursive_mutex> l(m_);
+  observador_ = std::move(observador);
+}
+
 void Medidor_Simulado::Analizar(int64_t ahora_us) {
   while (!entrada_.empty()) {
     auto tipo = tipos_.find(entrada_[0]);
@@ -536,6 +541,7 @@ void Medidor_Simulado::Analizar(int64_t ahora_us) {
     std::vector<uint8_t> trama(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
     entrada_.erase(entrada_.begin(), entrada_.begin() + std::ptrdiff_t(largo));
     tramas_.push_back(trama);
+    if (observador_) observador_(trama, tramas_.size() - 1);
     if (ultimo_envio_us_ >= 0 && salida_.empty()) esperas_us_.push_back(ahora_us - ultimo_envio_us_);
     ultimo_envio_us_ = -1;
     if (registro_.is_open()) registro_ << Hex(trama) << '\n' << std::flush;

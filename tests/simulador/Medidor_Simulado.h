@@ -124,6 +124,10 @@ class Medidor_Simulado {
   bool Esperar_Sin_Leer(size_t n) const;
   // The test clock has moved on: bytes may have fallen due.
   void Hora_Avanzada();
+  // Runs on the meter's thread for every frame as it arrives, before the meter handles it, with
+  // the frame and how many came before it (a test ends the program at a chosen frame).
+  using Observador_Trama = std::function<void(const std::vector<uint8_t>& trama, size_t indice)>;
+  void Al_Recibir_Trama(Observador_Trama observador);
   // Every frame received is also written to this file as a line of hex bytes.
   void Poner_Registro(const std::string& fichero);
   bool Despierto() const;
@@ -207,6 +211,7 @@ class Medidor_Simulado {
   std::map<uint8_t, Tipo_Trama> tipos_;
   std::vector<uint8_t> entrada_;
   std::vector<std::vector<uint8_t>> tramas_;
+  Observador_Trama observador_;
   std::ofstream registro_;
   std::deque<Byte_Salida> salida_;
   double ultima_hora_us_ = 0;   // due time of the last byte queued (paced)

@@ -156,6 +156,21 @@ void Disponer_Direcciones(Conjunto_Prueba& conjunto) {
   }
 }
 
+Bytes Imagen_Area_Planes(const Conjunto_Prueba& conjunto) {
+  Bytes b = conjunto.Cabecera() + conjunto.Registros_Planes();
+  b.resize(16 + 64 * 22, 0);
+  for (const Plan_Prueba& p : conjunto.planes) {
+    size_t offset = p.direccion - 0x1E0000;
+    if (b.size() < offset + p.canales.size() * 26) b.resize(offset + p.canales.size() * 26, 0xFF);
+    for (const Canal_Prueba& c : p.canales) {
+      const Bytes canal = Bytes_Canal(c);
+      std::copy(canal.begin(), canal.end(), b.begin() + std::ptrdiff_t(offset));
+      offset += canal.size();
+    }
+  }
+  return b;
+}
+
 Bytes Bytes_C7X(const Conjunto_Prueba& conjunto, const Bytes& identidad) {
   return Texto_Bytes("Q7X PLANESCANALES1") + identidad + conjunto.Cabecera() +
          conjunto.Registros_Planes() + conjunto.Registros_Canales();

@@ -55,6 +55,10 @@ std::vector<Canal_Prueba> Canales_Prueba(size_t n, uint32_t base = 474000);
 // Gives every plan the channel address the meter would: blocks in plan order from 0x1E0590, the
 // first one that would end past 0x1EFFFF moved to 0x1F0000 with the later ones after it.
 void Disponer_Direcciones(Conjunto_Prueba& conjunto);
+// The set as the plan upload sends it in one stream ("Planes.TMP", the update service's and the
+// included plan sets): the header, the 64 plan places, then every channel block at its address
+// counted from 0x1E0000 (0xFF where nothing lies). The addresses must be laid out already.
+Bytes Imagen_Area_Planes(const Conjunto_Prueba& conjunto);
 // A whole channel-plan file (.C7X): magic, identity header, then the set.
 Bytes Bytes_C7X(const Conjunto_Prueba& conjunto, const Bytes& identidad);
 

@@ -173,6 +173,25 @@ Segmento_Log_Prueba Log_Edificio(bool medidor) {
   return s;
 }
 
+// "REPETIDOR": one DVB-T2 multiplex at 482 MHz measured at four outlets (power 60.0 dBuV, C/N
+// 25.0 dB, MER 26.0 dB) whose link margins, 2.0, 4.5, 5.8 and 6.1 dB, fall on either side of the
+// usual limits, so that its verdicts show which DVB-T2 limits are in force.
+Segmento_Log_Prueba Log_Repetidor() {
+  Segmento_Log_Prueba s;
+  s.nombre1 = "REPETIDOR";
+  s.dia = 6, s.mes = 4, s.anho = 24, s.hora = 10, s.minuto = 5;
+  s.indicadores = 0x02;
+  s.canales = {Canal(18, 482000, {0x40, 0x1F, 5, 6, 0, 6, 0, 0, 1, 0})};
+  const size_t palabras = Palabras_Canal_Fichero(18, 0x01, false);
+  const std::pair<const char*, uint16_t> tomas[] = {{"T1", 20}, {"T2", 45}, {"T3", 58}, {"T4", 61}};
+  for (const auto& [nombre, margen] : tomas) {
+    std::vector<uint16_t> w{600, 250, margen, 260, 0x040A, 0x0809};
+    w.resize(palabras, 0);
+    s.tomas.push_back({nombre, w, {0x0C19, 0x0D12, 0x052D}, 0, 0});
+  }
+  return s;
+}
+
 }  // namespace
 
 namespace {
@@ -180,7 +199,8 @@ void Uso(std::FILE* salida) {
   std::fputs(
       "usage: quelto-imagenes-medidor DIR\n"
       "Writes into DIR (made when missing) the memory images of a simulated Q7X meter, with\n"
-      "Backup_Planes/, Edificio.Q7X, Vivienda.Q7X, Planes.C7X and Memorias.M7X, and prints the\n"
+      "Backup_Planes/, Edificio.Q7X, Vivienda.Q7X, Bloque.Q7X, Repetidor.Q7X, Planes.C7X and\n"
+      "Memorias.M7X, and prints the\n"
       "options that load the images into quelto-medidor-simulado:\n"
       "  quelto-medidor-simulado --puertos PUERTOS --com 3 $(quelto-imagenes-medidor DIR)\n",
       salida);
@@ -216,9 +236,9 @@ int main(int argc, char** argv) {
   // The same plans as a newer set (2.00) of the region, as the restore's offline file holds it.
   Conjunto_Prueba nuevos = planes;
   nuevos.version = 0x0200;
+  Disponer_Direcciones(nuevos);
   std::filesystem::create_directories(Carpeta + "/Backup_Planes");
-  Escribir_Fichero(Carpeta + "/Backup_Planes/Backup_Planes_Australia.TMP",
-                   nuevos.Cabecera() + nuevos.Registros_Planes() + nuevos.Registros_Canales());
+  Escribir_Fichero(Carpeta + "/Backup_Planes/Backup_Planes_Australia.TMP", Imagen_Area_Planes(nuevos));
 
   // Data logs: "PORTAL1" with two outlets, "AZOTEA" with one, "EDIFICIO" with one; the rest of the
   // map free.
@@ -231,6 +251,7 @@ int main(int argc, char** argv) {
                    Fichero_Logs_De(cabecera, {Log_Edificio(false)}));
   Escribir_Fichero(Carpeta + "/Vivienda.Q7X", Fichero_Logs_De(cabecera, {Log_Vivienda()}));
   Escribir_Fichero(Carpeta + "/Bloque.Q7X", Fichero_Logs_De(cabecera, Logs_Bloque()));
+  Escribir_Fichero(Carpeta + "/Repetidor.Q7X", Fichero_Logs_De(cabecera, {Log_Repetidor()}));
   Imagen(0x24, 4, Mapa_Ocupacion(uint32_t(logs.size() / 32)));
   Imagen(0x24, 0x400, logs);
 

@@ -71,6 +71,9 @@ struct Campos_Grafica {
   // dB per division: the low nibble, where 0 counts as 10.
   int dB_Division() const { return (Division & 0x0F) == 0 ? 10 : Division & 0x0F; }
   int Modo_Marcadores() const { return Division >> 4; }
+  // The echo unit an echo graph was taken in, as paper and workbook give its texts: 0 microseconds
+  // for a unit byte of 0, 1 kilometres for any other.
+  int Unidad_Ecos_Propia() const { return Unidad_Ecos == 0 ? 0 : 1; }
 };
 
 Campos_Grafica Leer_Campos(const Tipo_Grafica& grafica);

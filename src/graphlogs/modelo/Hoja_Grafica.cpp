@@ -87,8 +87,9 @@ const char* Rango_Fuente(int clase) {
 
 // ---- Data columns --------------------------------------------------------------------------
 
-// B1 and A1 take the number format, C1 is read for the second trace; then B, A and C are written.
-void Escribir_Columnas(const Excel::Worksheet& hoja, const std::vector<std::string>& a, const std::vector<double>& b,
+// B1 and A1 take the number format, C1 is read for the second trace; then B (when there is a
+// trace), A and C are written.
+void Escribir_Columnas(const Excel::Worksheet& hoja, const std::vector<std::string>& a, const std::vector<double>* b,
                        const std::vector<double>* c, int filas) {
   const Excel::Range rango_b = hoja.Range("B1");
   rango_b.NumberFormat("0,00");
@@ -96,7 +97,7 @@ void Escribir_Columnas(const Excel::Worksheet& hoja, const std::vector<std::stri
   rango_a.NumberFormat("0,00");
   std::optional<Excel::Range> rango_c;
   if (c) rango_c = hoja.Range("C1");
-  Escribir_Columna_Reales(b, filas, rango_b);
+  if (b) Escribir_Columna_Reales(*b, filas, rango_b);
   Escribir_Columna_Excel(a, filas, rango_a);
   if (c) Escribir_Columna_Reales(*c, filas, *rango_c);
 }
@@ -110,7 +111,7 @@ void Columnas_Espectro(const Excel::Worksheet& hoja, int clase, const Lecturas_G
     a[i] = Formatear_Real(l.Valores_X[i], 1);
     if (segunda) c[i] = Nivel_Punto(l.Textos_Nivel_Hold[i], i > 0 ? c[i - 1] : 0);
   }
-  Escribir_Columnas(hoja, a, b, segunda ? &c : nullptr, Filas_Espectro);
+  Escribir_Columnas(hoja, a, &b, segunda ? &c : nullptr, Filas_Espectro);
   // The x of points 0, 256 and 511 beside the data, in rows 1, 256 and 511.
   for (auto [fila, punto] : {std::pair{1, 0}, {256, 256}, {511, 511}})
     hoja.Cells().Item(fila, 4).Value(l.Valores_X[punto]);
@@ -124,10 +125,11 @@ void Columnas_Ecos(const Excel::Worksheet& hoja, int clase, const Lecturas_Grafi
     b[i] = Numero(l.Textos_Nivel[i]);
     a[i] = Formatear_Real(l.Valores_X[i], 1);
   }
-  Escribir_Columnas(hoja, a, b, nullptr, filas);
+  Escribir_Columnas(hoja, a, &b, nullptr, filas);
 }
 
-void Columnas_MER(const Excel::Worksheet& hoja, const Tipo_Grafica& g, const Lecturas_Grafica& l) {
+// A MER by carrier that was not measured gets its carriers without MER values: no trace.
+void Columnas_MER(const Excel::Worksheet& hoja, const Tipo_Grafica& g, const Lecturas_Grafica& l, bool con_traza) {
   const auto primera = Remuestrear_MER(Muestras(g));
   const auto segunda = Remuestrear_MER(Muestras_2(g));
   std::vector<std::string> a(Filas_MER);
@@ -137,7 +139,7 @@ void Columnas_MER(const Excel::Worksheet& hoja, const Tipo_Grafica& g, const Lec
     a[r] = Formatear_Real(l.Portadoras[r], 1);
     c[r] = segunda[r] * 0.03125;
   }
-  Escribir_Columnas(hoja, a, b, g.Clase == 8 ? &c : nullptr, Filas_MER);
+  Escribir_Columnas(hoja, a, con_traza ? &b : nullptr, g.Clase == 8 ? &c : nullptr, Filas_MER);
 }
 
 // ---- The chart sheet -----------------------------------------------------------------------
@@ -163,7 +165,8 @@ Excel::Shapes Hoja_Grafico(int numero_hoja, const Tipo_Grafica& g, const Excel::
   area.Left(Izquierda_Area);
   area.Interior().Color(Blanco);
   grafico.ChartType(Excel::xlLine);
-  grafico.Name(Nombre_Hoja_Grafico(numero_hoja, Nombre_Grafica(g)));
+  // Without the characters a sheet name cannot hold that a graph's name may have.
+  grafico.Name(Excel::Nombre_Hoja_Libre(Nombre_Hoja_Grafico(numero_hoja, Nombre_Grafica(g)), {}));
   grafico.SetSourceData(fuente, Excel::xlColumns);
   return grafico.Shapes();
 }
@@ -180,13 +183,12 @@ Textos_Grafica Textos_Medidas(const Tipo_Grafica& g, const TModelo_GraphLogs& mo
     void Imagen(Control_Grafica, const QImage&) override {}
     void Dibujar_Imagen(const QImage&, const Rectangulo_Icono&) override {}
   } salida;
-  // The texts depend on the graph and the window's settings, not on the limits or pictures.
+  // The texts depend on the graph and the window's settings, not on the limits or pictures; an
+  // echo graph's in the unit it was taken in.
   TDecodificador_GraphLogs decodificador(salida);
   decodificador.Contexto = modelo.Decodificador.Contexto;
   decodificador.Contexto.Grafica_Seleccionada(g);
-  Textos_Grafica t;
-  decodificador.ColocarTextos(1, t, g, 0);
-  return t;
+  return Textos_Mostrados(g, decodificador, 1, 0, Leer_Campos(g).Unidad_Ecos_Propia());
 }
 
 std::string Texto_SCR(const Campos_Grafica& c, const Textos_Hoja_Grafica& textos) {
@@ -268,7 +270,7 @@ void Cuadros_Espectro(const Tipo_Grafica& g, const Excel::Shapes& formas, const 
   Cuadro_Fecha(g, formas, textos);
 }
 
-void Cuadros_Ecos_MER(const Tipo_Grafica& g, const Excel::Shapes& formas, const TModelo_GraphLogs& modelo,
+void Cuadros_Ecos_MER(const Tipo_Grafica& g, const Textos_Grafica& t, const Excel::Shapes& formas,
                       const Textos_Hoja_Grafica& textos) {
   const Campos_Grafica c = Leer_Campos(g);
   const bool ecos = c.Clase == 6 || c.Clase == 9;
@@ -283,15 +285,9 @@ void Cuadros_Ecos_MER(const Tipo_Grafica& g, const Excel::Shapes& formas, const 
                    c.Span_Portadoras == 0 ? "SP: FULL" : "SP:" + std::to_string(c.Span_Portadoras * 400)}),
            10, Arriba_Cuadros, 330, formas);
 
-  const Textos_Grafica t = Textos_Medidas(g, modelo);
   Cuadro(Lineas({t.Texto_Principal, t.Medida_Principal}), 20, Arriba_Cuadros, Izquierda_Principal, formas);
-  if (ecos)
-    Cuadro(Lineas({t.Texto1 + " " + t.Medida1 + (c.Unidad_Ecos == 0 ? "uS" : "Km"),
-                   t.Texto2 + " " + t.Medida2 + " dB", t.Texto3 + " " + t.Medida3}),
-           10, Arriba_Cuadros, 5, formas);
-  else
-    Cuadro(Lineas({t.Texto1 + " " + t.Medida1, t.Texto2 + " " + t.Medida2, t.Texto3 + " " + t.Medida3}), 10,
-           Arriba_Cuadros, 5, formas);
+  Cuadro(Lineas({t.Texto1 + " " + t.Medida1, t.Texto2 + " " + t.Medida2, t.Texto3 + " " + t.Medida3}), 10,
+         Arriba_Cuadros, 5, formas);
 }
 
 }  // namespace
@@ -347,13 +343,14 @@ void Exporta_Grafica(int numero_hoja, const Tipo_Grafica& grafica, const Excel::
   }
 
   try {
+    const Textos_Grafica t = Textos_Medidas(grafica, modelo);
     if (clase == 7 || clase == 8)
-      Columnas_MER(hoja, grafica, l);
+      Columnas_MER(hoja, grafica, l, Con_Traza_MER(clase, t.Medida1));
     else
       Columnas_Ecos(hoja, clase, l);
     const Excel::Shapes formas = Hoja_Grafico(numero_hoja, grafica, graficos, hoja);
     Banda(Arriba_Banda, Alto_Banda, formas);
-    Cuadros_Ecos_MER(grafica, formas, modelo, textos);
+    Cuadros_Ecos_MER(grafica, t, formas, textos);
   } catch (...) {
     // The graph ends here, its worksheet as far as it got; the export goes on.
   }

@@ -271,11 +271,14 @@ Controles_Grafica Info_Marcadores(const TModelo_GraphLogs& modelo, const Palabra
     case 7: case 8: {
       const bool hold = clase == 8;
       const std::string portadora = p.Port + " / " + p.Frec;
+      // A MER by carrier that was not measured has no trace, and no MER to read on it.
+      const bool medido = modelo.Con_Traza();
+      const std::string sin_medida(Texto_Sin_Medida);
       auto fila = [&](const Filas_Marcador& f, int k) {
         texto(f.Texto_Frec, portadora);
         texto(f.Texto_Nivel, "MER");
         texto(f.Frec, std::to_string(l.Portadoras[k]) + "/" + f3(l.Valores_X[k]) + "MHz");
-        texto(f.Nivel, l.Textos_Nivel[k] + " dB");
+        texto(f.Nivel, medido ? l.Textos_Nivel[k] + " dB" : sin_medida);
         retencion(f, hold);
         if (hold) {
           texto(f.Texto_Hold, "MER");
@@ -294,7 +297,7 @@ Controles_Grafica Info_Marcadores(const TModelo_GraphLogs& modelo, const Palabra
         texto(Filas2.Texto_Frec, Espacios(3) + portadora);
         texto(Filas2.Texto_Nivel, Espacios(4) + "MER");
         texto(Filas2.Frec, std::to_string(dP) + "/" + (cogido2 ? f2(dX) : f3(dX)) + "MHz");
-        texto(Filas2.Nivel, f2(dL) + " dB");
+        texto(Filas2.Nivel, medido ? f2(dL) + " dB" : sin_medida);
         retencion(Filas2, hold);
         if (hold) {
           texto(Filas2.Texto_Hold, "    MER");

@@ -1,6 +1,7 @@
 #include "Modelo_GraphLogs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "Eje_Ecos.h"
@@ -111,6 +112,51 @@ std::string Texto_RBW(uint16_t rbw, uint8_t unidad_rbw, uint16_t span) {
   return Formatear_Real_Variable(B * 0.000001, 0, 1) + " MHzW";
 }
 
+int Tope_Escala_MER(const std::string& valor_mer) {
+  const size_t p = valor_mer.find("dB");
+  if (p == std::string::npos || p < 1) return 40;
+  const std::optional<double> mer = Texto_A_Real(valor_mer.substr(0, p - 1));
+  return mer && std::isfinite(*mer) && *mer >= 35.0 ? 45 : 40;
+}
+
+bool Con_Traza_MER(int clase, const std::string& valor_mer) {
+  return clase == 8 || valor_mer != Texto_Sin_Medida;
+}
+
+Eje_Portadoras Calcula_Eje_Portadoras(const Campos_Grafica& c) {
+  static constexpr int Ultima_Portadora[] = {1700, 6800, 3400, 850, 13600, 27200};
+  Eje_Portadoras e;
+  if (c.Span_Portadoras != 0) {
+    const int w = c.Span_Portadoras * 400;
+    e.Span = "SP:" + std::to_string(w);
+    e.Izquierda = static_cast<int>(c.Portadora_Central - w * 0.5);
+    e.Derecha = static_cast<int>(c.Portadora_Central + w * 0.5);
+  } else {
+    e.Span = "SP:FULL";
+    if (c.Rango < std::size(Ultima_Portadora)) e.Derecha = Ultima_Portadora[c.Rango];
+  }
+  return e;
+}
+
+Textos_Grafica Textos_Mostrados(const Tipo_Grafica& g, TDecodificador_GraphLogs& decodificador, int modo,
+                                int dibujar, int unidad_ecos) {
+  const Campos_Grafica c = Leer_Campos(g);
+  const bool ecos = c.Clase == 6 || c.Clase == 9;
+  if (c.Clase == 9 && Formato_Eje_Ecos(c) == 3) return {};
+  if (ecos) decodificador.Contexto.Item_UnidadesEcos = unidad_ecos;
+  Textos_Grafica t;
+  decodificador.ColocarTextos(modo, t, g, dibujar);
+  if (ecos) {
+    t.Medida1 += unidad_ecos == 0 ? " uS" : unidad_ecos == 1 ? " Km" : " ";
+    t.Medida2 += " dB";
+  } else if (c.Clase == 7 || c.Clase == 8) {
+    const Eje_Portadoras e = Calcula_Eje_Portadoras(c);
+    if (e.Derecha && (c.Portadora_Medida < e.Izquierda || c.Portadora_Medida > *e.Derecha))
+      t.Medida_Principal = Texto_Sin_Medida;
+  }
+  return t;
+}
+
 // ---- The decoder's output into the control states --------------------------------------------
 
 class TModelo_GraphLogs::Salida_Controles : public Salida_Textos_Grafica {
@@ -168,6 +214,8 @@ void TModelo_GraphLogs::Empezar_Limpio() {
   Marcadores = {};
   Lecturas = {};
   marca_fuera_ = {};
+  con_traza_ = Es_Espectro(Grafica_Actual.Clase) || Grafica_Actual.Clase == 4 || Grafica_Actual.Clase == 6 ||
+               Grafica_Actual.Clase == 9;
   Image1 = Imagen_Negra(Ancho_Image1, Alto_Image1);
   Image2 = Imagen_Negra(Ancho_Image2, Alto_Image2);
   Image4 = Imagen_Negra(Ancho_Image4, Alto_Image4);
@@ -201,9 +249,7 @@ void TModelo_GraphLogs::Centro_Y_Escala(bool con_banda, const std::string& banda
 
 Textos_Grafica TModelo_GraphLogs::Textos_Medidas() {
   Decodificador.Contexto.Item_UnidadesEcos = Item_UnidadesEcos;
-  Textos_Grafica t;
-  Decodificador.ColocarTextos(0, t, Grafica_Actual, 0);
-  return t;
+  return Textos_Mostrados(Grafica_Actual, Decodificador, 0, 0, Item_UnidadesEcos);
 }
 
 void TModelo_GraphLogs::Poner_Textos_Medidas(const Textos_Grafica& t) {
@@ -231,10 +277,7 @@ void TModelo_GraphLogs::Espectro() {
     Texto(Etiquetas_Nivel_A[k], std::to_string(r - (2 * k + 1) * d - o));
   }
   if (c.Clase != 1 && c.Division == 0) Poner_Division(Grafica_Actual, 10);
-  PintarEjes();
-  PintarGrafica(r);
-  if (c.Clase == 1) PintarGrafica_Hold(r);
-  Marcadores_Pintados();
+  Dibujar(false);
   Poner_Textos_Medidas(Textos_Medidas());
   ColocarMarcas();
   ColocarImagenes();
@@ -251,9 +294,7 @@ void TModelo_GraphLogs::Zoom() {
   const int r1 = c.Nivel_Referencia, r2 = c.Nivel_Referencia_2, o = Offset_Entero();
   const int valores[4] = {r1 - o, r1 - 20 - o, r2 - o, r2 - 20 - o};
   for (int k = 0; k < 4; ++k) Texto(Etiquetas_Zoom[k], std::to_string(valores[k]));
-  PintarEjes_Dobles();
-  PintarGrafica_Zoom(r1, r2);
-  Marcadores_Pintados();
+  Dibujar(false);
   Poner_Textos_Medidas(Textos_Medidas());
   ColocarMarcas();
   ColocarImagenes();
@@ -261,13 +302,10 @@ void TModelo_GraphLogs::Zoom() {
 }
 
 void TModelo_GraphLogs::Constelacion() {
-  const Campos_Grafica c = Leer_Campos(Grafica_Actual);
   Adaptar_ComboUnidades();
   Visible("Panel_Unidades", false);
-  PintarEjes();
-  PintarGrafica(0);
+  Dibujar(false);
   Centro_Y_Escala(false, "");
-  PintarEjes_Constelacion();
   const Textos_Grafica t = Textos_Medidas();
   Texto("Label_Texto_MedidaConstelacion1", t.Texto1);
   Texto("Label_Texto_MedidaConstelacion2", t.Texto2);
@@ -288,30 +326,18 @@ void TModelo_GraphLogs::Eje_Ecos_Ventana() {
 }
 
 void TModelo_GraphLogs::Ecos() {
-  const Campos_Grafica c = Leer_Campos(Grafica_Actual);
   Adaptar_ComboUnidades();
   Centro_Y_Escala(false, "");
-  PintarEjes();
-  PintarGrafica(0);
+  Dibujar(false);
   Texto("Label_ref1", "0");
   Texto("Label_ref2", "-10");
   Texto("Label_ref3", "-20");
   for (const char* a : Etiquetas_Nivel_A) Visible(a, false);
   Eje_Ecos_Ventana();
-  const int formato = Formato_Eje_Ecos(c);
-  if (c.Clase == 9 && formato == 3) {
-    // No measurements for this layout: nothing of the previous graph stays.
-    Poner_Textos_Medidas({});
-  } else {
-    const Textos_Grafica t = Textos_Medidas();
-    const std::string unidad = Item_UnidadesEcos == 0 ? "uS" : Item_UnidadesEcos == 1 ? "Km" : "";
-    Poner_Textos_Medidas({t.Texto1, t.Texto2, t.Texto3, t.Texto_Principal, t.Medida1 + " " + unidad,
-                          t.Medida2 + " dB", t.Medida3, t.Medida_Principal});
-    if (c.Clase == 9 && formato == 1) Marcadores_Pintados();
-  }
+  // The wide layout 3 has no measurements: nothing of the previous graph stays.
+  Poner_Textos_Medidas(Textos_Medidas());
   ColocarMarcas();
   ColocarImagenes();
-  Marcadores_Pintados();
   Visible("Label_Centro3", false);
   CalcularPuntos(0, Grafica_Actual);
 }
@@ -325,49 +351,28 @@ void TModelo_GraphLogs::MER() {
   Poner_Textos_Medidas(t);
   Texto("Label_Centro2", "CENTER:" + std::to_string(c.Portadora_Central));
 
-  // The scale's top: 45 dB once the measured MER reaches 35 dB.
-  const bool sin_medida = t.Medida1 == Texto_Sin_Medida;
-  Referencia_MER = 40;
-  if (c.Clase == 8 || !sin_medida) {
-    const size_t db = t.Medida1.find("dB");
-    if (db != std::string::npos && db >= 1)
-      if (const auto mer = Texto_A_Real(t.Medida1.substr(0, db - 1)); mer && *mer >= 35) Referencia_MER = 45;
-  }
-  PintarEjes();
-  if (c.Clase == 8 || !sin_medida) PintarGrafica(Referencia_MER);
-  if (c.Clase == 8) PintarGrafica_Hold(Referencia_MER);
+  // The scale's top: 45 dB once the measured MER reaches 35 dB. A MER by carrier that was not
+  // measured has no trace.
+  con_traza_ = Con_Traza_MER(c.Clase, t.Medida1);
+  Referencia_MER = Tope_Escala_MER(t.Medida1);
+  // The guide lines read the measured carrier's column.
+  CalcularPuntos(0, Grafica_Actual);
+  Dibujar(false);
   for (int k = 0; k < 3; ++k) {
     Texto(Etiquetas_Nivel[k], std::to_string(Referencia_MER - 10 * k));
     Visible(Etiquetas_Nivel_A[k], false);
   }
 
-  // The carrier axis: the shown carriers, or the whole channel of the FFT mode.
-  static constexpr int Ultima_Portadora[] = {1700, 6800, 3400, 850, 13600, 27200};
-  const int pc = c.Portadora_Central;
-  std::string span;
-  int izquierda = 0;
-  std::optional<int> derecha;
-  if (c.Span_Portadoras != 0) {
-    const int w = c.Span_Portadoras * 400;
-    span = "SP:" + std::to_string(w);
-    izquierda = static_cast<int>(pc - w * 0.5);
-    derecha = static_cast<int>(pc + w * 0.5);
-  } else {
-    span = "SP:FULL";
-    if (c.Rango < std::size(Ultima_Portadora)) derecha = Ultima_Portadora[c.Rango];
-  }
-  // An unknown FFT mode has no axis to show.
-  Texto("Label_MER_X1", derecha ? std::to_string(izquierda) : "");
-  Texto("Label_MER_X2", derecha ? std::to_string(pc) : "");
-  Texto("Label_MER_X3", derecha ? std::to_string(*derecha) : "");
-  Texto("Label_Centro3", span);
+  // The carrier axis: the shown carriers, or the whole channel of the FFT mode; an unknown FFT
+  // mode has no axis to show.
+  const Eje_Portadoras eje = Calcula_Eje_Portadoras(c);
+  Texto("Label_MER_X1", eje.Derecha ? std::to_string(eje.Izquierda) : "");
+  Texto("Label_MER_X2", eje.Derecha ? std::to_string(c.Portadora_Central) : "");
+  Texto("Label_MER_X3", eje.Derecha ? std::to_string(*eje.Derecha) : "");
+  Texto("Label_Centro3", eje.Span);
   Visible("Label_Centro3", true);
-  if (derecha && (c.Portadora_Medida < izquierda || c.Portadora_Medida > *derecha))
-    Texto("Label_MedidaPrincipal", std::string(Texto_Sin_Medida));
   ColocarMarcas();
   ColocarImagenes();
-  Marcadores_Pintados();
-  CalcularPuntos(0, Grafica_Actual);
 }
 
 void TModelo_GraphLogs::No_Dibujada() {
@@ -377,6 +382,50 @@ void TModelo_GraphLogs::No_Dibujada() {
   Poner_Textos_Medidas({});
   for (const char* imagen : Imagenes_Medida) Visible(imagen, false);
   Datos_Corruptos = true;
+}
+
+void TModelo_GraphLogs::Dibujar(bool marcadores_debajo) {
+  const Campos_Grafica c = Leer_Campos(Grafica_Actual);
+  switch (c.Clase) {
+    case 0: case 1: case 10:
+      PintarEjes();
+      PintarGrafica(c.Nivel_Referencia);
+      if (c.Clase == 1) PintarGrafica_Hold(c.Nivel_Referencia);
+      Marcadores_Pintados();
+      break;
+    case 2:
+      PintarEjes_Dobles();
+      PintarGrafica_Zoom(c.Nivel_Referencia, c.Nivel_Referencia_2);
+      Marcadores_Pintados();
+      break;
+    case 4:
+      PintarEjes();
+      PintarGrafica(0);
+      PintarEjes_Constelacion();
+      break;
+    case 6: case 9:
+      PintarEjes();
+      PintarGrafica(0);
+      Marcadores_Pintados();
+      break;
+    case 7: case 8:
+      PintarEjes();
+      if (marcadores_debajo) Marcadores_Pintados();
+      if (con_traza_) PintarGrafica(Referencia_MER);
+      if (c.Clase == 8) PintarGrafica_Hold(Referencia_MER);
+      if (!marcadores_debajo) Marcadores_Pintados();
+      break;
+    default: break;
+  }
+}
+
+void TModelo_GraphLogs::Redibujar(bool arrastre) {
+  if (Datos_Corruptos) return;
+  // The frame follows the trace area as the run found it, whatever the run left.
+  const int alto = Alto_Grafica;
+  Alto_Grafica = Alto_Ejes(Modelo);
+  Dibujar(arrastre);
+  Alto_Grafica = alto;
 }
 
 void TModelo_GraphLogs::Cambia_Modo_Grafica(int clase) {

@@ -11,6 +11,7 @@
 //   modelo.PintarMarcadores = [&] { ... };      // the user's markers, drawn on the images
 //   modelo.InterpretaGrafica();
 //   Aplicar(modelo.Controles);  if (modelo.Datos_Corruptos) notice Texto_Datos_Corruptos
+//   modelo.Redibujar(arrastrando);              // the user's markers switched on or moved
 //
 // Every run starts clean: Controles holds only what this graph sets, over the window's own layout
 // of its controls (which the window restores before it applies them), and nothing an earlier
@@ -65,6 +66,31 @@ std::string Nombre_Mostrado(const std::string& texto_medidor);
 std::string Texto_Span(int clase, uint16_t span, const std::string& modelo);
 std::string Texto_RBW(uint16_t rbw, uint8_t unidad_rbw, uint16_t span);
 
+// The top of a MER-by-carrier graph's scale from its MER text ("35.0 dB"): 45 dB from 35 dB up,
+// else 40, also when the text holds no reading ("---", ">45.0 dB").
+int Tope_Escala_MER(const std::string& valor_mer);
+// Whether a MER-by-carrier graph of kind `clase` (7 or 8) with that MER text shows its trace: a
+// MER by carrier (7) that reads "---" was not measured and has none; the hold kind (8) keeps its
+// traces.
+bool Con_Traza_MER(int clase, const std::string& valor_mer);
+
+// The carrier axis of a MER-by-carrier graph: its left and right carriers (no right one, and no
+// axis, for an FFT mode the meter does not have) and the span text ("SP:800", "SP:FULL").
+struct Eje_Portadoras {
+  int Izquierda = 0;
+  std::optional<int> Derecha;
+  std::string Span;
+};
+Eje_Portadoras Calcula_Eje_Portadoras(const Campos_Grafica& c);
+
+// The eight measurement texts of a graph as the window, the printed report and the workbook show
+// them, from the decoder's of mode `modo` (0 screen, 1 workbook, 2 paper; `dibujar` as
+// ColocarTextos takes it): an echo graph's position in the echo unit `unidad_ecos` (0 "uS",
+// 1 "Km", else none) and its level in " dB"; none for the wide echo layout 3; "---" as the main
+// value of a MER by carrier whose measured carrier lies off its axis.
+Textos_Grafica Textos_Mostrados(const Tipo_Grafica& grafica, TDecodificador_GraphLogs& decodificador, int modo,
+                                int dibujar, int unidad_ecos);
+
 class TModelo_GraphLogs {
   // What the decoder does to the measurement labels lands in Controles; made before the decoder.
   class Salida_Controles;
@@ -107,6 +133,13 @@ class TModelo_GraphLogs {
   // ---- The routines -----------------------------------------------------------------------
   // Shows Grafica_Actual: texts, drawing, marks, readings.
   void InterpretaGrafica();
+  // The images of the last run drawn again, with the user's markers where they stand now (switched
+  // on, moved): the same frame, traces and guide lines as the run gave, and no trace for a MER
+  // that was not measured. While a marker is dragged on a MER graph, its lines go under the
+  // traces. Nothing else of the run changes.
+  void Redibujar(bool arrastre = false);
+  // The graph has a trace to draw: every drawn kind but a MER by carrier whose MER reads "---".
+  bool Con_Traza() const { return con_traza_; }
   // The constellation's layout (kind 4) or every other kind's.
   void Cambia_Modo_Grafica(int clase);
   // The echo unit list for the echo kinds, the level unit list otherwise.
@@ -142,4 +175,8 @@ class TModelo_GraphLogs {
 
   // The stored markers whose column or sample falls off the trace: their marks stay hidden.
   std::array<bool, 3> marca_fuera_{};
+  bool con_traza_ = false;
+  // Draws the images of the graph's kind from the run's start: axes, traces, guide lines and
+  // markers (before the MER traces when `marcadores_debajo`).
+  void Dibujar(bool marcadores_debajo);
 };

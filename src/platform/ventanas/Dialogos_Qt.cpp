@@ -6,6 +6,10 @@
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -39,6 +43,33 @@ QMessageBox::StandardButtons Botones_Qt(Botones_Dialogo botones) {
 }
 
 QString Titulo_Aplicacion() { return QApplication::applicationDisplayName(); }
+
+// The file dialog's sizes and dates in the interface's locale: its model writes them in the
+// desktop's, whatever language the interface was given. A folder's kind is named as a file's is,
+// from the system's file kinds in the interface's language (Qt's catalogs leave it in English).
+class Columnas_Idioma : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& indice, int papel) const override {
+    const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (papel != Qt::DisplayRole || !ficheros) return QIdentityProxyModel::data(indice, papel);
+    const QModelIndex origen = mapToSource(indice);
+    switch (indice.column()) {
+      case Columna_Tamano:
+        if (ficheros->isDir(origen)) break;
+        return QLocale().formattedDataSize(ficheros->size(origen));
+      case Columna_Tipo:
+        if (!ficheros->isDir(origen)) break;
+        return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+      case Columna_Fecha:
+        return QLocale().toString(ficheros->lastModified(origen), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(indice, papel);
+  }
+
+ private:
+  static constexpr int Columna_Tamano = 1, Columna_Tipo = 2, Columna_Fecha = 3;
+};
 
 }  // namespace
 
@@ -119,6 +150,9 @@ std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
   // The program itself tells a missing file and asks before overwriting one.
   ventana.setFileMode(QFileDialog::AnyFile);
   ventana.setOption(QFileDialog::DontConfirmOverwrite);
+  // A desktop's own dialog speaks the desktop's language, not the one the interface was given.
+  ventana.setOption(QFileDialog::DontUseNativeDialog);
+  ventana.setProxyModel(new Columnas_Idioma(&ventana));
   QStringList filtros = Filtros_Qt(dialogo.filtro);
   if (!filtros.isEmpty()) {
     ventana.setNameFilters(filtros);

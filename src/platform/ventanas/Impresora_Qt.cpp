@@ -88,7 +88,8 @@ void Lienzo_Impresora_Qt::Aplicar_Estado(bool con_pincel) {
   QPainter& p = Pintor();
   QPen pluma(Color_Qt(Pluma.Color));
   pluma.setWidth(Ancho_Pluma_Impresora(Pluma.Ancho, Impresora.resolution()));
-  pluma.setStyle(Estilo_Qt(Pluma.Estilo));
+  // As on the class library's canvas, only a hairline pen draws dashes or dots.
+  pluma.setStyle(Pluma.Ancho > 1 ? Qt::SolidLine : Estilo_Qt(Pluma.Estilo));
   pluma.setJoinStyle(Qt::MiterJoin);
   p.setPen(pluma);
   if (con_pincel && Pincel.Estilo == Estilo_Pincel::Solido)

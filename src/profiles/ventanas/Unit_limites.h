@@ -1,8 +1,8 @@
 // The European limit editor ("Quality Parameter Profiles..."): the four profiles for analogue
 // terrestrial and satellite TV, FM, DVB-T, DVB-C, DVB-S, DVB-S2, DVB-T2 and CTB/CSO/HUM.
 //
-// Created hidden at start (its constructor is the first code that puts limits in force) and kept
-// for the whole run; the main window's limits action shows it, modeless, when the North-American
+// Created hidden at start, after the limits of the region in use are in force, and kept for the
+// whole run; the main window's limits action shows it, modeless, when the North-American
 // flag is clear. It stays on top of the program's windows, and the interface switch greys it
 // while a meter operation runs. Beyond the shared editor window (Ventana_Editor_Limites.h) it has
 // the DVB-C information boxes and sets its fonts by language.

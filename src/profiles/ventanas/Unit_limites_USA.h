@@ -2,8 +2,8 @@
 // analogue terrestrial and satellite TV, FM, QAM cable, ATSC, DVBS/DSS, DVB-S2, 8PSK and
 // CTB/CSO/HUM.
 //
-// Created hidden at start after the European editor (its constructor loads the limits last, so
-// its names and tables are the ones in force) and kept for the whole run; the main window's
+// Created hidden at start after the European editor, without touching the limits in force, and
+// kept for the whole run; the main window's
 // limits action shows it, modeless, when the North-American flag is set. An ordinary window:
 // not on top, never greyed by the interface switch (the meter operations themselves refuse to
 // nest). Beyond the shared editor window (Ventana_Editor_Limites.h) it has the QAM and 8PSK notes

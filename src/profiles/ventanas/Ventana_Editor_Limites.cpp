@@ -29,6 +29,7 @@
 #include "Ficheros_Perfiles.h"
 #include "Globales.h"
 #include "Guardar_Limites.h"
+#include "Limites_En_Vigor.h"
 #include "Numeros.h"
 #include "Textos_Pantalla.h"
 
@@ -506,7 +507,10 @@ void Ventana_Editor_Limites::Iniciar(bool fuentes_por_idioma) {
   Ajustar_Textos(this);
   // On a laptop's screen the profile pages scroll between the toolbar and OK / Cancel.
   Desplazar_Si_No_Cabe(this, PageControl1->y(), PageControl1->geometry().bottom() + 1);
-  Recargar_Perfiles();
+  // Built without touching the limits in force: its own set's settings, read without a word (the
+  // start has put the set in use in force and said what was wrong with it).
+  Perfil_Actual = PageControl1->currentIndex();
+  if (const Resultado_Carga r = Leer_Limites_De_Ajustes(tablas_.juego); !r.fallo) Mostrar_Limites(r.leidos);
 }
 
 void Ventana_Editor_Limites::Ensanchar_A_Las_Pestanhas() {
@@ -585,15 +589,11 @@ bool Ventana_Editor_Limites::event(QEvent* e) {
 void Ventana_Editor_Limites::FormShow() {
   // Everything is reloaded: a BER entry left open belongs to what was discarded.
   Panel_Edicion_BER->hide();
-  if (!Recargar_Perfiles()) return;
-  for (int p = 0; p < Num_Perfiles; ++p) Edit_Nombre[p]->setText(A_Pantalla(Nombres_Perfiles[p]));
-}
-
-bool Ventana_Editor_Limites::Recargar_Perfiles() {
   Perfil_Actual = PageControl1->currentIndex();
-  if (!Cargar_de_Configuracion(tablas_.juego, "0")) return false;
-  Mostrar_Limites();
-  return true;
+  const std::optional<Limites_Y_Nombres> limites = Recargar_Limites_Editor(tablas_.juego);
+  if (!limites) return;
+  Mostrar_Limites(*limites);
+  for (int p = 0; p < Num_Perfiles; ++p) Edit_Nombre[p]->setText(A_Pantalla(limites->nombres[p]));
 }
 
 void Ventana_Editor_Limites::FormActivate() {
@@ -602,7 +602,8 @@ void Ventana_Editor_Limites::FormActivate() {
 }
 
 void Ventana_Editor_Limites::SpeedButton2Click() {
-  if (Revisar_Nombre_Repetido(Edit_Nombre_Activo)) return;
+  // A name the check refused, empty or repeated, has been said once: the save would say it again.
+  if (Revisar_Nombre(Edit_Nombre_Activo) != Revision_Nombre::Aceptado) return;
   // A save that fails keeps the window open, so that nothing typed is lost: an empty name or a
   // limit with no number has been said by the save itself, settings that cannot be written are
   // said here.
@@ -733,16 +734,11 @@ void Ventana_Editor_Limites::Poner_Textos_Limites(const Tipo_Limites& limites) {
 }
 
 void Ventana_Editor_Limites::Cargar_Edit() {
-  Poner_Textos_Limites(Limites_Configuracion);
-  for (int p = 0; p < Num_Perfiles; ++p) Poner_Nombre_Perfil(p, Nombres_Perfiles[p]);
+  Poner_Textos_Limites(Limites_Editor().limites);
+  for (int p = 0; p < Num_Perfiles; ++p) Poner_Nombre_Perfil(p, Limites_Editor().nombres[p]);
 }
 
 void Ventana_Editor_Limites::Cargar_Valores() { Poner_Textos_Limites(Limites_A_Mostrar_Descargados(tablas_.juego)); }
-
-void Ventana_Editor_Limites::Mostrar_Limites() {
-  Cargar_Edit();
-  for (int p = 0; p < Num_Perfiles; ++p) Cargar_Barras(p);
-}
 
 void Ventana_Editor_Limites::Cargar_Barras(int perfil) {
   if (perfil < 0 || perfil >= Num_Perfiles) return;
@@ -758,7 +754,8 @@ void Ventana_Editor_Limites::Poner_Nombre_Perfil(int perfil, const std::string& 
 
 void Ventana_Editor_Limites::Cambiar_Unidades(int indice) {
   Indice_Unidades = indice;
-  Mostrar_Limites();
+  Cargar_Edit();
+  for (int p = 0; p < Num_Perfiles; ++p) Cargar_Barras(p);
 }
 
 // ---- Built-in profiles ----
@@ -797,25 +794,35 @@ void Ventana_Editor_Limites::CargarPerfilesMedidorExecute() {
 // ---- Profile names ----
 
 bool Ventana_Editor_Limites::Revisar_Nombre_Repetido(QLineEdit* edit) {
+  return Revisar_Nombre(edit) == Revision_Nombre::Repetido;
+}
+
+bool Ventana_Editor_Limites::Revisar_Nombre_Repetido() {
+  // An empty name is left to the upload's own check, which says so once for all four.
+  if (Edit_Nombre_Activo && Solo_Blancos(Edit_Nombre_Activo->text())) return false;
+  return Revisar_Nombre_Repetido(Edit_Nombre_Activo);
+}
+
+Ventana_Editor_Limites::Revision_Nombre Ventana_Editor_Limites::Revisar_Nombre(QLineEdit* edit) {
   const auto propio = std::find(Edit_Nombre.begin(), Edit_Nombre.end(), edit);
-  if (propio == Edit_Nombre.end()) return false;
+  if (propio == Edit_Nombre.end()) return Revision_Nombre::Aceptado;
   const int p = int(propio - Edit_Nombre.begin());
   const QString texto = edit->text();
   if (Solo_Blancos(texto)) {
     ShowMessage(textos_perfiles_.Nombres_Vacios);
     edit->setFocus();
-    return false;
+    return Revision_Nombre::Vacio;
   }
   for (int q = 0; q < Num_Perfiles; ++q) {
     if (q == p || Edit_Nombre[q]->text() != texto) continue;
     ShowMessage(textos_.Nombre_Repetido);
     edit->clear();
-    edit->setText(A_Pantalla(Nombres_Perfiles[p]));
+    edit->setText(A_Pantalla(Limites_Editor().nombres[p]));
     edit->setFocus();
-    return true;
+    return Revision_Nombre::Repetido;
   }
   PageControl1->setTabText(p, Sin_Atajos(texto));
-  return false;
+  return Revision_Nombre::Aceptado;
 }
 
 void Ventana_Editor_Limites::Salir_Nombre(QLineEdit* edit) { Revisar_Nombre_Repetido(edit); }

@@ -12,16 +12,17 @@
 //  - on each page the measurement panels of its bars (Panel_<Meas> + suffix), each with its
 //    caption, its bar and its edits, named as the tables and the bar widget say;
 //  - the BER entry panel (Panel_Edicion_BER) that opens over a BER edit when it takes the focus;
-//  - every showing reloads the settings file into the tables and the edits, so Cancel needs no
-//    undo; OK saves the edits and names into the settings file and closes, and stays open when
-//    the save fails.
+//  - every showing reloads the settings file into the edits (and, for the region in use, into
+//    the limits in force: Limites_En_Vigor.h), so Cancel needs no undo; OK saves the edits and
+//    names into the settings file and closes, and stays open when the save fails. Building the
+//    window reads its own set's settings without a word and changes no limit in force.
 //
 // A subclass builds what is its own after this constructor, then calls Iniciar:
 //
 //   TVentana_Limites::TVentana_Limites(Perfiles_Medidor* perfiles, QWidget* Owner)
 //       : Ventana_Editor_Limites(Tablas_Europeas(), perfiles, Owner, {717, 940}, Qt::WindowStaysOnTopHint | ...) {
 //     ... the DVB-C information boxes, on Panel_Medida("CN_DVBC", p) ...
-//     Iniciar(true);   // captions translated, fonts by language, the profiles loaded
+//     Iniciar(true);   // captions translated, fonts by language, the profiles shown
 //   }
 #pragma once
 #include <QPointer>
@@ -133,7 +134,7 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   // ---- Editor_Medidor ----
   void Cargar_Valores() override;
   void Poner_Nombre_Perfil(int perfil, const std::string& nombre) override;
-  bool Revisar_Nombre_Repetido() override { return Revisar_Nombre_Repetido(Edit_Nombre_Activo); }
+  bool Revisar_Nombre_Repetido() override;
   const Textos_Transferencia& Textos_Medidor() const override { return textos_medidor_; }
 
   // ---- Controls ----
@@ -179,8 +180,8 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
 
  protected:
   // Ends a subclass's construction: captions translated, the fonts set for the language when
-  // `fuentes_por_idioma`, then the profiles loaded from the settings file into the tables, the
-  // edits and the bars.
+  // `fuentes_por_idioma`, then its set's profiles read from the settings file into the edits and
+  // the bars.
   void Iniciar(bool fuentes_por_idioma);
   const Textos_Ventana_Editor& Textos_Ventana() const { return textos_; }
   // The place of a page's measurement panels: column width and row height in pixels.
@@ -210,11 +211,9 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   void Construir_Panel_BER();
   void Poner_Textos();
   void Colocar_Botones_Herramientas();
-  // The settings loaded into the tables (false, with nothing shown, when they cannot be read),
-  // then shown; the profile tab shown becomes the current profile first.
-  bool Recargar_Perfiles();
-  // The edits and names of every profile from the limits in force, and the bars from the edits.
-  void Mostrar_Limites();
+  // The name check, with what it found: an empty name and a repeated one have been said.
+  enum class Revision_Nombre { Aceptado, Vacio, Repetido };
+  Revision_Nombre Revisar_Nombre(QLineEdit* edit);
   void Poner_Textos_Limites(const Tipo_Limites& limites);
   void Cargar_Predefinido(bool cabecera);
   void Compartir_Desde(int perfil, int pagina);

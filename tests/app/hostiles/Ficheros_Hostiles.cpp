@@ -12,11 +12,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "Constructor_Docx.h"
 #include "Constructores_Libro.h"
 #include "Error_Ofimatica.h"
 #include "Fichero_Ini.h"
 #include "Libro_Ficheros.h"
 #include "Tipo_Limites.h"
+#include "Word.h"
 
 #ifndef QUELTO_HOSTILES
 #error QUELTO_HOSTILES names the folder of the hostile fixtures
@@ -110,6 +112,8 @@ Resultado_Fichero Ini_Leido(const uint8_t* datos, size_t tam) {
   if (!ini.Legible()) {
     r.motivo = "the file cannot be read or is too large";
     if (Fichero_Ini(ruta).Escribir_Texto(seccion, "x", "1")) r.incoherencia = "a write into a refused file";
+    else if (Leer_Todo(ruta) != std::string(reinterpret_cast<const char*>(datos), tam))
+      r.incoherencia = "a refused file was changed";
     return r;
   }
   const auto claves = Claves_De_Carga();
@@ -139,7 +143,11 @@ Resultado_Fichero Ini_Leido(const uint8_t* datos, size_t tam) {
     return r;
   }
   const std::string en_lote = Leer_Todo(ruta);
-  // A file the batch took past the size limit can no longer be written or read back.
+  if (!Lectura_Ini(ruta).Legible()) {
+    r.incoherencia = "the batch wrote a file its load refuses";
+    return r;
+  }
+  // Near the limit the same writes one by one may stop earlier than the batch.
   if (en_lote.size() > Fichero_Ini::kTamanoMaximo - 4096) return r;
   const std::string uno_a_uno = Carpeta().Escribir("b.ini", datos, tam);
   for (const auto& e : lote) Fichero_Ini(uno_a_uno).Escribir_Texto(e.seccion, e.clave, e.valor);
@@ -153,6 +161,22 @@ Resultado_Fichero Ini_Leido(const uint8_t* datos, size_t tam) {
     while (!esperado.empty() && esperado.back() == ' ') esperado.pop_back();
     if (despues.Leer_Texto(e.seccion, e.clave, "<ausente>") != esperado && r.incoherencia.empty())
       r.incoherencia = "[" + e.seccion + "] " + e.clave + " does not read back what was written";
+  }
+  return r;
+}
+
+// A template as the report opens it: its body and its page header read, its tables counted.
+Resultado_Fichero Plantilla_Leida(const uint8_t* datos, size_t tam) {
+  Resultado_Fichero r;
+  const std::string ruta = Carpeta().Escribir("plantilla.docx", datos, tam);
+  try {
+    const Word::Documento d = Word::Abrir(ruta);
+    (void)d.Texto();
+    (void)d.Numero_Tablas();
+    (void)d.Texto_Encabezado();
+    r.aceptado = true;
+  } catch (const Error_Ofimatica& e) {
+    r.motivo = e.what();
   }
   return r;
 }
@@ -211,6 +235,7 @@ std::string Nombre_Lector_Fichero(Lector_Fichero lector) {
     case Lector_Fichero::Respuesta_Xls: return "respuesta_xls";
     case Lector_Fichero::Ini: return "ini";
     case Lector_Fichero::Respuesta_XMLRPC: return "respuesta_xmlrpc";
+    case Lector_Fichero::Plantilla_Docx: return "plantilla_docx";
   }
   return "?";
 }
@@ -227,6 +252,7 @@ Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* dato
       return Libro_Leido([&] { return Libro_De_Respuesta_Xls(std::string_view(reinterpret_cast<const char*>(datos), tam)); });
     case Lector_Fichero::Ini: return Ini_Leido(datos, tam);
     case Lector_Fichero::Respuesta_XMLRPC: return Respuesta_XMLRPC_Leida(datos, tam);
+    case Lector_Fichero::Plantilla_Docx: return Plantilla_Leida(datos, tam);
   }
   return {};
 }
@@ -271,6 +297,9 @@ std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
                "<methodResponse><fault><value><struct><member><name>faultCode</name><value><int>4</int></value></member>"
                "<member><name>faultString</name><value><string>Too many parameters</string></value></member>"
                "</struct></value></fault></methodResponse>"}};
+    case Lector_Fichero::Plantilla_Docx:
+      return {{"plantilla", Construir_Docx({.cuerpo = Parrafo_Xml("{Tipo}") +
+                                                      Tabla_Xml({1000, 1000}, {{"{A}", "b"}, {"c", "d"}})})}};
   }
   return {};
 }
@@ -324,5 +353,18 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
   casos.push_back({"a profile file one byte over the limit", Lector_Fichero::Ini,
                    Ini_De_Carga(Fichero_Ini::kTamanoMaximo - cargado.size() + 1, "\r\n"), false});
   casos.push_back({"a settings file with 100 KB of blank lines", Lector_Fichero::Ini, Ini_De_Carga(100 << 10, "\r\n"), true});
+  // Files the reader would run together or miss: never read, never written.
+  casos.push_back({"a profile file with CR-only line ends", Lector_Fichero::Ini, Ini_De_Carga(0, "\r"), false});
+  {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : Ini_De_Carga(0, "\r\n")) utf16 += std::string{c, '\0'};
+    casos.push_back({"a profile file in UTF-16", Lector_Fichero::Ini, utf16, false});
+  }
+  {
+    std::string atributos = "<w:p";
+    for (int i = 0; i < 100000; ++i) atributos += " a" + std::to_string(i) + "=\"\"";
+    casos.push_back({"a template with 100,000 attributes", Lector_Fichero::Plantilla_Docx,
+                     Construir_Docx({.cuerpo = atributos + "/>"}), false});
+  }
   return casos;
 }

@@ -1,6 +1,7 @@
 // The readers of files a user brings from elsewhere, run over arbitrary bytes: workbooks (.xlsx,
 // and .xls through its child process and the decoding of the child's answer), ini files (a load
-// of keys and a batch of writes) and the update service's XML-RPC answer. The libFuzzer targets
+// of keys and a batch of writes), the update service's XML-RPC answer and the report templates
+// (.docx, which the user may replace in the program's folder). The libFuzzer targets
 // (fuzz/) and the hostile-file tests share it, as the meter readers share apoyo_lectores.h.
 // No GoogleTest here: the fuzz targets link it too.
 #pragma once
@@ -15,11 +16,12 @@ enum class Lector_Fichero {
   Respuesta_Xls,   // what the .xls child hands back
   Ini,             // settings or profile file: reads, then a batch of writes
   Respuesta_XMLRPC,  // the update service's answer
+  Plantilla_Docx,  // a report template: opened, its body and header read
 };
 
 constexpr Lector_Fichero Todos_Los_Lectores_Fichero[] = {
     Lector_Fichero::Libro_Xlsx, Lector_Fichero::Libro_Xls, Lector_Fichero::Respuesta_Xls,
-    Lector_Fichero::Ini, Lector_Fichero::Respuesta_XMLRPC};
+    Lector_Fichero::Ini, Lector_Fichero::Respuesta_XMLRPC, Lector_Fichero::Plantilla_Docx};
 
 // Short name: the fuzz target's and the corpus folder's.
 std::string Nombre_Lector_Fichero(Lector_Fichero lector);

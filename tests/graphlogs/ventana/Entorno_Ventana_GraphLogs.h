@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -106,6 +107,43 @@ inline Tipo_Grafica Grafica_Prueba(uint8_t clase, std::vector<int> muestras = {}
     g.Muestras[512 + k] = int16_t(k < hold.size() ? hold[k] : 60 * 32);
   }
   return g;
+}
+
+// A realistic graph made another: a new name and key, and a change.
+inline glogs_prueba::Grafica Variante(const std::string& base, const std::string& nombre, uint8_t clave,
+                                      const std::function<void(glogs_prueba::Grafica&)>& cambio) {
+  glogs_prueba::Grafica g = glogs_prueba::Grafica_Realista(base);
+  g.nombre = nombre;
+  g.clave = clave;
+  cambio(g);
+  return g;
+}
+
+// The realistic graphs and, after them: the echoes taken in kilometres ("ECOS_KM",
+// "ECOS_T2_KM"), a MER by carrier whose measurements are all 0 so that its MER reads "---"
+// ("MER_SIN"), one of a 32K channel ("MER_32K"), and a satellite band in the intermediate
+// frequency with the delta of two markers at 1210 and 1310 MHz ("DELTA_S").
+inline std::vector<glogs_prueba::Grafica> Graficas_Realistas_Mas() {
+  auto u32 = [](uint8_t* p, uint32_t v) {
+    for (int k = 0; k < 4; ++k) p[k] = uint8_t(v >> (8 * k));
+  };
+  std::vector<glogs_prueba::Grafica> v = glogs_prueba::Graficas_Realistas();
+  v.push_back(Variante("ECOS", "ECOS_KM", 200, [](auto& g) { g.ajustes[0] = 1; }));
+  v.push_back(Variante("ECOS_T2", "ECOS_T2_KM", 201, [](auto& g) { g.ajustes[0] = 1; }));
+  v.push_back(Variante("MER", "MER_SIN", 202, [](auto& g) { g.medida = {}; }));
+  v.push_back(Variante("MER", "MER_32K", 203, [](auto& g) {
+    g.ajustes[1] = 5;
+    g.ajustes[2] = 13600 & 0xFF;
+    g.ajustes[3] = 13600 >> 8;
+  }));
+  v.push_back(Variante("ESPECTRO", "DELTA_S", 204, [&](auto& g) {
+    g.indicadores = 0x10;
+    g.frecuencia = 1260000;
+    g.ajustes[9] = 0x7A;
+    u32(&g.extra[0], 1210000);
+    u32(&g.extra[4], 1310000);
+  }));
+  return v;
 }
 
 class Prueba_GraphLogs : public ::testing::Test {

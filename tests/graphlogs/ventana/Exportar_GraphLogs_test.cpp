@@ -58,8 +58,7 @@ class Exportar_GraphLogs : public Prueba_GraphLogs {
         }});
     Poner_Progreso(Ventana_Transferencia::Progreso, &Barra);
     Poner_Interfaz_Operaciones({.Cambiar_Estado_Menu = [this](bool h) { Interfaz.push_back(h); },
-                                .Cursor_Espera = nullptr,
-                                .Terminada = nullptr});
+                                .Cursor_Espera = nullptr});
   }
   void TearDown() override {
     Poner_Interfaz_Operaciones({});
@@ -226,14 +225,15 @@ TEST_F(Exportar_GraphLogs, LosFallosDelProgramaDeHojas) {
   }
 }
 
-TEST_F(Exportar_GraphLogs, DosGraficasDelMismoNombreTerminanLaExportacion) {
-  ASSERT_NE(Abrir({GLog("A", {1, 2})}, {Espectro("G", 1), Espectro("G", 2)}), nullptr);
+// Two graphs of one name, and names the workbook refuses, still get worksheets of their own.
+TEST_F(Exportar_GraphLogs, DosGraficasDelMismoNombreTienenHojasPropias) {
+  ASSERT_NE(Abrir({GLog("A", {1, 2, 3})}, {Espectro("G", 1), Espectro("G", 2), Espectro("G/H", 3)}), nullptr);
   Elegir(Raiz());
   V->Marcar_ExcelExecute();
   V->Exportar_ExcelExecute();
-  EXPECT_THAT(Cajas(), ElementsAre("Warning: Error in export process"));
-  EXPECT_THAT(Final(), ElementsAre("Application.Visible = True", "Application.Quit()"));
-  EXPECT_TRUE(Libros_Guardados().empty());
+  EXPECT_THAT(Cajas(), ElementsAre());
+  EXPECT_THAT(Escrito("Name"), ::testing::IsSupersetOf({"\"A-G\"", "\"A-G_2\"", "\"A-GH\""}));
+  EXPECT_EQ(Libros_Guardados().size(), 1u);
 }
 
 TEST_F(Exportar_GraphLogs, LaGraficaMostradaRecuperaSusPuntos) {

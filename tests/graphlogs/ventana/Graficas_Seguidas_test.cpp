@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <map>
 
@@ -173,7 +174,7 @@ TEST_F(Graficas_Seguidas, ElEjeDeNivelSeLeeEnteroEnCadaUnidad) {
 glogs_prueba::Grafica Extremo() {
   glogs_prueba::Grafica g = glogs_prueba::Grafica_Realista("ESPEC_E");
   g.nombre = "EXTREMO";
-  g.clave = 200;
+  g.clave = 250;
   g.clase = 0;
   const uint8_t medidas[12] = {0, 0x00, 0xFF, 2, 0x2D, 0x01, 1, 0x09, 0x82, 0xFF, 0, 0};
   std::copy(std::begin(medidas), std::end(medidas), g.medida.begin());
@@ -223,10 +224,10 @@ TEST_F(Graficas_Seguidas, LosTextosCabenSinTaparseEnCadaUnidadEIdioma) {
            "[Posici\xF3n]\r\nes=Posici\xF3n\r\n[Nivel]\r\nes=Nivel\r\n[N. ecos]\r\nes=N. ecos\r\n"
            "[Niv.]\r\nes=Niv.\r\n");
   std::vector<glogs_prueba::Grafica> graficas;
-  for (const glogs_prueba::Grafica& g : glogs_prueba::Graficas_Realistas()) graficas.push_back(Con_Optica(g));
+  for (const glogs_prueba::Grafica& g : Graficas_Realistas_Mas()) graficas.push_back(Con_Optica(g));
   graficas.push_back(Con_Optica(Extremo()));
   std::vector<glogs_prueba::GLog> glogs = glogs_prueba::GLogs_Realistas();
-  glogs[0].claves.push_back(200);
+  for (uint8_t clave : {200, 201, 202, 203, 204, 250}) glogs[0].claves.push_back(clave);
   const std::string fichero = Fichero("optica.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG3", 2, glogs, graficas));
 
   for (const char* idioma : {"es", "en"})
@@ -238,7 +239,7 @@ TEST_F(Graficas_Seguidas, LosTextosCabenSinTaparseEnCadaUnidadEIdioma) {
       V = Abrir_Documento<TVentana_GraphLogs>(Area, origen);
       ASSERT_NE(V, nullptr);
       for (const char* grafica : {"ESPECTRO", "MAXHOLD", "ZOOM", "CONSTEL", "ECOS", "MER", "MER_HOLD", "ECOS_T2",
-                                  "ESPEC_E", "EXTREMO"}) {
+                                  "ESPEC_E", "EXTREMO", "ECOS_KM", "MER_32K", "DELTA_S"}) {
         SCOPED_TRACE(std::string(idioma) + " unit " + std::to_string(unidad) + " " + grafica);
         Elegir_Grafica(grafica);
         ASSERT_FALSE(Control("PanelOptico")->isHidden());
@@ -258,6 +259,80 @@ TEST_F(Graficas_Seguidas, LosTextosCabenSinTaparseEnCadaUnidadEIdioma) {
     }
   Codigo_Idioma = "en";
   Indice_Unidades = 0;
+}
+
+// Every reading of the marker panel whole within its frame and clear of the others, for the
+// graphs with the longest readings (a MER by carrier of a 32K channel, the delta of two satellite
+// markers), with one marker, two and tilt, the first dragged to the graph's far end, in both
+// languages.
+TEST_F(Graficas_Seguidas, LasLecturasDeLosMarcadoresCabenEnSuMarco) {
+  Escribir(Fichero_Idioma,
+           "[Frecuencia]\r\nes=Frecuencia\r\n[Nivel]\r\nes=Nivel\r\n[Posici\xF3n]\r\nes=Posici\xF3n\r\n"
+           "[Port.]\r\nes=Port.\r\n[Frec.]\r\nes=Frec.\r\n[Terrestre]\r\nes=Terrestre\r\n"
+           "[Sat\xE9lite]\r\nes=Sat\xE9lite\r\n[marcador]\r\nes=marcador\r\n");
+  std::vector<glogs_prueba::GLog> glogs = glogs_prueba::GLogs_Realistas();
+  for (uint8_t clave : {200, 201, 202, 203, 204}) glogs[0].claves.push_back(clave);
+  const std::string fichero = Fichero("marcadores.G7X", G7X(glogs, Graficas_Realistas_Mas()));
+  for (const char* idioma : {"es", "en"}) {
+    Codigo_Idioma = idioma;
+    Origen_Documento origen;
+    origen.Fichero = fichero;
+    V = Abrir_Documento<TVentana_GraphLogs>(Area, origen);
+    ASSERT_NE(V, nullptr);
+    V->show();
+    for (const char* grafica : {"ESPECTRO", "MAXHOLD", "ZOOM", "ESPEC_E", "ECOS", "ECOS_KM", "ECOS_T2", "MER",
+                                "MER_HOLD", "MER_32K", "DELTA_S"})
+      for (const char* modo : {"RadioButton_1Marcador", "RadioButton_2Marcadores", "RadioButton_Delta"}) {
+        SCOPED_TRACE(std::string(idioma) + " " + grafica + " " + modo);
+        Elegir_Grafica(grafica);
+        Marcadores(modo);
+        ASSERT_FALSE(Control("Panel_Marcador")->isHidden());
+        const bool imagen2 = !Control("Image2")->isHidden();
+        QWidget* imagen = Control(imagen2 ? "Image2" : "Image1");
+        const int fin = imagen2 ? 447 : 511;
+        QTest::mousePress(imagen, Qt::LeftButton, {}, {255, 100});
+        QTest::mouseMove(imagen, {fin, 100});
+        QTest::mouseRelease(imagen, Qt::LeftButton, {}, {fin, 100});
+        ASSERT_GT(Marcador1.Columna, 400);
+        QWidget* panel = V->Panel_Marcador;
+        std::vector<std::pair<std::string, QRect>> textos;
+        for (QLabel* l : panel->findChildren<QLabel*>()) {
+          if (!l->isVisibleTo(panel) || l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
+          const std::string n = l->objectName().toStdString();
+          const QRect r = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()), l->text());
+          EXPECT_TRUE(l->contentsRect().contains(r)) << n << " is cut: " << l->text().toStdString();
+          // Within its frame: the marker's, or the information frame's.
+          const bool info = l->parentWidget() == V->Panel_Info;
+          const int derecha = info ? 172 : 177;
+          EXPECT_LE(l->mapTo(l->parentWidget(), r.topRight()).x(), derecha)
+              << n << " leaves its frame: " << l->text().toStdString();
+          textos.push_back({n, QRect(l->mapTo(panel, r.topLeft()), r.size())});
+        }
+        for (size_t i = 0; i < textos.size(); ++i)
+          for (size_t k = i + 1; k < textos.size(); ++k)
+            EXPECT_FALSE(textos[i].second.intersects(textos[k].second))
+                << textos[i].first << " and " << textos[k].first << " overlap";
+      }
+    Marcadores("RadioButton_SinMarcador");
+  }
+  Codigo_Idioma = "en";
+}
+
+// Switching the markers on draws the graph the selection with the markers on draws, frame and
+// traces alike, for every kind.
+TEST_F(Graficas_Seguidas, EncenderLosMarcadoresDibujaLoMismoQueElegirConEllos) {
+  ASSERT_NE(Abrir_Realista(), nullptr);
+  for (const char* g : {"ESPECTRO", "MAXHOLD", "ZOOM", "ESPEC_E", "ECOS", "ECOS_T2", "MER", "MER_HOLD"}) {
+    SCOPED_TRACE(g);
+    Marcadores("RadioButton_SinMarcador");
+    Elegir_Grafica(g);
+    Marcadores("RadioButton_2Marcadores");
+    const QImage encendidos = V->Capturar_Panel();
+    Elegir(Raiz());
+    Elegir_Grafica(g);
+    EXPECT_EQ(Huella(V->Capturar_Panel()), Huella(encendidos));
+  }
+  Marcadores("RadioButton_SinMarcador");
 }
 
 // The delay axes' numbers on their grid lines: kind 6's centred under the lines of Image2 (every

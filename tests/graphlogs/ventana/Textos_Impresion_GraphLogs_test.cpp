@@ -285,6 +285,8 @@ TEST(Textos_Impresion_GraphLogs, Marcadores_De_Espectro) {
       {"two markers", 0, 2, {470000, 480000, 0}, 3, 2, 0},
       {"three markers", 1, 3, {470000, 480000, 474000}, 3, 2, 2},
       {"kind 10 with three", 10, 3, {470000, 480000, 474000}, 3, 2, 0},
+      // The delta of two markers shows two, as the window does.
+      {"the delta of two", 0, 7, {470000, 480000, 474000}, 3, 2, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -332,18 +334,20 @@ TEST(Textos_Impresion_GraphLogs, Satelite_Fuera_De_Span_Y_Span_Cero) {
     EXPECT_EQ(rombos[0].Puntos[0].x, T(256.0 * 7 + 100 - 1.5 * P.Mm_X));  // the middle of the plot
   }
   {
-    SCOPED_TRACE("a marker far outside the span reads a sample of the trace");
-    Textos_Prueba p;
-    Tipo_Grafica g = Grafica(1);
-    g.Ajustes.Espectro.Escala = 0x1A;
-    const uint32_t m1 = 900000;  // far above 464-484 MHz
-    for (int b = 0; b < 4; ++b) g.Datos_Extra[size_t(b)] = uint8_t(m1 >> (8 * b));
-    g.Muestras[1023] = int16_t(50 * 32);
-    ASSERT_GT(p.Trabajo.ImprimirGrafica(1000, g), 0);
-    const Tipo_Pagina_Impresion_G& P = p.Trabajo.Pagina;
-    const int arriba = T(0.35 * P.Mm_Y + (1000 + 100) + 15);
-    EXPECT_EQ(Poligonos(p.Lienzo, 0x00FFFF)[0].Puntos[1].y,
-              T((arriba + 250.0 * 7) - (50 - 40) * 50.0 * 7 / 10 - 3 * P.Mm_Y));
+    // As in the window: its legends, no symbol on the plot, neither beyond it nor mirrored into it.
+    for (uint32_t m1 : {900000u, 454000u}) {  // far above 464-484 MHz; 10 MHz below it
+      SCOPED_TRACE(testing::Message() << "a marker outside the span at " << m1 << " kHz");
+      Textos_Prueba p;
+      Tipo_Grafica g = Grafica(1);
+      g.Ajustes.Espectro.Escala = 0x1A;
+      for (int b = 0; b < 4; ++b) g.Datos_Extra[size_t(b)] = uint8_t(m1 >> (8 * b));
+      ASSERT_GT(p.Trabajo.ImprimirGrafica(1000, g), 0);
+      const auto& r = p.Trabajo.Rectangulos_Imagen;
+      const auto rombos = Poligonos(p.Lienzo, 0x00FFFF);
+      ASSERT_EQ(rombos.size(), 2u);
+      EXPECT_EQ(rombos[0].Puntos[0].x, r[1].Left);
+      EXPECT_EQ(rombos[1].Puntos[0].x, r[4].Left);
+    }
   }
   for (uint8_t indicadores : {uint8_t(0x00), uint8_t(0x10)}) {
     SCOPED_TRACE(testing::Message() << "a zero span, flags " << int(indicadores));

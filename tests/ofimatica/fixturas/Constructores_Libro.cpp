@@ -82,6 +82,22 @@ std::string Construir_Xlsx(const std::vector<Hoja_Xlsx>& hojas, const std::vecto
   return Empaquetar_Zip(todas);
 }
 
+std::string Xlsx_Texto_Compartido(int filas, int columna, const std::string& compartida) {
+  std::string x;
+  for (int r = 1; r <= filas; ++r) {
+    const std::string n = std::to_string(r);
+    const std::string textos[4] = {"C" + n, "474", "Off", "8"};
+    x += "<row r=\"" + n + "\">";
+    for (int k = 0; k < 4; ++k) {
+      const std::string ref = std::string(1, char('A' + k)) + n;
+      x += k + 1 == columna ? "<c r=\"" + ref + "\" t=\"s\"><v>0</v></c>"
+                            : "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + textos[k] + "</t></is></c>";
+    }
+    x += "</row>";
+  }
+  return Construir_Xlsx({{"Hoja", x}}, {compartida});
+}
+
 // ---------------------------------------------------------------------------------------------
 // .xls
 

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// A worksheet "Hoja" of channel rows 1 to `filas` (C<row>, 474, Off, 8 in columns A to D) whose
+// column `columna` (1 to 4) is, in every row, the one shared string `compartida`: the workbook
+// where a single text of a file reaches every row of the plan import.
+std::string Xlsx_Texto_Compartido(int filas, int columna, const std::string& compartida);
+
 // ---- .xlsx
 struct Hoja_Xlsx {
   std::string nombre;      // UTF-8

@@ -15,6 +15,7 @@
 
 #include "Edits_Limites.h"
 #include "Entorno_Limites.h"
+#include "Limites_En_Vigor.h"
 #include "Limites_Ordenados.h"
 #include "Tablas_Editores.h"
 #include "Esperas_Prueba.h"
@@ -45,7 +46,9 @@ class Prueba_Editor : public Prueba_Limites {
   void Escribir_Configuracion(const Tipo_Limites& l, const std::array<std::string, Num_Perfiles>& nombres = Nombres) {
     carpeta.Escribir("Configuracion.ini", Ajustes_Editor(Juego, l, nombres));
   }
+  // As the start makes it: the limits of the set in use put in force, then the window built.
   Ventana& Crear() {
+    Poner_Limites_En_Vigor();
     ventana = std::make_unique<Ventana>(nullptr);
     return *ventana;
   }

@@ -241,7 +241,7 @@ TEST_F(Ventana_USA_Prueba, AceptarDevuelveLosMismosValoresEnCadaUnidad) {
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_EQ(Limites_Configuracion, esperado);
     EXPECT_EQ(Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", "Zona", ""), "USA");
-    ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::USA, "0"));
+    ASSERT_TRUE(Poner_Limites_En_Vigor());
     EXPECT_EQ(Limites_Configuracion, esperado);
     EXPECT_EQ(Nombres_Perfiles, Nombres);
     EXPECT_TRUE(Mensajes().empty());

@@ -136,11 +136,12 @@ TEST_F(Ventana_Limites_Prueba, VentanaTextosYColores) {
   }
 }
 
-// Settings that cannot be read: the loader says so, and the window shows nothing of them.
+// Settings without limits: the start says so once, naming the first key it missed, and the window
+// shows nothing of them.
 TEST_F(Ventana_Limites_Prueba, SinAjustesLegiblesNoSeLlenaNada) {
   std::filesystem::remove(Fichero_Configuracion);
   Crear();
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error"});
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error\n[Limites] AnalogicoT_Nivel_KO_MIN_0"});
   EXPECT_EQ(T("Edit_Nivel_FM_KO_MIN_2"), "");
   for (int p = 0; p < Num_Perfiles; ++p)
     EXPECT_EQ(ventana->PageControl1->tabText(p), QStringLiteral("Perfil%1").arg(p + 1));
@@ -235,7 +236,7 @@ TEST_F(Ventana_Limites_Prueba, AceptarDevuelveLosMismosValoresEnCadaUnidad) {
     ventana->SpeedButton2Click();
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_EQ(Limites_Configuracion, esperado);
-    ASSERT_TRUE(Cargar_de_Configuracion(Juego_Limites::Europeo, "0"));
+    ASSERT_TRUE(Poner_Limites_En_Vigor());
     EXPECT_EQ(Limites_Configuracion, esperado);
     EXPECT_EQ(Nombres_Perfiles, Nombres);
     EXPECT_TRUE(Mensajes().empty());
@@ -295,12 +296,12 @@ TEST_F(Ventana_Limites_Prueba, MostrarCancelarYAceptar) {
   EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Aviso);
   Fichero_Configuracion = antes;
 
-  // An empty first name: said by the name check and by the save, and nothing is saved.
+  // An empty first name: said once, by the name check, and nothing is saved.
   Guion.Limpiar();
   ventana->Edit_Nombre[0]->setText("  ");
   ventana->SpeedButton2Click();
   EXPECT_TRUE(ventana->isVisible());
-  EXPECT_EQ(Mensajes(), (std::vector<std::string>{"No empty names allowed", "No empty names allowed"}));
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"No empty names allowed"});
   EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ajustes);
 
   // Now saved: the typed limit is in force.

@@ -1,0 +1,342 @@
+// One graph log with a graph of every kind, echoes in both units, a MER by carrier that was not
+// measured, the delta of two satellite markers and graphs that are not drawn at its end, seen in
+// the window, printed (on the recording canvas and into a PDF file read back with poppler) and
+// exported to a workbook: each graph's measurement texts are the same in all three, every page
+// carries its whole frame and none is blank, and the MER without its MER has no trace anywhere.
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+
+#include "Entorno_Ventana_GraphLogs.h"
+#include "Excel.h"
+#include "Lienzo_Grabado.h"
+#include "Libro_Ficheros.h"
+#include "Modelo_Libro.h"
+#include "Progreso.h"
+#include "Reloj_Prueba.h"
+#include "Reloj.h"
+#include "Salida_Poppler.h"
+
+using namespace prueba_graphlogs;
+namespace {
+
+// The drawn graphs in the order of the graph log, then the ones not drawn.
+const std::vector<std::string> Dibujadas = {"ESPECTRO", "ZOOM",       "MAXHOLD", "ESPEC_E",  "ECOS",
+                                            "ECOS_KM",  "ECOS_T2",    "ECOS_T2_KM", "MER",   "MER_HOLD",
+                                            "MER_SIN",  "MER_32K",    "CONSTEL", "DELTA_S"};
+const std::vector<std::string> No_Dibujadas = {"TIPO5", "TIPO12", "HOLD"};
+
+std::vector<glogs_prueba::GLog> GLog_Todo(const std::vector<glogs_prueba::Grafica>& graficas) {
+  glogs_prueba::GLog g{"TODO", 0, {}, {}};
+  for (const std::vector<std::string>* lista : {&Dibujadas, &No_Dibujadas})
+    for (const std::string& n : *lista)
+      for (const glogs_prueba::Grafica& x : graficas)
+        if (x.nombre == n) g.claves.push_back(x.clave);
+  return {g};
+}
+
+// A graph's measurement texts as the window shows them: the rows shown, caption and value, and
+// the main measurement's.
+struct Filas_Vistas {
+  std::vector<std::pair<std::string, std::string>> Filas;
+  std::pair<std::string, std::string> Principal;
+};
+
+class Pantalla_Papel_Libro : public Prueba_GraphLogs {
+ protected:
+  void SetUp() override {
+    Prueba_GraphLogs::SetUp();
+    Poner_Reloj(&reloj_);
+    Poner_Progreso(Ventana_Transferencia::Progreso, &progreso_);
+    Libros = Carpeta + "libros";
+    parametros_.emplace(Excel::Parametros_Excel{.carpeta_libros = Libros, .diario = &Diario});
+    const std::vector<glogs_prueba::Grafica> graficas = Graficas_Realistas_Mas();
+    ASSERT_NE(Abrir(GLog_Todo(graficas), graficas), nullptr);
+    Elegir(Raiz());
+    V->Marcar_ExcelImprimirExecute();
+  }
+  void TearDown() override {
+    parametros_.reset();
+    Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
+    Poner_Reloj(nullptr);
+    Prueba_GraphLogs::TearDown();
+  }
+
+  QTreeWidgetItem* Nodo_De(const std::string& nombre) const {
+    for (int k = 0; k < Nodo(0)->childCount(); ++k)
+      if (Nodo(0, k)->text(0).toStdString() == nombre) return Nodo(0, k);
+    ADD_FAILURE() << "no graph " << nombre;
+    return nullptr;
+  }
+
+  Filas_Vistas Vistas() const {
+    Filas_Vistas f;
+    auto texto = [this](const QString& n) { return Control<QLabel>(n.toLatin1().constData())->text().toStdString(); };
+    if (!Control("Panel_InfoConstelacion")->isHidden()) {
+      for (int k = 1; k <= 2; ++k)
+        f.Filas.push_back({texto(QStringLiteral("Label_Texto_MedidaConstelacion%1").arg(k)),
+                           texto(QStringLiteral("Label_MedidaConstelacion%1").arg(k))});
+      return f;
+    }
+    for (int k = 1; k <= 3; ++k) {
+      const QString t = QStringLiteral("Label_TextoMedida%1").arg(k), m = QStringLiteral("Label_Medida%1").arg(k);
+      if (Control(t.toLatin1().constData())->isVisibleTo(V->PanelGrafica) && !(texto(t).empty() && texto(m).empty()))
+        f.Filas.push_back({texto(t), texto(m)});
+    }
+    f.Principal = {texto("Label_TextoMedidaPrincipal"), texto("Label_MedidaPrincipal")};
+    return f;
+  }
+
+  // The calls of the printout by graph: from its name box to the next graph's.
+  static std::map<std::string, std::vector<Llamada_Lienzo>> Por_Grafica(const Lienzo_Grabado& l) {
+    std::map<std::string, std::vector<Llamada_Lienzo>> r;
+    std::string actual;
+    for (const Llamada_Lienzo& c : l.Llamadas) {
+      if (c.Operacion == Operacion_Lienzo::TextRect &&
+          (std::count(Dibujadas.begin(), Dibujadas.end(), c.Texto) || std::count(No_Dibujadas.begin(), No_Dibujadas.end(), c.Texto)))
+        actual = c.Texto;
+      if (!actual.empty()) r[actual].push_back(c);
+    }
+    return r;
+  }
+  static std::vector<std::string> Textos_De(const std::vector<Llamada_Lienzo>& llamadas, int tamano = 0) {
+    std::vector<std::string> t;
+    for (const Llamada_Lienzo& c : llamadas)
+      if (c.Operacion == Operacion_Lienzo::TextOut && (tamano == 0 || c.Fuente.Tamano == tamano)) t.push_back(c.Texto);
+    return t;
+  }
+
+  // The texts of the text boxes of each chart sheet the export made, by the sheet's name.
+  std::map<std::string, std::vector<std::string>> Cuadros_Libro() const {
+    std::map<std::string, std::vector<std::string>> r;
+    std::string hoja;
+    for (const Llamada& l : Diario.Llamadas()) {
+      if (l.tipo != Tipo_Llamada::Escribir || l.fallida) continue;
+      if (l.miembro == "Name" && l.receptor.rfind("Chart", 0) == 0) hoja = Sin_Comillas(l.valor);
+      if (l.miembro == "Text" && !hoja.empty()) r[hoja].push_back(Sin_Comillas(l.valor));
+    }
+    return r;
+  }
+  static std::string Sin_Comillas(const std::string& v) {
+    std::string t;
+    for (size_t i = 1; i + 1 < v.size(); ++i) {
+      if (v[i] == '\\' && i + 2 < v.size()) ++i;
+      t += v[i];
+    }
+    return t;
+  }
+  // The chart sheet of a graph: "GRAPH_<n>-<name>".
+  static const std::vector<std::string>* Cuadros_De(const std::map<std::string, std::vector<std::string>>& c,
+                                                    const std::string& grafica) {
+    for (const auto& [hoja, cuadros] : c)
+      if (hoja.size() > grafica.size() && hoja.substr(hoja.size() - grafica.size() - 1) == "-" + grafica)
+        return &cuadros;
+    return nullptr;
+  }
+
+  std::string Libros;
+  Diario_Llamadas Diario;
+
+ private:
+  Reloj_Prueba reloj_;
+  Progreso_Sin_Ventana progreso_;
+  std::optional<Excel::Parametros_Instalados> parametros_;
+};
+
+std::string Unir(const std::vector<std::string>& v, const std::string& sep) {
+  std::string r;
+  for (size_t i = 0; i < v.size(); ++i) r += (i ? sep : "") + v[i];
+  return r;
+}
+
+TEST_F(Pantalla_Papel_Libro, CadaGraficaDiceLoMismoEnLaVentanaEnElPapelYEnElLibro) {
+  // What the window shows of each graph; a kilometre graph last, whose unit the window's list
+  // then holds.
+  std::map<std::string, Filas_Vistas> vistas;
+  std::vector<std::string> orden = Dibujadas;
+  std::rotate(orden.begin(), std::find(orden.begin(), orden.end(), "ECOS_T2_KM") + 1, orden.end());
+  for (const std::string& g : orden) {
+    Elegir(Nodo_De(g));
+    vistas[g] = Vistas();
+  }
+  ASSERT_EQ(Control<QComboBox>("ComboBox_UnidadesEcos")->currentText(), "Km");
+  EXPECT_EQ(vistas["ECOS"].Filas.at(0).second.substr(vistas["ECOS"].Filas.at(0).second.size() - 3), " uS");
+  EXPECT_EQ(vistas["ECOS_KM"].Filas.at(0).second.substr(vistas["ECOS_KM"].Filas.at(0).second.size() - 3), " Km");
+  // Two stored markers, two rows; the delta of two, two rows.
+  EXPECT_EQ(vistas["ESPECTRO"].Filas.size(), 2u);
+  EXPECT_EQ(vistas["DELTA_S"].Filas.size(), 2u);
+  EXPECT_EQ(vistas["DELTA_S"].Filas[1].first, "Delta(1310.00)");
+
+  Lienzo_Grabado papel;
+  ASSERT_TRUE(V->Imprimir_En(papel));
+  const auto impreso = Por_Grafica(papel);
+  V->Exportar_ExcelExecute();
+  const auto cuadros = Cuadros_Libro();
+
+  for (const std::string& g : Dibujadas) {
+    SCOPED_TRACE(g);
+    const Filas_Vistas& v = vistas[g];
+    ASSERT_TRUE(impreso.count(g));
+    const std::vector<std::string> en_papel = Textos_De(impreso.at(g));
+    for (const auto& [texto, valor] : v.Filas) {
+      const std::string fila = g == "CONSTEL" ? valor : texto + " " + valor;
+      EXPECT_NE(std::find(en_papel.begin(), en_papel.end(), fila), en_papel.end()) << "paper lacks \"" << fila << "\"";
+    }
+    if (g == "CONSTEL") continue;  // not in the workbook
+    for (const std::string& t : {v.Principal.first, v.Principal.second})
+      EXPECT_NE(std::find(en_papel.begin(), en_papel.end(), t), en_papel.end()) << "paper lacks \"" << t << "\"";
+    const bool espectro = g == "ESPECTRO" || g == "ZOOM" || g == "MAXHOLD" || g == "ESPEC_E" || g == "DELTA_S";
+    if (espectro || g.rfind("ECOS", 0) == 0) {
+      // The rows at their size on paper are the window's, none more.
+      std::vector<std::string> filas;
+      for (const auto& [texto, valor] : v.Filas) filas.push_back(texto + " " + valor);
+      EXPECT_EQ(Textos_De(impreso.at(g), 14), filas);
+    }
+
+    const std::vector<std::string>* libro = Cuadros_De(cuadros, g);
+    ASSERT_NE(libro, nullptr) << "no chart sheet";
+    std::vector<std::string> lineas;
+    for (const auto& [texto, valor] : v.Filas) lineas.push_back(texto + (espectro ? "=" : " ") + valor);
+    if (espectro) {
+      if (lineas.size() < 3) lineas.push_back("");
+      EXPECT_NE(std::find(libro->begin(), libro->end(), Unir(lineas, "\n")), libro->end()) << Unir(*libro, " | ");
+      EXPECT_NE(std::find(libro->begin(), libro->end(), v.Principal.first + "=" + v.Principal.second), libro->end());
+    } else {
+      EXPECT_NE(std::find(libro->begin(), libro->end(), Unir(lineas, "\n")), libro->end()) << Unir(*libro, " | ");
+      EXPECT_NE(std::find(libro->begin(), libro->end(), v.Principal.first + "\n" + v.Principal.second), libro->end());
+    }
+  }
+}
+
+TEST_F(Pantalla_Papel_Libro, UnMERSinMedidaNoTieneTrazaEnNingunSitio) {
+  // The window: markers off, switched on, and a marker dragged over the graph.
+  auto sin_traza = [](const QImage& imagen) {
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x)
+        if (imagen.pixel(x, y) == qRgb(255, 251, 240)) return false;
+    return true;
+  };
+  Elegir(Nodo_De("MER_SIN"));
+  EXPECT_TRUE(sin_traza(V->Image2->pixmap().toImage()));
+  Control<QToolButton>("BotonPonerMarcador")->click();
+  Control<QRadioButton>("RadioButton_2Marcadores")->setChecked(true);
+  Control<QToolButton>("SpeedButton6")->click();
+  ASSERT_TRUE(Marcadores_Activos);
+  EXPECT_TRUE(sin_traza(V->Image2->pixmap().toImage()));
+  // Nor a MER to read on it.
+  EXPECT_EQ(Texto("Label_NivelMarcador"), "---");
+  EXPECT_EQ(Texto("Label_NivelMarcador2"), "---");
+  QTest::mousePress(V->Image2, Qt::LeftButton, {}, {255, 100});
+  QTest::mouseMove(V->Image2, {300, 100});
+  QTest::mouseRelease(V->Image2, Qt::LeftButton, {}, {300, 100});
+  EXPECT_EQ(Marcador1.Columna, 300);
+  EXPECT_TRUE(sin_traza(V->Image2->pixmap().toImage()));
+  // Its measured neighbour keeps its trace.
+  Elegir(Nodo_De("MER"));
+  EXPECT_FALSE(sin_traza(V->Image2->pixmap().toImage()));
+
+  // Paper: the plot's frame and grid, no trace (the thick black pen), but the measured MER's.
+  Lienzo_Grabado papel;
+  ASSERT_TRUE(V->Imprimir_En(papel));
+  const auto impreso = Por_Grafica(papel);
+  auto trazos = [&](const std::string& g) {
+    int n = 0;
+    for (const Llamada_Lienzo& c : impreso.at(g))
+      n += c.Operacion == Operacion_Lienzo::LineTo && c.Pluma.Color == 0 && c.Pluma.Ancho == 6;
+    return n;
+  };
+  EXPECT_EQ(trazos("MER_SIN"), 0);
+  EXPECT_EQ(trazos("MER"), 445);
+
+  // The workbook: the carriers without values to draw; the measured MER's values.
+  V->Exportar_ExcelExecute();
+  const std::string libro = Libros + "/" + QDir(QString::fromStdString(Libros)).entryList({"*.xlsx"}).front().toStdString();
+  const std::shared_ptr<Libro> leido = Leer_Libro(libro);
+  ASSERT_TRUE(leido);
+  auto columna_b = [&](const std::string& g) {
+    for (const auto& h : leido->hojas)
+      if (!h->es_grafico && h->nombre == "TODO-" + g) {
+        int n = 0;
+        for (const auto& [clave, celda] : h->celdas) n += Columna_De_Clave(clave) == 2 && celda.tipo == Tipo_Valor::Numero;
+        return n;
+      }
+    ADD_FAILURE() << "no worksheet for " << g;
+    return -1;
+  };
+  EXPECT_EQ(columna_b("MER_SIN"), 0);
+  EXPECT_EQ(columna_b("MER"), 448);
+}
+
+// Pages hold what prints: none after the last drawn graph, the one after a zoom graph framed
+// like any other, every frame line solid.
+TEST_F(Pantalla_Papel_Libro, CadaPaginaLlevaSuMarcoEnteroYNingunaSaleEnBlanco) {
+  Lienzo_Grabado papel;
+  ASSERT_TRUE(V->Imprimir_En(papel));
+  // The zoom graph ends the first page.
+  ASSERT_NE(papel.Texto("ZOOM"), nullptr);
+  const int pagina_zoom = papel.Texto("ZOOM")->Pagina;
+  EXPECT_EQ(papel.Texto("MAXHOLD")->Pagina, pagina_zoom + 1);
+  EXPECT_EQ(papel.Paginas_Con_Dibujo(), papel.Pagina);
+  for (int p = 1; p <= papel.Pagina; ++p) {
+    const auto t = papel.Textos(p);
+    EXPECT_TRUE(std::any_of(Dibujadas.begin(), Dibujadas.end(),
+                            [&](const std::string& g) { return std::count(t.begin(), t.end(), g); }))
+        << "page " << p << " has no graph";
+  }
+  // The furniture draws with its own solid pen on every page.
+  for (const Llamada_Lienzo& c : papel.Llamadas)
+    if ((c.Operacion == Operacion_Lienzo::Rectangle && c.Pluma.Ancho == 14) ||
+        (c.Operacion == Operacion_Lienzo::LineTo && c.Pluma.Ancho == 6 && c.Pluma.Color == 0 &&
+         c.Rect.Top == c.Punto.y && c.Rect.Left - c.Punto.x > 3000)) {
+      EXPECT_EQ(c.Pluma.Estilo, Estilo_Pluma::Solido) << "page " << c.Pagina;
+    }
+
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  const std::string pdf = Carpeta + "todo.pdf";
+  Guion.Responder_Fichero(pdf);
+  V->ImprimirExecute();
+  QString info;
+  ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, info));
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(papel.Pagina))))
+      << info.toStdString();
+  QString salida;
+  ASSERT_TRUE(Salida_Poppler("pdftoppm", {"-r", "60", "-gray", QString::fromStdString(pdf), QString::fromStdString(Carpeta + "pagina")}, salida));
+  for (int p = 1; p <= papel.Pagina; ++p) {
+    SCOPED_TRACE("page " + std::to_string(p));
+    QString texto;
+    ASSERT_TRUE(Salida_Poppler("pdftotext", {"-f", QString::number(p), "-l", QString::number(p), QString::fromStdString(pdf), "-"}, texto));
+    EXPECT_TRUE(texto.contains("TODO")) << "a page without its graph log's band";
+    const QString nombre = QString::fromStdString(Carpeta) + QStringLiteral("pagina-%1.pgm").arg(p, QString::number(papel.Pagina).size(), 10, QChar('0'));
+    const QImage pagina(nombre);
+    ASSERT_FALSE(pagina.isNull()) << nombre.toStdString();
+    const QImage g = pagina.convertToFormat(QImage::Format_Grayscale8);
+    auto oscuro = [&](int x, int y) { return qGray(g.pixel(x, y)) < 128; };
+    // The frame's left side: the first column dark from top to bottom.
+    int izquierda = -1;
+    for (int x = 0; x < g.width() / 4 && izquierda < 0; ++x) {
+      int n = 0;
+      for (int y = 0; y < g.height(); ++y) n += oscuro(x, y);
+      if (n >= g.height() * 95 / 100) izquierda = x;
+    }
+    ASSERT_GE(izquierda, 0) << "no solid left side of the frame";
+    // Lines across the frame, dark all the way: its top, the header line and the footer line.
+    int lineas = 0;
+    bool en_linea = false;
+    for (int y = 0; y < g.height(); ++y) {
+      int n = 0;
+      for (int x = izquierda; x < g.width() - izquierda; ++x) n += oscuro(x, y);
+      const bool entera = n >= (g.width() - 2 * izquierda) * 98 / 100;
+      lineas += entera && !en_linea;
+      en_linea = entera;
+    }
+    EXPECT_GE(lineas, 3) << "the frame or its header and footer lines are broken";
+  }
+}
+
+}  // namespace
