@@ -8,11 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "Esperas_Prueba.h"
+
 // False when the tool did not finish.
 inline bool Salida_Poppler(const QString& programa, const QStringList& argumentos, QString& salida) {
   QProcess p;
   p.start(programa, argumentos);
-  if (!p.waitForFinished(60000)) return false;
+  if (!p.waitForFinished(Limite_Espera_Ms)) return false;
   salida = QString::fromUtf8(p.readAllStandardOutput());
   return true;
 }

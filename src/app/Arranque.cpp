@@ -4,9 +4,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
+#include <cstdlib>
 #include <exception>
-#include <utility>
-#include <vector>
 
 #include "About.h"
 #include "Ajuste_Ventanas.h"
@@ -42,17 +41,15 @@
 #include "Unit_Mensajes.h"
 
 namespace {
-// A second start can hand a file over while this one is still building its main window; such
-// hand-overs wait here and are delivered once the window is shown.
-bool Ventana_Lista = false;
-std::vector<std::pair<uint32_t, std::string>> Entregas_Pendientes;
+// Between the steps of the start, which has no event loop yet: a signal that came during it ends
+// the program here, before the windows still to build.
+void Atender_Senal_Arranque() {
+  if (Senal_De_Cierre_Recibida()) Terminar_Programa_Por_Senal();
+}
 }  // namespace
 
 void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
-  if (!VentanaPrincipal || !Ventana_Lista) {
-    Entregas_Pendientes.emplace_back(dwData, texto);
-    return;
-  }
+  if (!VentanaPrincipal) return;
   VentanaPrincipal->WMCopyData(dwData, texto);
   if (VentanaPrincipal && VentanaPrincipal->isMinimized())
     VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
@@ -75,6 +72,8 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   };
   AboutBox = new TAboutBox(principal);
   Crear_Form_logrename(principal);
+  // The limit editors are the longest to build: a signal is looked at around them.
+  Atender_Senal_Arranque();
   // Limits missing from the settings (a first start) are written from the built-in profiles
   // first; then the settings' limits of the region in use come into force, before any window can
   // judge a measurement. Building the two editors changes none of them.
@@ -82,8 +81,10 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   Poner_Limites_En_Vigor();
   Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
   Seguir_Estado_Menu(Ventana_Limites);
+  Atender_Senal_Arranque();
   Ventana_Limites_USA = new TVentana_Limites_USA(principal->Perfiles.get(), principal);
   Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Editor_Limites, {Ventana_Limites, Ventana_Limites_USA});
+  Atender_Senal_Arranque();
   Ventana_Informes = new TVentana_Informes(principal);
   Ventana_InformesGraficas = new TVentana_InformesGraficas(principal);
   VentanaInforme = new TVentanaInforme(principal);
@@ -105,9 +106,12 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
   servidor.Al_Recibir = Recibir_Entrega;
   TInstancia_Unica instancia;
   if (instancia.Decidir(primer_argumento, servidor) != Resultado_Entrega::Sin_Primera) {
-    if (primer_argumento.empty()) ShowMessage("Quelto ir already running");
+    // A later start has nothing of its own to keep: a signal simply ends it, its notice too.
+    Cerrar_Al_Recibir_Senal([] { std::_Exit(0); });
+    if (primer_argumento.empty() && !Senal_De_Cierre_Recibida()) ShowMessage("Quelto ir already running");
     return 0;
   }
+  Atender_Senal_Arranque();
 
   try {
     QApplication::setApplicationDisplayName(QStringLiteral("Quelto"));
@@ -117,23 +121,22 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Splash = new TSplash;
     Splash->show();
     Procesar_Eventos();
+    Atender_Senal_Arranque();
 
     auto* principal = new TVentanaPrincipal;
+    Atender_Senal_Arranque();
     QObject::connect(principal, &TVentanaPrincipal::Cerrada, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     if (auto* qt = dynamic_cast<Dialogos_Qt*>(&Dialogos_Programa())) qt->Poner_Ventana(principal);
     Crear_Ventanas_Sesion(principal);
+    Atender_Senal_Arranque();
     principal->FormCreate();
     principal->showMaximized();
-    if (Senal_De_Cierre_Recibida()) principal->Terminar_Por_Senal();
-    Ventana_Lista = true;
-    QTimer::singleShot(0, [] {
-      auto pendientes = std::move(Entregas_Pendientes);
-      Entregas_Pendientes.clear();
-      for (const auto& [dwData, texto] : pendientes) Recibir_Entrega(dwData, texto);
-    });
+    Atender_Senal_Arranque();
+    // Later starts that came during this one are taken once the window has opened the file of
+    // the command line (FormShow, queued by the show).
+    QTimer::singleShot(0, &servidor, &TServidor_Instancia::Atender);
     app.exec();
-    Ventana_Lista = false;
   } catch (const std::exception& e) {
     ShowMessage(e.what());
   } catch (...) {

@@ -57,6 +57,7 @@
 #include "Planes_Online.h"
 #include "Reloj.h"
 #include "Splashsource.h"
+#include "Cierre_Senales.h"
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
 #include "Transferencia_Perfiles.h"
@@ -215,8 +216,9 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   for (QAction* a : {Cascada, Minimizar, Guardar, Guardarcomo, CerrarArchivo}) a->setEnabled(false);
   DatosMedidor->SpeedButton8->setEnabled(false);
 
-  // 23. Leave the splash on the screen for a moment.
-  if (Splash) Pausar(1000);
+  // 23. Leave the splash on the screen for a moment; a signal cuts it short (the start then
+  // ends).
+  if (Splash) Esperar_Senal_De_Cierre(1000);
 
   // 24.
   Conectado = false;
@@ -597,12 +599,25 @@ bool TVentanaPrincipal::Cerrar_Documentos() {
 
 bool TVentanaPrincipal::FormCloseQuery() { return true; }
 
-bool TVentanaPrincipal::Guardar_Ajustes_Cierre() const {
-  const Fichero_Ini ajustes(Fichero_Configuracion);
-  return ajustes.Escribir_Entero("ConfigPuerto", "NumPuerto", NumPuerto) &&
-         ajustes.Escribir_Entero("Idioma", "USA", Zona_USA ? 1 : 0) &&
-         ajustes.Escribir_Entero("Idioma", "Conectado", Modelo_Identificado ? 1 : 0);
+namespace {
+// Port, region and connected flag into the settings file; false when it cannot be written.
+// One replacement of the file for the three: a signal's end waits for it.
+bool Guardar_Ajustes_Cierre() {
+  return Fichero_Ini(Fichero_Configuracion)
+      .Escribir_Lote({{"ConfigPuerto", "NumPuerto", std::to_string(NumPuerto)},
+                      {"Idioma", "USA", Zona_USA ? "1" : "0"},
+                      {"Idioma", "Conectado", Modelo_Identificado ? "1" : "0"}});
 }
+
+// The end a signal brings: the settings, then out. Not back through the event loops of whatever
+// box is open: the code after a box would go on as if it had been answered, and might ask or
+// write more.
+[[noreturn]] void Salir_Por_Senal() {
+  Guardar_Ajustes_Cierre();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+}  // namespace
 
 void TVentanaPrincipal::FormClose() {
   // The program still ends: the settings are only what this run would have remembered. A file
@@ -642,6 +657,15 @@ void TVentanaPrincipal::Terminar_Programa(Fin_Programa fin) {
     Guardar_Ajustes_Cierre();
   }
   Salir_Del_Programa();
+}
+
+void Terminar_Programa_Por_Senal() {
+  if (VentanaPrincipal) {
+    VentanaPrincipal->Terminar_Por_Senal();
+    return;
+  }
+  // A start cut short: no window yet, so no viewer's level unit either.
+  Salir_Por_Senal();
 }
 
 void TVentanaPrincipal::Cerrar1Click() { close(); }

@@ -198,8 +198,6 @@ class TVentanaPrincipal : public QMainWindow {
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
-  // Port, region and connected flag into the settings file; false when it cannot be written.
-  bool Guardar_Ajustes_Cierre() const;
   // Asks every document window, then closes them all: false when one refused (none closed then).
   bool Cerrar_Documentos();
   // The user has been told this run that the settings file cannot be read.
@@ -222,5 +220,11 @@ class TVentanaPrincipal : public QMainWindow {
 
 // The main window while it exists.
 extern TVentanaPrincipal* VentanaPrincipal;
+
+// SIGTERM or SIGINT at any moment of the run, the start included: the main window's
+// Terminar_Por_Senal once it exists (which lets an upload that has begun writing finish first);
+// before that, the settings a close writes, and the end.
+void Terminar_Programa_Por_Senal();
+
 // The program's first command-line argument (a file to open), empty when none.
 extern std::string Primer_Argumento;

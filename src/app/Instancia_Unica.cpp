@@ -9,10 +9,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "Cierre_Senales.h"
 
 namespace {
 constexpr int Longitud_Trama = Cabecera_Entrega + static_cast<int>(Tamano_Entrega);
@@ -116,7 +119,13 @@ bool TServidor_Instancia::Escuchar(const std::string& nombre) {
   return servidor_->listen(n);
 }
 
+void TServidor_Instancia::Atender() {
+  atendiendo_ = true;
+  Nueva_Conexion();
+}
+
 void TServidor_Instancia::Nueva_Conexion() {
+  if (!atendiendo_) return;
   while (QLocalSocket* s = servidor_->nextPendingConnection()) {
     connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
     if (!Par_Del_Mismo_Usuario(*s)) {
@@ -181,6 +190,9 @@ Resultado_Entrega TInstancia_Unica::Decidir(const std::string& argumento,
   cliente.write(Trama_Entrega(argumento));
   if (!cliente.waitForBytesWritten(2000)) return Resultado_Entrega::Sin_Respuesta;
   // The first instance answers once it has opened the file or shown its messages.
-  if (cliente.bytesAvailable() == 0 && !cliente.waitForReadyRead(espera_ms)) return Resultado_Entrega::Sin_Respuesta;
+  if (cliente.bytesAvailable() == 0 &&
+      (!Esperar_Descriptor_O_Senal(int(cliente.socketDescriptor()), POLLIN, espera_ms) ||
+       (!cliente.waitForReadyRead(0) && cliente.bytesAvailable() == 0)))
+    return Resultado_Entrega::Sin_Respuesta;
   return Resultado_Entrega::Entregada;
 }

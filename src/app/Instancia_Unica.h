@@ -39,13 +39,16 @@ enum class Resultado_Entrega {
 
 // The listening side. Each complete, valid frame goes to `Al_Recibir` on the user-interface
 // thread; the peer gets one byte back once it returned. Peers of another user, frames of a wrong
-// size and peers that stay silent are dropped.
+// size and peers that stay silent are dropped. Later starts that come before `Atender` (while
+// the program is still starting) wait in the socket's queue, so that each is answered only once
+// it has been dealt with.
 class TServidor_Instancia : public QObject {
   Q_OBJECT
  public:
   explicit TServidor_Instancia(QObject* padre = nullptr);
   ~TServidor_Instancia() override;
   bool Escuchar(const std::string& nombre);
+  void Atender();
   std::function<void(uint32_t dwData, const std::string& texto)> Al_Recibir;
   int Espera_Trama_ms = 5000;
 
@@ -53,6 +56,7 @@ class TServidor_Instancia : public QObject {
   void Nueva_Conexion();
   void Datos(QLocalSocket* s);
   QLocalServer* servidor_;
+  bool atendiendo_ = false;
 };
 
 // Decides which instance this start is. The decision is made under a lock, so two starts at the
@@ -60,8 +64,9 @@ class TServidor_Instancia : public QObject {
 class TInstancia_Unica {
  public:
   explicit TInstancia_Unica(std::string nombre = Nombre_Instancia());
-  // Hands `argumento` to a running instance, waiting at most `espera_ms` for its answer; when
-  // none runs, starts listening as the first instance (`servidor` then receives later starts).
+  // Hands `argumento` to a running instance, waiting at most `espera_ms` for its answer (SIGTERM
+  // or SIGINT ends the wait); when none runs, starts listening as the first instance (`servidor`
+  // then receives later starts).
   Resultado_Entrega Decidir(const std::string& argumento, TServidor_Instancia& servidor,
                             int espera_ms = 120000);
 

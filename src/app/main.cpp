@@ -26,6 +26,8 @@ std::unique_ptr<Dialogos> Crear_Dialogos() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything else: SIGTERM or SIGINT during the start is kept for it, not fatal.
+  Retener_Senales_De_Cierre();
 #ifdef QUELTO_WEBENGINE
   // The embedded map view shares its drawing contexts, which must be asked before the application.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -42,9 +44,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Dialogos> dialogos = Crear_Dialogos();
   Poner_Dialogos(dialogos.get());
   // SIGTERM and SIGINT end the program at once, with its settings written.
-  Cerrar_Al_Recibir_Senal([] {
-    if (VentanaPrincipal) VentanaPrincipal->Terminar_Por_Senal();
-  });
+  Cerrar_Al_Recibir_Senal(Terminar_Programa_Por_Senal);
 
   const int resultado = WinMain(app, argc > 1 ? argv[1] : "");
   Poner_Dialogos(nullptr);

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "Cargar_Limites.h"
+#include "Esperas_Prueba.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
 
 namespace {
 
-constexpr int Limite_Ms = 60000;
 // A fresh data folder speaks Spanish, the language file's default.
 const char* const Sin_Fichero = "El archivo especificado no existe";
 
@@ -31,12 +31,7 @@ class Arranque_Limites : public ::testing::Test {
     Ajustes = Carpeta + "Configuracion.ini";
   }
 
-  static std::string Leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
+  static std::string Leer(const std::string& ruta) { return Leer_Todo(ruta); }
 
   // Starts the program with a missing file to open, waits for its notice, closes it as SIGTERM
   // does, and gives back the lines it logged before that notice.
@@ -54,10 +49,10 @@ class Arranque_Limites : public ::testing::Test {
     QProcess programa;
     programa.setProcessEnvironment(e);
     programa.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
-    EXPECT_TRUE(programa.waitForStarted(Limite_Ms));
-    for (int i = 0; i < Limite_Ms / 20 && Leer(registro).find(Sin_Fichero) == std::string::npos; ++i) usleep(20000);
+    EXPECT_TRUE(programa.waitForStarted(Limite_Espera_Ms));
+    EXPECT_TRUE(Esperar_Texto_En_Fichero(registro, Sin_Fichero));
     kill(pid_t(programa.processId()), SIGTERM);
-    EXPECT_TRUE(programa.waitForFinished(Limite_Ms));
+    EXPECT_TRUE(programa.waitForFinished(Limite_Espera_Ms));
     std::vector<std::string> lineas;
     std::istringstream s(Leer(registro));
     for (std::string l; std::getline(s, l);) {

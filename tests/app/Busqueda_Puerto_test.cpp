@@ -9,6 +9,7 @@
 #include "Imagenes_Identidad.h"
 #include "Entorno_Conexion.h"
 #include "Operacion_Medidor.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 

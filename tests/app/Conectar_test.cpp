@@ -27,6 +27,7 @@
 #include "Textos_Principal.h"
 #include "apoyo_glogs.h"
 #include "apoyo_planes.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -407,7 +408,7 @@ TEST_F(Entorno_Conexion, FicherosAbiertosDuranteUnaDescargaNoLaInterrumpen) {
   EXPECT_EQ(Filas(v.DatosMedidor->TablaDataLogs_Medidor),
             (Filas_Esperadas{{"AZOTEA", "1"}, {"PORTAL1", "2"}}));
   EXPECT_TRUE(v.Panel1->isEnabled());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return documentos() == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return documentos() == 2; }, Limite_Espera_Ms));
   EXPECT_EQ(Ruta_De_Pantalla(v.Area_Documentos->subWindowList().back()->widget()->windowTitle()),
             Carpeta + "entregado.C7X");
 }

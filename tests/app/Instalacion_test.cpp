@@ -10,21 +10,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "Constructor_Logs.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Leer(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+std::string Leer(const std::string& ruta) { return Leer_Todo(ruta); }
 
 mode_t Modo(const std::string& ruta) {
   struct stat st;
@@ -44,7 +39,7 @@ std::optional<std::pair<int, std::string>> Ejecutar(const QString& programa, con
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(programa, argumentos);
-  if (!p.waitForStarted() || !p.waitForFinished(120000)) return std::nullopt;
+  if (!p.waitForStarted(Limite_Espera_Ms) || !p.waitForFinished(2 * Limite_Espera_Ms)) return std::nullopt;
   return std::make_pair(p.exitCode(), p.readAll().toStdString());
 }
 
@@ -137,39 +132,28 @@ TEST_F(Instalacion, ArrancaDesdeElPrefijoYAbreElFichero) {
   QProcess primero;
   primero.setProcessEnvironment(Entorno());
   primero.start(programa, {QString::fromStdString(fichero)});
-  ASSERT_TRUE(primero.waitForStarted());
-  const std::string socket = Raiz + "run/quelto-instancia-sin_pantalla";
-  // Bounds, not pauses: each loop ends as soon as what it waits for is there (a loaded machine
-  // takes seconds to build every window of the program).
-  for (int i = 0; i < 1500 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
-  ASSERT_EQ(access(socket.c_str(), F_OK), 0);
+  ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
+  ASSERT_TRUE(Esperar_Fichero(Raiz + "run/quelto-instancia-sin_pantalla"));
 
-  // A missing file handed over first: its notice shows that the running program has finished
-  // starting (and so has opened the file of its command line).
+  // A later start ends once the running program has dealt with what it handed over, which that
+  // program does only once it has started and opened the file of its own command line. A missing
+  // file first: its notice shows the hand-over was dealt with.
   QProcess antes_de_nada;
   antes_de_nada.setProcessEnvironment(Entorno());
   antes_de_nada.start(programa, {QString::fromStdString(Raiz + "no_existe.Q7X")});
-  ASSERT_TRUE(antes_de_nada.waitForFinished(30000));
-  for (int i = 0; i < 1500 && Leer(Raiz + "dialogos.log").find("does not exist") == std::string::npos; ++i)
-    usleep(20000);
+  ASSERT_TRUE(antes_de_nada.waitForFinished(Limite_Espera_Ms));
   ASSERT_NE(Leer(Raiz + "dialogos.log").find("does not exist"), std::string::npos);
 
-  // The same file handed over again is already open: the running program asks. A hand-over
-  // that arrives while the previous one is still being handled can be dropped by the running
-  // program, so it is repeated until the question shows.
-  for (int vez = 0; vez < 20 && Leer(Raiz + "dialogos.log").find("VOLVER-INSTALADO") == std::string::npos; ++vez) {
-    QProcess segundo;
-    segundo.setProcessEnvironment(Entorno());
-    segundo.start(programa, {QString::fromStdString(fichero)});
-    ASSERT_TRUE(segundo.waitForFinished(30000));
-    for (int i = 0; i < 100 && Leer(Raiz + "dialogos.log").find("VOLVER-INSTALADO") == std::string::npos; ++i)
-      usleep(20000);
-  }
+  // The same file handed over again is already open: the running program asks.
+  QProcess segundo;
+  segundo.setProcessEnvironment(Entorno());
+  segundo.start(programa, {QString::fromStdString(fichero)});
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
   EXPECT_NE(Leer(Raiz + "dialogos.log").find("VOLVER-INSTALADO"), std::string::npos)
       << Leer(Raiz + "dialogos.log");
 
   kill(static_cast<pid_t>(primero.processId()), SIGTERM);
-  ASSERT_TRUE(primero.waitForFinished(30000));
+  ASSERT_TRUE(primero.waitForFinished(Limite_Espera_Ms));
   EXPECT_EQ(primero.exitCode(), 0);
 
   const std::string datos = Casa + "/.local/share/quelto";

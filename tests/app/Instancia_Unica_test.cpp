@@ -1,26 +1,28 @@
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <fstream>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sstream>
 #include <linux/sockios.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
+#include "Esperas_Prueba.h"
 #include "Fichero_Ini.h"
 #include "Instancia_Unica.h"
 
 namespace {
-
-// Every wait below ends at what it waits for; this bound only ends a test whose program hangs,
-// and is wide because a machine busy with other tests starts a program slowly.
-constexpr int Limite_Ms = 60000;
 
 TEST(Trama_Entrega, FormaYLectura) {
   struct Caso {
@@ -71,7 +73,7 @@ std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes) {
   std::string respuesta;
   if (connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof dir) == 0) {
     [[maybe_unused]] ssize_t n = write(fd, bytes.constData(), bytes.size());
-    timeval espera{Limite_Ms / 1000, 0};
+    timeval espera{Limite_Espera_Ms / 1000, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
     char c;
     if (read(fd, &c, 1) == 1) respuesta.assign(1, c);
@@ -84,10 +86,11 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   QTemporaryDir carpeta;
   const std::string ruta = carpeta.path().toStdString() + "/sock";
   TServidor_Instancia servidor;
-  servidor.Espera_Trama_ms = Limite_Ms;
+  servidor.Espera_Trama_ms = Limite_Espera_Ms;
   std::vector<std::pair<uint32_t, std::string>> recibidas;
   servidor.Al_Recibir = [&](uint32_t dw, const std::string& t) { recibidas.emplace_back(dw, t); };
   ASSERT_TRUE(servidor.Escuchar(ruta));
+  servidor.Atender();
 
   auto enviar = [&](const QByteArray& bytes) {
     std::string respuesta;
@@ -118,6 +121,7 @@ class Programa_Real : public ::testing::Test {
   void SetUp() override {
     Carpeta = carpeta_.path().toStdString() + "/";
     mkdir((Carpeta + "run").c_str(), 0700);
+    Socket = Carpeta + "run/quelto-instancia-sin_pantalla";
   }
   QProcessEnvironment Entorno(const std::string& registro) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -129,13 +133,22 @@ class Programa_Real : public ::testing::Test {
     e.insert("QUELTO_DIALOGOS", QString::fromStdString(Carpeta + registro));
     return e;
   }
-  std::string Leer(const std::string& nombre) {
-    std::ifstream f(Carpeta + nombre);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+  std::string Leer(const std::string& nombre) { return Leer_Todo(Carpeta + nombre); }
+  // What a close writes, with the settings file removed before the close.
+  void Comprobar_Ajustes_De_Cierre() {
+    Fichero_Ini ajustes(Carpeta + "Configuracion.ini");
+    EXPECT_EQ(ajustes.Leer_Texto("ConfigPuerto", "NumPuerto", ""), "4");
+    EXPECT_EQ(ajustes.Leer_Texto("Idioma", "USA", ""), "0");
+    EXPECT_EQ(ajustes.Leer_Texto("Idioma", "Conectado", ""), "0");
+  }
+  static void Terminar(QProcess& programa) {
+    kill(static_cast<pid_t>(programa.processId()), SIGTERM);
+    ASSERT_TRUE(programa.waitForFinished(Limite_Espera_Ms));
+    EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programa.exitCode(), 0);
   }
   std::string Carpeta;
+  std::string Socket;
 
  private:
   QTemporaryDir carpeta_;
@@ -147,39 +160,27 @@ TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
   QProcess primero;
   primero.setProcessEnvironment(Entorno("primero.log"));
   primero.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(primero.waitForStarted());
-  const std::string socket = Carpeta + "run/quelto-instancia-sin_pantalla";
-  for (int i = 0; i < Limite_Ms / 20 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
-  ASSERT_EQ(access(socket.c_str(), F_OK), 0);
+  ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
+  ASSERT_TRUE(Esperar_Fichero(Socket));
 
+  // A later start ends once the first has dealt with its file, the notice included, even when
+  // it comes while the first is still starting.
   QProcess segundo;
   segundo.setProcessEnvironment(Entorno("segundo.log"));
   segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
-  ASSERT_TRUE(segundo.waitForFinished(Limite_Ms));
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
   EXPECT_EQ(segundo.exitCode(), 0);
-  // The first instance opens the file in its own time after it has taken the frame.
-  for (int i = 0; i < Limite_Ms / 20 && Leer("primero.log").find("The specificied file does not exist") == std::string::npos; ++i)
-    usleep(20000);
   EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
   EXPECT_EQ(Leer("segundo.log"), "");
 
   segundo.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(segundo.waitForFinished(Limite_Ms));
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
   EXPECT_NE(Leer("segundo.log").find("Quelto ir already running"), std::string::npos);
 
   // SIGTERM closes the window as the user would: the settings are written.
-  kill(static_cast<pid_t>(primero.processId()), SIGTERM);
-  ASSERT_TRUE(primero.waitForFinished(Limite_Ms));
-  EXPECT_EQ(primero.exitCode(), 0);
-  Fichero_Ini ajustes(Carpeta + "Configuracion.ini");
-  EXPECT_EQ(ajustes.Leer_Texto("ConfigPuerto", "NumPuerto", ""), "4");
-  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "USA", ""), "0");
-  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "Conectado", ""), "0");
+  Terminar(primero);
+  Comprobar_Ajustes_De_Cierre();
 }
-
-}  // namespace
-
-namespace {
 
 // SIGTERM while a message box of the program is open (the real box, offscreen): the program still
 // ends at once, with the settings written as a normal close writes them and nothing else.
@@ -189,39 +190,76 @@ TEST_F(Programa_Real, SigtermConUnMensajeAbiertoTerminaYGuardaLosAjustes) {
   QProcess primero;
   primero.setProcessEnvironment(entorno);
   primero.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(primero.waitForStarted());
-  const std::string socket = Carpeta + "run/quelto-instancia-sin_pantalla";
-  for (int i = 0; i < Limite_Ms / 20 && access(socket.c_str(), F_OK) != 0; ++i) usleep(20000);
-  ASSERT_EQ(access(socket.c_str(), F_OK), 0);
+  ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
+  ASSERT_TRUE(Esperar_Fichero(Socket));
 
   // A file handed over that does not exist: the first instance says so in a box that nobody
-  // closes, and answers a later start only once that box is closed, as it answers any hand-over
-  // after it has shown its messages. The frame is sent as a later start sends it; once the first
-  // instance has taken it off the socket, the box is open or about to open.
+  // closes. It takes a frame off the socket only once it has started, and opens the box in the
+  // same round of events: once the frame has left the socket, the box is open or opening, and
+  // the signal is served in the box's own loop.
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un dir{};
   dir.sun_family = AF_UNIX;
-  std::snprintf(dir.sun_path, sizeof dir.sun_path, "%s", socket.c_str());
+  std::snprintf(dir.sun_path, sizeof dir.sun_path, "%s", Socket.c_str());
   ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof dir), 0);
   const QByteArray trama = Trama_Entrega(Carpeta + "no_existe.Q7X");
   ASSERT_EQ(write(fd, trama.constData(), trama.size()), trama.size());
-  int sin_leer = 1;
-  for (int i = 0; i < Limite_Ms / 20 && ioctl(fd, SIOCOUTQ, &sin_leer) == 0 && sin_leer > 0; ++i)
-    usleep(20000);
-  ASSERT_EQ(sin_leer, 0);
+  ASSERT_TRUE(Esperar_Hasta([fd] {
+    int sin_leer = 1;
+    return ioctl(fd, SIOCOUTQ, &sin_leer) == 0 && sin_leer == 0;
+  }));
   std::remove((Carpeta + "Configuracion.ini").c_str());
 
+  Terminar(primero);
+  Comprobar_Ajustes_De_Cierre();
+  // No viewer was open: the level unit is not among what the close wrote.
+  EXPECT_EQ(Fichero_Ini(Carpeta + "Configuracion.ini").Leer_Texto("Unidades", "indice_unidades", "<ausente>"),
+            "<ausente>");
+  close(fd);
+}
+
+// SIGTERM while the program is still starting ends the start where it is, before its windows:
+// the file of its command line is never opened, and the settings are written as a close writes
+// them. The start waits at the single-instance lock while the test holds it, so the signal
+// surely comes during it.
+TEST_F(Programa_Real, SigtermDuranteElArranqueLoTerminaAntesDeSusVentanas) {
+  const int cerrojo = open((Socket + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(cerrojo, 0);
+  ASSERT_EQ(flock(cerrojo, LOCK_EX), 0);
+  QProcess primero;
+  primero.setProcessEnvironment(Entorno("primero.log"));
+  primero.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
+  ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
+  ASSERT_TRUE(Esperar_Que_Atienda_SIGTERM(primero.processId()));
   kill(static_cast<pid_t>(primero.processId()), SIGTERM);
-  ASSERT_TRUE(primero.waitForFinished(5000));
+  close(cerrojo);
+  ASSERT_TRUE(primero.waitForFinished(Limite_Espera_Ms));
   EXPECT_EQ(primero.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(primero.exitCode(), 0);
-  Fichero_Ini ajustes(Carpeta + "Configuracion.ini");
-  EXPECT_EQ(ajustes.Leer_Texto("ConfigPuerto", "NumPuerto", ""), "4");
-  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "USA", ""), "0");
-  EXPECT_EQ(ajustes.Leer_Texto("Idioma", "Conectado", ""), "0");
-  // No viewer was open: the level unit is not among what the close wrote.
-  EXPECT_EQ(ajustes.Leer_Texto("Unidades", "indice_unidades", "<ausente>"), "<ausente>");
-  close(fd);
+  Comprobar_Ajustes_De_Cierre();
+  EXPECT_EQ(Leer("primero.log"), "");
+}
+
+// A later start that waits for the first instance's answer ends on SIGTERM at once, without the
+// notice it shows otherwise and without writing anything.
+TEST_F(Programa_Real, SigtermAUnSegundoArranqueQueEsperaLoTermina) {
+  QLocalServer primera;  // takes the frame and never answers
+  ASSERT_TRUE(primera.listen(QString::fromStdString(Socket)));
+  QProcess segundo;
+  segundo.setProcessEnvironment(Entorno("segundo.log"));
+  segundo.start(QUELTO_EJECUTABLE, {});
+  ASSERT_TRUE(segundo.waitForStarted(Limite_Espera_Ms));
+  ASSERT_TRUE(primera.waitForNewConnection(Limite_Espera_Ms));
+  QLocalSocket* entrega = primera.nextPendingConnection();
+  while (entrega->bytesAvailable() < Trama_Entrega("").size())
+    ASSERT_TRUE(entrega->waitForReadyRead(Limite_Espera_Ms));
+  // The whole frame is in: the later start now waits for the answer.
+  kill(static_cast<pid_t>(segundo.processId()), SIGTERM);
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
+  EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(segundo.exitCode(), 0);
+  EXPECT_EQ(Leer("segundo.log"), "");
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Carpeta + "Configuracion.ini")));
 }
 
 }  // namespace

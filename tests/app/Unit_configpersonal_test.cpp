@@ -26,6 +26,7 @@
 #include "Globales.h"
 #include "Imagen_JPEG.h"
 #include "Unit_configpersonal.h"
+#include "Esperas_Prueba.h"
 
 namespace fs = std::filesystem;
 
@@ -78,7 +79,7 @@ void Escribir_JPEG(const std::string& ruta, int ancho, int alto, int componentes
 bool Esperar_Activa(QWidget* ventana) {
   QElapsedTimer reloj;
   reloj.start();
-  while (QApplication::activeWindow() != ventana && reloj.elapsed() < 60000)
+  while (QApplication::activeWindow() != ventana && reloj.elapsed() < Limite_Espera_Ms)
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   return QApplication::activeWindow() == ventana;
 }
@@ -480,8 +481,8 @@ class Dialogos_Modales : public Dialogos_Guion {
  public:
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override {
     QDialog modal;
-    QTimer::singleShot(50, &modal, [&modal] {
-      activada = QApplication::activeWindow() == &modal;
+    QTimer::singleShot(0, &modal, [&modal] {
+      activada = Esperar_Activa(&modal);
       modal.accept();
     });
     modal.exec();

@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "Beta2.h"
+#include "Carga_Bench.h"
 #include "Carpetas.h"
 #include "Conexion.h"
 #include "Configuracion_Inicial.h"
@@ -207,37 +208,6 @@ void Medir_Lector_Desnudo() {
       "of CPU an answer, %.2f %% of one core\n",
       Respuestas, Tam, Grupo, cpu / Respuestas * 1e6, cpu / pared * 100);
 }
-
-// Busy threads of normal priority beside the program, as other programs keep a laptop's cores
-// busy. Their CPU is read from their own clocks, to be taken off the process's.
-class Carga {
- public:
-  explicit Carga(int hilos) {
-    for (int i = 0; i < hilos; ++i)
-      hilos_.emplace_back([this] {
-        volatile uint64_t x = 1;
-        while (!parar_.load(std::memory_order_relaxed)) x = x * 6364136223846793005ull + 1;
-      });
-  }
-  ~Carga() {
-    parar_ = true;
-    for (auto& h : hilos_) h.join();
-  }
-  Carga(const Carga&) = delete;
-  Carga& operator=(const Carga&) = delete;
-  double Segundos_CPU_Hilos() {
-    double s = 0;
-    for (auto& h : hilos_) {
-      clockid_t reloj;
-      if (pthread_getcpuclockid(h.native_handle(), &reloj) == 0) s += Segundos_CPU(reloj);
-    }
-    return s;
-  }
-
- private:
-  std::atomic<bool> parar_{false};
-  std::vector<std::thread> hilos_;
-};
 
 // CPU is the whole process's less the simulated meter's thread, which stands for the meter and
 // is no part of the program, and less the busy threads of a loaded run.

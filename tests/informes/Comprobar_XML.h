@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Esperas_Prueba.h"
+
 namespace prueba_xml {
 
 // The lines of a text, each of which must end with CR LF; a line feed without its carriage
@@ -33,7 +35,7 @@ inline std::string Errores_Xmllint(const std::string& documento) {
   std::ofstream(ruta, std::ios::binary) << documento;
   QProcess xmllint;
   xmllint.start("xmllint", {"--noout", "--nonet", QString::fromStdString(ruta)});
-  if (!xmllint.waitForFinished(-1) || xmllint.exitStatus() != QProcess::NormalExit)
+  if (!xmllint.waitForFinished(Limite_Espera_Ms) || xmllint.exitStatus() != QProcess::NormalExit)
     return "xmllint did not run: " + xmllint.errorString().toStdString();
   if (xmllint.exitCode() != 0) return xmllint.readAllStandardError().toStdString();
   return {};

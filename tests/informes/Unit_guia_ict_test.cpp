@@ -12,6 +12,7 @@
 #include "../app/Carpeta_Prueba.h"
 #include "Comun_Informes.h"
 #include "Unit_guia_ict.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(Guia_ICT, PaginaFija) {
   EXPECT_EQ(v.SpeedButton1->text(), "Cerrar");
 
   v.Mostrar();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v, Limite_Espera_Ms));
   const QImage pagina = v.grab().toImage();
   EXPECT_EQ(pagina.pixelColor(5, 400), QColor(0xFD, 0xF8, 0xEC));   // the background
   EXPECT_EQ(pagina.pixelColor(560, 24), QColor(0xF3, 0xD9, 0xA3));  // the title's band

@@ -14,6 +14,7 @@
 #include "Comun_Informes.h"
 #include "Unit_informes.h"
 #include "Unit_informes_graficas.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Pulsar(QWidget* w) {
 void Mostrar_Activa(QWidget& ventana) {
   ventana.show();
   ventana.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana, Limite_Espera_Ms));
 }
 
 struct Paso {

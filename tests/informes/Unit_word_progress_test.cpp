@@ -6,6 +6,7 @@
 
 #include "../app/Carpeta_Prueba.h"
 #include "Unit_word_progress.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_F(Progreso_Informe, VentanaSinCierreSiempreEncima) {
   EXPECT_TRUE(v.Panel1->isHidden());  // the gauge is never seen
 
   v.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v, Limite_Espera_Ms));
   v.close();  // closing only hides
   EXPECT_FALSE(v.isVisible());
   EXPECT_EQ(VentanaInforme, &v);

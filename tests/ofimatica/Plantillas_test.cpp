@@ -16,6 +16,7 @@
 #include "Carpeta_Prueba.h"
 #include "Word.h"
 #include "Zip.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ QString Python_Con_Docx() {
   for (const char* python : {"/usr/bin/python3", "python3"}) {
     QProcess p;
     p.start(python, {"-c", "import docx"});
-    if (p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return python;
+    if (p.waitForFinished(Limite_Espera_Ms) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return python;
   }
   return {};
 }
@@ -147,7 +148,7 @@ QString Python_Con_Docx() {
 Lectura Leer_Aparte(const QString& python, const std::string& ruta) {
   QProcess p;
   p.start(python, {QUELTO_LECTOR_DOCX, QString::fromStdString(ruta)});
-  EXPECT_TRUE(p.waitForFinished(-1));
+  EXPECT_TRUE(p.waitForFinished(Limite_Espera_Ms));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
   Lectura l;

@@ -15,6 +15,7 @@
 #include "Globales.h"
 #include "Unit_canal.h"
 #include "Unit_plan.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -344,5 +345,5 @@ TEST_F(Dialogos_Planes, IntroEnUnCampoPulsaElBotonPorDefecto) {
   QSignalSpy aceptado(&d, &QDialog::accepted);
   QTest::keyClicks(d.Edit_Nombre, "nuevo");
   QTest::keyClick(d.Edit_Nombre, Qt::Key_Return);
-  EXPECT_TRUE(aceptado.count() == 1 || aceptado.wait());  // the default button's click is animated
+  EXPECT_TRUE(aceptado.count() == 1 || aceptado.wait(Limite_Espera_Ms));  // the default button's click is animated
 }

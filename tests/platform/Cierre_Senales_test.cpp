@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 
 #include "Carpeta_Prueba.h"
+#include "Esperas_Prueba.h"
 #include "Fallos_Escritura.h"
 
 namespace {
@@ -23,19 +23,15 @@ TEST(Cierre_Senales, LaSenalSoloDespiertaAlBucle) {
   raise(SIGTERM);
   raise(SIGINT);
   EXPECT_EQ(cierres, 0);  // nothing runs inside the handler
-  QElapsedTimer t;
-  t.start();
-  while (cierres == 0 && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(Senal_De_Cierre_Recibida());  // but the start, which has no loop yet, can see it
+  // The loop wakes for it; the timer only ends a wait for a signal that never comes.
+  QTimer limite;
+  limite.setSingleShot(true);
+  limite.start(Limite_Espera_Ms);
+  while (cierres == 0 && limite.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   EXPECT_GE(cierres, 1);
-}
-
-// Whether the process has its own SIGTERM handler yet (the start-up is far enough along).
-bool Atiende_SIGTERM(qint64 pid) {
-  QFile estado(QString("/proc/%1/status").arg(pid));
-  if (!estado.open(QIODevice::ReadOnly)) return false;
-  for (const QByteArray& linea : estado.readAll().split('\n'))
-    if (linea.startsWith("SigCgt:")) return (linea.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-  return false;
+  // A wait the start makes ends at once once the signal has come.
+  EXPECT_TRUE(Esperar_Senal_De_Cierre(Limite_Espera_Ms));
 }
 
 // The program starts offscreen and ends cleanly on SIGTERM as if the user had closed it, also
@@ -62,16 +58,11 @@ TEST(Programa, ArrancaYTerminaConSIGTERM) {
   entorno.insert("QUELTO_DIALOGOS", ejecucion.filePath("dialogos.log"));
   programa.setProcessEnvironment(entorno);
   programa.start(QUELTO_EJECUTABLE, {});
-  // Each wait ends at its event; the bounds only catch a program that hangs, and are wide
-  // because a machine busy with other tests starts a program slowly.
-  constexpr int Limite_Ms = 60000;
-  ASSERT_TRUE(programa.waitForStarted(Limite_Ms));
-  QElapsedTimer t;
-  t.start();
-  while (!Atiende_SIGTERM(programa.processId()) && t.elapsed() < Limite_Ms) QThread::msleep(10);
+  ASSERT_TRUE(programa.waitForStarted(Limite_Espera_Ms));
+  ASSERT_TRUE(Esperar_Que_Atienda_SIGTERM(programa.processId()));
   ASSERT_EQ(programa.state(), QProcess::Running);
   kill(pid_t(programa.processId()), SIGTERM);
-  ASSERT_TRUE(programa.waitForFinished(Limite_Ms));
+  ASSERT_TRUE(programa.waitForFinished(Limite_Espera_Ms));
   EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(programa.exitCode(), 0);
   EXPECT_EQ(carpeta.Numero_Ficheros(), 3u);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <sys/stat.h>
@@ -12,6 +11,7 @@
 #include "Dialogos_Guion.h"
 #include "Dialogos_Registro.h"
 #include "Impresora_Qt.h"
+#include "Salida_Poppler.h"
 
 namespace {
 bool Existe(const std::string& ruta) {
@@ -72,16 +72,13 @@ TEST(Impresora_Qt, Un_Trabajo_Sin_Dibujo_No_Imprime_Pagina) {
   }
   EXPECT_FALSE(Existe(vacio));
   ASSERT_TRUE(Existe(dibujado));
-  QProcess info;
-  info.start("pdfinfo", {QString::fromStdString(dibujado)});
-  ASSERT_TRUE(info.waitForFinished(60000));
-  const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+  QString salida;
+  ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(dibujado)}, salida));
   EXPECT_TRUE(salida.contains(QRegularExpression("Pages:\\s+2\\b"))) << salida.toStdString();
   EXPECT_TRUE(salida.contains("Q7X LOGs")) << salida.toStdString();
-  QProcess texto;
-  texto.start("pdftotext", {QString::fromStdString(dibujado), "-"});
-  ASSERT_TRUE(texto.waitForFinished(60000));
-  const QStringList paginas = QString::fromUtf8(texto.readAllStandardOutput()).split('\f');
+  QString texto;
+  ASSERT_TRUE(Salida_Poppler("pdftotext", {QString::fromStdString(dibujado), "-"}, texto));
+  const QStringList paginas = texto.split('\f');
   ASSERT_GE(paginas.size(), 2);
   EXPECT_TRUE(paginas[0].contains("Primera"));
   EXPECT_TRUE(paginas[1].contains("Segunda"));

@@ -25,6 +25,7 @@
 // After the workbook model: the window's headers declare a function of its cell's name.
 #include "Almacen_Informes.h"
 #include "Entorno_Libros.h"
+#include "Esperas_Prueba.h"
 
 using namespace prueba_datalogs;
 
@@ -216,7 +217,7 @@ TEST(Imagenes_Medidor, UsoSinEscribirNada) {
     QProcess p;
     p.setWorkingDirectory(actual.path());
     p.start(QUELTO_IMAGENES, c.argumentos);
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(Limite_Espera_Ms));
     EXPECT_EQ(p.exitCode(), c.salida);
     const QString salida = QString::fromUtf8(c.en_salida_estandar ? p.readAllStandardOutput() : p.readAllStandardError());
     EXPECT_TRUE(salida.startsWith("usage: quelto-imagenes-medidor DIR")) << salida.toStdString();

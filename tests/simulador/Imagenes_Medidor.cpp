@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "Esperas_Prueba.h"
+
 bool Cargar_Imagen_Memoria(Medidor_Simulado& medidor, const std::string& opcion) {
   unsigned banco = 0, offset = 0;
   const size_t igual = opcion.find('=');
@@ -25,7 +27,7 @@ bool Cargar_Imagenes_Medidor(Medidor_Simulado& medidor, const std::string& progr
                              const std::string& carpeta) {
   QProcess p;
   p.start(QString::fromStdString(programa), {QString::fromStdString(carpeta)});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+  if (!p.waitForFinished(Limite_Espera_Ms) || p.exitCode() != 0) return false;
   std::istringstream opciones(p.readAllStandardOutput().toStdString());
   std::string palabra;
   int cargadas = 0;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "Esperas_Prueba.h"
 #include "Reloj.h"
 #include "Reloj_Prueba.h"
 
@@ -25,7 +26,7 @@ constexpr uint8_t Byte_Parloteo = 0x55;
 
 
 // Longest real wait for the meter's thread: only a broken test ever reaches it.
-constexpr auto Limite_Real = std::chrono::seconds(20);
+constexpr auto Limite_Real = std::chrono::milliseconds(Limite_Espera_Ms);
 
 std::string Hex(const std::vector<uint8_t>& t) {
   std::string s;

@@ -11,6 +11,7 @@
 #include "Direccion_A1.h"
 #include "Paquete_Ooxml.h"
 #include "Zip.h"
+#include "Esperas_Prueba.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::vector<std::string> Inspeccion_Xlsx::Partes_Mal_Formadas() const {
     f.close();
     QProcess p;
     p.start("xmllint", {"--noout", "--nonet", fichero});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(Limite_Espera_Ms) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
       malas.push_back(nombre + ": " + p.readAllStandardError().toStdString() + p.errorString().toStdString());
   }
   return malas;

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include "Textos_Pantalla.h"
+#include "Esperas_Prueba.h"
 
 std::string Errores_Xmllint(const std::string& bytes) {
   QTemporaryDir dir;
@@ -16,7 +17,7 @@ std::string Errores_Xmllint(const std::string& bytes) {
   f.close();
   QProcess p;
   p.start("xmllint", {"--noout", "--nonet", fichero});
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+  if (!p.waitForFinished(Limite_Espera_Ms) || p.exitStatus() != QProcess::NormalExit)
     return "xmllint: " + p.errorString().toStdString();
   if (p.exitCode() != 0) return p.readAllStandardError().toStdString();
   return "";

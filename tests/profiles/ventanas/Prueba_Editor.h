@@ -18,6 +18,7 @@
 #include "Limites_En_Vigor.h"
 #include "Limites_Ordenados.h"
 #include "Tablas_Editores.h"
+#include "Esperas_Prueba.h"
 
 template <typename Ventana, Juego_Limites Juego>
 class Prueba_Editor : public Prueba_Limites {
@@ -55,7 +56,7 @@ class Prueba_Editor : public Prueba_Limites {
   void Mostrar_Activa() {
     ventana->show();
     ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Limite_Espera_Ms));
   }
   QLineEdit* E(const std::string& nombre) const {
     QLineEdit* e = ventana->Edit(nombre);
