@@ -13,6 +13,7 @@
 
 #include "Causa_Puerto.h"
 #include "Entorno_Medidor.h"
+#include "Esperas_Prueba.h"
 #include "Estorbos_Puerto.h"
 #include "Puertos_COM.h"
 
@@ -142,7 +143,7 @@ TEST_F(Puerto_Serie, PurgarTiraLoQueEsperaEnLaEntrada) {
   TMonitorPSerie puerto;
   ASSERT_TRUE(puerto.Abrir(Numero_COM, Linea_Medidor()));
   Medidor->Responder({1, 2, 3, 4});
-  ASSERT_TRUE(puerto.Esperar_Entrada(500));
+  ASSERT_TRUE(puerto.Esperar_Entrada(Limite_Espera_Ms));
   uint8_t b = 0;
   ASSERT_EQ(puerto.Leer(&b, 1), 1u);  // the rest now waits in the port's queue
   EXPECT_EQ(b, 1);
