@@ -182,4 +182,30 @@ TEST(Ajuste_Ventanas, ElContenidoSeDesplazaEnSuMarcoYElMarcoSigueASuArea) {
   EXPECT_TRUE(cerrada);
 }
 
+// The frame a top-level window is fitted with: the window manager's own once it has framed the
+// window, smaller than a usual title bar too, so that a window it is still placing (framed for a
+// moment at the screen's corner) counts as inside the screen and is left where it goes.
+TEST(Ajuste_Ventanas, ElMarcoEsElDelGestorDeVentanasEnCuantoLoPone) {
+  const QRect pantalla(0, 0, 1024, 768);
+  struct Caso {
+    const char* que;
+    QRect ventana, marco;
+    QMargins esperado;
+  };
+  const Caso casos[] = {
+      {"sin marco aun", QRect(338, 353, 349, 81), QRect(338, 353, 349, 81), QMargins(1, 29, 1, 1)},
+      {"barra de 19 px en su sitio", QRect(407, 294, 349, 81), QRect(406, 275, 351, 101), QMargins(1, 19, 1, 1)},
+      {"barra de 19 px en la esquina", QRect(1, 19, 349, 81), QRect(0, 0, 351, 101), QMargins(1, 19, 1, 1)},
+      {"barra de 32 px y bordes de 4", QRect(104, 132, 300, 200), QRect(100, 100, 308, 236), QMargins(4, 32, 4, 4)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QMargins m = Margenes_Marco(c.ventana, c.marco);
+    EXPECT_EQ(m, c.esperado);
+    if (c.marco != c.ventana) {
+      EXPECT_TRUE(pantalla.contains(c.ventana.marginsAdded(m)));
+    }
+  }
+}
+
 }  // namespace

@@ -369,15 +369,7 @@ QRect Area_Libre(const QWidget* w) {
   return pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1366, 768);
 }
 
-// What the window manager adds around a window: what it measures once it has framed the window,
-// but never less than a usual title bar and borders (the frame is not known before the window
-// first shows, and a platform without a window manager reports less).
-QMargins Margenes(const QWidget* w) {
-  const QMargins usual(1, 29, 1, 1);
-  const QRect g = w->geometry(), f = w->frameGeometry();
-  return QMargins(std::max(g.left() - f.left(), usual.left()), std::max(g.top() - f.top(), usual.top()),
-                  std::max(f.right() - g.right(), usual.right()), std::max(f.bottom() - g.bottom(), usual.bottom()));
-}
+QMargins Margenes(const QWidget* w) { return Margenes_Marco(w->geometry(), w->frameGeometry()); }
 
 QSize Marco(const QWidget* w) {
   const QMargins m = Margenes(w);
@@ -567,6 +559,13 @@ void Desplazar_Si_No_Cabe(QWidget* ventana, int arriba, int abajo) {
   ventana->setProperty(Banda_Arriba, arriba);
   ventana->setProperty(Banda_Abajo, abajo);
   Ajustar_Banda(ventana);
+}
+
+QMargins Margenes_Marco(QRect ventana, QRect marco) {
+  // Under no window manager, and before one has framed the window, the frame is the window.
+  if (marco == ventana || !marco.contains(ventana)) return QMargins(1, 29, 1, 1);
+  return QMargins(ventana.left() - marco.left(), ventana.top() - marco.top(), marco.right() - ventana.right(),
+                  marco.bottom() - ventana.bottom());
 }
 
 void Encajar_En_Pantalla(QWidget* ventana) {

@@ -7,6 +7,8 @@
 // Cascade).
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QScrollArea>
 #include <QSize>
 
@@ -45,6 +47,12 @@ int Sitio_Libre_A_Lo_Ancho(const QWidget* ventana);
 // and the window shrinks, so what is above (a toolbar) and below (OK, Cancel) stays in sight.
 // Each later fit of the window sizes that area again for its frame and screen.
 void Desplazar_Si_No_Cabe(QWidget* ventana, int arriba, int abajo);
+
+// What the window manager adds around a window at `ventana` framed at `marco`: what its frame
+// measures once it has one, a usual title bar and borders before (or without a window manager).
+// The measured frame holds even where it is smaller than the usual one: a window the window
+// manager is still placing (its frame at the screen's corner for a moment) is inside the screen.
+QMargins Margenes_Marco(QRect ventana, QRect marco);
 
 // Moves and, where needed, shrinks a top-level window into the screen's free area, its frame
 // included (a usual title bar until the window manager's own is known).
