@@ -194,6 +194,7 @@ TEST(Ajuste_Ventanas, ElMarcoEsElDelGestorDeVentanasEnCuantoLoPone) {
   };
   const Caso casos[] = {
       {"sin marco aun", QRect(338, 353, 349, 81), QRect(338, 353, 349, 81), QMargins(1, 29, 1, 1)},
+      {"borde fino sin barra", QRect(2, 2, 300, 200), QRect(0, 0, 304, 204), QMargins(2, 29, 2, 2)},
       {"barra de 19 px en su sitio", QRect(407, 294, 349, 81), QRect(406, 275, 351, 101), QMargins(1, 19, 1, 1)},
       {"barra de 19 px en la esquina", QRect(1, 19, 349, 81), QRect(0, 0, 351, 101), QMargins(1, 19, 1, 1)},
       {"barra de 32 px y bordes de 4", QRect(104, 132, 300, 200), QRect(100, 100, 308, 236), QMargins(4, 32, 4, 4)},
@@ -202,7 +203,7 @@ TEST(Ajuste_Ventanas, ElMarcoEsElDelGestorDeVentanasEnCuantoLoPone) {
     SCOPED_TRACE(c.que);
     const QMargins m = Margenes_Marco(c.ventana, c.marco);
     EXPECT_EQ(m, c.esperado);
-    if (c.marco != c.ventana) {
+    if (c.ventana.top() - c.marco.top() == m.top()) {  // framed by the window manager
       EXPECT_TRUE(pantalla.contains(c.ventana.marginsAdded(m)));
     }
   }

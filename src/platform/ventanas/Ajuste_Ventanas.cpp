@@ -562,10 +562,18 @@ void Desplazar_Si_No_Cabe(QWidget* ventana, int arriba, int abajo) {
 }
 
 QMargins Margenes_Marco(QRect ventana, QRect marco) {
-  // Under no window manager, and before one has framed the window, the frame is the window.
-  if (marco == ventana || !marco.contains(ventana)) return QMargins(1, 29, 1, 1);
-  return QMargins(ventana.left() - marco.left(), ventana.top() - marco.top(), marco.right() - ventana.right(),
-                  marco.bottom() - ventana.bottom());
+  const QMargins medido = marco.contains(ventana) ? QMargins(ventana.left() - marco.left(), ventana.top() - marco.top(),
+                                                             marco.right() - ventana.right(),
+                                                             marco.bottom() - ventana.bottom())
+                                                  : QMargins();
+  // A frame with a title bar in it is the window manager's. Before one has framed the window, or
+  // without one (the frame is the window, or the platform's own thin border), a usual title bar
+  // and borders are counted around what the platform adds.
+  constexpr int Barra_Titulo_Minima = 10;
+  if (medido.top() >= Barra_Titulo_Minima) return medido;
+  const QMargins usual(1, 29, 1, 1);
+  return QMargins(std::max(medido.left(), usual.left()), usual.top(), std::max(medido.right(), usual.right()),
+                  std::max(medido.bottom(), usual.bottom()));
 }
 
 void Encajar_En_Pantalla(QWidget* ventana) {

@@ -49,7 +49,8 @@ int Sitio_Libre_A_Lo_Ancho(const QWidget* ventana);
 void Desplazar_Si_No_Cabe(QWidget* ventana, int arriba, int abajo);
 
 // What the window manager adds around a window at `ventana` framed at `marco`: what its frame
-// measures once it has one, a usual title bar and borders before (or without a window manager).
+// measures once it has one, a usual title bar and borders before (or without a window manager, or
+// where the platform's own border has no title bar).
 // The measured frame holds even where it is smaller than the usual one: a window the window
 // manager is still placing (its frame at the screen's corner for a moment) is inside the screen.
 QMargins Margenes_Marco(QRect ventana, QRect marco);
