@@ -222,6 +222,8 @@ void Recoger_A_La_Izquierda(QWidget* ventana) {
 }
 
 void Contener(QWidget* w, Crecidos& crecidos) {
+  const bool vista_documento =
+      w->parentWidget() && dynamic_cast<const Vista_Desplazable*>(w->parentWidget()->parentWidget());
   QRect hijos;
   for (QObject* o : w->children()) {
     auto* h = qobject_cast<QWidget*>(o);
@@ -229,6 +231,9 @@ void Contener(QWidget* w, Crecidos& crecidos) {
     // must fit. A hidden control is placed when it shows.
     if (!h || h->isWindow() || !Por_Coordenadas(h) || !crecidos.contains(h)) continue;
     if (h->isHidden() && !h->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) continue;
+    // A document window's view holds what shows: a panel the window shows later (the data-log
+    // window's certification guide, its map) comes with the size the window asks for then.
+    if (h->isHidden() && vista_documento) continue;
     hijos |= h->geometry();
   }
   if (hijos.isNull()) return;

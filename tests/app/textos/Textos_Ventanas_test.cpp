@@ -442,6 +442,12 @@ class Area_Documentos : public Textos_Ventanas {
       // The window keeps the size it asks for; what the frame lacks, its bars scroll to.
       EXPECT_GE(vista->widget()->width(), pide.width());
       EXPECT_GE(vista->widget()->height(), pide.height());
+      // And no more than that: a panel it shows only later takes no room now, so a frame with
+      // the room shows no bars.
+      EXPECT_LE(vista->widget()->width(), std::max(vista->viewport()->width(), pide.width()))
+          << s->windowTitle().toStdString();
+      EXPECT_LE(vista->widget()->height(), std::max(vista->viewport()->height(), pide.height()))
+          << s->windowTitle().toStdString();
       if (vista->viewport()->width() < pide.width()) {
         EXPECT_TRUE(vista->horizontalScrollBar()->isVisible());
       }
