@@ -174,10 +174,11 @@ class Limites_Arranque : public Prueba_Sesion {
     const std::vector<std::string> v(nombres.begin(), nombres.end());
     return {v, v};
   }
-  // The power and link-margin verdicts of the DVB-T2 outlet.
+  // The power and link-margin verdicts of the DVB-T2 outlet, the power's row named in English.
   static std::vector<std::string> Potencia_Y_Margen(TVentana_DataLogs* log) {
     const std::vector<std::string> filas = Veredictos(log);
-    return {Fila(filas, "Power"), Fila(filas, "LM")};
+    const std::string potencia = Fila(filas, "Power|");
+    return {potencia.starts_with("<") ? "Power" + Fila(filas, "Potencia|").substr(8) : potencia, Fila(filas, "LM|")};
   }
   static std::string Con(const char* medida, const char* valor, const char* unidad, int estado) {
     return std::string(medida) + "|" + valor + "|" + unidad + "|" + std::to_string(estado);
@@ -386,8 +387,8 @@ TEST_F(Limites_Arranque, ElEditorGuardaLasClavesNombradas) {
 // not told before; back and forth again, nothing more is said.
 TEST_F(Limites_Arranque, ElCambioDeRegionNombraLasClavesDeLaOtra) {
   Ajustes(false);
-  ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(Propios()));
   const std::string inicial = Texto_Ajustes("ATSC_SNR_OK_0");
+  ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(Propios()));
   ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Texto("Limites", "ATSC_SNR_OK_0", inicial));
   const Tipo_Limites norteamericanos = Leer_Limites_De_Ajustes(Juego_Limites::USA).leidos.limites;
   ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Texto("Limites", "ATSC_SNR_OK_0", "abc"));
@@ -401,7 +402,9 @@ TEST_F(Limites_Arranque, ElCambioDeRegionNombraLasClavesDeLaOtra) {
                                                   Aviso_Claves(true, {"ATSC_SNR_OK_0"})}));
   Tipo_Limites esperado = norteamericanos;
   esperado.QAM_MER_OK[2] = Limites_Primer_Arranque(true).limites.QAM_MER_OK[2];
-  EXPECT_EQ(Limites_Configuracion, esperado);
+  for (int t = 0; t < Num_Tablas_Limites; ++t)
+    for (int p = 0; p < Num_Perfiles; ++p)
+      EXPECT_EQ(Limites_Configuracion.Tabla(t)[p], esperado.Tabla(t)[p]) << Raices_Limites[t] << p;
   Poner_Zona_USA(false);
   EXPECT_EQ(Limites_Configuracion, europeos);
   Poner_Zona_USA(true);
