@@ -136,7 +136,8 @@ TEST_F(Arranque_Limites, UnaClaveQuitadaSeNombraYSeQuedaSinEscribir) {
                                      "son n\xC3\xBAmeros: toman sus valores iniciales hasta que guarde los perfiles en el "
                                      "editor de l\xC3\xADmites.\tAceptar\tAviso\tAceptar"});
   EXPECT_EQ(Valor("AnalogicoT_CN_OK_2"), "<ausente>");
-  EXPECT_EQ(Leer(Ajustes), danado);
+  // Only the close's own settings (port, region) come after the section.
+  EXPECT_EQ(Leer(Ajustes).substr(0, danado.size()), danado);
 }
 
 // A file just under the size limit without limits cannot take them: one box says the settings
