@@ -29,7 +29,6 @@
 #include "Carpetas.h"
 #include "Dialogos_Qt.h"
 #include "Beta2.h"
-#include "Cargar_Limites.h"
 #include "Limites_En_Vigor.h"
 #include "Dialogos.h"
 #include "Eventos.h"
@@ -76,9 +75,9 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   Atender_Senal_Arranque();
   // Limits missing from the settings (a first start) are written from the built-in profiles
   // first; then the settings' limits of the region in use come into force, before any window can
-  // judge a measurement. Building the two editors changes none of them.
-  Completar_Limites_Ausentes();
-  Poner_Limites_En_Vigor();
+  // judge a measurement, and what stood in for damaged keys is told. Building the two editors
+  // changes none of them.
+  Poner_Limites_Al_Arrancar();
   Ventana_Limites = new TVentana_Limites(principal->Perfiles.get(), principal);
   Seguir_Estado_Menu(Ventana_Limites);
   Atender_Senal_Arranque();

@@ -22,7 +22,6 @@
 #include "Fichero_Ini.h"
 #include "Globales.h"
 #include "Idioma.h"
-#include "Textos.h"
 #include "Textos_Pantalla.h"
 #include "Tipo_Limites.h"
 
@@ -54,15 +53,10 @@ TVentana_DataLogs::TVentana_DataLogs(QWidget* Owner)
   Modo = 0;
   CambiarModo(0);
 
-  // The profile of the verdicts, and the profile names. A missing, empty or unreadable profile
-  // number gives profile 0, so that a fresh install opens its files.
-  const Fichero_Ini configuracion(Fichero_Configuracion);
-  Indice_Perfil = configuracion.Leer_Entero("Limites", "indice_perfil", 0);
-  for (int i = 0; i < Num_Perfiles; ++i) {
-    const std::string nombre =
-        configuracion.Leer_Texto("Limites", "nombre_perfil_" + std::to_string(i + 1), "");
-    Nombres_Perfiles[i] = Codigo_Idioma == "ru" ? Traduce(Codigo_Idioma, nombre) : nombre;
-  }
+  // The profile of the verdicts, and the names of the profiles in force, as their limits are. A
+  // missing, empty or unreadable profile number gives profile 0, so that a fresh install opens
+  // its files.
+  Indice_Perfil = Fichero_Ini(Fichero_Configuracion).Leer_Entero("Limites", "indice_perfil", 0);
   for (int i = 0; i < 4; ++i) RadioButtons[i]->setText(A_Pantalla(Nombres_Perfiles[i]));
   if (Indice_Perfil >= 0 && Indice_Perfil < 4) RadioButtons[Indice_Perfil]->setChecked(true);
 

@@ -25,7 +25,6 @@
 #include "Globales_GraphLogs.h"
 #include "Idioma.h"
 #include "Navegador_Mapa.h"
-#include "Textos.h"
 #include "Textos_Pantalla.h"
 #include "Tipo_Limites.h"
 
@@ -54,15 +53,10 @@ TVentana_GraphLogs::TVentana_GraphLogs(QWidget* Owner)
   Modelo.Textos_SCR = Textos_SCR_Idioma(Codigo_Idioma);
   Modelo.PintarMarcadores = [this] { PintarMarcadores(Modelo); };
 
-  // The profile of the verdicts and the profile names. A missing or unreadable profile number
-  // gives profile 0, so that a fresh install opens its files; a number outside 0..3 checks no
-  // button and the verdicts use profile 0.
-  const Fichero_Ini configuracion(Fichero_Configuracion);
-  Indice_Perfil = configuracion.Leer_Entero("Limites", "indice_perfil", 0);
-  for (int i = 0; i < Num_Perfiles; ++i) {
-    const std::string nombre = configuracion.Leer_Texto("Limites", "nombre_perfil_" + std::to_string(i + 1), "");
-    Nombres_Perfiles[i] = Codigo_Idioma == "ru" ? Traduce(Codigo_Idioma, nombre) : nombre;
-  }
+  // The profile of the verdicts, and the names of the profiles in force, as their limits are. A
+  // missing or unreadable profile number gives profile 0, so that a fresh install opens its
+  // files; a number outside 0..3 checks no button and the verdicts use profile 0.
+  Indice_Perfil = Fichero_Ini(Fichero_Configuracion).Leer_Entero("Limites", "indice_perfil", 0);
   for (int i = 0; i < 4; ++i) RadioButtons[i]->setText(A_Pantalla(Nombres_Perfiles[i]));
   if (Indice_Perfil >= 0 && Indice_Perfil < 4) {
     RadioButtons[Indice_Perfil]->setChecked(true);

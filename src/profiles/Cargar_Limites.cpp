@@ -86,22 +86,29 @@ std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_C
 
 Tipo_Limites Limites_Primer_Arranque();
 
+bool Sin_Texto(const std::string& texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 // One load: the file read once, into a copy of the base.
 class Carga {
  public:
-  // A settings file that cannot be read is never written, and the user is told so at start: its
-  // load reads what a first start would have written there.
-  Carga(const std::string& fichero, const Tipo_Limites& base) : ini_(Ruta(fichero)), limites_(base) {
-    if (fichero == "0" && !ini_.Legible()) incorporados_ = Limites_Primer_Arranque();
-  }
+  // The settings stand in for what a first start writes wherever they lack it: wholly when they
+  // cannot be read (never written, and named to the user at start), else key by key.
+  Carga(const std::string& fichero, const Tipo_Limites& base)
+      : ini_(Ruta(fichero)), limites_(base), ajustes_(fichero == "0"), ilegibles_(ajustes_ && !ini_.Legible()) {}
 
-  // Every key of the list into element p of its table; false at the first key that is missing
-  // or no 32-bit integer, which is kept for the notice.
+  // Every key of the list into element p of its table; false at the first key of a profile
+  // file that is missing or no 32-bit integer, which is kept for the notice.
   bool Leer(const Lecturas& lecturas, int p) {
     for (const Lectura& l : lecturas) {
       std::string clave = Clave_Limite(l.clave, p);
-      auto valor = incorporados_ ? incorporados_->Tabla(*Numero_Tabla(l.clave))[p]
-                                 : Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), clave, ""));
+      std::optional<int32_t> valor;
+      if (!ilegibles_) valor = Texto_A_Entero(ini_.Leer_Texto(std::string(Seccion_Limites), clave, ""));
+      if (!valor && ajustes_) {
+        valor = Iniciales().Tabla(*Numero_Tabla(l.clave))[p];
+        Reemplazada(clave);
+      }
       if (!valor) {
         fallida_ = std::move(clave);
         return false;
@@ -110,7 +117,7 @@ class Carga {
     }
     return true;
   }
-  // A block whose bad key gives the whole block of the profile its defaults.
+  // A block whose bad key gives the whole block of the profile its defaults (a profile file's).
   template <size_t N>
   void Leer_Bloque(const Lecturas& lecturas, const Defecto (&defectos)[N], int p) {
     if (Leer(lecturas, p)) return;
@@ -138,27 +145,47 @@ class Carga {
     return p == 0 || Leer(Analogico_Satelite, p);
   }
 
-  std::string Nombre(int p) const {
-    if (incorporados_) return Nombre_Perfil_Inicial(p);
-    return ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
+  // A profile with no name in the settings gets the one a first start gives it.
+  std::string Nombre(int p) {
+    if (ilegibles_) return Nombre_Perfil_Inicial(p);
+    std::string nombre = ini_.Leer_Texto(std::string(Seccion_Limites), Clave_Nombre_Perfil(p), "");
+    if (ajustes_ && Sin_Texto(nombre)) {
+      Reemplazada(Clave_Nombre_Perfil(p));
+      return Nombre_Perfil_Inicial(p);
+    }
+    return nombre;
   }
   // False when a profile file cannot be read or is too large: the load fails with nothing read.
-  bool Legible() const { return ini_.Legible() || incorporados_; }
+  bool Legible() const { return ini_.Legible() || ajustes_; }
   std::string Zona() const { return ini_.Leer_Texto(std::string(Seccion_Limites), std::string(Clave_Zona), ""); }
 
   Resultado_Carga Leida(const std::array<std::string, Num_Perfiles>& nombres) const {
-    return {{limites_, nombres}, std::nullopt};
+    return {{limites_, nombres}, std::nullopt, reemplazadas_};
   }
-  Resultado_Carga Fallida() const { return {{limites_, {}}, Fallo_Carga{Fallo_Carga::Motivo::Clave, fallida_}}; }
+  Resultado_Carga Fallida() const { return {{limites_, {}}, Fallo_Carga{Fallo_Carga::Motivo::Clave, fallida_}, {}}; }
 
  private:
+  const Tipo_Limites& Iniciales() {
+    if (!iniciales_) iniciales_ = Limites_Primer_Arranque();
+    return *iniciales_;
+  }
+  // Named once, even where a key is read twice (the North-American ATSC and 8PSK C/N); not at
+  // all when the whole file stands in.
+  void Reemplazada(const std::string& clave) {
+    if (!ilegibles_ && std::find(reemplazadas_.begin(), reemplazadas_.end(), clave) == reemplazadas_.end())
+      reemplazadas_.push_back(clave);
+  }
+
   Lectura_Ini ini_;
   Tipo_Limites limites_;
+  const bool ajustes_;
+  const bool ilegibles_;
   std::string fallida_;
-  std::optional<Tipo_Limites> incorporados_;
+  std::optional<Tipo_Limites> iniciales_;
+  std::vector<std::string> reemplazadas_;
 };
 
-Resultado_Carga Ilegible(const std::string& ruta) { return {{}, Fallo_Carga{Fallo_Carga::Motivo::Fichero, ruta}}; }
+Resultado_Carga Ilegible(const std::string& ruta) { return {{}, Fallo_Carga{Fallo_Carga::Motivo::Fichero, ruta}, {}}; }
 
 Resultado_Carga Leer_Europeo(const std::string& fichero, const Tipo_Limites& base) {
   Carga carga(fichero, base);
@@ -182,7 +209,7 @@ Resultado_Carga Leer_Norteamericano(const std::string& fichero, const Tipo_Limit
   Carga carga(fichero, base);
   if (!carga.Legible()) return Ilegible(Ruta(fichero));
   if (fichero != "0" && (carga.Zona() == Valor_Zona_USA) != Zona_USA)
-    return {{}, Fallo_Carga{Fallo_Carga::Motivo::Zona, fichero}};
+    return {{}, Fallo_Carga{Fallo_Carga::Motivo::Zona, fichero}, {}};
   std::array<std::string, Num_Perfiles> nombres;
   for (int p = 0; p < Num_Perfiles; ++p) nombres[p] = carga.Nombre(p);
   for (int p = 0; p < Num_Perfiles; ++p) {
@@ -245,13 +272,9 @@ std::string Minusculas(std::string texto) {
   return texto;
 }
 
-bool Sin_Texto(const std::string& texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 }  // namespace
 
-bool Completar_Limites_Ausentes() {
+bool Completar_Limites_Ausentes(std::vector<std::string>* claves) {
   const Fichero_Ini ini(Fichero_Configuracion);
   const std::string seccion(Seccion_Limites);
   std::set<std::string> presentes;
@@ -294,7 +317,20 @@ bool Completar_Limites_Ausentes() {
   for (int p = 0; p < Num_Perfiles; ++p)
     if (Sin_Texto(ini.Leer_Texto(seccion, Clave_Nombre_Perfil(p), "")))
       lote.push_back({seccion, Clave_Nombre_Perfil(p), Nombre_Perfil_Inicial(p)});
+  if (claves)
+    for (const Fichero_Ini::Escritura& e : lote) claves->push_back(e.clave);
   return ini.Escribir_Lote(lote);
+}
+
+bool Clave_Tomada_Del_Otro_Juego(Juego_Limites juego, const std::string& clave) {
+  if (juego != Juego_Limites::USA) return false;
+  const auto tabla = Tabla_De_Clave(clave);
+  if (!tabla) return false;
+  const std::string_view raiz = Raices_Limites[tabla->tabla];
+  auto en = [raiz](const Lecturas& lecturas) {
+    return std::any_of(lecturas.begin(), lecturas.end(), [raiz](const Lectura& l) { return l.clave == raiz; });
+  };
+  return (en(DVBT_Europeo) && !en(DVBT_Norteamericano)) || en(Bloque_Optico);
 }
 
 Resultado_Carga Leer_Limites(Juego_Limites juego, const std::string& fichero, const Tipo_Limites& base) {

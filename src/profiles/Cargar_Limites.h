@@ -14,12 +14,18 @@
 //
 // Reading puts nothing in force: the limits in force are the settings' limits of the set in use,
 // and Limites_En_Vigor.h alone puts them there.
-// A settings file that exists but cannot be read (Lectura_Ini::Legible) reads as the set's
-// built-in outlet profile and the names "Perfil 1" to "Perfil 4", without a failure: the start has
-// named the file to the user, and it is never written.
+//
+// The settings file never fails a load: verdicts against limits that are not there would mean
+// nothing. A key of it that is missing or holds no integer (a name key that is missing or blank)
+// takes the value a first start writes for it (Completar_Limites_Ausentes), that key alone, the
+// guarded blocks' keys too, and is named in `reemplazadas`; nothing is written. A settings file
+// that exists but cannot be read (Lectura_Ini::Legible) reads wholly as a first start writes it,
+// naming no key: the start has named the file to the user, and it is never written. Only a
+// profile file fails as said above.
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Tipo_Limites.h"
 
@@ -37,6 +43,8 @@ struct Fallo_Carga {
 struct Resultado_Carga {
   Limites_Y_Nombres leidos;  // what was read: whole only without a fault
   std::optional<Fallo_Carga> fallo;
+  // Settings only: the keys that took their first-start value, each once, in reading order.
+  std::vector<std::string> reemplazadas;
 };
 
 Resultado_Carga Leer_Limites(Juego_Limites juego, const std::string& fichero, const Tipo_Limites& base);
@@ -55,5 +63,12 @@ std::optional<Limites_Y_Nombres> Cargar_de_Configuracion(Juego_Limites juego, co
 // from its built-in outlet profile (Limites_Toma.h), with names for profiles that have none, in
 // one write. Keys that are there are never changed, and a section that is only partly there
 // (a key missing among others, which is damage, not absence) is left for the loader to report.
-// False when the settings file could not be written.
-bool Completar_Limites_Ausentes();
+// False when the settings file could not be written. `claves`, when given, receives the keys it
+// wrote, or would have written.
+bool Completar_Limites_Ausentes(std::vector<std::string>* claves = nullptr);
+
+// Whether a settings key that the other set's load reads is one on which a set's limits rest:
+// the North-American set keeps the European DVB-T VBER and MER (its DVB-T2 BCH BER and MER too)
+// and the optical limits as the European load of the same settings leaves them. The European
+// set's ATSC and 8PSK tables judge only North-American logs and are not counted.
+bool Clave_Tomada_Del_Otro_Juego(Juego_Limites juego, const std::string& clave);

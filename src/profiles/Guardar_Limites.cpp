@@ -1,5 +1,6 @@
 #include "Guardar_Limites.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -191,6 +192,22 @@ bool Pasada(Juego_Limites juego, Editor_Limites& editor, int p, Escritor escrito
   return true;
 }
 
+// A save into the settings also writes the keys the user was told stand in force with their
+// first-start value and that this set's saver does not write itself (the North-American set's
+// European DVB-T VBER, MER and optical keys, CTB/CSO/HUM), as the saved limits hold them: the
+// save the notice asks for mends the whole section.
+void Anadir_Reemplazadas(Juego_Limites juego, const Tipo_Limites& limites, std::vector<Fichero_Ini::Escritura>& lote) {
+  const auto escrita = [&](int tabla) {
+    const std::vector<Clave_Escrita>& claves = Claves(juego);
+    return std::any_of(claves.begin(), claves.end(), [&](const Clave_Escrita& c) { return c.raiz == Raices_Limites[tabla]; });
+  };
+  for (const std::string& clave : Claves_Avisadas(juego)) {
+    const auto tabla = Tabla_De_Clave(clave);
+    if (tabla && !escrita(tabla->tabla))
+      lote.push_back({std::string(Seccion_Limites), clave, std::to_string(limites.Tabla(tabla->tabla)[tabla->perfil])});
+  }
+}
+
 // After a save: the editor keeps what it saved, and the limits in force are the settings' again
 // (those just written, when the saving editor's set is in use).
 void Tras_Guardar(Editor_Limites& editor, const Limites_Y_Nombres& guardados, bool en_ajustes) {
@@ -257,6 +274,7 @@ bool Guardar(Juego_Limites juego, Editor_Limites& editor, const std::string& fic
       }
     }
     progreso.Avanzar(Num_Perfiles);
+    if (fichero == "0") Anadir_Reemplazadas(juego, guardados.limites, lote);
     escrito = Fichero_Ini(Ruta(fichero)).Escribir_Lote(lote);
   }
   Tras_Guardar(editor, guardados, fichero == "0");
@@ -279,6 +297,7 @@ bool Guardar_en_configuracion(Juego_Limites juego, Editor_Limites& editor) {
     todas = Pasada(juego, editor, p, Escritor::Configuracion, guardados, lote, fallido);
   // The upload stops here: nothing of it reaches the settings either.
   if (!todas) return false;
+  Anadir_Reemplazadas(juego, guardados.limites, lote);
   const bool escrito = Fichero_Ini(Fichero_Configuracion).Escribir_Lote(lote);
   Tras_Guardar(editor, guardados, true);
   return escrito;

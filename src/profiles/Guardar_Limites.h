@@ -16,6 +16,8 @@
 // export changes no limit in force. The North-American Guardar also writes Zona=USA, the settings
 // file included. The European savers set the RF-attenuation tables to their constants and, once a
 // profile download has succeeded in this run, take the optical limits of the downloaded profiles.
+// A save into the settings also writes the keys the user was told stand in force with their
+// first-start value (Limites_En_Vigor.h) where the set's own keys do not cover them.
 #pragma once
 #include <string>
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Limites_En_Vigor.h"
+
 Tipo_Limites Limites_Configuracion;
 Tipo_Limites Limites_Descargados;
 std::array<std::string, Num_Perfiles> Nombres_Perfiles;
@@ -31,6 +33,7 @@ void Reiniciar_Limites() {
   Limites_Descargados = Tipo_Limites{};
   for (auto& nombre : Nombres_Perfiles) nombre.clear();
   Perfiles_Descargados_En_Sesion = false;
+  Olvidar_Avisos_Limites();
 }
 
 std::string Clave_Limite(std::string_view raiz, int perfil) {
@@ -41,3 +44,12 @@ std::string Clave_Limite(std::string_view raiz, int perfil) {
 }
 
 std::string Clave_Nombre_Perfil(int perfil) { return "nombre_perfil_" + std::to_string(perfil + 1); }
+
+std::optional<Tabla_Y_Perfil> Tabla_De_Clave(std::string_view clave) {
+  if (clave.size() < 3 || clave[clave.size() - 2] != '_') return std::nullopt;
+  const char digito = clave.back();
+  if (digito < '0' || digito >= char('0' + Num_Perfiles)) return std::nullopt;
+  const auto tabla = Numero_Tabla(clave.substr(0, clave.size() - 2));
+  if (!tabla) return std::nullopt;
+  return Tabla_Y_Perfil{*tabla, digito - '0'};
+}

@@ -106,7 +106,8 @@ struct Limites_Y_Nombres {
   std::array<std::string, Num_Perfiles> nombres;
 };
 
-// Back to the start of a run (every table 0, names empty, nothing downloaded); tests use it.
+// Back to the start of a run (every table 0, names empty, nothing downloaded, no key told of);
+// tests use it.
 void Reiniciar_Limites();
 
 // The two sets of standards, each with its editor, loader and savers: the European one and the
@@ -123,3 +124,11 @@ inline constexpr std::string_view Valor_Zona_USA = "USA";
 std::string Clave_Limite(std::string_view raiz, int perfil);
 // The key of profile p's name: "nombre_perfil_1" to "nombre_perfil_4" (p + 1).
 std::string Clave_Nombre_Perfil(int perfil);
+
+// The table and the profile of a table's key ("CTB_KO_2": the table CTB_KO, profile 2); none for
+// a key that names no table (a name key, COFDM_Potencia_OK_MIN_0).
+struct Tabla_Y_Perfil {
+  int tabla;
+  int perfil;
+};
+std::optional<Tabla_Y_Perfil> Tabla_De_Clave(std::string_view clave);

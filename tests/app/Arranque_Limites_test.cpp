@@ -1,5 +1,6 @@
 // The real program started on a data folder: settings without limits get the built-in profiles
-// and no box at start; damaged limits still say so. A file named on the command line that does
+// and no box at start; damaged limits, and settings that cannot take the built-in ones, say so
+// in one box. A file named on the command line that does
 // not exist is the start's last word, so everything logged before it came from the start.
 #include <QProcess>
 #include <QTemporaryDir>
@@ -124,13 +125,33 @@ TEST_F(Arranque_Limites, AjustesDelEditorEuropeoSinCajas) {
 }
 
 // One key missing among the others is damage: the start says so once, in the European words of
-// a European install, naming the section and the key on a second line.
-TEST_F(Arranque_Limites, UnaClaveQuitadaSigueDiciendoError) {
+// a European install, naming the section and the key on a second line and what stands in force,
+// and leaves the file as it is.
+TEST_F(Arranque_Limites, UnaClaveQuitadaSeNombraYSeQuedaSinEscribir) {
   Ajustes_Completos();
   Quitar_Claves("AnalogicoT_CN_OK_2=");
+  const std::string danado = Leer(Ajustes);
   EXPECT_EQ(Arrancar(),
-            std::vector<std::string>{"Caja_Mensaje\t\tError\\n[Limites] AnalogicoT_CN_OK_2\tAceptar\tAviso\tAceptar"});
+            std::vector<std::string>{"Caja_Mensaje\t\tError\\n[Limites] AnalogicoT_CN_OK_2\\nEstas claves faltan o no "
+                                     "son n\xC3\xBAmeros: toman sus valores iniciales hasta que guarde los perfiles en el "
+                                     "editor de l\xC3\xADmites.\tAceptar\tAviso\tAceptar"});
   EXPECT_EQ(Valor("AnalogicoT_CN_OK_2"), "<ausente>");
+  // Only the close's own settings (port, region) come after the section.
+  EXPECT_EQ(Leer(Ajustes).substr(0, danado.size()), danado);
+}
+
+// A file just under the size limit without limits cannot take them: one box says the settings
+// could not be updated, and no limit is written.
+TEST_F(Arranque_Limites, AjustesSinSitioUnaCaja) {
+  std::string lleno = "[ConfigPuerto]\r\nNumPuerto=4\r\n[Idioma]\r\nIdioma=es\r\nUSA=0\r\nConectado=0\r\n[Relleno]\r\n";
+  for (int i = 0; lleno.size() < Fichero_Ini::kTamanoMaximo - 2000; ++i)
+    lleno += "clave" + std::to_string(i) + "=" + std::string(100, 'x') + "\r\n";
+  std::ofstream(Ajustes, std::ios::binary) << lleno;
+  const std::vector<std::string> lineas = Arrancar();
+  ASSERT_EQ(lineas.size(), 1u);
+  EXPECT_EQ(lineas[0], "Caja_Mensaje\t\tError\\nNo se ha podido actualizar el archivo de configuraci\xC3\xB3n\\n" + Ajustes +
+                           "\\nLos l\xC3\xADmites que le faltan toman sus valores iniciales.\tAceptar\tAviso\tAceptar");
+  EXPECT_EQ(Leer(Ajustes), lleno);
 }
 
 // Settings the program cannot read (lines ended by CR alone): one box at start names the file,

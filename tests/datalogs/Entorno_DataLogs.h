@@ -86,7 +86,10 @@ class Prueba_DataLogs : public ::testing::Test {
     Configuracion("[Limites]\r\nindice_perfil=2\r\nnombre_perfil_1=OUTLET\r\nnombre_perfil_2=HEADEND\r\n"
                   "nombre_perfil_3=PROFILE 3\r\nnombre_perfil_4=PROFILE 4\r\n");
     limites_ = Limites_Configuracion;
+    nombres_ = Nombres_Perfiles;
     Limites_Configuracion = Limites_Prueba();
+    // The names in force, as the start would have put them there with the limits.
+    Nombres_Perfiles = {"OUTLET", "HEADEND", "PROFILE 3", "PROFILE 4"};
     Poner_Dialogos(&Guion);
     Poner_Marco_Documentos(&Marco);
     Poner_Dialogo_Renombrar(&Nombres);
@@ -100,6 +103,7 @@ class Prueba_DataLogs : public ::testing::Test {
     Poner_Marco_Documentos(nullptr);
     Poner_Dialogos(nullptr);
     Limites_Configuracion = limites_;
+    Nombres_Perfiles = nombres_;
     unsetenv("QUELTO_CARPETA");
   }
 
@@ -226,6 +230,7 @@ class Prueba_DataLogs : public ::testing::Test {
  private:
   QTemporaryDir carpeta_;
   Tipo_Limites limites_{};
+  std::array<std::string, Num_Perfiles> nombres_;
   Reloj_Prueba reloj_;  // the window's animation pauses take no time
   std::unique_ptr<TDatalogs_interfaz> descarga_;
   int abiertos_ = 0;

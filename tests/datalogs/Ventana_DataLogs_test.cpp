@@ -111,15 +111,16 @@ TEST_F(Prueba_DataLogs, PerfilDeLosAjustes) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ajuste ? c.ajuste : "(none)");
+    // The names are those in force, whatever the settings file holds under their keys.
     Configuracion(std::string("[Limites]\r\n") + (c.ajuste ? std::string("indice_perfil=") + c.ajuste + "\r\n" : "") +
-                  "nombre_perfil_1=OUTLET\r\nnombre_perfil_3=PROFILE 3\r\n");
+                  "nombre_perfil_1=OTHER\r\nnombre_perfil_3=\r\n");
     ASSERT_NE(Abrir(Un_Log), nullptr);
     EXPECT_EQ(V->Indice_Perfil, c.perfil);
     for (int b = 0; b < 4; ++b)
       EXPECT_EQ(Control<QRadioButton>(("RadioButton" + std::to_string(b + 1)).c_str())->isChecked(), b == c.boton);
     EXPECT_EQ(Control<QToolButton>("SpeedButton1")->text(), c.titulo);
-    EXPECT_EQ(Control<QRadioButton>("RadioButton2")->text(), "");
-    EXPECT_EQ(Nombres_Perfiles[2], "PROFILE 3");
+    EXPECT_EQ(Control<QRadioButton>("RadioButton2")->text(), "HEADEND");
+    EXPECT_EQ(Nombres_Perfiles, (std::array<std::string, Num_Perfiles>{"OUTLET", "HEADEND", "PROFILE 3", "PROFILE 4"}));
   }
   // A profile outside 0..3 judges against profile 0 (all limits zero in the test tables: a
   // level of 45.0 dBuV is KO there, OK in profile 2).

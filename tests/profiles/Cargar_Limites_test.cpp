@@ -1,5 +1,7 @@
 #include "Cargar_Limites.h"
 
+#include <map>
+
 #include "Entorno_Limites.h"
 #include "Fichero_Ini.h"
 #include "Textos.h"
@@ -181,21 +183,90 @@ TEST_F(Carga_Limites, FicherosDanadosEuropeos) {
   }
 }
 
-// First run: no settings file, or one without the section. Every showing of an editor gives the
-// message again until a save writes the section; nothing changes, the names neither.
-TEST_F(Carga_Limites, SinSeccionFallaSinTocarNada) {
-  const Tipo_Limites antes = Limites_Marcados(3);
+// Settings without the section (no file, or one the start could not complete): they read as a
+// first start writes them, names "Perfil 1" to "Perfil 4" too, every key named as taking its
+// first-start value, and nothing is said by the read itself. A profile file without the section
+// fails and changes nothing.
+TEST_F(Carga_Limites, SinSeccionLosAjustesDanLoDeUnPrimerArranque) {
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  std::map<Juego_Limites, Limites_Y_Nombres> iniciales;
+  for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA})
+    iniciales[juego] = Leer_Limites(juego, "0", Limites_Marcados(3)).leidos;
+  const std::array<std::string, Num_Perfiles> perfiles{"Perfil 1", "Perfil 2", "Perfil 3", "Perfil 4"};
   for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA}) {
     for (const char* contenido : {"", "[Idioma]\r\nIdioma=es\r\n"}) {
       SCOPED_TRACE(contenido);
-      if (*contenido) carpeta.Escribir("Configuracion.ini", contenido);
-      Poner_Antes(antes);
+      carpeta.Escribir("Configuracion.ini", contenido);
       Guion.Limpiar();
-      EXPECT_FALSE(Cargar(juego, "0"));
-      Error_Mostrado(std::string(juego == Juego_Limites::USA ? "Error DOS" : "Error") +
-                     "\n[Limites] AnalogicoT_Nivel_KO_MIN_0");
-      Nada_Cambiado(antes);
+      const Resultado_Carga r = Leer_Limites(juego, "0", Limites_Marcados(3));
+      EXPECT_FALSE(r.fallo);
+      EXPECT_EQ(r.leidos.limites, iniciales[juego].limites);
+      EXPECT_EQ(r.leidos.nombres, perfiles);
+      // The names, and each key the load reads once (84 a European profile, 74 a North-American one).
+      ASSERT_EQ(r.reemplazadas.size(), 4u + 4u * (juego == Juego_Limites::USA ? 74u : 84u));
+      EXPECT_EQ(r.reemplazadas.front(), "nombre_perfil_1");
+      EXPECT_EQ(r.reemplazadas[4], "AnalogicoT_Nivel_KO_MIN_0");
+      EXPECT_TRUE(Guion.Llamadas().empty());
+      EXPECT_EQ(carpeta.Leer("Configuracion.ini"), contenido);
     }
+    const Tipo_Limites antes = Limites_Marcados(3);
+    // A North-American profile file says so, so that its load gets past the region key.
+    carpeta.Escribir("perfiles.P7X", juego == Juego_Limites::USA ? "[Limites]\r\nZona=USA\r\n" : "[Idioma]\r\nIdioma=es\r\n");
+    Zona_USA = juego == Juego_Limites::USA;
+    Poner_Antes(antes);
+    Guion.Limpiar();
+    EXPECT_FALSE(Cargar(juego, carpeta.Fichero("perfiles.P7X")));
+    Error_Mostrado(std::string(juego == Juego_Limites::USA ? "Error DOS" : "Error") + "\n[Limites] AnalogicoT_Nivel_KO_MIN_0");
+    Nada_Cambiado(antes);
+  }
+}
+
+// One damaged key of the settings takes its first-start value, that key alone, in a guarded
+// block too (where a profile file's block takes its defaults), and is named once even where the
+// North-American load reads it twice; a blank name takes "Perfil n".
+TEST_F(Carga_Limites, UnaClaveDanadaDeLosAjustesTomaSuValorInicial) {
+  ASSERT_TRUE(Completar_Limites_Ausentes());
+  std::map<Juego_Limites, Tipo_Limites> iniciales;
+  for (Juego_Limites juego : {Juego_Limites::Europeo, Juego_Limites::USA})
+    iniciales[juego] = Leer_Limites(juego, "0", Limites_Marcados(3)).leidos.limites;
+  const Tipo_Limites fuente = Limites_Muestra();
+  struct Caso {
+    Juego_Limites juego;
+    const char* clave;
+    const char* valor;  // nullptr: removed
+    std::vector<T> tablas;  // the tables the key fills
+  } casos[] = {
+      {Juego_Limites::Europeo, "CTB_KO_2", nullptr, {T::CTB_KO}},
+      {Juego_Limites::Europeo, "ATENUACION_OPTICA_OK_1", "-1.5", {T::ATENUACION_OPTICA_OK}},
+      {Juego_Limites::Europeo, "QAM_MER_OK_2", "abc", {T::QAM_MER_OK}},
+      {Juego_Limites::Europeo, "DigitalT_Potencia_OK_MIN_3", "", {T::DigitalT_Potencia_OK_MIN, T::DVBT2_Potencia_OK_MIN}},
+      {Juego_Limites::USA, "COFDM_CN_OK_0", nullptr, {T::COFDM_CN_OK, T::ATSC_CN_OK, T::DVBT2_CN_OK}},
+      {Juego_Limites::USA, "HUM_OK_3", "x", {T::HUM_OK}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clave);
+    Claves_Seccion claves = Seccion_De(c.juego, fuente, Nombres_Fichero);
+    claves["nombre_perfil_2"] = " ";
+    if (c.valor) {
+      claves[c.clave] = c.valor;
+    } else {
+      claves.erase(c.clave);
+    }
+    Escribir_Configuracion(claves);
+    const Tipo_Limites antes = Limites_Marcados(-7);
+    const Resultado_Carga r = Leer_Limites(c.juego, "0", antes);
+    EXPECT_FALSE(r.fallo);
+    EXPECT_EQ(r.reemplazadas, (std::vector<std::string>{"nombre_perfil_2", c.clave}));
+    std::array<std::string, Num_Perfiles> nombres = Nombres_Leidos;
+    nombres[1] = "Perfil 2";
+    EXPECT_EQ(r.leidos.nombres, nombres);
+    Tipo_Limites esperado = Esperado(c.juego, fuente, antes);
+    const auto [tabla, p] = *Tabla_De_Clave(c.clave);
+    for (T t : c.tablas) esperado.Tabla(t)[p] = iniciales[c.juego].Tabla(tabla)[p];
+    for (int t = 0; t < Num_Tablas_Limites; ++t)
+      for (int q = 0; q < Num_Perfiles; ++q)
+        EXPECT_EQ(r.leidos.limites.Tabla(t)[q], esperado.Tabla(t)[q]) << Raices_Limites[t] << q;
+    EXPECT_TRUE(Guion.Llamadas().empty());
   }
 }
 
@@ -287,9 +358,11 @@ TEST_F(Carga_Limites, FicherosDanadosNorteamericanos) {
     std::erase_if(claves, [](const auto& kv) {
       return kv.first.starts_with("CTB") || kv.first.starts_with("CSO") || kv.first.starts_with("HUM");
     });
-    Escribir_Configuracion(claves);
+    claves["Zona"] = "USA";
+    carpeta.Escribir("usa.P7X", Texto_Ini(claves));
+    Zona_USA = true;
     Poner_Antes(antes);
-    ASSERT_TRUE(Cargar(Juego_Limites::USA, "0"));
+    ASSERT_TRUE(Cargar(Juego_Limites::USA, carpeta.Fichero("usa.P7X")));
     for (int p = 0; p < Num_Perfiles; ++p) {
       EXPECT_EQ(Limites_Configuracion.CTB_OK[p], 520);
       EXPECT_EQ(Limites_Configuracion.HUM_KO[p], 120);
@@ -297,11 +370,13 @@ TEST_F(Carga_Limites, FicherosDanadosNorteamericanos) {
     EXPECT_TRUE(Guion.Llamadas().empty());
   }
   {
-    SCOPED_TRACE("configuracion europea, sin ATSC_SNR_OK_0");
-    Escribir_Configuracion(Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero));
+    SCOPED_TRACE("fichero europeo con Zona, sin ATSC_SNR_OK_0");
+    Claves_Seccion claves = Seccion_De(Juego_Limites::Europeo, fuente, Nombres_Fichero);
+    claves["Zona"] = "USA";
+    carpeta.Escribir("usa.P7X", Texto_Ini(claves));
     Poner_Antes(antes);
     Guion.Limpiar();
-    EXPECT_FALSE(Cargar(Juego_Limites::USA, "0"));
+    EXPECT_FALSE(Cargar(Juego_Limites::USA, carpeta.Fichero("usa.P7X")));
     Error_Mostrado("Error DOS\n[Limites] ATSC_SNR_OK_0");
     Nada_Cambiado(antes);
   }

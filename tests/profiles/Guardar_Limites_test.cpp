@@ -72,11 +72,12 @@ std::vector<std::string> Claves_Esperadas(Juego_Limites juego, bool con_zona) {
 
 class Guardado_Limites : public Prueba_Limites {
  protected:
-  // That set in use, its limits in force from a settings file with every key of the set, and an
-  // editor filled from them.
+  // That set in use, its limits in force from a settings file with every key of the set (the
+  // other set's own completed as the start does), and an editor filled from them.
   void Cargar_Muestra(Juego_Limites juego, Editor_Prueba& editor) {
     Zona_USA = juego == Juego_Limites::USA;
     carpeta.Escribir("Configuracion.ini", Texto_Ini(Seccion_De(juego, Limites_Muestra(), Nombres)));
+    ASSERT_TRUE(Completar_Limites_Ausentes());
     ASSERT_TRUE(Poner_Limites_En_Vigor());
     editor.Recordar_Limites({Limites_Configuracion, Nombres_Perfiles});
     editor.Cargar_Edit();

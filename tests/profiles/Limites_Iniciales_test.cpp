@@ -1,6 +1,7 @@
 // Settings without limits (a first start, or settings only ever saved by the other set's editor)
 // get the built-in outlet profile at start, so that neither loader reports a failure that is
-// none and no verdict is judged against zeros; damaged settings are left for the loaders to report.
+// none and no verdict is judged against zeros; damaged settings are left as they are, and the
+// loads name the keys that stand in force with their first-start value.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -119,16 +120,18 @@ TEST_F(Limites_Iniciales, AjustesDeUnSoloEditorSeCompletan) {
 }
 
 // A section with a gap among its keys, or a value that is no number, is damage: nothing is
-// added, and the start of the region whose keys they are says so, naming the key; the other
-// region's start says nothing.
-TEST_F(Limites_Iniciales, SeccionDanadaSigueDiciendoError) {
+// added, the key stands in force with its first-start value, and the start of each region that
+// judges by it names it (the North-American one also for the European DVB-T MER it takes); the
+// other region's start says nothing.
+TEST_F(Limites_Iniciales, SeccionDanadaNombraLaClave) {
   struct Caso {
     const char* clave;
     bool quitar;  // removed, or given a value that is no number
-    bool falla_europeo, falla_usa;
+    bool europeo, usa;  // named by that region's start
   } casos[] = {
       {"AnalogicoT_CN_OK_2", true, true, true},   // read by both
-      {"COFDM_MER_KO_1", true, true, false},      // European only
+      {"COFDM_MER_KO_1", true, true, true},       // European, taken by the North-American set
+      {"DVBT2_LM_OK_0", true, true, false},       // European only
       {"ATSC_SNR_OK_0", true, false, true},       // North-American only
       {"QAM_CBER_KO_3", false, true, true},
   };
@@ -136,6 +139,7 @@ TEST_F(Limites_Iniciales, SeccionDanadaSigueDiciendoError) {
     SCOPED_TRACE(c.clave);
     std::remove(Fichero_Configuracion.c_str());
     ASSERT_TRUE(Completar_Limites_Ausentes());
+    const std::string inicial = Valor(c.clave);
     if (c.quitar) {
       Quitar_Clave(c.clave);
     } else {
@@ -148,14 +152,27 @@ TEST_F(Limites_Iniciales, SeccionDanadaSigueDiciendoError) {
     for (bool usa : {false, true}) {
       SCOPED_TRACE(usa ? "North-American" : "European");
       Zona_USA = usa;
+      Olvidar_Avisos_Limites();
       Guion.Limpiar();
-      const bool falla = usa ? c.falla_usa : c.falla_europeo;
-      EXPECT_EQ(Poner_Limites_En_Vigor(), !falla);
+      const bool nombrada = usa ? c.usa : c.europeo;
+      EXPECT_EQ(Poner_Limites_En_Vigor(), !nombrada);
       std::vector<std::string> textos;
       for (const Llamada_Dialogo& l : Guion.Llamadas()) textos.push_back(l.texto);
       std::vector<std::string> esperados;
-      if (falla) esperados.push_back(std::string(usa ? "Error DOS" : "Error") + "\n[Limites] " + c.clave);
+      if (nombrada)
+        esperados.push_back(std::string(usa ? "Error DOS" : "Error") + "\n[Limites] " + c.clave +
+                            "\nThese keys are missing or are not numbers: they take their initial values until you "
+                            "save the profiles in the limit editor.");
       EXPECT_EQ(textos, esperados);
+      const auto [tabla, p] = *Tabla_De_Clave(c.clave);
+      if (nombrada) {
+        EXPECT_EQ(std::to_string(Limites_Configuracion.Tabla(tabla)[p]), inicial);
+      }
+      // Told once a run: the next showing of the editor says nothing more.
+      Guion.Limpiar();
+      Poner_Limites_En_Vigor();
+      EXPECT_TRUE(Guion.Llamadas().empty());
+      EXPECT_EQ(Ajustes(), danado);
     }
   }
 }

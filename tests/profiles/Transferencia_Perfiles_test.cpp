@@ -70,6 +70,9 @@ class Transferencias_Editor : public Prueba_Perfiles_Medidor {
     Medidor->Poner_Control(0x00FF);
     Poner_Perfiles_Medidor({12, 12, 12, 12});
     Perfiles = std::make_unique<Perfiles_Medidor>();
+    // The settings as the start leaves them: both sets' keys there, so that a save of one set
+    // leaves none the other takes from them missing.
+    ASSERT_TRUE(Completar_Limites_Ausentes());
   }
   void TearDown() override {
     Perfiles.reset();
@@ -454,6 +457,7 @@ TEST_F(Transferencias_Editor, SinMedidorSeGuardaYSeAvisaUnaVez) {
       intentos = 0;
       Puerto = Numero_COM;
       std::filesystem::remove(Fichero_Configuracion);
+      ASSERT_TRUE(Completar_Limites_Ausentes());
       auto editor = Editor(juego, Limites_Subida());
       if (descarga)
         Descargar(juego, *editor);
@@ -466,7 +470,7 @@ TEST_F(Transferencias_Editor, SinMedidorSeGuardaYSeAvisaUnaVez) {
       EXPECT_EQ(Progreso_Prueba.Ultimo_Inicio.Anclaje, Anclaje_Progreso::Editor_Limites);
       EXPECT_EQ(Puerto, 4);
       EXPECT_EQ(Estados_Menu, (std::vector<bool>{false, true}));
-      EXPECT_EQ(std::filesystem::exists(Fichero_Configuracion), !descarga);
+      EXPECT_EQ(carpeta.Leer("Configuracion.ini").find("nombre_perfil_1=TOMA") != std::string::npos, !descarga);
       EXPECT_EQ(editor->Valores_Cargados, 0);
     }
   }
@@ -489,6 +493,7 @@ TEST_F(Transferencias_Editor, NombreVacioORepetidoNoGuardaNiAbreElPuerto) {
     ++intentos;
     return false;
   };
+  const std::string ajustes = carpeta.Leer("Configuracion.ini");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Dialogos_Prueba.Limpiar();
@@ -504,7 +509,7 @@ TEST_F(Transferencias_Editor, NombreVacioORepetidoNoGuardaNiAbreElPuerto) {
       EXPECT_EQ(Dialogos_Prueba.Ultima().texto, "No empty names allowed");
     }
   }
-  EXPECT_FALSE(std::filesystem::exists(Fichero_Configuracion));
+  EXPECT_EQ(carpeta.Leer("Configuracion.ini"), ajustes);
   EXPECT_EQ(intentos, 0);
   EXPECT_TRUE(Estados_Menu.empty());
   EXPECT_TRUE(Medidor->Tramas().empty());

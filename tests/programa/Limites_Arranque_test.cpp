@@ -1,7 +1,10 @@
 // The limits in force after the program's start: the settings' limits of the region in use,
 // whichever editors the start builds. A DVB-T2 data log opened first thing is judged against them,
-// and judged the same once the limit editors have been shown and cancelled. A damaged section
-// says so once, in the words of the region in use, naming the key.
+// and judged the same once the limit editors have been shown and cancelled. A key the settings
+// lack or hold no number in stands in force with its first-start value, alone: one box names it,
+// once, and the file stays as it is until the editor saves it. Settings that cannot be read or
+// cannot take the first start's keys still give the first start's limits, never zeros, and the
+// windows show the names of the profiles in force.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
@@ -17,6 +20,9 @@
 #include "Limites_En_Vigor.h"
 #include "Sesion_Programa.h"
 #include "Ventana_DataLogs.h"
+#include "Ventana_GraphLogs.h"
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -57,6 +63,18 @@ class Limites_Arranque : public Prueba_Sesion {
     if (!cambios.empty()) {
       ASSERT_TRUE(Fichero_Ini(ruta).Escribir_Lote(cambios));
     }
+  }
+  // An installer's own limits beside the own DVB-T2 ones, none of them what a first start writes,
+  // and own names.
+  static std::vector<Fichero_Ini::Escritura> Propios() {
+    std::vector<Fichero_Ini::Escritura> v = Propios_DVBT2();
+    const std::pair<const char*, int> otros[] = {{"QAM_MER_OK", 275}, {"QAM_MER_KO", 245}, {"CTB_OK", 537},
+                                                 {"CTB_KO", 507},     {"COFDM_MER_KO", 215}, {"ATSC_SNR_OK", 265}};
+    for (int p = 0; p < Num_Perfiles; ++p)
+      for (const auto& [raiz, valor] : otros) v.push_back({"Limites", Clave_Limite(raiz, p), std::to_string(valor)});
+    const char* nombres[] = {"TOMA", "CABECERA", "EDIFICIO", "PORTAL"};
+    for (int p = 0; p < Num_Perfiles; ++p) v.push_back({"Limites", Clave_Nombre_Perfil(p), nombres[p]});
+    return v;
   }
   static std::vector<Fichero_Ini::Escritura> Propios_DVBT2() {
     std::vector<Fichero_Ini::Escritura> v;
@@ -135,6 +153,48 @@ class Limites_Arranque : public Prueba_Sesion {
   static int Valor_Ajustes(const std::string& clave) {
     return std::stoi(Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", clave, "<none>"));
   }
+  static std::string Texto_Ajustes(const std::string& clave) {
+    return Fichero_Ini(Fichero_Configuracion).Leer_Texto("Limites", clave, "<none>");
+  }
+  std::string Fichero_Ajustes() const { return Leer(Carpeta + "Configuracion.ini"); }
+
+  // The radio buttons of a window's profile choice.
+  static std::vector<std::string> Botones_Perfil(QWidget* ventana) {
+    std::vector<std::string> textos;
+    for (int i = 1; i <= Num_Perfiles; ++i)
+      textos.push_back(ventana->findChild<QRadioButton*>("RadioButton" + QString::number(i))->text().toStdString());
+    return textos;
+  }
+  // The profile names both kinds of viewer offer, a graph-log window made as the opener makes one.
+  std::vector<std::vector<std::string>> Nombres_En_Ventanas(TVentana_DataLogs* log) {
+    TVentana_GraphLogs graficas(principal);
+    return {Botones_Perfil(log), Botones_Perfil(&graficas)};
+  }
+  static std::vector<std::vector<std::string>> Dos_Veces(const std::array<std::string, Num_Perfiles>& nombres) {
+    const std::vector<std::string> v(nombres.begin(), nombres.end());
+    return {v, v};
+  }
+  // The power and link-margin verdicts of the DVB-T2 outlet, the power's row named in English.
+  static std::vector<std::string> Potencia_Y_Margen(TVentana_DataLogs* log) {
+    const std::vector<std::string> filas = Veredictos(log);
+    const std::string potencia = Fila(filas, "Power|");
+    return {potencia.starts_with("<") ? "Power" + Fila(filas, "Potencia|").substr(8) : potencia, Fila(filas, "LM|")};
+  }
+  static std::string Con(const char* medida, const char* valor, const char* unidad, int estado) {
+    return std::string(medida) + "|" + valor + "|" + unidad + "|" + std::to_string(estado);
+  }
+
+  // What the first start writes, as its settings load in the region: a folder of its own.
+  static Limites_Y_Nombres Limites_Primer_Arranque(bool usa) {
+    const std::string ajustes = Fichero_Configuracion;
+    Fichero_Configuracion = ajustes + ".primero";
+    std::remove(Fichero_Configuracion.c_str());
+    EXPECT_TRUE(Completar_Limites_Ausentes());
+    Limites_Y_Nombres l = Leer_Limites_De_Ajustes(usa ? Juego_Limites::USA : Juego_Limites::Europeo).leidos;
+    std::remove(Fichero_Configuracion.c_str());
+    Fichero_Configuracion = ajustes;
+    return l;
+  }
 
 };
 
@@ -202,32 +262,203 @@ TEST_F(Limites_Arranque, ElCambioDeRegionPoneLosLimitesDeLaOtra) {
   EXPECT_EQ(Mensajes(), std::vector<std::string>{});
 }
 
-// A key removed, or holding no number: the start of the region whose key it is says so once,
-// "Error" or "Error DOS" with the section and the key under it; the other region says nothing.
-TEST_F(Limites_Arranque, UnaSeccionDanadaLoDiceUnaVezLaRegionEnUso) {
-  struct Caso {
+// What the box says of keys standing in force with their first-start value, in the region's words.
+std::string Aviso_Claves(bool usa, const std::vector<std::string>& claves) {
+  std::string texto = usa ? "Error DOS" : "Error";
+  for (const std::string& c : claves) texto += "\n[Limites] " + c;
+  return texto + "\nThese keys are missing or are not numbers: they take their initial values until you save the "
+                 "profiles in the limit editor.";
+}
+
+// One key of the region's settings removed, or holding no number: that key alone stands in force
+// with its first-start value (also a key of a guarded block, a profile's name, or a European key
+// a North-American set takes), one box names the keys, the file stays as it was, the DVB-T2 outlet
+// is judged right and both kinds of viewer show the names in force.
+TEST_F(Limites_Arranque, UnaClaveDanadaTomaSuValorInicialYSeNombra) {
+  struct Dano {
     const char* clave;
-    bool quitar;  // else "abc"
+    const char* valor;  // nullptr: the key removed
+  };
+  struct Caso {
+    const char* nombre;
     bool usa;
-    const char* mensaje;  // none: nothing said
+    std::vector<Dano> danos;
+    std::vector<std::string> nombradas;
   } casos[] = {
-      {"AnalogicoT_CN_OK_2", true, false, "Error\n[Limites] AnalogicoT_CN_OK_2"},
-      {"AnalogicoT_CN_OK_2", false, true, "Error DOS\n[Limites] AnalogicoT_CN_OK_2"},
-      {"COFDM_MER_KO_1", true, false, "Error\n[Limites] COFDM_MER_KO_1"},
-      {"COFDM_MER_KO_1", true, true, nullptr},
-      {"ATSC_SNR_OK_0", false, false, nullptr},
-      {"ATSC_SNR_OK_0", true, true, "Error DOS\n[Limites] ATSC_SNR_OK_0"},
+      {"European, DVB-C MER removed", false, {{"QAM_MER_OK_2", nullptr}}, {"QAM_MER_OK_2"}},
+      {"European, DVB-C MER no number", false, {{"QAM_MER_OK_2", "abc"}}, {"QAM_MER_OK_2"}},
+      {"European, a CTB key and a name", false, {{"CTB_KO_2", nullptr}, {"nombre_perfil_4", nullptr}},
+       {"nombre_perfil_4", "CTB_KO_2"}},
+      {"European, a North-American key", false, {{"ATSC_SNR_OK_0", "abc"}}, {}},
+      {"North-American, ATSC S/N removed", true, {{"ATSC_SNR_OK_1", nullptr}}, {"ATSC_SNR_OK_1"}},
+      {"North-American, DVB-C MER no number", true, {{"QAM_MER_OK_2", "12.5"}}, {"QAM_MER_OK_2"}},
+      {"North-American, the European DVB-T MER it takes", true, {{"COFDM_MER_KO_1", nullptr}}, {"COFDM_MER_KO_1"}},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.clave) + (c.usa ? ", North-American" : ", European"));
-    if (c.quitar) {
-      Ajustes(c.usa);
-      Quitar_Clave(c.clave);
-    } else {
-      Ajustes(c.usa, {{"Limites", c.clave, "abc"}});
+    SCOPED_TRACE(c.nombre);
+    Ajustes(c.usa);
+    // The first start's value of each damaged key, which the installer's own is not.
+    std::vector<Fichero_Ini::Escritura> iniciales;
+    for (const Dano& d : c.danos) iniciales.push_back({"Limites", d.clave, Texto_Ajustes(d.clave)});
+    ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(Propios()));
+    for (const auto& i : iniciales) ASSERT_NE(Texto_Ajustes(i.clave), i.valor) << i.clave;
+    const Limites_Y_Nombres propios = Leer_Limites_De_Ajustes(c.usa ? Juego_Limites::USA : Juego_Limites::Europeo).leidos;
+    // What stands in force: the installer's settings with the damaged keys at their first value.
+    ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(iniciales));
+    const Limites_Y_Nombres esperados = Leer_Limites_De_Ajustes(c.usa ? Juego_Limites::USA : Juego_Limites::Europeo).leidos;
+    ASSERT_FALSE(esperados.limites == propios.limites && esperados.nombres == propios.nombres);
+    ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(Propios()));
+    for (const Dano& d : c.danos) {
+      if (d.valor) {
+        ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Texto("Limites", d.clave, d.valor));
+      } else {
+        Quitar_Clave(d.clave);
+      }
     }
+    const std::string danado = Fichero_Ajustes();
+
     Arrancar();
-    EXPECT_EQ(Mensajes(), c.mensaje ? std::vector<std::string>{c.mensaje} : std::vector<std::string>{});
+    EXPECT_EQ(Mensajes(), c.nombradas.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{Aviso_Claves(c.usa, c.nombradas)});
+    for (int t = 0; t < Num_Tablas_Limites; ++t)
+      for (int p = 0; p < Num_Perfiles; ++p)
+        EXPECT_EQ(Limites_Configuracion.Tabla(t)[p], esperados.limites.Tabla(t)[p]) << Raices_Limites[t] << p;
+    EXPECT_EQ(Nombres_Perfiles, esperados.nombres);
+    EXPECT_EQ(Fichero_Ajustes(), danado);
+
+    TVentana_DataLogs* log = Abrir_Log_DVBT2();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(Potencia_Y_Margen(log), (std::vector<std::string>{Con("Power", "60.0", "dBuV", Estado_OK),
+                                                              Con("LM", "6.1", "dB", c.usa ? Estado_WARNING : Estado_OK)}));
+    EXPECT_EQ(Nombres_En_Ventanas(log), Dos_Veces(esperados.nombres));
+    EXPECT_EQ(Mensajes().size(), c.nombradas.empty() ? 0u : 1u);
+    TearDown();
+    SetUp();
+  }
+}
+
+// The editor shows what stands in force and says nothing more; Cancel leaves the file as it is,
+// OK writes the keys the box named, the European keys a North-American set takes among them, and
+// the next start finds nothing to say.
+TEST_F(Limites_Arranque, ElEditorGuardaLasClavesNombradas) {
+  struct Caso {
+    bool usa;
+    const char* clave;
+  } casos[] = {{false, "QAM_MER_OK_2"}, {true, "COFDM_MER_KO_1"}, {true, "CTB_OK_3"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clave);
+    Ajustes(c.usa);
+    const std::string inicial = Texto_Ajustes(c.clave);
+    ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(Propios()));
+    Quitar_Clave(c.clave);
+    const std::string danado = Fichero_Ajustes();
+    Arrancar();
+    ASSERT_EQ(Mensajes(), std::vector<std::string>{Aviso_Claves(c.usa, {c.clave})});
+    const Tipo_Limites en_vigor = Limites_Configuracion;
+    auto* editor = c.usa ? static_cast<Ventana_Editor_Limites*>(Ventana_Limites_USA)
+                         : static_cast<Ventana_Editor_Limites*>(Ventana_Limites);
+
+    editor->show();
+    EXPECT_EQ(editor->Limites_Editor().limites, en_vigor);
+    for (int p = 0; p < Num_Perfiles; ++p)
+      EXPECT_EQ(editor->Texto_Nombre(p), Nombres_Perfiles[p]);
+    editor->SpeedButton11Click();
+    EXPECT_EQ(Fichero_Ajustes(), danado);
+    editor->show();
+    editor->SpeedButton2Click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(Mensajes().size(), 1u);
+    EXPECT_EQ(Texto_Ajustes(c.clave), inicial);
+    EXPECT_EQ(Limites_Configuracion, en_vigor);
+
+    Cerrar_Sesion(principal);
+    Reiniciar_Limites();
+    Guion.Limpiar();
+    Arrancar();
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{});
+    EXPECT_EQ(Limites_Configuracion, en_vigor);
+    TearDown();
+    SetUp();
+  }
+}
+
+// A meter of the other region identified, whose keys in the settings are damaged: that region's
+// limits come into force with those keys at their first-start value, and one box names the keys
+// not told before; back and forth again, nothing more is said.
+TEST_F(Limites_Arranque, ElCambioDeRegionNombraLasClavesDeLaOtra) {
+  Ajustes(false);
+  const std::string inicial = Texto_Ajustes("ATSC_SNR_OK_0");
+  ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Lote(Propios()));
+  ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Texto("Limites", "ATSC_SNR_OK_0", inicial));
+  const Tipo_Limites norteamericanos = Leer_Limites_De_Ajustes(Juego_Limites::USA).leidos.limites;
+  ASSERT_TRUE(Fichero_Ini(Fichero_Configuracion).Escribir_Texto("Limites", "ATSC_SNR_OK_0", "abc"));
+  Quitar_Clave("QAM_MER_OK_2");
+
+  Arrancar();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Aviso_Claves(false, {"QAM_MER_OK_2"})});
+  const Tipo_Limites europeos = Limites_Configuracion;
+  Poner_Zona_USA(true);
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{Aviso_Claves(false, {"QAM_MER_OK_2"}),
+                                                  Aviso_Claves(true, {"ATSC_SNR_OK_0"})}));
+  Tipo_Limites esperado = norteamericanos;
+  esperado.QAM_MER_OK[2] = Limites_Primer_Arranque(true).limites.QAM_MER_OK[2];
+  for (int t = 0; t < Num_Tablas_Limites; ++t)
+    for (int p = 0; p < Num_Perfiles; ++p)
+      EXPECT_EQ(Limites_Configuracion.Tabla(t)[p], esperado.Tabla(t)[p]) << Raices_Limites[t] << p;
+  Poner_Zona_USA(false);
+  EXPECT_EQ(Limites_Configuracion, europeos);
+  Poner_Zona_USA(true);
+  EXPECT_EQ(Mensajes().size(), 2u);
+}
+
+// Settings the first start cannot complete (a file just under the size limit, without limits)
+// and settings that cannot be read: the first start's limits and names stand in force, the DVB-T2
+// outlet is judged as on a first start, one box says so, and the file keeps no limit it did not
+// hold.
+TEST_F(Limites_Arranque, AjustesSinSitioOIlegiblesDanLosLimitesIniciales) {
+  // A first start's verdicts, for comparison.
+  Ajustes(false);
+  Arrancar();
+  ASSERT_EQ(Mensajes(), std::vector<std::string>{});
+  const std::vector<std::string> veredictos = Potencia_Y_Margen(Abrir_Log_DVBT2());
+  const Limites_Y_Nombres iniciales = Limites_Primer_Arranque(false);
+  ASSERT_EQ(Limites_Configuracion, iniciales.limites);
+  TearDown();
+  SetUp();
+
+  const std::string ruta = Carpeta + "Configuracion.ini";
+  std::string lleno = "[Idioma]\r\nIdioma=en\r\nUSA=0\r\n[Limites]\r\nindice_perfil=2\r\n[Relleno]\r\n";
+  for (int i = 0; lleno.size() < Fichero_Ini::kTamanoMaximo - 2000; ++i)
+    lleno += "clave" + std::to_string(i) + "=" + std::string(100, 'x') + "\r\n";
+  struct Caso {
+    const char* nombre;
+    std::string ajustes;
+    std::string aviso;  // how the one box begins
+  } casos[] = {
+      {"near 1 MB without limits", lleno,
+       "Error\nThe settings file could not be updated\n" + ruta + "\nThe limits it lacks take their initial values."},
+      {"lines ended by CR alone", "[Idioma]\rIdioma=en\r[Limites]\rnombre_perfil_1=X\r",
+       "No se puede leer el archivo de configuraci\xF3n\n" + ruta + "\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escribir(ruta, c.ajustes);
+    Arrancar();
+    const std::vector<std::string> m = Mensajes();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].substr(0, c.aviso.size()), c.aviso);
+    EXPECT_EQ(Limites_Configuracion, iniciales.limites);
+    EXPECT_EQ(Nombres_Perfiles, iniciales.nombres);
+    TVentana_DataLogs* log = Abrir_Log_DVBT2();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(Potencia_Y_Margen(log), veredictos);
+    EXPECT_EQ(Nombres_En_Ventanas(log), Dos_Veces(iniciales.nombres));
+    // A meter of the other region: its first start's limits, nothing more said.
+    Poner_Zona_USA(true);
+    EXPECT_EQ(Limites_Configuracion, Limites_Primer_Arranque(true).limites);
+    EXPECT_EQ(Mensajes().size(), 1u);
+    EXPECT_FALSE(Fichero_Ini(ruta).Existe_Clave("Limites", "AnalogicoT_Nivel_KO_MIN_0"));
+    EXPECT_EQ(Fichero_Ajustes(), c.ajustes);
     TearDown();
     SetUp();
   }

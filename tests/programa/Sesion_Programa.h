@@ -21,6 +21,7 @@
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
 #include "Splashsource.h"
+#include "Tipo_Limites.h"
 #include "Unit_canal.h"
 #include "Unit_configpersonal.h"
 #include "Unit_guia_ict.h"
@@ -83,6 +84,7 @@ class Prueba_Sesion : public ::testing::Test {
     Carpeta = carpeta_.path().toStdString() + "/";
     setenv("QUELTO_CARPETA", Carpeta.c_str(), 1);
     Reiniciar_Globales();
+    Reiniciar_Limites();
     Iniciar_Carpetas();
     Guion.Limpiar();
     Poner_Dialogos(&Guion);

@@ -508,9 +508,9 @@ void Ventana_Editor_Limites::Iniciar(bool fuentes_por_idioma) {
   // On a laptop's screen the profile pages scroll between the toolbar and OK / Cancel.
   Desplazar_Si_No_Cabe(this, PageControl1->y(), PageControl1->geometry().bottom() + 1);
   // Built without touching the limits in force: its own set's settings, read without a word (the
-  // start has put the set in use in force and said what was wrong with it).
+  // start has put the set in use in force and said what stood in for damaged keys).
   Perfil_Actual = PageControl1->currentIndex();
-  if (const Resultado_Carga r = Leer_Limites_De_Ajustes(tablas_.juego); !r.fallo) Mostrar_Limites(r.leidos);
+  Mostrar_Limites(Leer_Limites_De_Ajustes(tablas_.juego).leidos);
 }
 
 void Ventana_Editor_Limites::Ensanchar_A_Las_Pestanhas() {
@@ -596,10 +596,9 @@ void Ventana_Editor_Limites::FormShow() {
   // Everything is reloaded: a BER entry left open belongs to what was discarded.
   Panel_Edicion_BER->hide();
   Perfil_Actual = PageControl1->currentIndex();
-  const std::optional<Limites_Y_Nombres> limites = Recargar_Limites_Editor(tablas_.juego);
-  if (!limites) return;
-  Mostrar_Limites(*limites);
-  for (int p = 0; p < Num_Perfiles; ++p) Edit_Nombre[p]->setText(A_Pantalla(limites->nombres[p]));
+  const Limites_Y_Nombres limites = Recargar_Limites_Editor(tablas_.juego);
+  Mostrar_Limites(limites);
+  for (int p = 0; p < Num_Perfiles; ++p) Edit_Nombre[p]->setText(A_Pantalla(limites.nombres[p]));
 }
 
 void Ventana_Editor_Limites::FormActivate() {

@@ -159,7 +159,10 @@ class Prueba_GraphLogs : public ::testing::Test {
     Configuracion("[Limites]\r\nindice_perfil=3\r\nnombre_perfil_1=OUTLET\r\nnombre_perfil_2=HEADEND\r\n"
                   "nombre_perfil_3=PROFILE 3\r\nnombre_perfil_4=PROFILE 4\r\n");
     limites_ = Limites_Configuracion;
+    nombres_ = Nombres_Perfiles;
     Limites_Configuracion = Limites_Prueba();
+    // The names in force, as the start would have put them there with the limits.
+    Nombres_Perfiles = {"OUTLET", "HEADEND", "PROFILE 3", "PROFILE 4"};
     Poner_Dialogos(&Guion);
     Poner_Marco_Documentos(&Marco);
     Poner_Dialogo_Renombrar(&Nombres);
@@ -173,6 +176,7 @@ class Prueba_GraphLogs : public ::testing::Test {
     Poner_Marco_Documentos(nullptr);
     Poner_Dialogos(nullptr);
     Limites_Configuracion = limites_;
+    Nombres_Perfiles = nombres_;
     qunsetenv("QUELTO_CARPETA");
   }
 
@@ -254,6 +258,7 @@ class Prueba_GraphLogs : public ::testing::Test {
  private:
   QTemporaryDir carpeta_;
   Tipo_Limites limites_;
+  std::array<std::string, Num_Perfiles> nombres_;
   std::unique_ptr<TDatalogs_interfaz> descarga_;
   int abiertos_ = 0;
 };

@@ -46,9 +46,10 @@ class Prueba_Editor : public Prueba_Limites {
   void Escribir_Configuracion(const Tipo_Limites& l, const std::array<std::string, Num_Perfiles>& nombres = Nombres) {
     carpeta.Escribir("Configuracion.ini", Ajustes_Editor(Juego, l, nombres));
   }
-  // As the start makes it: the limits of the set in use put in force, then the window built.
+  // As the start makes it: the settings completed and the limits of the set in use put in
+  // force, then the window built.
   Ventana& Crear() {
-    Poner_Limites_En_Vigor();
+    Poner_Limites_Al_Arrancar();
     ventana = std::make_unique<Ventana>(nullptr);
     return *ventana;
   }

@@ -136,15 +136,26 @@ TEST_F(Ventana_Limites_Prueba, VentanaTextosYColores) {
   }
 }
 
-// Settings without limits: the start says so once, naming the first key it missed, and the window
-// shows nothing of them.
-TEST_F(Ventana_Limites_Prueba, SinAjustesLegiblesNoSeLlenaNada) {
-  std::filesystem::remove(Fichero_Configuracion);
-  Crear();
-  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error\n[Limites] AnalogicoT_Nivel_KO_MIN_0"});
-  EXPECT_EQ(T("Edit_Nivel_FM_KO_MIN_2"), "");
-  for (int p = 0; p < Num_Perfiles; ++p)
-    EXPECT_EQ(ventana->PageControl1->tabText(p), QStringLiteral("Perfil%1").arg(p + 1));
+// Settings without limits, which the start writes as a first start, or cannot (a file at its size
+// limit): the window shows a first start's limits and names all the same, and the second says so.
+TEST_F(Ventana_Limites_Prueba, SinLimitesEnLosAjustesSeMuestranLosIniciales) {
+  std::string lleno = "[Relleno]\r\n";
+  while (lleno.size() < Fichero_Ini::kTamanoMaximo - 2000) lleno += "clave" + std::to_string(lleno.size()) + "=x\r\n";
+  for (bool cabe : {true, false}) {
+    SCOPED_TRACE(cabe ? "first start" : "settings that cannot take the limits");
+    if (cabe) {
+      std::filesystem::remove(Fichero_Configuracion);
+    } else {
+      carpeta.Escribir("Configuracion.ini", lleno);
+    }
+    Olvidar_Avisos_Limites();
+    Guion.Limpiar();
+    Crear();
+    EXPECT_EQ(Mensajes().size(), cabe ? 0u : 1u);
+    EXPECT_EQ(T("Edit_Nivel_FM_KO_MIN_2"), "40.0");
+    for (int p = 0; p < Num_Perfiles; ++p)
+      EXPECT_EQ(ventana->Edit_Nombre[size_t(p)]->text(), QStringLiteral("Perfil %1").arg(p + 1));
+  }
 }
 
 // ---- Filling and the level unit ----
