@@ -18,6 +18,8 @@
 #include "Lienzo_Grabado.h"
 #include "Libro_Ficheros.h"
 #include "Modelo_Libro.h"
+#include "Muestras_MER.h"
+#include "Numeros.h"
 #include "Progreso.h"
 #include "Reloj_Prueba.h"
 #include "Reloj.h"
@@ -95,11 +97,16 @@ class Pantalla_Papel_Libro : public Prueba_GraphLogs {
 
   // The calls of the printout by graph: from its name box to the next graph's.
   static std::map<std::string, std::vector<Llamada_Lienzo>> Por_Grafica(const Lienzo_Grabado& l) {
+    std::vector<std::string> nombres = Dibujadas;
+    nombres.insert(nombres.end(), No_Dibujadas.begin(), No_Dibujadas.end());
+    return Por_Grafica(l, nombres);
+  }
+  static std::map<std::string, std::vector<Llamada_Lienzo>> Por_Grafica(const Lienzo_Grabado& l,
+                                                                        const std::vector<std::string>& nombres) {
     std::map<std::string, std::vector<Llamada_Lienzo>> r;
     std::string actual;
     for (const Llamada_Lienzo& c : l.Llamadas) {
-      if (c.Operacion == Operacion_Lienzo::TextRect &&
-          (std::count(Dibujadas.begin(), Dibujadas.end(), c.Texto) || std::count(No_Dibujadas.begin(), No_Dibujadas.end(), c.Texto)))
+      if (c.Operacion == Operacion_Lienzo::TextRect && std::count(nombres.begin(), nombres.end(), c.Texto))
         actual = c.Texto;
       if (!actual.empty()) r[actual].push_back(c);
     }
@@ -336,6 +343,157 @@ TEST_F(Pantalla_Papel_Libro, CadaPaginaLlevaSuMarcoEnteroYNingunaSaleEnBlanco) {
       en_linea = entera;
     }
     EXPECT_GE(lineas, 3) << "the frame or its header and footer lines are broken";
+  }
+}
+
+// The DVB-T/T2 FFT modes by the graph's mode byte: the last carrier (normal carrier mode) and the
+// FFT size, whose carriers lie 64/7 MHz / size apart in an 8 MHz channel.
+struct Modo_FFT_Prueba {
+  const char* nombre;
+  uint8_t rango;
+  int ultima, tamano_fft;
+  int central_estrecho;  // the centre carrier of an 800-carrier span
+};
+constexpr Modo_FFT_Prueba Modos_FFT[] = {
+    {"2K", 0, 1704, 2048, 1200},  {"8K", 1, 6816, 8192, 5000},      {"4K", 2, 3408, 4096, 2500},
+    {"1K", 3, 852, 1024, 426},    {"16K", 4, 13632, 16384, 10000}, {"32K", 5, 27264, 32768, 20000},
+};
+
+// A MER by carrier of the channel centred on 610 MHz in each FFT mode, over the whole channel
+// (its centre carrier in the middle) and over 800 carriers; the measured carrier three quarters
+// along.
+struct MER_Modo {
+  std::string nombre;
+  const Modo_FFT_Prueba* modo;
+  int izquierda, centro, derecha, medida;
+};
+std::vector<MER_Modo> MER_De_Cada_Modo() {
+  std::vector<MER_Modo> v;
+  for (const Modo_FFT_Prueba& m : Modos_FFT) {
+    v.push_back({std::string("FFT_") + m.nombre, &m, 0, m.ultima / 2, m.ultima, m.ultima * 3 / 4});
+    const int c = m.central_estrecho;
+    v.push_back({std::string("FFT_") + m.nombre + "_800", &m, c - 400, c, c + 400, c + 200});
+  }
+  return v;
+}
+
+TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPapelYEnElLibro) {
+  auto u16 = [](uint8_t* p, int v) {
+    p[0] = uint8_t(v & 0xFF);
+    p[1] = uint8_t(v >> 8);
+  };
+  const std::vector<MER_Modo> casos = MER_De_Cada_Modo();
+  std::vector<glogs_prueba::Grafica> graficas;
+  glogs_prueba::GLog glog{"FFT", 0, {}, {}};
+  std::vector<std::string> nombres;
+  uint8_t clave = 210;
+  for (const MER_Modo& c : casos) {
+    graficas.push_back(Variante("MER", c.nombre, clave, [&](auto& g) {
+      g.ajustes[0] = c.izquierda == 0 ? 0 : 2;
+      g.ajustes[1] = c.modo->rango;
+      u16(&g.ajustes[2], c.centro);
+      u16(&g.ajustes[4], c.medida);
+      u16(&g.ajustes[6], c.medida);  // the carriers of the highest and lowest MER
+      u16(&g.ajustes[8], c.izquierda + 10);
+    }));
+    glog.claves.push_back(clave++);
+    nombres.push_back(c.nombre);
+  }
+  ASSERT_NE(Abrir({glog}, graficas), nullptr);
+  Elegir(Raiz());
+  V->Marcar_ExcelImprimirExecute();
+  Elegir(Nodo_De(casos[0].nombre));
+  Control<QToolButton>("BotonPonerMarcador")->click();
+  Control<QRadioButton>("RadioButton_2Marcadores")->setChecked(true);
+  Control<QToolButton>("SpeedButton6")->click();
+  ASSERT_TRUE(Marcadores_Activos);
+
+  Lienzo_Grabado papel;
+  ASSERT_TRUE(V->Imprimir_En(papel));
+  const auto impreso = Por_Grafica(papel, nombres);
+  V->Exportar_ExcelExecute();
+  const QStringList libros = QDir(QString::fromStdString(Libros)).entryList({"*.xlsx"});
+  ASSERT_EQ(libros.size(), 1);
+  const std::shared_ptr<Libro> leido = Leer_Libro(Libros + "/" + libros.front().toStdString());
+  ASSERT_TRUE(leido);
+
+  constexpr double Centro_Canal = 610.0;
+  for (const MER_Modo& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string izquierda = std::to_string(c.izquierda), centro = std::to_string(c.centro),
+                      derecha = std::to_string(c.derecha);
+
+    // The window: the axis, the readings of every column and the markers at both ends.
+    Elegir(Nodo_De(c.nombre));
+    EXPECT_EQ(Texto("Label_MER_X1").toStdString(), izquierda);
+    EXPECT_EQ(Texto("Label_MER_X2").toStdString(), centro);
+    EXPECT_EQ(Texto("Label_MER_X3").toStdString(), derecha);
+    const Lecturas_Grafica& l = V->Modelo.Lecturas;
+    EXPECT_EQ(l.Portadoras[0], c.izquierda);
+    EXPECT_EQ(l.Portadoras[223], c.centro);
+    EXPECT_EQ(l.Portadoras[447], c.derecha);
+    for (int k = 1; k < Filas_MER; ++k) {
+      ASSERT_GE(l.Portadoras[k], l.Portadoras[k - 1]) << "column " << k;
+      ASSERT_GE(l.Valores_X[k], l.Valores_X[k - 1]) << "column " << k;
+    }
+    EXPECT_DOUBLE_EQ(l.Valores_X[223], Centro_Canal);
+    EXPECT_GE(l.Valores_X[0], Centro_Canal - 4);
+    EXPECT_LE(l.Valores_X[447], Centro_Canal + 4);
+    // The carriers span their share of the channel: 64/7 MHz over the FFT size apart.
+    EXPECT_NEAR(l.Valores_X[447] - l.Valores_X[0], (c.derecha - c.izquierda) * 64.0 / 7 / c.modo->tamano_fft, 0.002);
+    const int k = l.Columna_Portadora_Medida;
+    ASSERT_TRUE(k > 0 && k < Filas_MER);
+    EXPECT_EQ(l.Portadoras[k], c.medida);
+
+    QTest::mousePress(V->Image2, Qt::LeftButton, {}, {255, 100});
+    QTest::mouseMove(V->Image2, {0, 100});
+    QTest::mouseRelease(V->Image2, Qt::LeftButton, {}, {0, 100});
+    QTest::mousePress(V->Image2, Qt::LeftButton, {}, {255, 100});
+    QTest::mouseMove(V->Image2, {447, 100});
+    QTest::mouseRelease(V->Image2, Qt::LeftButton, {}, {447, 100});
+    ASSERT_EQ(Marcador1.Columna, 0);
+    ASSERT_EQ(Marcador2.Columna, 447);
+    EXPECT_EQ(Texto("Label_FrecMarcador").toStdString(), izquierda + "/" + Formatear_Real(l.Valores_X[0], 3) + "MHz");
+    EXPECT_EQ(Texto("Label_FrecMarcador2").toStdString(), derecha + "/" + Formatear_Real(l.Valores_X[447], 3) + "MHz");
+
+    // Paper: the axis labels, and the measured carrier's line where the window draws it.
+    ASSERT_TRUE(impreso.count(c.nombre));
+    const std::vector<Llamada_Lienzo>& llamadas = impreso.at(c.nombre);
+    // The first three numbers at their size (a page number may follow).
+    std::vector<std::string> eje;
+    for (const std::string& t : Textos_De(llamadas, 8))
+      if (eje.size() < 3 && !t.empty() && t.find_first_not_of("0123456789") == std::string::npos) eje.push_back(t);
+    EXPECT_EQ(eje, (std::vector<std::string>{izquierda, centro, derecha}));
+    const auto marco = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+      return x.Operacion == Operacion_Lienzo::Rectangle && x.Pluma.Color == 0x00FF00u;
+    });
+    const auto linea = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+      return x.Operacion == Operacion_Lienzo::LineTo && x.Pluma.Color == 0x800080u;
+    });
+    ASSERT_NE(marco, llamadas.end());
+    ASSERT_NE(linea, llamadas.end());
+    const double ancho = marco->Rect.Right - marco->Rect.Left;
+    EXPECT_NEAR(linea->Rect.Left, marco->Rect.Left + k * ancho / Filas_MER, ancho / Filas_MER + 1);
+
+    // The workbook's carrier column.
+    const Hoja* hoja = nullptr;
+    for (const auto& h : leido->hojas)
+      if (!h->es_grafico && h->nombre == "FFT-" + c.nombre) hoja = h.get();
+    ASSERT_NE(hoja, nullptr);
+    std::vector<std::string> columna_a;
+    for (int fila = 1; fila <= Filas_MER; ++fila) {
+      // The texts the export writes are read as numbers, as the spreadsheet program takes them.
+      const auto celda = hoja->celdas.find(Clave_Celda(fila, 1));
+      if (celda == hoja->celdas.end()) columna_a.push_back("");
+      else if (celda->second.tipo == Tipo_Valor::Numero) columna_a.push_back(Formatear_Real(celda->second.numero, 1));
+      else columna_a.push_back(celda->second.texto.Texto());
+    }
+    EXPECT_EQ(columna_a[0], izquierda + ".0");
+    EXPECT_EQ(columna_a[223], centro + ".0");
+    EXPECT_EQ(columna_a[447], derecha + ".0");
+    for (int r = 0; r < Filas_MER; ++r) {
+      ASSERT_EQ(columna_a[size_t(r)], std::to_string(l.Portadoras[r]) + ".0") << "row " << r + 1;
+    }
   }
 }
 
