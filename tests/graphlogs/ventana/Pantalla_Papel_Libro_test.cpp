@@ -200,10 +200,16 @@ TEST_F(Pantalla_Papel_Libro, CadaGraficaDiceLoMismoEnLaVentanaEnElPapelYEnElLibr
       EXPECT_NE(std::find(en_papel.begin(), en_papel.end(), t), en_papel.end()) << "paper lacks \"" << t << "\"";
     const bool espectro = g == "ESPECTRO" || g == "ZOOM" || g == "MAXHOLD" || g == "ESPEC_E" || g == "DELTA_S";
     if (espectro || g.rfind("ECOS", 0) == 0) {
-      // The rows at their size on paper are the window's, none more.
+      // The rows at their size on paper (14 points, less where they would not fit beside the
+      // centre box) are the window's, none more.
       std::vector<std::string> filas;
       for (const auto& [texto, valor] : v.Filas) filas.push_back(texto + " " + valor);
-      EXPECT_EQ(Textos_De(impreso.at(g), 14), filas);
+      ASSERT_FALSE(filas.empty());
+      int tamano = 0;
+      for (const Llamada_Lienzo& c : impreso.at(g))
+        if (c.Operacion == Operacion_Lienzo::TextOut && c.Texto == filas[0]) tamano = c.Fuente.Tamano;
+      EXPECT_LE(tamano, 14);
+      EXPECT_EQ(Textos_De(impreso.at(g), tamano), filas);
     }
 
     const std::vector<std::string>* libro = Cuadros_De(cuadros, g);
@@ -344,6 +350,60 @@ TEST_F(Pantalla_Papel_Libro, CadaPaginaLlevaSuMarcoEnteroYNingunaSaleEnBlanco) {
     }
     EXPECT_GE(lineas, 3) << "the frame or its header and footer lines are broken";
   }
+}
+
+// Printed on printers of 300 and 1200 dpi with their own fonts, in Spanish and in English: under
+// every graph (the delta of two satellite markers among them) no text runs under the centre box
+// or over another text or a verdict picture.
+TEST_F(Pantalla_Papel_Libro, BajoCadaGraficaImpresaNingunTextoTapaOtroEnNingunIdioma) {
+  Escribir(Fichero_Idioma,
+           "[Posici\xF3n]\r\nes=Posici\xF3n\r\n[Nivel]\r\nes=Nivel\r\n[N. ecos]\r\nes=N. ecos\r\n"
+           "[Frecuencia]\r\nes=Frecuencia\r\n[Sat\xE9lite]\r\nes=Sat\xE9lite\r\n");
+  const std::vector<glogs_prueba::Grafica> graficas = Graficas_Realistas_Mas();
+  auto cortan = [](const Rect_Lienzo& a, const Rect_Lienzo& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+  };
+  for (const char* idioma : {"es", "en"}) {
+    Codigo_Idioma = idioma;
+    ASSERT_NE(Abrir(GLog_Todo(graficas), graficas), nullptr);
+    Elegir(Raiz());
+    V->Marcar_ExcelImprimirExecute();
+    for (int ppp : {300, 1200}) {
+      Lienzo_Grabado papel(Impresora_Qt_De(ppp));
+      papel.Medidas = Medida_Qt;
+      ASSERT_TRUE(V->Imprimir_En(papel));
+      const auto impreso = Por_Grafica(papel);
+      for (const std::string& g : Dibujadas) {
+        SCOPED_TRACE(std::string(idioma) + " " + std::to_string(ppp) + " dpi " + g);
+        const std::vector<Llamada_Lienzo>& llamadas = impreso.at(g);
+        const auto caja = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+          return x.Operacion == Operacion_Lienzo::Rectangle && x.Pincel.Color == 0xFF0000u &&
+                 x.Pincel.Estilo == Estilo_Pincel::Solido;
+        });
+        ASSERT_NE(caja, llamadas.end());
+        // What the text area drew after its box, down to three box heights below it.
+        const int abajo = caja->Rect.Bottom + 3 * (caja->Rect.Bottom - caja->Rect.Top);
+        std::vector<std::pair<std::string, Rect_Lienzo>> sitios;
+        for (auto x = caja + 1; x != llamadas.end(); ++x) {
+          if (x->Pagina != caja->Pagina || x->Punto.y > abajo || x->Rect.Top > abajo) continue;
+          if (x->Operacion == Operacion_Lienzo::TextOut && !x->Texto.empty() && x->Texto != " ") {
+            const Tamano_Texto t = Medida_Qt(x->Texto, x->Fuente, ppp);
+            sitios.push_back({x->Texto, {x->Punto.x, x->Punto.y, x->Punto.x + t.cx, x->Punto.y + t.cy}});
+          } else if (x->Operacion == Operacion_Lienzo::StretchDraw && x->Rect.Top >= caja->Rect.Top) {
+            sitios.push_back({"picture " + x->Texto, x->Rect});
+          }
+        }
+        ASSERT_GE(sitios.size(), 3u);
+        for (size_t i = 0; i < sitios.size(); ++i) {
+          EXPECT_FALSE(cortan(sitios[i].second, caja->Rect)) << "\"" << sitios[i].first << "\" under the box";
+          for (size_t k = i + 1; k < sitios.size(); ++k)
+            EXPECT_FALSE(cortan(sitios[i].second, sitios[k].second))
+                << "\"" << sitios[i].first << "\" and \"" << sitios[k].first << "\"";
+        }
+      }
+    }
+  }
+  Codigo_Idioma = "en";
 }
 
 // The DVB-T/T2 FFT modes by the graph's mode byte: the last carrier (normal carrier mode) and the
