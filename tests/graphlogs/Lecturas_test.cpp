@@ -228,6 +228,22 @@ TEST(Lecturas, PortadorasDelMER) {
   EXPECT_EQ(en_cero.Portadoras[223], 100);
 }
 
+// An FFT mode the meter does not have: its MER values, but no carrier nor frequency, and nothing
+// of the graph read before it.
+TEST(Lecturas, MERDeUnModoFFTDesconocido) {
+  Entorno_Modelo e;
+  Lecturas_Grafica l;
+  CalcularPuntos(1, MER(2, 3000, 2800), {}, l);
+  ASSERT_TRUE(l.Con_Portadoras);
+  CalcularPuntos(1, MER(2, 3000, 2800).Rango(6), {}, l);
+  EXPECT_FALSE(l.Con_Portadoras);
+  EXPECT_EQ(l.Columna_Portadora_Medida, -1);
+  EXPECT_EQ(l.Portadoras[0], 0);
+  EXPECT_EQ(l.Portadoras[447], 0);
+  EXPECT_EQ(l.Valores_X[223], 0.0);
+  EXPECT_EQ(l.Textos_Nivel[112], "25.00");
+}
+
 TEST(Lecturas, ExtremosDelEjeDeCadaClase) {
   struct Caso {
     const char* nombre;

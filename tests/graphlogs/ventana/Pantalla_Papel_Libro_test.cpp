@@ -459,6 +459,10 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
     glog.claves.push_back(clave++);
     nombres.push_back(c.nombre);
   }
+  // And one in an FFT mode the meter does not have.
+  graficas.push_back(Variante("MER", "FFT_DESCONOCIDO", clave, [](auto& g) { g.ajustes[1] = 6; }));
+  glog.claves.push_back(clave);
+  nombres.push_back("FFT_DESCONOCIDO");
   ASSERT_NE(Abrir({glog}, graficas), nullptr);
   Elegir(Raiz());
   V->Marcar_ExcelImprimirExecute();
@@ -476,6 +480,34 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
   ASSERT_EQ(libros.size(), 1);
   const std::shared_ptr<Libro> leido = Leer_Libro(Libros + "/" + libros.front().toStdString());
   ASSERT_TRUE(leido);
+
+  // The first three numbers at their size on paper (a page number may follow), and the workbook's
+  // carrier column (the texts the export writes are read as numbers, as the spreadsheet program
+  // takes them).
+  auto eje_impreso = [&](const std::string& g) {
+    std::vector<std::string> eje;
+    for (const std::string& t : Textos_De(impreso.at(g), 8))
+      if (eje.size() < 3 && !t.empty() && t.find_first_not_of("0123456789") == std::string::npos) eje.push_back(t);
+    return eje;
+  };
+  auto linea_medida = [&](const std::string& g) {
+    const std::vector<Llamada_Lienzo>& llamadas = impreso.at(g);
+    return std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+      return x.Operacion == Operacion_Lienzo::LineTo && x.Pluma.Color == 0x800080u;
+    });
+  };
+  auto columna_a = [&](const std::string& g) {
+    std::vector<std::string> columna;
+    for (const auto& h : leido->hojas)
+      if (!h->es_grafico && h->nombre == "FFT-" + g)
+        for (int fila = 1; fila <= Filas_MER; ++fila) {
+          const auto celda = h->celdas.find(Clave_Celda(fila, 1));
+          if (celda == h->celdas.end()) columna.push_back("");
+          else if (celda->second.tipo == Tipo_Valor::Numero) columna.push_back(Formatear_Real(celda->second.numero, 1));
+          else columna.push_back(celda->second.texto.Texto());
+        }
+    return columna;
+  };
 
   constexpr double Centro_Canal = 610.0;
   for (const MER_Modo& c : casos) {
@@ -519,42 +551,37 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
     // Paper: the axis labels, and the measured carrier's line where the window draws it.
     ASSERT_TRUE(impreso.count(c.nombre));
     const std::vector<Llamada_Lienzo>& llamadas = impreso.at(c.nombre);
-    // The first three numbers at their size (a page number may follow).
-    std::vector<std::string> eje;
-    for (const std::string& t : Textos_De(llamadas, 8))
-      if (eje.size() < 3 && !t.empty() && t.find_first_not_of("0123456789") == std::string::npos) eje.push_back(t);
-    EXPECT_EQ(eje, (std::vector<std::string>{izquierda, centro, derecha}));
+    EXPECT_EQ(eje_impreso(c.nombre), (std::vector<std::string>{izquierda, centro, derecha}));
     const auto marco = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
       return x.Operacion == Operacion_Lienzo::Rectangle && x.Pluma.Color == 0x00FF00u;
     });
-    const auto linea = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
-      return x.Operacion == Operacion_Lienzo::LineTo && x.Pluma.Color == 0x800080u;
-    });
+    const auto linea = linea_medida(c.nombre);
     ASSERT_NE(marco, llamadas.end());
     ASSERT_NE(linea, llamadas.end());
     const double ancho = marco->Rect.Right - marco->Rect.Left;
     EXPECT_NEAR(linea->Rect.Left, marco->Rect.Left + k * ancho / Filas_MER, ancho / Filas_MER + 1);
 
     // The workbook's carrier column.
-    const Hoja* hoja = nullptr;
-    for (const auto& h : leido->hojas)
-      if (!h->es_grafico && h->nombre == "FFT-" + c.nombre) hoja = h.get();
-    ASSERT_NE(hoja, nullptr);
-    std::vector<std::string> columna_a;
-    for (int fila = 1; fila <= Filas_MER; ++fila) {
-      // The texts the export writes are read as numbers, as the spreadsheet program takes them.
-      const auto celda = hoja->celdas.find(Clave_Celda(fila, 1));
-      if (celda == hoja->celdas.end()) columna_a.push_back("");
-      else if (celda->second.tipo == Tipo_Valor::Numero) columna_a.push_back(Formatear_Real(celda->second.numero, 1));
-      else columna_a.push_back(celda->second.texto.Texto());
-    }
-    EXPECT_EQ(columna_a[0], izquierda + ".0");
-    EXPECT_EQ(columna_a[223], centro + ".0");
-    EXPECT_EQ(columna_a[447], derecha + ".0");
+    const std::vector<std::string> columna = columna_a(c.nombre);
+    ASSERT_EQ(columna.size(), size_t(Filas_MER));
+    EXPECT_EQ(columna[0], izquierda + ".0");
+    EXPECT_EQ(columna[223], centro + ".0");
+    EXPECT_EQ(columna[447], derecha + ".0");
     for (int r = 0; r < Filas_MER; ++r) {
-      ASSERT_EQ(columna_a[size_t(r)], std::to_string(l.Portadoras[r]) + ".0") << "row " << r + 1;
+      ASSERT_EQ(columna[size_t(r)], std::to_string(l.Portadoras[r]) + ".0") << "row " << r + 1;
     }
   }
+
+  // An FFT mode the meter does not have: no carriers anywhere, rather than another mode's.
+  Elegir(Nodo_De("FFT_DESCONOCIDO"));
+  EXPECT_EQ(Texto("Label_MER_X3"), "");
+  EXPECT_EQ(Texto("Label_FrecMarcador"), "---");
+  EXPECT_EQ(Texto("Label_FrecMarcador2"), "---");
+  EXPECT_TRUE(eje_impreso("FFT_DESCONOCIDO").empty());
+  EXPECT_EQ(linea_medida("FFT_DESCONOCIDO"), impreso.at("FFT_DESCONOCIDO").end());
+  const std::vector<std::string> columna = columna_a("FFT_DESCONOCIDO");
+  ASSERT_EQ(columna.size(), size_t(Filas_MER));
+  EXPECT_EQ(std::count(columna.begin(), columna.end(), ""), Filas_MER);
 }
 
 }  // namespace
