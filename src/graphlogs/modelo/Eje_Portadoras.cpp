@@ -9,12 +9,12 @@ namespace {
 // DVB-T/T2 carriers in their normal carrier mode, 0 to K-1, and the spacing in an 8 MHz channel
 // (64/7 MHz sampling over the FFT size), kept at the precision the 2K and 8K readings always used.
 constexpr std::array<Modo_FFT, 6> Modos = {{
-    {"2K", 1704, 0.004464},
-    {"8K", 6816, 0.001116},
-    {"4K", 3408, 0.002232},
-    {"1K", 852, 0.008928},
-    {"16K", 13632, 0.000558},
-    {"32K", 27264, 0.000279},
+    {1704, 0.004464},   // 2K
+    {6816, 0.001116},   // 8K
+    {3408, 0.002232},   // 4K
+    {852, 0.008928},    // 1K
+    {13632, 0.000558},  // 16K
+    {27264, 0.000279},  // 32K
 }};
 
 constexpr int Portadoras_Por_Paso_Span = 400;

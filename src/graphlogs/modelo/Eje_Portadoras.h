@@ -12,7 +12,6 @@ struct Campos_Grafica;
 // One FFT mode: its carriers run from 0 to Ultima_Portadora, Separacion MHz apart (DVB-T/T2 in an
 // 8 MHz channel; the graph's record holds no channel width).
 struct Modo_FFT {
-  const char* Nombre;  // "2K", "32K"
   int Ultima_Portadora;
   double Separacion;
 };

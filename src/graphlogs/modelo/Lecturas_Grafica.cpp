@@ -4,8 +4,8 @@
 
 #include "Campos_Grafica.h"
 #include "Datalogs_glogs.h"
-#include "Eje_Portadoras.h"
 #include "Eje_Ecos.h"
+#include "Eje_Portadoras.h"
 #include "Estructurasdatos.h"
 #include "Geometria_Grafica.h"
 #include "Globales.h"
