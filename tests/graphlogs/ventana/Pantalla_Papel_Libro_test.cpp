@@ -373,6 +373,11 @@ TEST_F(Pantalla_Papel_Libro, BajoCadaGraficaImpresaNingunTextoTapaOtroEnNingunId
       papel.Medidas = Medida_Qt;
       ASSERT_TRUE(V->Imprimir_En(papel));
       const auto impreso = Por_Grafica(papel);
+      // The echo rows in the language.
+      const std::string posicion = std::string(idioma) == "es" ? "Posici\xF3n " : "Position ";
+      const std::vector<std::string> ecos = Textos_De(impreso.at("ECOS"));
+      EXPECT_TRUE(std::any_of(ecos.begin(), ecos.end(), [&](const std::string& t) { return t.rfind(posicion, 0) == 0; }))
+          << idioma;
       for (const std::string& g : Dibujadas) {
         SCOPED_TRACE(std::string(idioma) + " " + std::to_string(ppp) + " dpi " + g);
         const std::vector<Llamada_Lienzo>& llamadas = impreso.at(g);
