@@ -9,6 +9,7 @@
 #include "Campos_Grafica.h"
 #include "Datalogs_interfaz.h"
 #include "Eje_Ecos.h"
+#include "Eje_Portadoras.h"
 #include "Estructurasdatos.h"
 #include "Globales.h"
 #include "Modelo_GraphLogs.h"
@@ -426,19 +427,14 @@ void TImpresion_GraphLogs::Ecos_MER(int arriba, const Tipo_Grafica& g) {
     for (size_t k = 0; k < 7; ++k) L.TextOut(xs[k + 1], ye, e.Etiquetas[k]);
     Texto_Eje = e.Ancho;
   } else {
-    int inicio = 0, fin = c.Rango != 0 ? 6816 : 1704;
-    const int centro = c.Portadora_Central;
-    Texto_Eje = "SP:FULL";
-    if (c.Span_Portadoras != 0) {
-      const int span = c.Span_Portadoras * 400;
-      inicio = Tr(centro - span / 2.0);
-      fin = Tr(centro + span / 2.0);
-      Texto_Eje = "SP:" + std::to_string(span);
+    // The window's carrier axis; an FFT mode the meter does not have has none to print.
+    Texto_Eje = Texto_Span_Portadoras(c);
+    if (const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c)) {
+      L.TextOut(Tr(gL + 0.5 * P.Mm_Y), ye, std::to_string(eje->Izquierda));
+      L.TextOut(xs[4], ye, std::to_string(eje->Centro));
+      const int w = L.TextExtent("88889888").cx;
+      L.TextOut(Tr(gL + 448.0 * F - w), ye, std::to_string(eje->Derecha));
     }
-    L.TextOut(Tr(gL + 0.5 * P.Mm_Y), ye, std::to_string(inicio));
-    L.TextOut(xs[4], ye, std::to_string(int16_t(c.Portadora_Central)));
-    const int w = L.TextExtent("88889888").cx;
-    L.TextOut(Tr(gL + 448.0 * F - w), ye, std::to_string(fin));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Campos_Grafica.h"
+#include "Eje_Portadoras.h"
 #include "Globales.h"
 #include "Impresion_GraphLogs.h"
 #include "Lecturas_Grafica.h"
@@ -26,6 +27,9 @@ std::string Texto_Campo(const char* campo, size_t n, size_t usados) {
 }
 
 bool Contiene(const std::string& texto, const char* buscado) { return texto.find(buscado) != std::string::npos; }
+
+// The smallest the measurement rows are printed to fit beside the centre box (points).
+constexpr int Tamano_Minimo_Filas = 6;
 }  // namespace
 
 std::string Texto_Span_Impreso(uint16_t span, const std::string& modelo) {
@@ -123,14 +127,18 @@ int TImpresion_GraphLogs::Area_Textos(int arriba, Tipo_Grafica& g, const std::st
   L.Fuente.Negrita = false;
   L.Fuente.Color = Negro;
   std::vector<int> y_lineas, alto_lineas;
+  // The measurement rows end one millimetre before the box and the lines under it.
+  int limite_filas = bx1;
   int yl = Tr(by2 + 0.3 * P.Mm_Y);
   for (const std::string& linea : lineas) {
     Texto_Centrado(caja, yl, linea, false);
-    const int alto = L.TextExtent(linea).cy;
+    const Tamano_Texto t = L.TextExtent(linea);
+    limite_filas = std::min(limite_filas, Tr(caja.Left + (caja.Right - caja.Left) * 0.5 - t.cx / 2.0));
     y_lineas.push_back(yl);
-    alto_lineas.push_back(alto);
-    yl = Tr(0.3 * P.Mm_Y + yl + alto);
+    alto_lineas.push_back(t.cy);
+    yl = Tr(0.3 * P.Mm_Y + yl + t.cy);
   }
+  limite_filas = Tr(limite_filas - double(P.Mm_X));
 
   // 5. Picture rectangles, set before the measurement texts draw into them. The constellation's
   // go under its box like every other kind's.
@@ -168,14 +176,35 @@ int TImpresion_GraphLogs::Area_Textos(int arriba, Tipo_Grafica& g, const std::st
   } else {
     const std::string filas[3] = {nombres[0] + " " + valores[0], nombres[1] + " " + valores[1],
                                   nombres[2] + " " + valores[2]};
-    L.Fuente.Tamano = mer ? 8 : 14;
+    const int tamano = mer ? 8 : 14;
     const int x = ecos ? Tr(gL) : Tr(gL + 10.0 * P.Mm_X);
+    // A row the graph does not have (the third of two stored markers) keeps its place empty.
+    bool tiene[3];
+    for (int k = 0; k < 3; ++k) tiene[k] = !nombres[k].empty() || !valores[k].empty();
+    // Rows too long for their room (the delta of two satellite markers, "Delta(1310.00) -0.3 dB")
+    // are printed smaller, all three alike, so none runs under the box; the last resort cuts them
+    // at its edge.
+    L.Fuente.Tamano = tamano;
+    const int alto_fila = L.TextExtent(filas[0]).cy;
+    auto ancho_filas = [&] {
+      int ancho = 0;
+      for (int k = 0; k < 3; ++k)
+        if (tiene[k]) ancho = std::max(ancho, L.TextExtent(filas[k]).cx);
+      return ancho;
+    };
+    while (L.Fuente.Tamano > Tamano_Minimo_Filas && x + ancho_filas() > limite_filas) --L.Fuente.Tamano;
+    const bool cortar = x + ancho_filas() > limite_filas;
+    // The rows keep their places beside the verdict pictures, each centred on its own.
     int y = by1;
     for (int k = 0; k < 3; ++k) {
       if (mer) y = Rectangulos_Imagen[size_t(k + 1)].Top;
-      // A row the graph does not have (the third of two stored markers) keeps its place empty.
-      if (!nombres[k].empty() || !valores[k].empty()) L.TextOut(x, y, filas[k]);
-      y = Tr(0.5 * P.Mm_Y + y + L.TextExtent(filas[k]).cy);
+      const int alto = L.TextExtent(filas[k]).cy;
+      const int y_texto = y + (alto_fila - alto) / 2;
+      if (tiene[k] && cortar)
+        L.TextRect({x, y_texto, limite_filas, y_texto + alto}, x, y_texto, filas[k]);
+      else if (tiene[k])
+        L.TextOut(x, y_texto, filas[k]);
+      y = Tr(0.5 * P.Mm_Y + y + alto_fila);
     }
     L.Fuente.Tamano = 18;
     const int xp = Tr(bx2 + 10.0 * P.Mm_X);
@@ -250,22 +279,20 @@ void TImpresion_GraphLogs::Imprimir_Marcadores(int y, const Tipo_Grafica& g) {
   };
   if (g.Clase == 7 || g.Clase == 8) {
     L.Pluma = {Purpura, 3, Estilo_Pluma::Solido};
-    const int cc = c.Portadora_Central;
-    int lo = 0, hi = c.Rango != 0 ? 6816 : 1704;
-    if (c.Span_Portadoras != 0) {
-      const int span = c.Span_Portadoras * 400;
-      lo = Tr(cc - span / 2.0);
-      hi = Tr(cc + span / 2.0);
+    // The measured carrier on the window's carrier axis; none on an axis that is not known.
+    if (const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c)) {
+      const int cc = eje->Centro, lo = eje->Izquierda, hi = eje->Derecha;
+      const int m = c.Portadora_Medida;
+      int x;
+      if (m < lo) x = Tr(gL);
+      else if (m > hi) x = Tr(gL + W448);
+      // A centre carrier at the start of the span leaves no half span to scale by: the carrier
+      // goes to the edge it lies on.
+      else if (cc == lo) x = m == lo ? Tr(gL) : Tr(gL + W448);
+      // A carrier on the axis stays on the plot, also where the centre carrier is not its middle.
+      else x = std::min(Tr(Dividir((m - lo) * W448 * 0.5, cc - lo) + gL), Tr(gL + W448));
+      vertical(x, y, Tr(y + AG));
     }
-    const int m = c.Portadora_Medida;
-    int x;
-    if (m < lo) x = Tr(gL);
-    else if (m > hi) x = Tr(gL + W448);
-    // A centre carrier at the start of the span leaves no half span to scale by: the carrier
-    // goes to the edge it lies on.
-    else if (cc == lo) x = m == lo ? Tr(gL) : Tr(gL + W448);
-    else x = Tr(Dividir((m - lo) * W448 * 0.5, cc - lo) + gL);
-    vertical(x, y, Tr(y + AG));
     L.Pluma = {Negro, 3, Estilo_Pluma::Solido};
     const int v = Tr(c.Valor_Medida(0) * 0.1);  // bytes 125..126
     const int tope = v >= 35 ? 45 : 40;

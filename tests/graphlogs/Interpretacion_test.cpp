@@ -98,7 +98,7 @@ TEST(Interpretacion, TextosDeCadaClase) {
       {"MER sin medida", MER(7, 0), {{"Label_Medida1", "---"}, {"Label_ref1", "40"}}, {}, "Q7X", 0, -1,
        std::nullopt, Referencia_MER(40)},
       {"portadoras del canal entero en 8K", MER(7, 362),
-       {{"Label_MER_X1", "0"}, {"Label_MER_X2", "3000"}, {"Label_MER_X3", "6800"},
+       {{"Label_MER_X1", "0"}, {"Label_MER_X2", "3000"}, {"Label_MER_X3", "6816"},
         {"Label_Centro3", "SP:FULL"}, {"Label_Centro2", "CENTER:3000"}},
        {{"Label_Centro3", true}}},
       {"800 portadoras", MER(8, 362).Span_Portadoras(2).Portadora_Medida(3500),

@@ -205,10 +205,19 @@ TEST(Lecturas, PortadorasDelMER) {
   EXPECT_EQ(l.Portadoras[112], 2800);
   EXPECT_EQ(l.Textos_Nivel[112], "28.70");
 
-  // Beyond the last carrier: column 448, past the drawn columns.
+  // Beyond the last carrier: column 448, past the drawn columns; the axis's end reads its own.
   const Lecturas_Grafica fuera = Leer(MER(2, 3000, 3500));
   EXPECT_EQ(fuera.Columna_Portadora_Medida, 448);
-  EXPECT_EQ(fuera.Portadoras[448], 3500);
+  EXPECT_EQ(fuera.Portadoras[447], 3400);
+  // Before the first: column 0, which keeps the axis's first carrier and its own MER.
+  const Lecturas_Grafica antes = Leer(MER(2, 3000, 2500));
+  EXPECT_EQ(antes.Columna_Portadora_Medida, 0);
+  EXPECT_EQ(antes.Portadoras[0], 2600);
+  EXPECT_EQ(antes.Textos_Nivel[0], "25.00");
+  // The last carrier of the axis is on its last column.
+  const Lecturas_Grafica ultima = Leer(MER(2, 3000, 3400));
+  EXPECT_EQ(ultima.Columna_Portadora_Medida, 447);
+  EXPECT_EQ(ultima.Textos_Nivel[447], "28.70");
   // The whole channel of 2K: carriers 0 to 1704.
   const Lecturas_Grafica entero = Leer(MER(0, 852, 100));
   EXPECT_EQ(entero.Portadoras[447], 1704);
@@ -217,6 +226,22 @@ TEST(Lecturas, PortadorasDelMER) {
   const Lecturas_Grafica en_cero = Leer(MER(0, 0, 100));
   EXPECT_EQ(en_cero.Columna_Portadora_Medida, 223);
   EXPECT_EQ(en_cero.Portadoras[223], 100);
+}
+
+// An FFT mode the meter does not have: its MER values, but no carrier nor frequency, and nothing
+// of the graph read before it.
+TEST(Lecturas, MERDeUnModoFFTDesconocido) {
+  Entorno_Modelo e;
+  Lecturas_Grafica l;
+  CalcularPuntos(1, MER(2, 3000, 2800), {}, l);
+  ASSERT_TRUE(l.Con_Portadoras);
+  CalcularPuntos(1, MER(2, 3000, 2800).Rango(6), {}, l);
+  EXPECT_FALSE(l.Con_Portadoras);
+  EXPECT_EQ(l.Columna_Portadora_Medida, -1);
+  EXPECT_EQ(l.Portadoras[0], 0);
+  EXPECT_EQ(l.Portadoras[447], 0);
+  EXPECT_EQ(l.Valores_X[223], 0.0);
+  EXPECT_EQ(l.Textos_Nivel[112], "25.00");
 }
 
 TEST(Lecturas, ExtremosDelEjeDeCadaClase) {

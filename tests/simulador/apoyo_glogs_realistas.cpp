@@ -155,8 +155,8 @@ std::vector<uint8_t> Traza_Ecos(int cero, std::initializer_list<Trayecto> trayec
 
 // ---- MER by carrier -----------------------------------------------------------------------------
 
-// 400 used samples of MER in 1/32 dB over the 6817 carriers of an 8K channel: about 30 dB, dips
-// where a carrier is disturbed; the samples after 400 unused.
+// 400 used samples of MER in 1/32 dB over the carriers of a channel: about 30 dB, dips where a
+// carrier is disturbed; the samples after 400 unused.
 std::vector<uint8_t> Traza_MER(int semilla, double rebaja = 0) {
   struct Caida {
     int muestra;
@@ -294,6 +294,17 @@ std::vector<Grafica> Graficas_Realistas() {
   v.push_back(mer("MER", 7, 0));
   v.push_back(mer("MER_HOLD", 8, 0.6));
   v.push_back(Companera("MER_B", clave++, Traza_MER(30, 1.4)));
+  // A DVB-T2 multiplex in 32K mode over the whole channel: RMS 29.6, carrier 20000 at 30.1,
+  // lowest 21.0 at carrier 6174, highest 34.1 at carrier 22364.
+  Grafica t2 = mer("MER_T2", 7, 0.8);
+  t2.ajustes = {0, 5};
+  Poner_U16(&t2.ajustes[2], 13632);
+  Poner_U16(&t2.ajustes[4], 20000);
+  Poner_U16(&t2.ajustes[6], 22364);
+  Poner_U16(&t2.ajustes[8], 6174);
+  Entrada(t2, 1, 0, 301);
+  t2.traza = Traza_MER(40, 0.8);
+  v.push_back(t2);
 
   // Kinds the program does not draw.
   Grafica tipo5 = Base("TIPO5", clave++, 5, 610000);
@@ -328,8 +339,8 @@ std::vector<GLog> GLogs_Realistas() {
     const std::string& n = g.nombre;
     if (n == "ESPECTRO" || n == "MAXHOLD" || n == "HOLD" || n == "ZOOM" || n == "ESPEC_E")
       antena.claves.push_back(g.clave);
-    else if (n == "ECOS" || n == "ECOS_T2" || n == "MER" || n == "MER_HOLD" || n == "TIPO5" || n == "TIPO12" ||
-             n == "CONSTEL")
+    else if (n == "ECOS" || n == "ECOS_T2" || n == "MER" || n == "MER_HOLD" || n == "MER_T2" || n == "TIPO5" ||
+             n == "TIPO12" || n == "CONSTEL")
       edificio.claves.push_back(g.clave);
   }
   return {antena, edificio};

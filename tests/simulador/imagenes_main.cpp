@@ -256,8 +256,8 @@ int main(int argc, char** argv) {
   Imagen(0x24, 0x400, logs);
 
   // Graph logs as an installer takes them: "ANTENA" with the spectrum graphs of a terrestrial
-  // band, "EDIFICIO" with echoes, MER by carrier, a 64-QAM constellation and two kinds the program
-  // does not draw. DIR/Graficas.G7X holds the same graph logs as a file.
+  // band, "EDIFICIO" with echoes, MER by carrier (8K and 32K), a 64-QAM constellation and two
+  // kinds the program does not draw. DIR/Graficas.G7X holds the same graph logs as a file.
   const std::vector<glogs_prueba::Grafica> graficas = glogs_prueba::Graficas_Realistas();
   const std::vector<glogs_prueba::GLog> glogs = glogs_prueba::GLogs_Realistas();
   std::vector<uint8_t> area_glogs = Mapa(Inicio_Slots_GLogs, glogs.size());

@@ -1,12 +1,16 @@
 #include "Lecturas_Grafica.h"
 
+#include <algorithm>
+
 #include "Campos_Grafica.h"
 #include "Datalogs_glogs.h"
 #include "Eje_Ecos.h"
+#include "Eje_Portadoras.h"
 #include "Estructurasdatos.h"
 #include "Geometria_Grafica.h"
 #include "Globales.h"
 #include "Globales_GraphLogs.h"
+#include "Muestras_MER.h"
 #include "Numeros.h"
 
 namespace {
@@ -104,51 +108,52 @@ void Ecos(const Campos_Grafica& c, const int16_t* m, bool km, double S, double E
     for (int k = e + 1; k < columnas && valor > x[k]; ++k) x[k] = valor;
 }
 
-void MER(const Campos_Grafica& c, const int16_t* m, const int16_t* m2, double C, double S, double E,
-         Lecturas_Grafica& l) {
-  const int F = static_cast<int>(S), L = static_cast<int>(E), PC = c.Portadora_Central;
+void MER(const Campos_Grafica& c, const int16_t* m, const int16_t* m2, double C, Lecturas_Grafica& l) {
+  const auto& estirar = Estiramiento_MER();
+  for (int k = 0; k < Filas_MER; ++k) {
+    l.Textos_Nivel[k] = Dos_Decimales(m[estirar[k]] / 32.0);
+    l.Textos_Nivel_Hold[k] = Dos_Decimales(m2[estirar[k]] / 32.0);
+  }
+  l.Columna_Portadora_Medida = -1;
+  const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c);
+  l.Con_Portadoras = eje.has_value();
   auto& p = l.Portadoras;
   auto& x = l.Valores_X;
+  if (!eje) {
+    // Carriers and frequencies are not known: nothing of an earlier graph is left to read.
+    std::fill_n(p.begin(), Filas_MER, 0);
+    std::fill_n(x.begin(), Filas_MER, 0.0);
+    return;
+  }
+  const int F = eje->Izquierda, L = eje->Derecha, PC = eje->Centro;
   p[223] = PC;
-  const double paso = (L - F) / 448.0;
-  for (int k = 0; k < 448; ++k) {
+  const double paso = (L - F) / double(Filas_MER);
+  for (int k = 0; k < Filas_MER; ++k) {
     if (k == 223) continue;
     p[k] = c.Span_Portadoras == 1 || k < 223 ? static_cast<int>(F + k * paso)
                                              : static_cast<int>(PC + (k - 223) * paso);
   }
-  const double f = c.Rango == 0 ? 0.004464 : 0.001116;
-  const double h = (PC - F) * f;
-  x[0] = C - h;
-  for (int k = 1; k <= 222; ++k) x[k] = (p[k] - p[0]) * f + x[0];
-  x[223] = C;
-  for (int k = 224; k < 448; ++k) x[k] = (p[k] - p[223]) * f + C;
-  x[447] = C + h;
-
-  const auto& estirar = Estiramiento_MER();
-  for (int k = 0; k < 448; ++k) {
-    l.Textos_Nivel[k] = Dos_Decimales(m[estirar[k]] / 32.0);
-    l.Textos_Nivel_Hold[k] = Dos_Decimales(m2[estirar[k]] / 32.0);
-  }
   p[0] = F;
   p[447] = L;
-  p[223] = PC;
 
   // The measured carrier's column: half the width from the first carrier to the centre one. A
-  // centre on the first carrier gives no scale: the carrier goes to the centre column.
+  // centre on the first carrier gives no scale: the carrier goes to the centre column. A carrier on
+  // the axis stays on its columns and reads its MER there; one off the axis only marks the edge
+  // it lies beyond (column 0, or 448 past the drawn columns) and reads nowhere.
   const int medida = c.Portadora_Medida;
-  int k;
-  if (medida < F)
-    k = 0;
-  else if (medida > L)
-    k = 448;
-  else if (PC == F)
-    k = 223;
-  else
-    k = int((int64_t(medida) - F) * 224 / (int64_t(PC) - F));
-  l.Columna_Portadora_Medida = k;
-  if (k < 0 || k >= Columnas_Lectura) return;
-  p[k] = medida;
-  l.Textos_Nivel[k] = Dos_Decimales(c.Valor_Medida(1) / 10.0);
+  if (medida < F) {
+    l.Columna_Portadora_Medida = 0;
+  } else if (medida > L) {
+    l.Columna_Portadora_Medida = Filas_MER;
+  } else {
+    const int k = PC == F ? 223 : std::min(int((int64_t(medida) - F) * 224 / (int64_t(PC) - F)), Filas_MER - 1);
+    l.Columna_Portadora_Medida = k;
+    p[k] = medida;
+    l.Textos_Nivel[k] = Dos_Decimales(c.Valor_Medida(1) / 10.0);
+  }
+
+  // Each column reads its carrier's frequency.
+  for (int n = 0; n < Filas_MER; ++n) x[n] = eje->Frecuencia(C, p[n]);
 }
 
 }  // namespace
@@ -194,14 +199,10 @@ void Calcula_Frecuencias_Graficas(const Tipo_Grafica& g, int Modo, int item, dou
     }
   } else if (c.Clase == 7 || c.Clase == 8) {
     Centro = centro;
-    int primera = 0, ultima = c.Rango == 0 ? 1704 : 6816;
-    if (c.Span_Portadoras != 0) {
-      const int w = 400 * c.Span_Portadoras;
-      primera = static_cast<int>(c.Portadora_Central - w / 2.0);
-      ultima = static_cast<int>(c.Portadora_Central + w / 2.0);
-    }
-    Inicio = Inicio_Mostrado = primera;
-    Final = Final_Mostrado = ultima;
+    const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c);
+    if (!eje) return;
+    Inicio = Inicio_Mostrado = eje->Izquierda;
+    Final = Final_Mostrado = eje->Derecha;
   }
 }
 
@@ -214,5 +215,5 @@ void CalcularPuntos(int Modo, const Tipo_Grafica& g, const Contexto_Lecturas& ct
   else if (c.Clase == 6 || c.Clase == 9)
     Ecos(c, Muestras(g), Ecos_En_Kilometros(c, Modo, ctx.Item_UnidadesEcos), S, E, l);
   else if (c.Clase == 7 || c.Clase == 8)
-    MER(c, Muestras(g), Muestras_2(g), C, S, E, l);
+    MER(c, Muestras(g), Muestras_2(g), C, l);
 }

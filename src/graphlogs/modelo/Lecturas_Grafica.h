@@ -25,6 +25,9 @@ struct Lecturas_Grafica {
   double Inicio_Mostrado = 0, Final_Mostrado = 0;  // spectrum: the axis ends as shown, MHz
   // MER kinds: the measured carrier's column (448 beyond the last carrier); -1 before any.
   int Columna_Portadora_Medida = -1;
+  // MER kinds: the graph's FFT mode is known, so its columns read carriers and frequencies (0
+  // where it is not, and no measured carrier's column).
+  bool Con_Portadoras = false;
 };
 
 struct Contexto_Lecturas {

@@ -274,10 +274,12 @@ Controles_Grafica Info_Marcadores(const TModelo_GraphLogs& modelo, const Palabra
       // A MER by carrier that was not measured has no trace, and no MER to read on it.
       const bool medido = modelo.Con_Traza();
       const std::string sin_medida(Texto_Sin_Medida);
+      // An FFT mode the meter does not have: no carrier nor frequency to read.
+      const bool con_eje = l.Con_Portadoras;
       auto fila = [&](const Filas_Marcador& f, int k) {
         texto(f.Texto_Frec, portadora);
         texto(f.Texto_Nivel, "MER");
-        texto(f.Frec, std::to_string(l.Portadoras[k]) + "/" + f3(l.Valores_X[k]) + "MHz");
+        texto(f.Frec, con_eje ? std::to_string(l.Portadoras[k]) + "/" + f3(l.Valores_X[k]) + "MHz" : sin_medida);
         texto(f.Nivel, medido ? l.Textos_Nivel[k] + " dB" : sin_medida);
         retencion(f, hold);
         if (hold) {
@@ -296,7 +298,7 @@ Controles_Grafica Info_Marcadores(const TModelo_GraphLogs& modelo, const Palabra
         const bool cogido2 = Arrastrando && Marcador_Cogido == 2;
         texto(Filas2.Texto_Frec, Espacios(3) + portadora);
         texto(Filas2.Texto_Nivel, Espacios(4) + "MER");
-        texto(Filas2.Frec, std::to_string(dP) + "/" + (cogido2 ? f2(dX) : f3(dX)) + "MHz");
+        texto(Filas2.Frec, con_eje ? std::to_string(dP) + "/" + (cogido2 ? f2(dX) : f3(dX)) + "MHz" : sin_medida);
         texto(Filas2.Nivel, medido ? f2(dL) + " dB" : sin_medida);
         retencion(Filas2, hold);
         if (hold) {

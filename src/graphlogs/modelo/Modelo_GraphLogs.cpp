@@ -123,21 +123,6 @@ bool Con_Traza_MER(int clase, const std::string& valor_mer) {
   return clase == 8 || valor_mer != Texto_Sin_Medida;
 }
 
-Eje_Portadoras Calcula_Eje_Portadoras(const Campos_Grafica& c) {
-  static constexpr int Ultima_Portadora[] = {1700, 6800, 3400, 850, 13600, 27200};
-  Eje_Portadoras e;
-  if (c.Span_Portadoras != 0) {
-    const int w = c.Span_Portadoras * 400;
-    e.Span = "SP:" + std::to_string(w);
-    e.Izquierda = static_cast<int>(c.Portadora_Central - w * 0.5);
-    e.Derecha = static_cast<int>(c.Portadora_Central + w * 0.5);
-  } else {
-    e.Span = "SP:FULL";
-    if (c.Rango < std::size(Ultima_Portadora)) e.Derecha = Ultima_Portadora[c.Rango];
-  }
-  return e;
-}
-
 Textos_Grafica Textos_Mostrados(const Tipo_Grafica& g, TDecodificador_GraphLogs& decodificador, int modo,
                                 int dibujar, int unidad_ecos) {
   const Campos_Grafica c = Leer_Campos(g);
@@ -150,9 +135,8 @@ Textos_Grafica Textos_Mostrados(const Tipo_Grafica& g, TDecodificador_GraphLogs&
     t.Medida1 += unidad_ecos == 0 ? " uS" : unidad_ecos == 1 ? " Km" : " ";
     t.Medida2 += " dB";
   } else if (c.Clase == 7 || c.Clase == 8) {
-    const Eje_Portadoras e = Calcula_Eje_Portadoras(c);
-    if (e.Derecha && (c.Portadora_Medida < e.Izquierda || c.Portadora_Medida > *e.Derecha))
-      t.Medida_Principal = Texto_Sin_Medida;
+    const std::optional<Eje_Portadoras> e = Calcula_Eje_Portadoras(c);
+    if (e && !e->Contiene(c.Portadora_Medida)) t.Medida_Principal = Texto_Sin_Medida;
   }
   return t;
 }
@@ -365,11 +349,11 @@ void TModelo_GraphLogs::MER() {
 
   // The carrier axis: the shown carriers, or the whole channel of the FFT mode; an unknown FFT
   // mode has no axis to show.
-  const Eje_Portadoras eje = Calcula_Eje_Portadoras(c);
-  Texto("Label_MER_X1", eje.Derecha ? std::to_string(eje.Izquierda) : "");
-  Texto("Label_MER_X2", eje.Derecha ? std::to_string(c.Portadora_Central) : "");
-  Texto("Label_MER_X3", eje.Derecha ? std::to_string(*eje.Derecha) : "");
-  Texto("Label_Centro3", eje.Span);
+  const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c);
+  Texto("Label_MER_X1", eje ? std::to_string(eje->Izquierda) : "");
+  Texto("Label_MER_X2", eje ? std::to_string(eje->Centro) : "");
+  Texto("Label_MER_X3", eje ? std::to_string(eje->Derecha) : "");
+  Texto("Label_Centro3", Texto_Span_Portadoras(c));
   Visible("Label_Centro3", true);
   ColocarMarcas();
   ColocarImagenes();

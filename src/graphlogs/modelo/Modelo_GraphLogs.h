@@ -31,6 +31,7 @@
 #include "Campos_Grafica.h"
 #include "Datalogs_glogs.h"
 #include "Decodificador_GraphLogs.h"
+#include "Eje_Portadoras.h"
 #include "Estructurasdatos.h"
 #include "Lecturas_Grafica.h"
 #include "Marcas_Grafica.h"
@@ -73,15 +74,6 @@ int Tope_Escala_MER(const std::string& valor_mer);
 // MER by carrier (7) that reads "---" was not measured and has none; the hold kind (8) keeps its
 // traces.
 bool Con_Traza_MER(int clase, const std::string& valor_mer);
-
-// The carrier axis of a MER-by-carrier graph: its left and right carriers (no right one, and no
-// axis, for an FFT mode the meter does not have) and the span text ("SP:800", "SP:FULL").
-struct Eje_Portadoras {
-  int Izquierda = 0;
-  std::optional<int> Derecha;
-  std::string Span;
-};
-Eje_Portadoras Calcula_Eje_Portadoras(const Campos_Grafica& c);
 
 // The eight measurement texts of a graph as the window, the printed report and the workbook show
 // them, from the decoder's of mode `modo` (0 screen, 1 workbook, 2 paper; `dibujar` as

@@ -3,6 +3,8 @@
 // of the test's own, the test limits, and .G7X files built from the byte layouts.
 #pragma once
 #include <QAction>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +25,7 @@
 #include "Dialogos_Guion.h"
 #include "Entorno_Documentos.h"
 #include "Globales.h"
+#include "Lienzo_Grabado.h"
 #include "Limites_Prueba.h"
 #include "Navegador_Mapa.h"
 #include "Nodos_GraphLogs.h"
@@ -49,6 +52,29 @@ class Navegador_Grabado : public Navegador_Mapa {
   std::vector<std::string>& registro_;
   QWidget* widget_;
 };
+
+// A recording canvas's device as a printer of `ppp` dots per inch with the page of the default
+// 600-dpi one, measuring its texts as the printer canvas does on a QPrinter (Qt's fonts at that
+// resolution), so that tests see where printed texts really end.
+inline Dispositivo_Grabado Impresora_Qt_De(int ppp) {
+  Dispositivo_Grabado d;
+  d.Ppp_X = d.Ppp_Y = ppp;
+  d.Desplazamiento_X = d.Desplazamiento_X * ppp / 600;
+  d.Desplazamiento_Y = d.Desplazamiento_Y * ppp / 600;
+  d.Ancho = d.Ancho * ppp / 600;
+  d.Alto = d.Alto * ppp / 600;
+  return d;
+}
+inline Tamano_Texto Medida_Qt(const std::string& texto, const Fuente_Lienzo& fuente, int ppp) {
+  QImage dispositivo(1, 1, QImage::Format_RGB32);
+  dispositivo.setDotsPerMeterX(qRound(ppp / 0.0254));
+  dispositivo.setDotsPerMeterY(qRound(ppp / 0.0254));
+  QFont f(A_Pantalla(fuente.Nombre));
+  f.setPointSize(std::max(1, fuente.Tamano));
+  f.setBold(fuente.Negrita);
+  const QFontMetrics m(f, &dispositivo);
+  return {m.horizontalAdvance(A_Pantalla(texto)), m.height()};
+}
 
 inline glogs_prueba::GLog GLog(const std::string& nombre, std::vector<uint8_t> claves) {
   glogs_prueba::GLog g;

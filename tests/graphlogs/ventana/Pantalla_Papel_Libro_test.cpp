@@ -18,6 +18,8 @@
 #include "Lienzo_Grabado.h"
 #include "Libro_Ficheros.h"
 #include "Modelo_Libro.h"
+#include "Muestras_MER.h"
+#include "Numeros.h"
 #include "Progreso.h"
 #include "Reloj_Prueba.h"
 #include "Reloj.h"
@@ -95,11 +97,16 @@ class Pantalla_Papel_Libro : public Prueba_GraphLogs {
 
   // The calls of the printout by graph: from its name box to the next graph's.
   static std::map<std::string, std::vector<Llamada_Lienzo>> Por_Grafica(const Lienzo_Grabado& l) {
+    std::vector<std::string> nombres = Dibujadas;
+    nombres.insert(nombres.end(), No_Dibujadas.begin(), No_Dibujadas.end());
+    return Por_Grafica(l, nombres);
+  }
+  static std::map<std::string, std::vector<Llamada_Lienzo>> Por_Grafica(const Lienzo_Grabado& l,
+                                                                        const std::vector<std::string>& nombres) {
     std::map<std::string, std::vector<Llamada_Lienzo>> r;
     std::string actual;
     for (const Llamada_Lienzo& c : l.Llamadas) {
-      if (c.Operacion == Operacion_Lienzo::TextRect &&
-          (std::count(Dibujadas.begin(), Dibujadas.end(), c.Texto) || std::count(No_Dibujadas.begin(), No_Dibujadas.end(), c.Texto)))
+      if (c.Operacion == Operacion_Lienzo::TextRect && std::count(nombres.begin(), nombres.end(), c.Texto))
         actual = c.Texto;
       if (!actual.empty()) r[actual].push_back(c);
     }
@@ -193,10 +200,16 @@ TEST_F(Pantalla_Papel_Libro, CadaGraficaDiceLoMismoEnLaVentanaEnElPapelYEnElLibr
       EXPECT_NE(std::find(en_papel.begin(), en_papel.end(), t), en_papel.end()) << "paper lacks \"" << t << "\"";
     const bool espectro = g == "ESPECTRO" || g == "ZOOM" || g == "MAXHOLD" || g == "ESPEC_E" || g == "DELTA_S";
     if (espectro || g.rfind("ECOS", 0) == 0) {
-      // The rows at their size on paper are the window's, none more.
+      // The rows at their size on paper (14 points, less where they would not fit beside the
+      // centre box) are the window's, none more.
       std::vector<std::string> filas;
       for (const auto& [texto, valor] : v.Filas) filas.push_back(texto + " " + valor);
-      EXPECT_EQ(Textos_De(impreso.at(g), 14), filas);
+      ASSERT_FALSE(filas.empty());
+      int tamano = 0;
+      for (const Llamada_Lienzo& c : impreso.at(g))
+        if (c.Operacion == Operacion_Lienzo::TextOut && c.Texto == filas[0]) tamano = c.Fuente.Tamano;
+      EXPECT_LE(tamano, 14);
+      EXPECT_EQ(Textos_De(impreso.at(g), tamano), filas);
     }
 
     const std::vector<std::string>* libro = Cuadros_De(cuadros, g);
@@ -337,6 +350,243 @@ TEST_F(Pantalla_Papel_Libro, CadaPaginaLlevaSuMarcoEnteroYNingunaSaleEnBlanco) {
     }
     EXPECT_GE(lineas, 3) << "the frame or its header and footer lines are broken";
   }
+}
+
+// Printed on printers of 300 and 1200 dpi with their own fonts, in Spanish and in English: under
+// every graph (the delta of two satellite markers among them) no text runs under the centre box
+// or over another text or a verdict picture.
+TEST_F(Pantalla_Papel_Libro, BajoCadaGraficaImpresaNingunTextoTapaOtroEnNingunIdioma) {
+  Escribir(Fichero_Idioma,
+           "[Posici\xF3n]\r\nes=Posici\xF3n\r\n[Nivel]\r\nes=Nivel\r\n[N. ecos]\r\nes=N. ecos\r\n"
+           "[Frecuencia]\r\nes=Frecuencia\r\n[Sat\xE9lite]\r\nes=Sat\xE9lite\r\n");
+  const std::vector<glogs_prueba::Grafica> graficas = Graficas_Realistas_Mas();
+  auto cortan = [](const Rect_Lienzo& a, const Rect_Lienzo& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+  };
+  for (const char* idioma : {"es", "en"}) {
+    Codigo_Idioma = idioma;
+    ASSERT_NE(Abrir(GLog_Todo(graficas), graficas), nullptr);
+    Elegir(Raiz());
+    V->Marcar_ExcelImprimirExecute();
+    for (int ppp : {300, 1200}) {
+      Lienzo_Grabado papel(Impresora_Qt_De(ppp));
+      papel.Medidas = Medida_Qt;
+      ASSERT_TRUE(V->Imprimir_En(papel));
+      const auto impreso = Por_Grafica(papel);
+      // The echo rows in the language.
+      const std::string posicion = std::string(idioma) == "es" ? "Posici\xF3n " : "Position ";
+      const std::vector<std::string> ecos = Textos_De(impreso.at("ECOS"));
+      EXPECT_TRUE(std::any_of(ecos.begin(), ecos.end(), [&](const std::string& t) { return t.rfind(posicion, 0) == 0; }))
+          << idioma;
+      for (const std::string& g : Dibujadas) {
+        SCOPED_TRACE(std::string(idioma) + " " + std::to_string(ppp) + " dpi " + g);
+        const std::vector<Llamada_Lienzo>& llamadas = impreso.at(g);
+        const auto caja = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+          return x.Operacion == Operacion_Lienzo::Rectangle && x.Pincel.Color == 0xFF0000u &&
+                 x.Pincel.Estilo == Estilo_Pincel::Solido;
+        });
+        ASSERT_NE(caja, llamadas.end());
+        // What the text area drew after its box, down to three box heights below it.
+        const int abajo = caja->Rect.Bottom + 3 * (caja->Rect.Bottom - caja->Rect.Top);
+        std::vector<std::pair<std::string, Rect_Lienzo>> sitios;
+        for (auto x = caja + 1; x != llamadas.end(); ++x) {
+          if (x->Pagina != caja->Pagina || x->Punto.y > abajo || x->Rect.Top > abajo) continue;
+          if (x->Operacion == Operacion_Lienzo::TextOut && !x->Texto.empty() && x->Texto != " ") {
+            const Tamano_Texto t = Medida_Qt(x->Texto, x->Fuente, ppp);
+            sitios.push_back({x->Texto, {x->Punto.x, x->Punto.y, x->Punto.x + t.cx, x->Punto.y + t.cy}});
+          } else if (x->Operacion == Operacion_Lienzo::StretchDraw && x->Rect.Top >= caja->Rect.Top) {
+            sitios.push_back({"picture " + x->Texto, x->Rect});
+          }
+        }
+        ASSERT_GE(sitios.size(), 3u);
+        for (size_t i = 0; i < sitios.size(); ++i) {
+          EXPECT_FALSE(cortan(sitios[i].second, caja->Rect)) << "\"" << sitios[i].first << "\" under the box";
+          for (size_t k = i + 1; k < sitios.size(); ++k)
+            EXPECT_FALSE(cortan(sitios[i].second, sitios[k].second))
+                << "\"" << sitios[i].first << "\" and \"" << sitios[k].first << "\"";
+        }
+      }
+    }
+  }
+  Codigo_Idioma = "en";
+}
+
+// The DVB-T/T2 FFT modes by the graph's mode byte: the last carrier (normal carrier mode) and the
+// FFT size, whose carriers lie 64/7 MHz / size apart in an 8 MHz channel.
+struct Modo_FFT_Prueba {
+  const char* nombre;
+  uint8_t rango;
+  int ultima, tamano_fft;
+  int central_estrecho;  // the centre carrier of an 800-carrier span
+};
+constexpr Modo_FFT_Prueba Modos_FFT[] = {
+    {"2K", 0, 1704, 2048, 1200},  {"8K", 1, 6816, 8192, 5000},      {"4K", 2, 3408, 4096, 2500},
+    {"1K", 3, 852, 1024, 426},    {"16K", 4, 13632, 16384, 10000}, {"32K", 5, 27264, 32768, 20000},
+};
+
+// A MER by carrier of the channel centred on 610 MHz in each FFT mode, over the whole channel
+// (its centre carrier in the middle) and over 800 carriers; the measured carrier three quarters
+// along.
+struct MER_Modo {
+  std::string nombre;
+  const Modo_FFT_Prueba* modo;
+  int izquierda, centro, derecha, medida;
+};
+std::vector<MER_Modo> MER_De_Cada_Modo() {
+  std::vector<MER_Modo> v;
+  for (const Modo_FFT_Prueba& m : Modos_FFT) {
+    v.push_back({std::string("FFT_") + m.nombre, &m, 0, m.ultima / 2, m.ultima, m.ultima * 3 / 4});
+    const int c = m.central_estrecho;
+    v.push_back({std::string("FFT_") + m.nombre + "_800", &m, c - 400, c, c + 400, c + 200});
+  }
+  return v;
+}
+
+TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPapelYEnElLibro) {
+  auto u16 = [](uint8_t* p, int v) {
+    p[0] = uint8_t(v & 0xFF);
+    p[1] = uint8_t(v >> 8);
+  };
+  const std::vector<MER_Modo> casos = MER_De_Cada_Modo();
+  std::vector<glogs_prueba::Grafica> graficas;
+  glogs_prueba::GLog glog{"FFT", 0, {}, {}};
+  std::vector<std::string> nombres;
+  uint8_t clave = 210;
+  for (const MER_Modo& c : casos) {
+    graficas.push_back(Variante("MER", c.nombre, clave, [&](auto& g) {
+      g.ajustes[0] = c.izquierda == 0 ? 0 : 2;
+      g.ajustes[1] = c.modo->rango;
+      u16(&g.ajustes[2], c.centro);
+      u16(&g.ajustes[4], c.medida);
+      u16(&g.ajustes[6], c.medida);  // the carriers of the highest and lowest MER
+      u16(&g.ajustes[8], c.izquierda + 10);
+    }));
+    glog.claves.push_back(clave++);
+    nombres.push_back(c.nombre);
+  }
+  // And one in an FFT mode the meter does not have.
+  graficas.push_back(Variante("MER", "FFT_DESCONOCIDO", clave, [](auto& g) { g.ajustes[1] = 6; }));
+  glog.claves.push_back(clave);
+  nombres.push_back("FFT_DESCONOCIDO");
+  ASSERT_NE(Abrir({glog}, graficas), nullptr);
+  Elegir(Raiz());
+  V->Marcar_ExcelImprimirExecute();
+  Elegir(Nodo_De(casos[0].nombre));
+  Control<QToolButton>("BotonPonerMarcador")->click();
+  Control<QRadioButton>("RadioButton_2Marcadores")->setChecked(true);
+  Control<QToolButton>("SpeedButton6")->click();
+  ASSERT_TRUE(Marcadores_Activos);
+
+  Lienzo_Grabado papel;
+  ASSERT_TRUE(V->Imprimir_En(papel));
+  const auto impreso = Por_Grafica(papel, nombres);
+  V->Exportar_ExcelExecute();
+  const QStringList libros = QDir(QString::fromStdString(Libros)).entryList({"*.xlsx"});
+  ASSERT_EQ(libros.size(), 1);
+  const std::shared_ptr<Libro> leido = Leer_Libro(Libros + "/" + libros.front().toStdString());
+  ASSERT_TRUE(leido);
+
+  // The first three numbers at their size on paper (a page number may follow), and the workbook's
+  // carrier column (the texts the export writes are read as numbers, as the spreadsheet program
+  // takes them).
+  auto eje_impreso = [&](const std::string& g) {
+    std::vector<std::string> eje;
+    for (const std::string& t : Textos_De(impreso.at(g), 8))
+      if (eje.size() < 3 && !t.empty() && t.find_first_not_of("0123456789") == std::string::npos) eje.push_back(t);
+    return eje;
+  };
+  auto linea_medida = [&](const std::string& g) {
+    const std::vector<Llamada_Lienzo>& llamadas = impreso.at(g);
+    return std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+      return x.Operacion == Operacion_Lienzo::LineTo && x.Pluma.Color == 0x800080u;
+    });
+  };
+  auto columna_a = [&](const std::string& g) {
+    std::vector<std::string> columna;
+    for (const auto& h : leido->hojas)
+      if (!h->es_grafico && h->nombre == "FFT-" + g)
+        for (int fila = 1; fila <= Filas_MER; ++fila) {
+          const auto celda = h->celdas.find(Clave_Celda(fila, 1));
+          if (celda == h->celdas.end()) columna.push_back("");
+          else if (celda->second.tipo == Tipo_Valor::Numero) columna.push_back(Formatear_Real(celda->second.numero, 1));
+          else columna.push_back(celda->second.texto.Texto());
+        }
+    return columna;
+  };
+
+  constexpr double Centro_Canal = 610.0;
+  for (const MER_Modo& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string izquierda = std::to_string(c.izquierda), centro = std::to_string(c.centro),
+                      derecha = std::to_string(c.derecha);
+
+    // The window: the axis, the readings of every column and the markers at both ends.
+    Elegir(Nodo_De(c.nombre));
+    EXPECT_EQ(Texto("Label_MER_X1").toStdString(), izquierda);
+    EXPECT_EQ(Texto("Label_MER_X2").toStdString(), centro);
+    EXPECT_EQ(Texto("Label_MER_X3").toStdString(), derecha);
+    const Lecturas_Grafica& l = V->Modelo.Lecturas;
+    EXPECT_EQ(l.Portadoras[0], c.izquierda);
+    EXPECT_EQ(l.Portadoras[223], c.centro);
+    EXPECT_EQ(l.Portadoras[447], c.derecha);
+    for (int k = 1; k < Filas_MER; ++k) {
+      ASSERT_GE(l.Portadoras[k], l.Portadoras[k - 1]) << "column " << k;
+      ASSERT_GE(l.Valores_X[k], l.Valores_X[k - 1]) << "column " << k;
+    }
+    EXPECT_DOUBLE_EQ(l.Valores_X[223], Centro_Canal);
+    EXPECT_GE(l.Valores_X[0], Centro_Canal - 4);
+    EXPECT_LE(l.Valores_X[447], Centro_Canal + 4);
+    // The carriers span their share of the channel: 64/7 MHz over the FFT size apart.
+    EXPECT_NEAR(l.Valores_X[447] - l.Valores_X[0], (c.derecha - c.izquierda) * 64.0 / 7 / c.modo->tamano_fft, 0.002);
+    const int k = l.Columna_Portadora_Medida;
+    ASSERT_TRUE(k > 0 && k < Filas_MER);
+    EXPECT_EQ(l.Portadoras[k], c.medida);
+
+    QTest::mousePress(V->Image2, Qt::LeftButton, {}, {255, 100});
+    QTest::mouseMove(V->Image2, {0, 100});
+    QTest::mouseRelease(V->Image2, Qt::LeftButton, {}, {0, 100});
+    QTest::mousePress(V->Image2, Qt::LeftButton, {}, {255, 100});
+    QTest::mouseMove(V->Image2, {447, 100});
+    QTest::mouseRelease(V->Image2, Qt::LeftButton, {}, {447, 100});
+    ASSERT_EQ(Marcador1.Columna, 0);
+    ASSERT_EQ(Marcador2.Columna, 447);
+    EXPECT_EQ(Texto("Label_FrecMarcador").toStdString(), izquierda + "/" + Formatear_Real(l.Valores_X[0], 3) + "MHz");
+    EXPECT_EQ(Texto("Label_FrecMarcador2").toStdString(), derecha + "/" + Formatear_Real(l.Valores_X[447], 3) + "MHz");
+
+    // Paper: the axis labels, and the measured carrier's line where the window draws it.
+    ASSERT_TRUE(impreso.count(c.nombre));
+    const std::vector<Llamada_Lienzo>& llamadas = impreso.at(c.nombre);
+    EXPECT_EQ(eje_impreso(c.nombre), (std::vector<std::string>{izquierda, centro, derecha}));
+    const auto marco = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+      return x.Operacion == Operacion_Lienzo::Rectangle && x.Pluma.Color == 0x00FF00u;
+    });
+    const auto linea = linea_medida(c.nombre);
+    ASSERT_NE(marco, llamadas.end());
+    ASSERT_NE(linea, llamadas.end());
+    const double ancho = marco->Rect.Right - marco->Rect.Left;
+    EXPECT_NEAR(linea->Rect.Left, marco->Rect.Left + k * ancho / Filas_MER, ancho / Filas_MER + 1);
+
+    // The workbook's carrier column.
+    const std::vector<std::string> columna = columna_a(c.nombre);
+    ASSERT_EQ(columna.size(), size_t(Filas_MER));
+    EXPECT_EQ(columna[0], izquierda + ".0");
+    EXPECT_EQ(columna[223], centro + ".0");
+    EXPECT_EQ(columna[447], derecha + ".0");
+    for (int r = 0; r < Filas_MER; ++r) {
+      ASSERT_EQ(columna[size_t(r)], std::to_string(l.Portadoras[r]) + ".0") << "row " << r + 1;
+    }
+  }
+
+  // An FFT mode the meter does not have: no carriers anywhere, rather than another mode's.
+  Elegir(Nodo_De("FFT_DESCONOCIDO"));
+  EXPECT_EQ(Texto("Label_MER_X3"), "");
+  EXPECT_EQ(Texto("Label_FrecMarcador"), "---");
+  EXPECT_EQ(Texto("Label_FrecMarcador2"), "---");
+  EXPECT_TRUE(eje_impreso("FFT_DESCONOCIDO").empty());
+  EXPECT_EQ(linea_medida("FFT_DESCONOCIDO"), impreso.at("FFT_DESCONOCIDO").end());
+  const std::vector<std::string> columna = columna_a("FFT_DESCONOCIDO");
+  ASSERT_EQ(columna.size(), size_t(Filas_MER));
+  EXPECT_EQ(std::count(columna.begin(), columna.end(), ""), Filas_MER);
 }
 
 }  // namespace

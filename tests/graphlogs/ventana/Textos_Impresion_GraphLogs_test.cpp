@@ -19,8 +19,8 @@ int T(double v) { return int(v); }
 // A print job over a recording canvas at 600 dpi, with the measurement texts of the program's
 // decoder (pictures drawn on the canvas).
 struct Textos_Prueba {
-  explicit Textos_Prueba(std::string modelo = "Q7X")
-      : Lienzo(Dispositivo_Grabado{}),
+  explicit Textos_Prueba(std::string modelo = "Q7X", Dispositivo_Grabado dispositivo = {})
+      : Lienzo(dispositivo),
         Trabajo(Lienzo, Interfaz, modelo, {}, {"Image2", nullptr}),
         Salida(Lienzo),
         Decodificador(Salida) {
@@ -426,4 +426,70 @@ TEST(Textos_Impresion_GraphLogs, Marcadores_De_MER_Y_Ecos) {
     EXPECT_EQ(ventana[0], T(T(53 * 512.0 * F * 0.003185) + gL));  // fuchsia at the lower limit
     EXPECT_EQ(ventana[1], T(T(93 * 512.0 * F * 0.003185) + gL));
   }
+}
+
+// The measurement rows beside the centre box, on printers of 300, 600 and 1200 dpi with their own
+// fonts: the longest readings the window shows (the delta of two satellite markers, three
+// markers in dBmV, a field strength and its delta, echoes in either language) end before the box
+// and the lines under it, each in its own place; rows that fit keep their 14 points.
+TEST(Textos_Impresion_GraphLogs, Las_Filas_De_Medidas_Acaban_Antes_De_La_Caja) {
+  const struct {
+    const char* caso;
+    uint8_t clase;
+    Textos_Grafica textos;
+    bool a_14_puntos;
+  } casos[] = {
+      {"the delta of two markers", 0,
+       {"8888.88", "Delta(8888.88)", "", "8888.88", "-188.8 dBmV", "-188.8 dB", "", "-188.8 dBmV"}, false},
+      {"three markers", 1,
+       {"8888.88", "8888.88", "8888.88", "8888.88", "-188.8 dBmV", "-188.8 dBmV", "-188.8 dBmV", "-188.8 dBmV"},
+       false},
+      {"a field strength and its delta", 10,
+       {"8888.88", "Delta(8888.88)", "", "8888.88", "188.8 dBuV/m", "-188.8 dB", "", "188.8 dBuV/m"}, false},
+      {"echoes", 6, {"Posici\xF3n", "Nivel", "N. ecos", "CBER ", "-188.88 uS", "-88.8 dB", "88", "8.8E-8"}, false},
+      {"echoes in English", 9,
+       {"Position", "Level", "Num. Echoes", "CBER ", "-188.88 Km", "-88.8 dB", "88", "8.8E-8"}, false},
+      {"a DVB-T channel", 0, {"Pwr", "C/N", "MER", "CBER", "79.0 dBuV", "28.5 dB", "31.2 dB", "2.3E-5"}, true},
+  };
+  for (int ppp : {300, 600, 1200})
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.caso) + " at " + std::to_string(ppp) + " dpi");
+      Textos_Prueba p("Q7X", Impresora_Qt_De(ppp));
+      p.Lienzo.Medidas = Medida_Qt;
+      p.Trabajo.Colocar_Textos = [&](const Tipo_Grafica&, int) { return c.textos; };
+      ASSERT_GT(p.Trabajo.ImprimirGrafica(1000, Grafica(c.clase)), 0);
+      const auto cajas = p.Lienzo.De(Operacion_Lienzo::Rectangle);
+      const auto caja = std::find_if(cajas.begin(), cajas.end(), [](const Llamada_Lienzo& x) {
+        return x.Pincel.Color == 0xFF0000u && x.Pincel.Estilo == Estilo_Pincel::Solido;
+      });
+      ASSERT_NE(caja, cajas.end());
+      auto sitio = [&](const Llamada_Lienzo& x) {
+        const Tamano_Texto t = Medida_Qt(x.Texto, x.Fuente, ppp);
+        return Rect_Lienzo{x.Punto.x, x.Punto.y, x.Punto.x + t.cx, x.Punto.y + t.cy};
+      };
+      auto cortan = [](const Rect_Lienzo& a, const Rect_Lienzo& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+      };
+      // The lines under the box, and the rows.
+      std::vector<Rect_Lienzo> lineas, filas;
+      const Textos_Grafica& t = c.textos;
+      const std::string esperadas[3] = {t.Texto1 + " " + t.Medida1, t.Texto2 + " " + t.Medida2,
+                                        t.Texto3 + " " + t.Medida3};
+      for (const Llamada_Lienzo& x : p.Lienzo.De(Operacion_Lienzo::TextOut)) {
+        if (x.Fuente.Tamano == 10 && x.Punto.y > caja->Rect.Bottom) lineas.push_back(sitio(x));
+        if (x.Texto != " " && std::count(std::begin(esperadas), std::end(esperadas), x.Texto)) {
+          filas.push_back(sitio(x));
+          if (c.a_14_puntos) {
+            EXPECT_EQ(x.Fuente.Tamano, 14) << x.Texto;
+          }
+        }
+      }
+      ASSERT_EQ(filas.size(), t.Texto3.empty() ? 2u : 3u);
+      ASSERT_FALSE(lineas.empty());
+      for (size_t i = 0; i < filas.size(); ++i) {
+        EXPECT_LT(filas[i].Right, caja->Rect.Left) << "row " << i + 1 << " runs under the box";
+        for (const Rect_Lienzo& l : lineas) EXPECT_FALSE(cortan(filas[i], l)) << "row " << i + 1;
+        for (size_t k = i + 1; k < filas.size(); ++k) EXPECT_FALSE(cortan(filas[i], filas[k])) << i + 1 << ", " << k + 1;
+      }
+    }
 }
