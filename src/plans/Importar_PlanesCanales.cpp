@@ -266,10 +266,13 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
     // Revisa_Nombre_Plan meets it, so that every plan that would keep a sheet out is one the
     // question replaces; and only by a sheet the import then takes up: a plan deleted on Yes
     // whose sheet was then refused or kept out was lost.
+    // Each sheet's name is read once: a long one costs its length at each read.
+    std::vector<std::string> nombres_hojas;
+    for (int i = 1; i <= n_hojas; ++i) nombres_hojas.push_back(Nombre_Hoja(hojas.Item(i)));
     std::vector<Plan_Usuario> repetidos;
     for (int i = 1; i <= n_hojas; ++i) {
       const Excel::Worksheet hoja = hojas.Item(i);
-      const std::string completo = Nombre_Hoja(hoja);
+      const std::string& completo = nombres_hojas[size_t(i - 1)];
       const std::string nombre = Nombre_Comparado(completo);
       std::vector<const Plan_Usuario*> coinciden;
       for (const Plan_Usuario& p : usuario)
@@ -309,7 +312,7 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
         return false;
       }
       const Excel::Worksheet hoja = hojas.Item(i);
-      const std::string nombre = Nombre_Hoja(hoja);
+      const std::string& nombre = nombres_hojas[size_t(i - 1)];
       bool valido = Revisa_Nombre_Plan(banda, nombre);
       const bool caracteres = Revisa_Caracteres(nombre);
       int ultima = 0;
