@@ -244,14 +244,16 @@ TEST(Dialogos_Qt, SeAbrenSobreLaVentanaActiva) {
   }
 }
 
-// A window that stays in front of the one the user is in and belongs to it (a progress window over
-// the main window or over a limit editor, before the window manager has given it the focus) gets
-// the box over it, and the box stays on top as it does: under it, the box could not be answered.
+// A window that stays in front of the one the user is in and belongs to it or to a control of it
+// (a progress window over the main window or over a limit editor, before the window manager has
+// given it the focus) gets the box over it, and the box stays on top as it does: under it, the
+// box could not be answered.
 TEST(Dialogos_Qt, SeAbrenSobreLaVentanaQueQuedaDelante) {
   QWidget principal;
   principal.setWindowTitle("principal");
   principal.show();
   const Qt::WindowFlags encima = Qt::Dialog | Qt::WindowStaysOnTopHint;
+  QWidget control(&principal);  // a control inside the main window (a document window's)
   QDialog editor(&principal, encima);
   QDialog progreso(&principal, encima);
   Dialogos_Qt qt;
@@ -263,6 +265,7 @@ TEST(Dialogos_Qt, SeAbrenSobreLaVentanaQueQuedaDelante) {
     QWidget* esperado;
   } casos[] = {
       {"a progress window over the main window", false, &principal, &progreso},
+      {"a progress window given to a control of the main window", false, &control, &progreso},
       {"a progress window over a limit editor", true, &editor, &progreso},
       {"a limit editor alone", true, nullptr, &editor},
       {"nothing in front", false, nullptr, &principal},

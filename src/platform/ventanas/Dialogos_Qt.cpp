@@ -99,18 +99,16 @@ bool Queda_Encima(const QWidget* ventana) {
   return ventana && ventana->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-// The front-most window that stays on top of `ventana` and belongs to it (a progress window over
-// the main window or over a limit editor), following such windows of their own; `ventana` itself
-// when it has none showing.
+// The front-most window that stays on top of `ventana` and belongs to it or to a control of it (a
+// progress window over the main window or over a limit editor), following such windows of their
+// own; `ventana` itself when it has none showing.
 QWidget* Ventana_Delante(QWidget* ventana) {
   while (ventana) {
     QWidget* delante = nullptr;
-    for (QObject* hijo : ventana->children()) {
-      auto* w = qobject_cast<QWidget*>(hijo);
-      if (w && w->isWindow() && w->isVisible() && Queda_Encima(w) &&
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+      if (w->isWindow() && w->isVisible() && Queda_Encima(w) && w->parentWidget()->window() == ventana &&
           (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
-        delante = w;  // the last one given to it is the newest
-    }
+        delante = w;  // of several, the last one given to it
     if (!delante) break;
     ventana = delante;
   }
