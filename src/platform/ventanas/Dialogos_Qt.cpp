@@ -108,7 +108,7 @@ QWidget* Ventana_Delante(QWidget* ventana) {
     for (QWidget* w : ventana->findChildren<QWidget*>())
       if (w->isWindow() && w->isVisible() && Queda_Encima(w) && w->parentWidget()->window() == ventana &&
           (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
-        delante = w;  // of several, the last one given to it
+        delante = w;  // of several, the last one found
     if (!delante) break;
     ventana = delante;
   }
