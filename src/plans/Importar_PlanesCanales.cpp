@@ -262,13 +262,14 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
       }
     }
 
+    // Each sheet's name is read once: a long one costs its length at each read.
+    std::vector<std::string> nombres_hojas;
+    for (int i = 1; i <= n_hojas; ++i) nombres_hojas.push_back(Nombre_Hoja(hojas.Item(i)));
+
     // Worksheets named like user plans replace them, if the user wants. A plan is met as
     // Revisa_Nombre_Plan meets it, so that every plan that would keep a sheet out is one the
     // question replaces; and only by a sheet the import then takes up: a plan deleted on Yes
     // whose sheet was then refused or kept out was lost.
-    // Each sheet's name is read once: a long one costs its length at each read.
-    std::vector<std::string> nombres_hojas;
-    for (int i = 1; i <= n_hojas; ++i) nombres_hojas.push_back(Nombre_Hoja(hojas.Item(i)));
     std::vector<Plan_Usuario> repetidos;
     for (int i = 1; i <= n_hojas; ++i) {
       const Excel::Worksheet hoja = hojas.Item(i);
