@@ -744,6 +744,32 @@ TEST_F(Hoja_Planes, LaPreguntaDeRepetidosSaleSobreElProgresoYSeContestaConElRato
   EXPECT_FALSE(progreso.isVisible());
 }
 
+// A sheet named like a user plan that the import would then refuse or pass over asks nothing and
+// replaces nothing: on Yes the plan was deleted and nothing came in its place.
+TEST_F(Hoja_Planes, UnaHojaQueNoSeTomaNoBorraElPlanDeSuNombre) {
+  std::vector<std::vector<std::string>> filas_254(254, std::vector<std::string>{});
+  filas_254.front() = {"A1", "474", "Off", "8"};
+  filas_254.back() = {"", "", "", "x"};
+  const struct {
+    const char* caso;
+    std::string filas;
+    std::vector<std::string> mensajes;
+  } casos[] = {
+      {"only the header row", Filas({{"Channel", "Frequency", "Powering", "BW"}}), {"", "No plan has been imported"}},
+      {"254 rows", Filas(filas_254),
+       {"", "The channel plan MIO con not be imported because it has more than 254 channels", "No plan has been imported"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const std::string ruta = Guardar("mio.xlsx", Construir_Xlsx({{"mio", k.filas}}));
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+    Importar(v, 0, ruta);
+    EXPECT_EQ(Mensajes(), k.mensajes);
+    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
+    EXPECT_EQ(Canales(v, 3).size(), 6u);
+  }
+}
+
 TEST_F(Hoja_Planes, LimitesDePlanesTerminanLaImportacion) {
   struct {
     const char* caso;
