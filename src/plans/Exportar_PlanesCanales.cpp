@@ -11,31 +11,12 @@
 #include "Estructurasdatos.h"
 #include "Funcionescomunes.h"
 #include "Globales.h"
+#include "Nombres_Hojas_Planes.h"
 #include "Numeros.h"
 #include "Ventana_PlanesCanales.h"
 
 namespace {
 constexpr int Columna_Canales = 1;  // the plan row's channel count
-
-// A sheet name is what an import of the sheet makes the plan's name from: at most as long as a
-// plan's name, so that a suffix that tells two plans apart is not cut off again.
-constexpr int Largo_Nombre_Plan = 11;
-
-// The sheet names of the band's plans, in order: each plan's own name where the workbook takes
-// it, else without the characters a sheet name cannot hold; where two plans give one name
-// (regardless of case) the later one takes a suffix, and never another plan's own name.
-std::vector<std::string> Nombres_Hojas(const std::vector<std::string>& planes) {
-  std::vector<std::string> propios, nombres;
-  for (const std::string& p : planes) propios.push_back(Excel::Nombre_Hoja_Libre(p, {}, Largo_Nombre_Plan));
-  for (size_t i = 0; i < planes.size(); ++i) {
-    // Taken: the names given, and the own names of the plans after this one but its own.
-    std::vector<std::string> usados = nombres;
-    for (size_t j = i + 1; j < propios.size(); ++j)
-      if (!Excel::Mismo_Nombre_Hoja(propios[j], propios[i])) usados.push_back(propios[j]);
-    nombres.push_back(Excel::Nombre_Hoja_Libre(propios[i], usados, Largo_Nombre_Plan));
-  }
-  return nombres;
-}
 
 std::string Texto_Alimentacion(int codigo) {
   if (codigo < 0 || codigo >= int(Alimentacion.size())) return std::to_string(codigo);
@@ -77,12 +58,11 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
   const int primero = banda == 1 ? Planes_Terrestres : 0;  // store plans before the band's
   int total = 0;
   const std::vector<std::string>* lista_nombres = Interfaz->Lista_Planes(total);
-  std::vector<std::string> planes;
-  for (int i = 1; i <= n_planes; ++i) {
-    const int plan = primero + i;
-    planes.push_back(lista_nombres && plan <= total ? (*lista_nombres)[size_t(plan - 1)] : std::string());
-  }
-  const std::vector<std::string> nombres = Nombres_Hojas(planes);
+  std::vector<std::string> planes, otros;
+  for (int plan = 1; lista_nombres && plan <= total; ++plan)
+    (plan > primero && plan <= primero + n_planes ? planes : otros).push_back((*lista_nombres)[size_t(plan - 1)]);
+  planes.resize(size_t(n_planes));
+  const std::vector<std::string> nombres = Nombres_Hojas_Planes(planes, otros);
 
   // Every plan is tried; a plan that fails is named with the cause, and its sheet goes.
   std::vector<std::string> fallos;

@@ -12,6 +12,7 @@
 #include "Estructurasdatos.h"
 #include "Excel.h"
 #include "Globales.h"
+#include "Nombres_Hojas_Planes.h"
 #include "Numeros.h"
 #include "Progreso.h"
 #include "Reloj.h"
@@ -25,7 +26,7 @@ constexpr int Dato_Usuario = 1, Dato_Fabrica = 2;
 // The waits of the import: before the workbook is opened, and after each plan is added.
 constexpr int Pausa_Antes_Abrir_ms = 2000;
 constexpr int Pausa_Nuevo_Plan_ms = 200;
-constexpr size_t Caracteres_Plan = 11, Caracteres_Canal = 13;
+constexpr size_t Caracteres_Canal = 13;
 constexpr int Ultima_Fila_Admitida = 253;
 // Cells come from files made elsewhere. A text longer than any field the import fills can only
 // fail its checks, so it is taken as its start and a mark, which fail them alike; what the error
@@ -50,10 +51,13 @@ std::string Acotado(const std::string& texto, size_t maximo) {
   return texto.substr(0, maximo) + Puntos_Suspensivos;
 }
 
-// A cell's text as the import judges it: whole when a field could hold it.
+// A cell's text or a sheet's name as the import judges it: whole when a field could hold it.
 std::string Texto_Campo(const std::string& celda) {
   return celda.size() <= Max_Texto_Campo ? celda : Acotado(celda, Max_Texto_Aviso);
 }
+
+// The worksheet's name as the import reads it, in upper case.
+std::string Nombre_Hoja(const Excel::Worksheet& hoja) { return Mayusculas(Texto_Campo(hoja.Name())); }
 
 // The name of a worksheet or a channel as a notice or the error list shows it.
 std::string Texto_Aviso(const std::string& nombre) { return Acotado(nombre, Max_Texto_Aviso); }
@@ -62,6 +66,12 @@ std::string Sin_Espacios(const std::string& texto) {
   const size_t desde = texto.find_first_not_of(' ');
   if (desde == std::string::npos) return {};
   return texto.substr(desde, texto.find_last_not_of(' ') - desde + 1);
+}
+
+// What a sheet's name meets the window's user plans by: its first 11 characters (those the plan
+// is named after) without the spaces at their ends.
+std::string Nombre_Comparado(const std::string& nombre) {
+  return Sin_Espacios(nombre.substr(0, std::min(nombre.size(), Largo_Nombre_Plan)));
 }
 
 // Columns B and D: a decimal comma is a point.
@@ -77,19 +87,18 @@ bool En(int64_t valor, int64_t minimo, int64_t maximo) { return valor >= minimo 
 
 // ---- Checks -------------------------------------------------------------------------------
 
-bool TVentana_PlanesCanales::Revisa_Caracteres(const std::string& texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) {
-    return c == ' ' || c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
-  });
+bool TVentana_PlanesCanales::Revisa_Caracteres(const std::string& texto) { return Caracteres_Plan_Admitidos(texto); }
+
+bool TVentana_PlanesCanales::Es_Nombre_Fijo(const std::string& nombre) const {
+  const std::string corto = nombre.substr(0, std::min(nombre.size(), Largo_Nombre_Plan));
+  return std::find(Nombres_Planes_Fijos.begin(), Nombres_Planes_Fijos.end(), Mayusculas(corto)) !=
+         Nombres_Planes_Fijos.end();
 }
 
 bool TVentana_PlanesCanales::Revisa_Nombre_Plan(int banda, const std::string& nombre) {
   (void)banda;  // names must differ over both bands
-  const std::string corto = nombre.substr(0, std::min(nombre.size(), Caracteres_Plan));
-  if (std::find(Nombres_Planes_Fijos.begin(), Nombres_Planes_Fijos.end(), Mayusculas(corto)) !=
-      Nombres_Planes_Fijos.end())
-    return false;
-  const std::string recortado = Sin_Espacios(corto);
+  if (Es_Nombre_Fijo(nombre)) return false;
+  const std::string recortado = Nombre_Comparado(nombre);
   if (recortado.empty()) {
     Dialogos_Programa().Caja_Mensaje(Textos.Falta_Nombre_Plan, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
     return false;
@@ -151,7 +160,7 @@ bool TVentana_PlanesCanales::CanalRepetido(const std::string& nombre) const {
 // ---- Adding -------------------------------------------------------------------------------
 
 void TVentana_PlanesCanales::Anhadir_Plan_Excel(int banda, const std::string& nombre) {
-  const std::string corto = nombre.substr(0, std::min(nombre.size(), Caracteres_Plan));
+  const std::string corto = nombre.substr(0, std::min(nombre.size(), Largo_Nombre_Plan));
   Interfaz->Anhadir_Plan(banda, Traduce_al_medidor(Traduce_del_ruso(corto)));
   ++(banda == 1 ? Planes_Satelite : Planes_Terrestres);
   ++Total_Planes;
@@ -253,14 +262,28 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
       }
     }
 
-    // Worksheets named like user plans replace them, if the user wants.
+    // Each sheet's name is read once: a long one costs its length at each read.
+    std::vector<std::string> nombres_hojas;
+    for (int i = 1; i <= n_hojas; ++i) nombres_hojas.push_back(Nombre_Hoja(hojas.Item(i)));
+
+    // Worksheets named like user plans replace them, if the user wants. A plan is met as
+    // Revisa_Nombre_Plan meets it, so that every plan that would keep a sheet out is one the
+    // question replaces; and only by a sheet the import then takes up: a plan deleted on Yes
+    // whose sheet was then refused or kept out was lost.
     std::vector<Plan_Usuario> repetidos;
     for (int i = 1; i <= n_hojas; ++i) {
-      const std::string nombre = Mayusculas(hojas.Item(i).Name());
+      const Excel::Worksheet hoja = hojas.Item(i);
+      const std::string& completo = nombres_hojas[size_t(i - 1)];
+      const std::string nombre = Nombre_Comparado(completo);
+      std::vector<const Plan_Usuario*> coinciden;
       for (const Plan_Usuario& p : usuario)
-        if (p.nombre == nombre && std::none_of(repetidos.begin(), repetidos.end(),
-                                               [&](const Plan_Usuario& r) { return r.numero == p.numero; }))
-          repetidos.push_back(p);
+        if (!nombre.empty() && Sin_Espacios(p.nombre) == nombre) coinciden.push_back(&p);
+      if (coinciden.empty() || !Revisa_Caracteres(completo) || Es_Nombre_Fijo(completo)) continue;
+      const int ultima = hoja.Cells().SpecialCells(Excel::xlCellTypeLastCell).Row();
+      if (ultima > Ultima_Fila_Admitida || !Tiene_Filas_Canal(hoja, ultima)) continue;
+      for (const Plan_Usuario* p : coinciden)
+        if (std::none_of(repetidos.begin(), repetidos.end(), [&](const Plan_Usuario& r) { return r.numero == p->numero; }))
+          repetidos.push_back(*p);
     }
     if (!repetidos.empty() &&
         Dialogos_Programa().Caja_Mensaje(Textos.Planes_Repetidos, "", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso) ==
@@ -290,7 +313,7 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
         return false;
       }
       const Excel::Worksheet hoja = hojas.Item(i);
-      const std::string nombre = Mayusculas(hoja.Name());
+      const std::string& nombre = nombres_hojas[size_t(i - 1)];
       bool valido = Revisa_Nombre_Plan(banda, nombre);
       const bool caracteres = Revisa_Caracteres(nombre);
       int ultima = 0;

@@ -148,6 +148,8 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // Whether a worksheet name (its first 11 characters) may become a new plan: not a factory plan's
   // name, not blank (told), not a user plan's name.
   bool Revisa_Nombre_Plan(int banda, const std::string& nombre);
+  // Whether its first 11 characters, in upper case, name a factory plan.
+  bool Es_Nombre_Fijo(const std::string& nombre) const;
   // Only spaces, "-", "_", digits and capitals.
   static bool Revisa_Caracteres(const std::string& texto);
   // Adds the plan (its first 11 characters) to the band and makes it Plan_Actual.

@@ -1,9 +1,10 @@
 // quelto-bench-ficheros: the readers of files from elsewhere over the crafted files and over the
 // largest files of each kind they take, each in a process of its own so that its memory is its
 // own, and the plan import of the channel-plan window over workbooks whose one shared text
-// reaches every row. Targets: a workbook (up to 5 MB) read or refused, or imported, within 2 s
-// and 300 MB, a settings or profile file (up to 1 MB) loaded or refused within 0.2 s, an update
-// answer within 1 s, a report template refused within 2 s. Exits 1 when a target is missed.
+// reaches every row or whose one sheet's name is 40 MB. Targets: a workbook (up to 5 MB) read or
+// refused, or imported, within 2 s and 300 MB, a settings or profile file (up to 1 MB) loaded or
+// refused within 0.2 s, an update answer within 1 s, a report template refused within 2 s. Exits
+// 1 when a target is missed.
 //
 // `--libros DIR` also writes the import's workbooks into DIR, to import them in the program.
 #include <QApplication>
@@ -140,7 +141,8 @@ void Cargar_Y_Guardar(const std::string& nombre, const std::string& texto) {
 struct Libro_Importado {
   std::string nombre;
   std::string bytes;
-  int filas;  // rows of the error list the import must end with
+  int filas;       // rows of the error list the import must end with
+  int planes = 1;  // plans it must take up
 };
 
 std::vector<Libro_Importado> Libros_Importados() {
@@ -148,11 +150,13 @@ std::vector<Libro_Importado> Libros_Importados() {
   for (int i = 0; i < (5 << 20); ++i) e_agudas += "\xC3\xA9";
   return {{"10 MB of accented letters as the name of 200 rows", Xlsx_Texto_Compartido(200, 1, e_agudas), 200},
           {"10 MB as the name of 253 rows", Xlsx_Texto_Compartido(253, 1, std::string(10 << 20, 'x')), 253},
-          {"40 MB of digits as the frequency of 253 rows", Xlsx_Texto_Compartido(253, 2, std::string(40 << 20, '4')), 253}};
+          {"40 MB of digits as the frequency of 253 rows", Xlsx_Texto_Compartido(253, 2, std::string(40 << 20, '4')), 253},
+          // Refused for its name, with its notice.
+          {"a 40 MB sheet name", Xlsx_Nombre_Hoja(std::string(40 << 20, 'A')), 0, 0}};
 }
 
 // The channel-plan window's import of the workbook, from its button to the error list shown,
-// timed apart from building the window. The work answers whether it ended as it must: one plan
+// timed apart from building the window. The work answers whether it ended as it must: its plans
 // taken up, every row listed.
 Medida Medir_Importacion(const Libro_Importado& l) {
   const std::string libro = Carpeta_Bench() + "/importado.xlsx";
@@ -181,7 +185,8 @@ Medida Medir_Importacion(const Libro_Importado& l) {
     return [v, &l] {
       if (!v) return false;
       v->Importar_Plan->trigger();
-      return v->Planes_Importados == 1 && Ventana_LogErrores && Ventana_LogErrores->Log->topLevelItemCount() == l.filas;
+      return v->Planes_Importados == l.planes &&
+             (Ventana_LogErrores ? Ventana_LogErrores->Log->topLevelItemCount() : 0) == l.filas;
     };
   });
 }
@@ -209,7 +214,7 @@ int main(int argc, char** argv) {
     Informar(c.nombre, c.bytes.size(), m, Maximo_Segundos(c.lector), 300);
   }
 
-  std::printf("The plan import of workbooks whose one shared text reaches every row (in a window of its own):\n");
+  std::printf("The plan import of workbooks of one huge text (in a window of its own):\n");
   for (const Libro_Importado& l : Libros_Importados()) {
     const Medida m = Medir_Importacion(l);
     Informar(l.nombre + ": import", l.bytes.size(), m, 2.0, 300);

@@ -4,19 +4,26 @@
 // notice or error-list row, the plan limits and the error list window.
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTest>
 #include <QUrl>
 #include <gmock/gmock.h>
 
 #include "Constructores_Libro.h"
+#include "Cuando_Aparezca.h"
 #include "Datalogs_interfaz.h"
+#include "Dialogos_Qt.h"
 #include "Entorno_Planes.h"
 #include "Excel.h"
 #include "Inspeccion_Xlsx.h"
 #include "Libro_Ficheros.h"
+#include "Progreso.h"
+#include "Textos_Pantalla.h"
 #include "Unit_log_errores.h"
+#include "Unit_progreso.h"
 
 namespace {
 
@@ -300,55 +307,118 @@ TEST_F(Hoja_Planes, ExportarYImportarDevuelveLosMismosPlanes) {
   }
 }
 
-// Plan names the workbook would refuse or take for one sheet (case, the characters a sheet name
-// cannot hold, a new sheet's own name): every plan gets a sheet of its own, named as near to the
-// plan as the workbook allows, no default sheet is left, and an import gives every plan back with
-// its channels.
-TEST_F(Hoja_Planes, NombresQueChocanDanHojasPropiasYVuelvenEnteros) {
+// Plan-name sets whose names the import would not read back as they stand, or would read as
+// another plan's. Every plan whose name comes back as it is keeps it as its sheet's name, wherever
+// it stands; the others are fitted around those under names the import takes. The workbook goes
+// back into an empty window and into the window it came from (the repeated plans replaced, or
+// kept): every plan comes back with its own channels, under its own name or its sheet's, and no
+// plan of the window is lost or changed.
+TEST_F(Hoja_Planes, CadaPlanVuelveConSusCanalesBajoSuNombreOElDeSuHoja) {
   struct {
     const char* caso;
     int banda;
-    std::vector<std::string> planes;
+    std::vector<std::string> planes;  // the band's, user plans unless named in `fabrica`
     std::vector<std::string> hojas;
-    std::vector<std::string> importados;  // the names the import gives them
+    std::vector<std::string> otros = {};  // the other band's user plans
+    std::vector<std::string> fabrica = {};
   } casos[] = {
-      {"terrestrial: case, a new sheet's name, a slash, the longest names", 0,
-       {"SHEET3", "MIO", "mio", "T/1", "ABCDEFGHIJK", "abcdefghijk"},
-       {"SHEET3", "MIO", "mio_2", "T1", "ABCDEFGHIJK", "abcdefghi_2"},
-       {"SHEET3", "MIO", "MIO_2", "T1", "ABCDEFGHIJK", "ABCDEFGHI_2"}},
-      {"satellite: names the satellite rule makes equal", 1,
-       {"ASTRA", "AST/RA", "A/B/C", "[X]*?\\", "SHEET1"},
-       {"ASTRA", "ASTRA_2", "ABC", "X", "SHEET1"},
-       {"ASTRA", "ASTRA_2", "ABC", "X", "SHEET1"}},
+      {"case clashes, the lower-case plan first; a slash that cleans to a later plan's name", 0,
+       {"EUROPA", "mio", "MIO", "T/1", "T1"}, {"EUROPA", "MIO_2", "MIO", "T1_2", "T1"}, {}, {"EUROPA"}},
+      {"case clashes, the upper-case plan first; a colon that cleans to an earlier plan's name", 0,
+       {"MIO", "Mio", "mio", "T1", "T:1"}, {"MIO", "MIO_2", "MIO_3", "T1", "T1_2"}},
+      {"names the import refuses: apostrophes, accents, brackets, blank, nothing left", 0,
+       {"O'NEIL'", "ONEIL", "M\xFAsica", "tdt-2 (new)", "   ", "\xD1/:*?", "//"},
+       {"ONEIL_2", "ONEIL", "MUSICA", "TDT-2 NEW", "PLAN_5", "N", "PLAN_7"}},
+      {"the longest names and their suffixes; spaces at the ends", 0,
+       {"abcdefghijk", "ABCDEFGHIJK", "ABCDEFGHI_2", "Abcdefghij2", " A", "A", "a "},
+       {"ABCDEFGHI_3", "ABCDEFGHIJK", "ABCDEFGHI_2", "ABCDEFGHIJ2", " A", "A_2", "A_3"}},
+      {"the workbook's default sheet names", 0,
+       {"Sheet2", "SHEET3", "sheet1", "SHEET1"}, {"SHEET2", "SHEET3", "SHEET1_2", "SHEET1"}},
+      {"satellite: the other band's names are kept free", 1,
+       {"ASTRA", "AST/RA", "A/B/C", "[X]*?\\", "tdt"}, {"ASTRA", "ASTRA_2", "ABC", "X_2", "TDT_2"},
+       {"TDT", "X", "abc"}},
   };
+  int n_caso = 0;
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
+    const std::string sufijo = std::to_string(n_caso++) + ".C7X";
+    // Each plan has a channel of its own name and frequency, so that a sheet is known for its plan's.
     Conjunto_Prueba c;
-    uint32_t frecuencia = k.banda ? 10700000 : 474000;
-    for (const std::string& p : k.planes) {
-      // Each plan's own channel, so that each sheet is known for its plan's.
-      c.planes.push_back({uint16_t(k.banda ? 3 : 1), p, 0,
-                          Canales_En({frecuencia}, uint8_t(k.banda), uint16_t(k.banda ? 27500 : 8000)), {0, 0}});
-      frecuencia += 8000;
-    }
+    int n_canal = 0;
+    auto anhadir = [&](int banda, const std::vector<std::string>& nombres) {
+      for (const std::string& p : nombres) {
+        const bool fabrica = std::find(k.fabrica.begin(), k.fabrica.end(), p) != k.fabrica.end();
+        std::vector<Canal_Prueba> canal = banda ? Canales_En({10700000u + 20000u * uint32_t(n_canal)}, 1, 27500)
+                                                : Canales_En({474000u + 8000u * uint32_t(n_canal)});
+        canal[0].nombre = "K" + std::to_string(n_canal++);
+        c.planes.push_back({uint16_t((banda ? 2 : 0) | (fabrica ? 0 : 1)), p, 0, canal, {0, 0}});
+      }
+    };
+    anhadir(0, k.banda ? k.otros : k.planes);
+    anhadir(1, k.banda ? k.planes : k.otros);
     Disponer_Direcciones(c);
-    TVentana_PlanesCanales* fuente = Abrir(c, std::string("choque") + char('0' + k.banda) + ".C7X");
+    TVentana_PlanesCanales* fuente = Abrir(c, "fuente" + sufijo);
+    const std::vector<std::string> nombres_fuente = Nombres_Planes(fuente);
+    const int primero = k.banda ? fuente->Planes_Terrestres : 0;  // store plans before the band's
+
     Guion.Limpiar();
-    std::shared_ptr<Libro> libro = Exportar(fuente, k.banda);
+    const std::shared_ptr<Libro> libro = Exportar(fuente, k.banda);
     ASSERT_TRUE(libro);
     EXPECT_THAT(Mensajes(), ElementsAre(::testing::StartsWith("file://")));  // no error, the workbook opened
     std::vector<std::string> hojas;
     for (const auto& h : libro->hojas) hojas.push_back(h->nombre);
-    EXPECT_EQ(hojas, k.hojas);
-    for (size_t i = 0; i < k.planes.size(); ++i)
-      EXPECT_EQ(Columna_Hoja(*libro->hojas[i], 1, 3).size(), 2u) << k.hojas[i];
+    ASSERT_EQ(hojas, k.hojas);
 
-    TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(0, 0), std::string("vuelta") + char('0' + k.banda) + ".C7X");
-    Importar(v, k.banda, Guardado);
-    ASSERT_EQ(v->Planes_Importados, int(k.planes.size()));
-    EXPECT_EQ(Nombres_Planes(v), k.importados);
-    for (int p = 1; p <= int(k.planes.size()); ++p) EXPECT_EQ(Canales(v, p), Canales(fuente, p)) << p;
-    EXPECT_TRUE(Errores().empty());
+    {
+      SCOPED_TRACE("into an empty window");
+      TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(0, 0), "vacia" + sufijo);
+      Importar(v, k.banda, Guardado);
+      EXPECT_EQ(v->Planes_Importados, int(k.planes.size()));
+      EXPECT_EQ(Nombres_Planes(v), k.hojas);
+      for (int p = 1; p <= int(k.planes.size()); ++p)
+        EXPECT_EQ(Canales(v, p), Canales(fuente, primero + p)) << k.hojas[size_t(p - 1)];
+      EXPECT_TRUE(Errores().empty());
+    }
+
+    // Sheets named as a user plan of the window stands: the import asks about those alone.
+    int repetidos = 0, de_fabrica = 0, renombrados = 0;
+    for (size_t i = 0; i < k.planes.size(); ++i) {
+      const bool fabrica = std::find(k.fabrica.begin(), k.fabrica.end(), k.planes[i]) != k.fabrica.end();
+      if (k.hojas[i] != k.planes[i]) ++renombrados;
+      else ++(fabrica ? de_fabrica : repetidos);
+    }
+    for (Respuesta_Dialogo respuesta : {Respuesta_Dialogo::Si, Respuesta_Dialogo::No}) {
+      SCOPED_TRACE(respuesta == Respuesta_Dialogo::Si ? "into its own window, replacing" : "into its own window, keeping");
+      TVentana_PlanesCanales* v = Abrir(c, std::string(respuesta == Respuesta_Dialogo::Si ? "si" : "no") + sufijo);
+      if (repetidos)
+        Importar(v, k.banda, Guardado, {respuesta});
+      else
+        Importar(v, k.banda, Guardado);
+      const std::vector<std::string> mensajes = Mensajes();
+      EXPECT_EQ(std::count(mensajes.begin(), mensajes.end(), v->Textos.Planes_Repetidos), repetidos ? 1 : 0);
+      EXPECT_EQ(v->Planes_Importados,
+                renombrados + (respuesta == Respuesta_Dialogo::Si ? repetidos : 0));
+      const std::vector<std::string> nombres = Nombres_Planes(v);
+      auto canales_de = [&](const std::string& nombre) {
+        const auto i = std::find(nombres.begin(), nombres.end(), nombre);
+        return i == nombres.end() ? std::vector<std::string>{"no plan " + nombre}
+                                  : Canales(v, int(i - nombres.begin()) + 1);
+      };
+      // Each of the band's plans under its sheet's name; every plan of the window under its own
+      // name as it was, unless the user had it replaced ("A" by the sheet " A", which the import
+      // takes for it: its channels came back under its own sheet's name).
+      for (size_t i = 0; i < k.planes.size(); ++i)
+        EXPECT_EQ(canales_de(k.hojas[i]), Canales(fuente, primero + int(i) + 1)) << k.hojas[i];
+      for (size_t p = 0; p < nombres_fuente.size(); ++p) {
+        const bool del_libro = int(p) >= primero && int(p) < primero + int(k.planes.size());
+        if (respuesta == Respuesta_Dialogo::Si && del_libro &&
+            std::find(nombres.begin(), nombres.end(), nombres_fuente[p]) == nombres.end())
+          continue;
+        EXPECT_EQ(canales_de(nombres_fuente[p]), Canales(fuente, int(p) + 1)) << nombres_fuente[p];
+      }
+      if (respuesta == Respuesta_Dialogo::No) EXPECT_EQ(nombres.size(), nombres_fuente.size() + size_t(renombrados));
+      EXPECT_TRUE(Errores().empty());
+    }
   }
 }
 
@@ -633,6 +703,73 @@ TEST_F(Hoja_Planes, HojaConNombreDePlanDeUsuario) {
   }
 }
 
+// The program's own boxes and progress window: the repeated-plans question opens over the
+// import's progress window, which stays on top and is showing, and a click on its "Yes" button
+// replaces the plan.
+TEST_F(Hoja_Planes, LaPreguntaDeRepetidosSaleSobreElProgresoYSeContestaConElRaton) {
+  // The real boxes; only the file is chosen by the test.
+  class Dialogos_Con_Fichero : public Dialogos_Qt {
+   public:
+    std::string ruta;
+    std::string Abrir_Fichero(Dialogo_Fichero&) override { return ruta; }
+  } dialogos;
+  dialogos.ruta = Guardar("mio.xlsx", Construir_Xlsx({{"MIO", Filas({{"N1", "700", "Off", "8"}})}}));
+  dialogos.Poner_Ventana(Area.window());
+  TVentana_Progreso progreso(Area.window());  // as the program makes it, over its main window
+  Poner_Progreso(Ventana_Transferencia::Progreso, &progreso);
+  Poner_Dialogos(&dialogos);
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  v->PageControl->setCurrentIndex(0);
+
+  QWidget* padre = nullptr;
+  bool progreso_visible = false, queda_encima = false;
+  QString texto;
+  Cuando_Aparezca<QMessageBox>([&](QMessageBox* caja) {
+    texto = caja->text();
+    padre = caja->parentWidget();
+    progreso_visible = progreso.isVisible();
+    queda_encima = caja->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    QTest::mouseClick(caja->button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  v->Importar_Plan->trigger();
+  Poner_Dialogos(&Guion);
+  Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
+
+  EXPECT_EQ(texto, A_Pantalla(v->Textos.Planes_Repetidos));
+  EXPECT_TRUE(progreso_visible);
+  EXPECT_EQ(padre, &progreso);
+  EXPECT_TRUE(queda_encima);
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
+  EXPECT_THAT(Canales(v, 3), ElementsAre("N1 700000 0 8000"));
+  EXPECT_FALSE(progreso.isVisible());
+}
+
+// A sheet named like a user plan that the import would then refuse or pass over asks nothing and
+// replaces nothing: on Yes the plan was deleted and nothing came in its place.
+TEST_F(Hoja_Planes, UnaHojaQueNoSeTomaNoBorraElPlanDeSuNombre) {
+  std::vector<std::vector<std::string>> filas_254(254, std::vector<std::string>{});
+  filas_254.front() = {"A1", "474", "Off", "8"};
+  filas_254.back() = {"", "", "", "x"};
+  const struct {
+    const char* caso;
+    std::string filas;
+    std::vector<std::string> mensajes;
+  } casos[] = {
+      {"only the header row", Filas({{"Channel", "Frequency", "Powering", "BW"}}), {"", "No plan has been imported"}},
+      {"254 rows", Filas(filas_254),
+       {"", "The channel plan MIO con not be imported because it has more than 254 channels", "No plan has been imported"}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const std::string ruta = Guardar("mio.xlsx", Construir_Xlsx({{"mio", k.filas}}));
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+    Importar(v, 0, ruta);
+    EXPECT_EQ(Mensajes(), k.mensajes);
+    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
+    EXPECT_EQ(Canales(v, 3).size(), 6u);
+  }
+}
+
 TEST_F(Hoja_Planes, LimitesDePlanesTerminanLaImportacion) {
   struct {
     const char* caso;
@@ -789,7 +926,9 @@ TEST_F(Hoja_Planes, LosTextosLargosConservanElResultadoDeSusComprobaciones) {
                                         {"T3", "482", alimentacion, "8"},
                                         {"T4", "490", "Off", ancho},
                                         {"T5", "498", "Off", "8"}})},
-                      {std::string(299, 'x') + "!", Filas({{"T1", "474", "Off", "8"}})}}));
+                      {std::string(299, 'x') + "!", Filas({{"T1", "474", "Off", "8"}})},
+                      // Longer than a field: its start and the mark, which no plan name holds.
+                      {std::string(300, 'a'), Filas({{"T1", "474", "Off", "8"}})}}));
   TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
   Importar(v, 0, ruta, {Respuesta_Dialogo::Si});
   const std::string cortado = std::string(40, 'A') + "\u2026";
@@ -800,6 +939,8 @@ TEST_F(Hoja_Planes, LosTextosLargosConservanElResultadoDeSusComprobaciones) {
   EXPECT_THAT(Canales(v, 4), ElementsAre("T1 474000 0 8000", "T3 482000 0 8000", "T5 498000 0 8000"));
   EXPECT_THAT(Mensajes(), ElementsAre("", "The channel plan " + std::string(40, 'X') +
                                               "\x85 can not be imported because its name has disallowed characters",
+                                      "The channel plan " + std::string(40, 'A') +
+                                          "\x85 can not be imported because its name has disallowed characters",
                                       "Do you want to see the error log?"));
 
   // On the satellite page a powering text longer than any is none of them.

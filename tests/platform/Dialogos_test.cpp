@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -240,5 +241,57 @@ TEST(Dialogos_Qt, SeAbrenSobreLaVentanaActiva) {
     Dialogo_Fichero abrir{.titulo = "Abrir", .filtro = "Perfiles|*.L7X"};
     EXPECT_EQ(qt.Abrir_Fichero(abrir), "");
     EXPECT_EQ(padre, activa);
+  }
+}
+
+// A window that stays in front of the one the user is in and belongs to it or to a control of it
+// (a progress window over the main window or over a limit editor, before the window manager has
+// given it the focus) gets the box over it, and the box stays on top as it does: under it, the
+// box could not be answered.
+TEST(Dialogos_Qt, SeAbrenSobreLaVentanaQueQuedaDelante) {
+  QWidget principal;
+  principal.setWindowTitle("principal");
+  principal.show();
+  const Qt::WindowFlags encima = Qt::Dialog | Qt::WindowStaysOnTopHint;
+  QWidget control(&principal);  // a control inside the main window (a document window's)
+  QDialog editor(&principal, encima);
+  QDialog progreso(&principal, encima);
+  Dialogos_Qt qt;
+  qt.Poner_Ventana(&principal);
+  const struct {
+    const char* caso;
+    bool editor;
+    QWidget* dueno_progreso;  // null: no progress window showing
+    QWidget* esperado;
+  } casos[] = {
+      {"a progress window over the main window", false, &principal, &progreso},
+      {"a progress window given to a control of the main window", false, &control, &progreso},
+      {"a progress window over a limit editor", true, &editor, &progreso},
+      {"a limit editor alone", true, nullptr, &editor},
+      {"nothing in front", false, nullptr, &principal},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    editor.setVisible(k.editor);
+    progreso.hide();
+    if (k.dueno_progreso) {
+      progreso.setParent(k.dueno_progreso, encima);
+      progreso.show();
+    }
+    ASSERT_TRUE(Activar(&principal));
+    QWidget* padre = nullptr;
+    QWindow* transitoria = nullptr;
+    bool queda_encima = false;
+    Cuando_Aparezca<QMessageBox>([&](QMessageBox* caja) {
+      padre = caja->parentWidget();
+      transitoria = caja->windowHandle() ? caja->windowHandle()->transientParent() : nullptr;
+      queda_encima = caja->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      caja->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(qt.Caja_Mensaje("\xBFSobreescribir?", "", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso),
+              Respuesta_Dialogo::Si);
+    EXPECT_EQ(padre, k.esperado);
+    EXPECT_EQ(transitoria, k.esperado->windowHandle());
+    EXPECT_EQ(queda_encima, k.esperado != &principal);
   }
 }

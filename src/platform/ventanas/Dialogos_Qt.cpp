@@ -93,16 +93,49 @@ QStringList Filtros_Qt(const std::string& filtro) {
   return filtros;
 }
 
+namespace {
+
+bool Queda_Encima(const QWidget* ventana) {
+  return ventana && ventana->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// The front-most window that stays on top of `ventana` and belongs to it or to a control of it (a
+// progress window over the main window or over a limit editor), following such windows of their
+// own; `ventana` itself when it has none showing.
+QWidget* Ventana_Delante(QWidget* ventana) {
+  while (ventana) {
+    QWidget* delante = nullptr;
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+      if (w->isWindow() && w->isVisible() && Queda_Encima(w) && w->parentWidget()->window() == ventana &&
+          (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+        delante = w;  // of several, the last one found
+    if (!delante) break;
+    ventana = delante;
+  }
+  return ventana;
+}
+
+}  // namespace
+
 QWidget* Dialogos_Qt::Padre() const {
-  // Over the window the user is in: one that stays on top (a limit editor) would otherwise hide a
-  // box parented to the main window, and the user could answer neither.
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* activa = QApplication::activeWindow()) return activa;
-  return ventana_;
+  // Over the window the user is in, and over what of it stays in front: a box given to a window
+  // that a stay-on-top one hides (the main window behind a progress window that has not been
+  // given the focus yet, or behind a limit editor) lies under it, and the user can answer
+  // neither.
+  if (QWidget* modal = QApplication::activeModalWidget()) return Ventana_Delante(modal);
+  if (QWidget* activa = QApplication::activeWindow()) return Ventana_Delante(activa);
+  return Ventana_Delante(ventana_);
+}
+
+void Dialogos_Qt::Al_Frente(QWidget& dialogo) {
+  // A window manager keeps a window given to a stay-on-top one above it; one that does not
+  // learns it from the dialog's own mark.
+  if (Queda_Encima(dialogo.parentWidget())) dialogo.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 void Dialogos_Qt::Mostrar_Mensaje(const std::string& texto) {
   QMessageBox caja(QMessageBox::NoIcon, Titulo_Aplicacion(), A_Pantalla(texto), QMessageBox::Ok, Padre());
+  Al_Frente(caja);
   caja.exec();
 }
 
@@ -110,6 +143,7 @@ Respuesta_Dialogo Dialogos_Qt::Caja_Mensaje(const std::string& texto, const std:
                                             Botones_Dialogo botones, Icono_Dialogo icono) {
   QString caption = titulo.empty() ? Titulo_Aplicacion() : A_Pantalla(titulo);
   QMessageBox caja(Icono_Qt(icono), caption, A_Pantalla(texto), Botones_Qt(botones), Padre());
+  Al_Frente(caja);
   switch (caja.exec()) {
     case QMessageBox::Yes: return Respuesta_Dialogo::Si;
     case QMessageBox::No: return Respuesta_Dialogo::No;
@@ -127,6 +161,7 @@ Respuesta_Dialogo Dialogos_Qt::Pregunta_Dos_Botones(const std::string& texto,
                                                    const std::string& segundo) {
   QMessageBox caja(QMessageBox::Question, Titulo_Aplicacion(), A_Pantalla(texto),
                    QMessageBox::NoButton, Padre());
+  Al_Frente(caja);
   QPushButton* uno = caja.addButton(A_Pantalla(primero), QMessageBox::AcceptRole);
   QPushButton* dos = caja.addButton(A_Pantalla(segundo), QMessageBox::RejectRole);
   // Two wide buttons, as long captions need, side by side in the middle of the box, 8 pixels
@@ -146,6 +181,7 @@ Respuesta_Dialogo Dialogos_Qt::Pregunta_Dos_Botones(const std::string& texto,
 
 std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
   QFileDialog ventana(Padre(), A_Pantalla(dialogo.titulo));
+  Al_Frente(ventana);
   ventana.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The program itself tells a missing file and asks before overwriting one.
   ventana.setFileMode(QFileDialog::AnyFile);
@@ -178,5 +214,6 @@ void Dialogos_Qt::Abrir_URL(const std::string& url) {
 bool Dialogos_Qt::Imprimir(QPrinter& impresora, std::string& fichero_pdf) {
   fichero_pdf.clear();
   QPrintDialog dialogo(&impresora, Padre());
+  Al_Frente(dialogo);
   return dialogo.exec() == QDialog::Accepted;
 }

@@ -23,7 +23,10 @@ class Dialogos_Qt : public Dialogos {
   bool Imprimir(QPrinter& impresora, std::string& fichero_pdf) override;
 
  private:
+  // The window a dialog opens over.
   QWidget* Padre() const;
+  // Marks a dialog to stay on top when the window it opens over does.
+  static void Al_Frente(QWidget& dialogo);
   std::string Fichero(Dialogo_Fichero& dialogo, bool guardar);
   QPointer<QWidget> ventana_;
 };

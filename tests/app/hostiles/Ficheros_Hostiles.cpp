@@ -324,6 +324,8 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
     casos.push_back({"a 10 MB shared string in 200 cells", Lector_Fichero::Libro_Xlsx,
                      Construir_Xlsx({{"TDT", filas}}, {"Channel", "Frequency", "C21", std::string(10 << 20, 'x')}), true});
   }
+  // 40 MB of sheet name in a 42 KB package: read whole (the import judges a bounded prefix).
+  casos.push_back({"a 40 MB sheet name", Lector_Fichero::Libro_Xlsx, Xlsx_Nombre_Hoja(std::string(40 << 20, 'A')), true});
   {
     std::string hondo;
     for (int i = 0; i < 12000; ++i) hondo += "<is>";  // 48 KB of unclosed elements

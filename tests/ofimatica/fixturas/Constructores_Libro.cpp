@@ -98,6 +98,12 @@ std::string Xlsx_Texto_Compartido(int filas, int columna, const std::string& com
   return Construir_Xlsx({{"Hoja", x}}, {compartida});
 }
 
+std::string Xlsx_Nombre_Hoja(const std::string& nombre) {
+  return Construir_Xlsx({{nombre, "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>C1</t></is></c>"
+                                  "<c r=\"B1\"><v>474</v></c><c r=\"C1\" t=\"inlineStr\"><is><t>Off</t></is></c>"
+                                  "<c r=\"D1\"><v>8</v></c></row>"}});
+}
+
 // ---------------------------------------------------------------------------------------------
 // .xls
 

@@ -10,6 +10,9 @@
 // column `columna` (1 to 4) is, in every row, the one shared string `compartida`: the workbook
 // where a single text of a file reaches every row of the plan import.
 std::string Xlsx_Texto_Compartido(int filas, int columna, const std::string& compartida);
+// One worksheet named `nombre` (UTF-8) with one channel row (C1, 474, Off, 8): the workbook where
+// a sheet's name is as long as a file makes it.
+std::string Xlsx_Nombre_Hoja(const std::string& nombre);
 
 // ---- .xlsx
 struct Hoja_Xlsx {
