@@ -416,7 +416,9 @@ TEST_F(Hoja_Planes, CadaPlanVuelveConSusCanalesBajoSuNombreOElDeSuHoja) {
           continue;
         EXPECT_EQ(canales_de(nombres_fuente[p]), Canales(fuente, int(p) + 1)) << nombres_fuente[p];
       }
-      if (respuesta == Respuesta_Dialogo::No) EXPECT_EQ(nombres.size(), nombres_fuente.size() + size_t(renombrados));
+      if (respuesta == Respuesta_Dialogo::No) {
+        EXPECT_EQ(nombres.size(), nombres_fuente.size() + size_t(renombrados));
+      }
       EXPECT_TRUE(Errores().empty());
     }
   }
