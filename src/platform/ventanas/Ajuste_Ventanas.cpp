@@ -55,12 +55,21 @@ bool Coloca_Sus_Hijos(const QWidget* padre) {
          (padre->parentWidget() && qobject_cast<const QAbstractScrollArea*>(padre->parentWidget()));
 }
 
+// `w` is placed by `capa` or by a layout nested in it (a row of buttons in a grid).
+bool En_Capa(const QLayout* capa, const QWidget* w) {
+  if (!capa) return false;
+  if (capa->indexOf(const_cast<QWidget*>(w)) >= 0) return true;
+  for (int i = 0; i < capa->count(); ++i)
+    if (En_Capa(capa->itemAt(i)->layout(), w)) return true;
+  return false;
+}
+
 // Placed by the window's own coordinates: no layout and no managing parent moves it.
 bool Por_Coordenadas(const QWidget* w) {
   if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))) return false;
   const QWidget* padre = w->parentWidget();
   if (!padre || Coloca_Sus_Hijos(padre)) return false;
-  return !padre->layout() || padre->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
+  return !En_Capa(padre->layout(), w);
 }
 
 // What the fitter adds to a button's room, so that a text that just fits is not drawn against
@@ -248,7 +257,7 @@ void Contener(QWidget* w, Crecidos& crecidos) {
     Poner_Tamano(w, necesita);
     Estirar_Lo_Que_Lo_Cubria(w, antes, crecidos);
     if (Por_Coordenadas(w)) Hacia_La_Izquierda(w);
-  } else if (w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) {
+  } else if (w->parentWidget() && En_Capa(w->parentWidget()->layout(), w)) {
     // Its layout gives it the room its children need.
     w->setMinimumSize(w->minimumSize().expandedTo(QSize(hijos.right() + 1, hijos.bottom() + 1)));
   }
@@ -342,7 +351,7 @@ void Recorrer(QWidget* w, Crecidos& crecidos) {
   }
   // A button a layout places gets from it the room its text needs, whatever its style suggests.
   if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && !Por_Coordenadas(w) &&
-      w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) {
+      w->parentWidget() && En_Capa(w->parentWidget()->layout(), w)) {
     const int n = Necesita(w).width();
     if (n > w->sizeHint().width() && n > w->minimumWidth() && n <= w->maximumWidth()) w->setMinimumWidth(n);
   }
@@ -646,9 +655,15 @@ void Ajustar_Columnas(QWidget* lista) {
 }
 
 void Encajar_En_Area(QMdiSubWindow* marco, int ancho) {
-  if (!marco || !marco->mdiArea() || marco->isMaximized() || marco->isMinimized()) return;
+  if (!marco || !marco->mdiArea() || marco->isMinimized()) return;
   const QRect area = marco->mdiArea()->viewport()->rect();
   if (area.isEmpty()) return;
+  // A maximised frame is its area, whatever its window asks for: the window fills it, or scrolls
+  // within it.
+  if (marco->isMaximized()) {
+    if (marco->geometry() != area) marco->setGeometry(area);
+    return;
+  }
   // Back towards the size it had before an area too small for it shrank it.
   const QSize queria = marco->property(Tamano_Querido).toSize();
   QSize quiere = queria.isValid() ? queria : marco->size();
@@ -762,6 +777,13 @@ class Ajuste_Al_Mostrar : public QObject {
           });
         }
         break;
+      case QEvent::WindowStateChange:
+        // Maximised, or restored: once the area has given the frame its new place, it is fitted.
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w))
+          QTimer::singleShot(0, marco, [marco] {
+            if (marco->isVisible()) Dar_Tamano_Al_Marco(marco);
+          });
+        break;
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::ScreenChangeInternal:
@@ -795,14 +817,32 @@ class Ajuste_Al_Mostrar : public QObject {
   }
 
   static void Mostrar_Documento(QMdiSubWindow* marco) {
-    Ajustar_Textos(marco);
-    // The frame opens at the size its window asks for, with what grew in it: the layouts learn
-    // the new room first.
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (marco->layout()) marco->layout()->activate();
-    if (!marco->property(Mostrado).toBool()) {
-      marco->setProperty(Mostrado, true);
-      marco->resize(marco->sizeHint().expandedTo(marco->minimumSizeHint()));
+    // Its texts are fitted at the size its window asks for: fitted larger (in a maximised frame),
+    // what its layouts stretched would stay the least it may take.
+    auto* vista = dynamic_cast<Vista_Desplazable*>(marco->widget());
+    if (QWidget* ventana = vista ? vista->widget() : nullptr) {
+      ventana->resize(ventana->sizeHint().expandedTo(ventana->minimumSizeHint()));
+      Ajustar_Textos(marco);
+      vista->Ajustar();
+    } else {
+      Ajustar_Textos(marco);
+    }
+    Dar_Tamano_Al_Marco(marco);
+  }
+
+  // The frame of a document window, shown or no longer maximised, inside its area; a maximised
+  // one fills it.
+  static void Dar_Tamano_Al_Marco(QMdiSubWindow* marco) {
+    if (marco->isMinimized()) return;
+    if (!marco->isMaximized()) {
+      // It opens at the size its window asks for, with what grew in it: the layouts learn the
+      // new room first. One shown maximised first takes that size when it is restored.
+      QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      if (marco->layout()) marco->layout()->activate();
+      if (!marco->property(Mostrado).toBool()) {
+        marco->setProperty(Mostrado, true);
+        marco->resize(marco->sizeHint().expandedTo(marco->minimumSizeHint()));
+      }
     }
     Encajar_En_Area(marco);
   }

@@ -432,13 +432,18 @@ class Area_Documentos : public Textos_Ventanas {
     for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) {
       if (!s->isVisible()) continue;
       EXPECT_TRUE(area.contains(s->geometry())) << s->windowTitle().toStdString();
+      // A maximised frame fills the area, whatever its window asks for.
+      if (s->isMaximized()) {
+        EXPECT_EQ(s->geometry(), area) << s->windowTitle().toStdString();
+      }
       // Where the area has the room, the frame shows its window whole.
       const QSize quiere = s->sizeHint().boundedTo(area.size());
       EXPECT_GE(s->width(), quiere.width()) << s->windowTitle().toStdString();
       EXPECT_GE(s->height(), quiere.height()) << s->windowTitle().toStdString();
       auto* vista = qobject_cast<QScrollArea*>(s->widget());
       ASSERT_NE(vista, nullptr);
-      const QSize pide = vista->widget()->sizeHint();
+      // What the window asks for: its size hint, never below the least its layouts allow.
+      const QSize pide = vista->widget()->sizeHint().expandedTo(vista->widget()->minimumSizeHint());
       // The window keeps the size it asks for; what the frame lacks, its bars scroll to.
       EXPECT_GE(vista->widget()->width(), pide.width());
       EXPECT_GE(vista->widget()->height(), pide.height());
@@ -530,6 +535,55 @@ TEST_P(Area_Documentos, ElPanelDelMedidorNoVuelveDuranteLaCertificacion) {
   Enteras("measuring");
 }
 
+// Windows opened while the document windows are maximised come up maximised and fill the area,
+// however little their window asks for; the certification mode's guide then lies in sight, or
+// the view scrolls to it where the area is narrower than the mode.
+TEST_P(Area_Documentos, UnaVentanaAbiertaEnElAreaMaximizadaLaLlena) {
+  TVentanaPrincipal& v = Mostrar_Principal();
+  Maximizar_En_Su_Marco(v);
+  ASSERT_NE(Abrir(Imagenes + "/Graficas.G7X"), nullptr);
+  v.Area_Documentos->subWindowList().back()->showMaximized();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("the first window maximised");
+  for (const char* fichero : {"/Planes.C7X", "/Vivienda.Q7X"}) {
+    SCOPED_TRACE(fichero);
+    ASSERT_NE(Abrir(Imagenes + fichero), nullptr);
+    QMdiSubWindow* marco = v.Area_Documentos->subWindowList().back();
+    EXPECT_TRUE(marco->isMaximized());
+    Enteras("opened into the maximised area");
+  }
+  auto* logs = qobject_cast<TVentana_DataLogs*>(Documento_De(v.Area_Documentos->subWindowList().back()));
+  ASSERT_NE(logs, nullptr);
+  logs->Modo_ICT->Pedir_Datos_ICT = [] { return std::optional<Valores_ICT>(Valores_ICT{0, 1, true, 1, 1}); };
+  logs->findChild<QToolButton*>("Boton_ICT")->click();
+  comprobar_textos::Procesar_Eventos();
+  ASSERT_EQ(logs->Modo, 1);
+  Enteras("certifying, maximised");
+  QWidget* guia = logs->findChild<QWidget*>("Panel_GuiaICT");
+  ASSERT_NE(guia, nullptr);
+  ASSERT_TRUE(guia->isVisible());
+  Vista_Desplazable* vista = Vista_De(logs);
+  ASSERT_NE(vista, nullptr);
+  const QRect en_vista(guia->mapTo(vista->viewport(), QPoint(0, 0)), guia->size());
+  if (vista->horizontalScrollBar()->isVisible()) {
+    EXPECT_GE(vista->horizontalScrollBar()->maximum(), en_vista.right() + 1 - vista->viewport()->width());
+  } else {
+    EXPECT_TRUE(vista->viewport()->rect().contains(en_vista)) << comprobar_textos::Texto_Rect(en_vista);
+  }
+  // The meter panel beside the area, then hidden again: the maximised frames follow the area.
+  v.ConectarExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("certifying, maximised, after a reading");
+  v.Mostrar_InfoMedidorExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("the meter panel shown beside the maximised windows");
+  v.Ocultar_InfoMedidorExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("the meter panel hidden again");
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, Area_Documentos,
-                         ::testing::Values(Caso{Pequena, 11, "es"}, Caso{Portatil, 11, "es"}, Caso{Grande, 11, "es"}),
+                         ::testing::Values(Caso{Pequena, 9, "es"}, Caso{Pequena, 11, "es"}, Caso{Pequena, 14, "es"},
+                                           Caso{Portatil, 9, "es"}, Caso{Portatil, 11, "es"}, Caso{Portatil, 14, "es"},
+                                           Caso{Grande, 9, "es"}, Caso{Grande, 11, "es"}, Caso{Grande, 14, "es"}),
                          Nombre_Caso);
