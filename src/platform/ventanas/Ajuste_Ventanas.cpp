@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -159,6 +162,7 @@ void Crecer(QWidget* w, Crecidos& crecidos) {
   const int dx = nuevo.width() - antes.width(), dy = nuevo.height() - antes.height();
   Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter;
   if (auto* l = qobject_cast<QLabel*>(w)) al = l->alignment();
+  else if (auto* e = qobject_cast<QLineEdit*>(w)) al = e->alignment();
   else if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) al = Qt::AlignCenter;
   if (Varias_Lineas(w)) al = (al & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
   int x = antes.x(), y = antes.y();
@@ -349,8 +353,11 @@ void Recorrer(QWidget* w, Crecidos& crecidos) {
     Crecer(w, crecidos);
     Dar_Sitio_A_Su_Fila(w, crecidos);
   }
-  // A button a layout places gets from it the room its text needs, whatever its style suggests.
-  if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && !Por_Coordenadas(w) &&
+  // A button, an edit or a list box a layout places gets from it the room its text needs,
+  // whatever its style suggests.
+  if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+       qobject_cast<QComboBox*>(w)) &&
+      !Por_Coordenadas(w) &&
       w->parentWidget() && En_Capa(w->parentWidget()->layout(), w)) {
     const int n = Necesita(w).width();
     if (n > w->sizeHint().width() && n > w->minimumWidth() && n <= w->maximumWidth()) w->setMinimumWidth(n);
@@ -548,6 +555,39 @@ QSize Sitio_Del_Texto(const QWidget* w) {
     const int barra = baja ? m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m) : 0;
     return QSize(ancho_fijo ? int(std::ceil(ancho + bordes)) + 1 + barra : 0,
                  alto_fijo ? int(std::ceil(alto + bordes)) : 0);
+  }
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+    // Its value whole, as the edit lays its line out inside its frame and margins; a value wider
+    // than that is cut, and a read-only edit cannot even be scrolled to the rest.
+    const QString texto = e->displayText();
+    if (texto.isEmpty() || e->echoMode() != QLineEdit::Normal) return {};
+    QStyleOptionFrame opcion;
+    opcion.initFrom(e);
+    opcion.rect = e->contentsRect();
+    opcion.lineWidth = e->hasFrame() ? estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, e) : 0;
+    const QMargins margenes = e->textMargins();
+    // The edit keeps two pixels on each side of its line and one for the cursor after the text.
+    constexpr int Margen_Linea = 2, Cursor = 1;
+    const int linea = estilo->subElementRect(QStyle::SE_LineEditContents, &opcion, e).width() - margenes.left() -
+                      margenes.right() - 2 * Margen_Linea;
+    const int texto_ancho = int(std::ceil(QFontMetricsF(e->font()).horizontalAdvance(texto))) + Cursor;
+    return QSize(e->width() - linea + texto_ancho, 0);
+  }
+  if (auto* c = qobject_cast<const QComboBox*>(w)) {
+    // Whichever of its items is chosen shows whole.
+    if (c->count() == 0 || c->isEditable()) return {};
+    int ancho = 0;
+    for (int i = 0; i < c->count(); ++i) {
+      int a = fm.horizontalAdvance(c->itemText(i));
+      if (!c->itemIcon(i).isNull()) a += c->iconSize().width() + 4;
+      ancho = std::max(ancho, a);
+    }
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(c);
+    opcion.editable = false;
+    opcion.frame = c->hasFrame();
+    opcion.iconSize = c->iconSize();
+    return QSize(estilo->sizeFromContents(QStyle::CT_ComboBox, &opcion, QSize(ancho, fm.height()), c).width(), 0);
   }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return {};

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QVariant>
 
 #include "Aspecto.h"
 
@@ -58,6 +60,31 @@ Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const Q
   return b;
 }
 
+namespace {
+
+// The sibling a panel lay behind before it came to the front, so that it goes back there.
+const char* const Delante_De = "Boton_Info_Delante_De";
+
+void Traer_Delante(QWidget* panel) {
+  QWidget* padre = panel->parentWidget();
+  if (!padre) return;
+  const QObjectList& hermanos = padre->children();
+  QWidget* siguiente = nullptr;
+  for (qsizetype i = hermanos.indexOf(panel) + 1; i < hermanos.size() && !siguiente; ++i)
+    if (auto* w = qobject_cast<QWidget*>(hermanos[i]); w && !w->isWindow()) siguiente = w;
+  panel->setProperty(Delante_De, QVariant::fromValue(QPointer<QWidget>(siguiente)));
+  panel->raise();
+}
+
+void Devolver_Atras(QWidget* panel) {
+  const QVariant v = panel->property(Delante_De);
+  if (!v.isValid()) return;
+  if (QWidget* siguiente = v.value<QPointer<QWidget>>()) panel->stackUnder(siguiente);
+  panel->setProperty(Delante_De, QVariant());
+}
+
+}  // namespace
+
 void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_info, const QString& ocultar_info) {
   QWidget* panel = caja->parentWidget();
   if (caja->isHidden()) {
@@ -66,8 +93,11 @@ void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_in
     if (panel && !panel->rect().contains(caja->geometry())) {
       if (!panel->property("Tamano_Sin_Caja").isValid()) panel->setProperty("Tamano_Sin_Caja", panel->size());
       panel->resize(panel->size().expandedTo(QSize(caja->geometry().right() + 1, caja->geometry().bottom() + 1)));
-      panel->raise();
     }
+    // The box lies over its neighbours (the next bar and its edits) whatever the font, which may
+    // have grown its panel over them already; the panel goes back behind them when the box
+    // closes, so that they take their clicks again.
+    if (panel && !panel->isWindow()) Traer_Delante(panel);
     caja->raise();
     caja->show();
     boton.etiqueta->setText(ocultar_info);
@@ -75,6 +105,7 @@ void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_in
   } else {
     caja->hide();
     if (panel && panel->property("Tamano_Sin_Caja").isValid()) panel->resize(panel->property("Tamano_Sin_Caja").toSize());
+    if (panel) Devolver_Atras(panel);
     boton.etiqueta->setText(mas_info);
     boton.mas->show();
   }

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -241,13 +242,27 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     }
   }
 
-  // With QUELTO_CAPTURAS naming a folder, each window looked at is saved there as a picture.
+  // With QUELTO_CAPTURAS naming a folder, each window looked at is saved there as a picture, a
+  // limit editor with each page of its first profile in turn.
   void Capturar(QWidget* w, const QString& nombre) {
     const char* carpeta = std::getenv("QUELTO_CAPTURAS");
     if (!carpeta) return;
-    QString fichero = QString::fromStdString(Nombre_Caso({GetParam(), 0})) + "_" + nombre + ".png";
-    fichero.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
-    w->grab().save(QString::fromLocal8Bit(carpeta) + "/" + fichero);
+    auto guardar = [&](const QString& n) {
+      QString fichero = QString::fromStdString(Nombre_Caso({GetParam(), 0})) + "_" + n + ".png";
+      fichero.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
+      w->grab().save(QString::fromLocal8Bit(carpeta) + "/" + fichero);
+    };
+    guardar(nombre);
+    auto* paginas = w->findChild<QTabWidget*>(QStringLiteral("ControlBarras"));
+    if (!paginas) return;
+    const int antes = paginas->currentIndex();
+    for (int i = 0; i < paginas->count(); ++i) {
+      paginas->setCurrentIndex(i);
+      comprobar_textos::Procesar_Eventos();
+      guardar(nombre + " page " + paginas->tabText(i));
+    }
+    paginas->setCurrentIndex(antes);
+    comprobar_textos::Procesar_Eventos();
   }
 
   std::string Imagenes;
