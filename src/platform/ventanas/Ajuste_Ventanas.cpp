@@ -22,6 +22,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -544,12 +545,26 @@ QSize Sitio_Del_Texto(const QWidget* w) {
     const bool alto_fijo = m->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
     if (!capa || m->document()->isEmpty() || (!ancho_fijo && !alto_fijo)) return {};
     const QFontMetricsF letra(m->font());
+    const qreal bordes = 2 * (m->document()->documentMargin() + m->frameWidth());
+    // Its lines laid out as the box lays them out at its width (wrapped where it wraps), not as
+    // its own layout last saw them: a box in a panel not shown yet has not been laid out at its
+    // width.
+    QTextOption opcion = m->document()->defaultTextOption();
+    opcion.setWrapMode(m->lineWrapMode() == QPlainTextEdit::NoWrap ? QTextOption::NoWrap : m->wordWrapMode());
+    const qreal ancho_lineas = std::max<qreal>(1, m->width() - bordes);
     qreal ancho = 0, alto = 0;
     for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
-      alto += capa->blockBoundingRect(b).height();
+      QTextLayout lineas(b.text(), m->font());
+      lineas.setTextOption(opcion);
+      lineas.beginLayout();
+      for (QTextLine l = lineas.createLine(); l.isValid(); l = lineas.createLine()) {
+        l.setLeadingIncluded(true);
+        l.setLineWidth(ancho_lineas);
+        alto += l.height();
+      }
+      lineas.endLayout();
       ancho = std::max(ancho, letra.horizontalAdvance(b.text()));
     }
-    const qreal bordes = 2 * (m->document()->documentMargin() + m->frameWidth());
     // A box that scrolls down gives its bar the room beside its lines.
     const bool baja = !alto_fijo && alto + bordes > m->height();
     const int barra = baja ? m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m) : 0;
@@ -831,6 +846,11 @@ class Ajuste_Al_Mostrar : public QObject {
         if (Es_Ventana(w) && w->isVisible() && (e->type() == QEvent::ScreenChangeInternal ||
                                                 w->property(Marco_Usado).toSize() != Marco(w)))
           Ajustar_Ventana(w, false);
+        // A window that grows once placed (its texts filled in as it shows) stays inside the
+        // screen: the window manager placed it for its smaller size.
+        else if (e->type() == QEvent::Resize && Es_Ventana(w) && w->isVisible() && !w->isMaximized() &&
+                 !w->isFullScreen())
+          Encajar_En_Pantalla(w);
         // The area of the document windows changed (the main window's size, a panel beside it).
         if (e->type() == QEvent::Resize)
           if (auto* area = qobject_cast<QMdiArea*>(w->parentWidget()); area && area->viewport() == w)

@@ -884,8 +884,12 @@ void Ventana_Editor_Limites::Edit_CBER_DVBT_KOEnter(QLineEdit* edit) {
   const int exponente = ComboBox_exponente->findText(texto.mid(4, 2), Qt::MatchExactly);
   if (exponente >= 0) ComboBox_exponente->setCurrentIndex(exponente);
   // The panel opens over the edit (in the window's coordinates: the edit's place in its panel,
-  // plus its panel's place on the page, plus the page's place in the window).
-  Panel_Edicion_BER->move(edit->mapTo(this, QPoint(0, 0)));
+  // plus its panel's place on the page, plus the page's place in the window), and inside the
+  // window: over an edit near its right edge it opens further left.
+  QPoint donde = edit->mapTo(this, QPoint(0, 0));
+  donde.setX(std::clamp(donde.x(), 0, std::max(0, width() - Panel_Edicion_BER->width())));
+  donde.setY(std::clamp(donde.y(), 0, std::max(0, height() - Panel_Edicion_BER->height())));
+  Panel_Edicion_BER->move(donde);
   Panel_Edicion_BER->raise();
   Panel_Edicion_BER->show();
 }

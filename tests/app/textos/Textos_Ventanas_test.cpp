@@ -7,6 +7,9 @@
 // and in every step of its certification mode, the limit editors also with their memo boxes open.
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -37,8 +41,13 @@
 #include "About.h"
 #include "Abridor_Documentos.h"
 #include "Ajuste_Ventanas.h"
+#include "Barra_Umbral.h"
 #include "Arranque.h"
 #include "Cargar_Limites.h"
+#include "Dialogos_Qt.h"
+#include "Globales.h"
+#include "Idioma_Biblioteca.h"
+#include "Textos_Principal.h"
 #include "Log_rename.h"
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
@@ -107,6 +116,8 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     std::filesystem::copy_file(QUELTO_FICHERO_IDIOMA, Carpeta + "Idioma.ini",
                                std::filesystem::copy_options::overwrite_existing);
     Codigo_Idioma = GetParam().idioma;
+    // The toolkit's own words (the questions' standard buttons) in the interface's language.
+    Poner_Idioma_Biblioteca(Codigo_Idioma);
     Imagenes = Carpeta + "imagenes";
     std::filesystem::create_directories(Imagenes);
     ASSERT_TRUE(Cargar_Imagenes_Medidor(*Medidor, QUELTO_IMAGENES, Imagenes));
@@ -180,16 +191,64 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     if (!visible) w->hide();
   }
 
-  // The window as above, then again with every memo box it keeps closed until asked for open.
-  void Mirar_Con_Memos(QWidget* w, const QString& nombre) {
-    Mirar(w, nombre);
-    std::vector<QWidget*> cerrados;
-    for (QPlainTextEdit* m : w->findChildren<QPlainTextEdit*>())
-      if (m->isHidden()) cerrados.push_back(m);
-    if (cerrados.empty()) return;
-    for (QWidget* m : cerrados) m->show();
-    Mirar(w, nombre + ", memo boxes open");
-    for (QWidget* m : cerrados) m->hide();
+  // A limit editor as above, then with every information box opened by its button (closed again
+  // after), then with the BER entry panel opened over each BER edit of its first profile.
+  void Mirar_Editor(Ventana_Editor_Limites* editor, const QString& nombre) {
+    Mirar(editor, nombre);
+    // A bar is drawn by the editor itself: its limit edits stand beside it, never over it.
+    for (Barra_Umbral* barra : editor->findChildren<Barra_Umbral*>())
+      for (QLineEdit* e : barra->parentWidget()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        if (e->geometry().intersects(barra->geometry()))
+          Cortados.push_back(nombre.toStdString() + " / " + e->objectName().toStdString() + " \"" +
+                             e->text().toStdString() + "\": drawn over its bar " + barra->objectName().toStdString());
+    std::vector<QLabel*> botones;
+    for (QLabel* l : editor->findChildren<QLabel*>())
+      if (l->objectName().startsWith(QLatin1String("Label_Info"))) botones.push_back(l);
+    EXPECT_FALSE(botones.empty()) << nombre.toStdString();
+    for (QLabel* l : botones) QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, 3));
+    Mirar(editor, nombre + ", information boxes open");
+    for (QLabel* l : botones) QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, 3));
+
+    editor->show();
+    QTabWidget* paginas = editor->ControlBarras[0];
+    const int antes = paginas->currentIndex();
+    auto* banda = editor->findChild<QScrollArea*>(QStringLiteral("Desplazable"), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < paginas->count(); ++i) {
+      paginas->setCurrentIndex(i);
+      comprobar_textos::Procesar_Eventos();
+      for (QLineEdit* e : paginas->widget(i)->findChildren<QLineEdit*>()) {
+        if (!e->isReadOnly()) continue;
+        // As the user reaches it: in sight in the scrolled band, then entered.
+        if (banda) banda->ensureWidgetVisible(e, 0, 0);
+        comprobar_textos::Procesar_Eventos();
+        editor->Edit_CBER_DVBT_KOEnter(e);
+        const QString donde = nombre + ", BER entry over " + e->objectName();
+        for (const Texto_Cortado& c : Textos_Cortados(editor->Panel_Edicion_BER, donde))
+          Cortados.push_back(c.Describir());
+        Capturar(editor, donde);
+        editor->Panel_Edicion_BER->hide();
+      }
+    }
+    paginas->setCurrentIndex(antes);
+    if (banda) banda->verticalScrollBar()->setValue(0);
+    editor->hide();
+  }
+
+  // A question as the program asks it, looked at while it waits for its answer, then left by its
+  // way out.
+  void Mirar_Pregunta(const QString& nombre, const std::function<void(Dialogos&)>& preguntar) {
+    Dialogos_Qt dialogos;
+    dialogos.Poner_Ventana(Ventana.get());
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+      auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!caja) return;
+      vista = true;
+      Mirar(caja, nombre);
+      caja->done(QDialog::Rejected);
+    });
+    preguntar(dialogos);
+    EXPECT_TRUE(vista) << nombre.toStdString();
   }
 
   TVentana_Documento* Abrir(const std::string& fichero) {
@@ -317,8 +376,24 @@ TEST_P(Textos_Ventanas, TodoEnteroEnSuVentanaYEnLaPantalla) {
            {Ventana_LogErrores, "error list"},
            {Ventana_Antenas, "antennas"}})
     Mirar(w, n);
-  Mirar_Con_Memos(Ventana_Limites, "European limit editor");
-  Mirar_Con_Memos(Ventana_Limites_USA, "North-American limit editor");
+  // The updates window grows as it shows its statuses, after it has been placed: it stays inside
+  // the screen.
+  Estado_Aplicacion = Estado_Planes = Estado_Firmware = "1";
+  Mirar(Ventana_Actualizaciones, "updates, everything pending");
+  Estado_Aplicacion = Estado_Planes = Estado_Firmware = "";
+  Mirar_Editor(Ventana_Limites, "European limit editor");
+  Mirar_Editor(Ventana_Limites_USA, "North-American limit editor");
+  // The questions with buttons of their own or of the toolkit: the memories question of the plan
+  // restore and upload, the offline plans question, a window's save question.
+  Mirar_Pregunta("memories question", [](Dialogos& d) {
+    d.Pregunta_Dos_Botones(Texto_Memorias_Asociadas, Texto_Borrar_Memorias, Texto_Cambiar_Modo_Frecuencia);
+  });
+  Mirar_Pregunta("included plans question", [](Dialogos& d) {
+    d.Caja_Mensaje(Texto_Cargar_Planes_Incluidos, "Confirmacion", Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta);
+  });
+  Mirar_Pregunta("save question", [](Dialogos& d) {
+    d.Caja_Mensaje(Texto_Guardar_Antes, "Aviso", Botones_Dialogo::Si_No_Cancelar, Icono_Dialogo::Aviso);
+  });
   {
     TVentana_ConfigPuerto puerto(&v);
     Mirar(&puerto, "port");
