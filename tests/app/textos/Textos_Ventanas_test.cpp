@@ -649,6 +649,7 @@ TEST_P(Area_Documentos, UnaVentanaAbiertaEnElAreaMaximizadaLaLlena) {
   comprobar_textos::Procesar_Eventos();
   ASSERT_EQ(logs->Modo, 1);
   Enteras("certifying, maximised");
+  Mirar_Documento(logs, "data-log window maximised, certification mode");
   QWidget* guia = logs->findChild<QWidget*>("Panel_GuiaICT");
   ASSERT_NE(guia, nullptr);
   ASSERT_TRUE(guia->isVisible());
@@ -670,6 +671,9 @@ TEST_P(Area_Documentos, UnaVentanaAbiertaEnElAreaMaximizadaLaLlena) {
   v.Ocultar_InfoMedidorExecute();
   comprobar_textos::Procesar_Eventos();
   Enteras("the meter panel hidden again");
+  std::string lista;
+  for (const std::string& c : Cortados) lista += "\n  " + c;
+  EXPECT_TRUE(Cortados.empty()) << Cortados.size() << " cut:" << lista;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Area_Documentos,
