@@ -406,6 +406,8 @@ const char* const Banda_Arriba = "Ajuste_Ventanas_Banda_Arriba";
 const char* const Marco_Usado = "Ajuste_Ventanas_Marco_Usado";
 const char* const Tamano_Querido = "Ajuste_Ventanas_Tamano_Querido";
 const char* const Mostrado = "Ajuste_Ventanas_Mostrado";
+// The size a top-level window had when it was last fitted into the screen.
+const char* const Tamano_Encajado = "Ajuste_Ventanas_Tamano_Encajado";
 const char* const Banda_Abajo = "Ajuste_Ventanas_Banda_Abajo";
 
 void Poner_Tamano_Ventana(QWidget* ventana, QSize nuevo) {
@@ -828,7 +830,7 @@ class Ajuste_Al_Mostrar : public QObject {
           Ajustar_Ventana(w, true);
           // A dialog places itself over its parent as it shows, after this: into the screen again.
           QTimer::singleShot(0, w, [w] {
-            if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) Encajar_En_Pantalla(w);
+            if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) Encajar(w);
           });
         }
         break;
@@ -847,10 +849,11 @@ class Ajuste_Al_Mostrar : public QObject {
                                                 w->property(Marco_Usado).toSize() != Marco(w)))
           Ajustar_Ventana(w, false);
         // A window that grows once placed (its texts filled in as it shows) stays inside the
-        // screen: the window manager placed it for its smaller size.
+        // screen: the window manager placed it for its smaller size. What the fitter itself
+        // resizes is placed by the fitter, while the window manager may still be framing it.
         else if (e->type() == QEvent::Resize && Es_Ventana(w) && w->isVisible() && !w->isMaximized() &&
-                 !w->isFullScreen())
-          Encajar_En_Pantalla(w);
+                 !w->isFullScreen() && ajustando_ == 0 && Crecio(w))
+          Encajar(w);
         // The area of the document windows changed (the main window's size, a panel beside it).
         if (e->type() == QEvent::Resize)
           if (auto* area = qobject_cast<QMdiArea*>(w->parentWidget()); area && area->viewport() == w)
@@ -869,12 +872,32 @@ class Ajuste_Al_Mostrar : public QObject {
   }
 
   static void Ajustar_Ventana(QWidget* w, bool textos) {
+    ++ajustando_;
     if (textos) Ajustar_Textos(w);
-    if (w->isMaximized() || w->isFullScreen()) return;
-    w->setProperty(Marco_Usado, Marco(w));
-    Ajustar_Banda(w);
-    Encajar_En_Pantalla(w);
+    if (!w->isMaximized() && !w->isFullScreen()) {
+      w->setProperty(Marco_Usado, Marco(w));
+      Ajustar_Banda(w);
+      Encajar_En_Pantalla(w);
+      w->setProperty(Tamano_Encajado, w->size());
+    }
+    --ajustando_;
   }
+
+  static void Encajar(QWidget* w) {
+    ++ajustando_;
+    Encajar_En_Pantalla(w);
+    w->setProperty(Tamano_Encajado, w->size());
+    --ajustando_;
+  }
+
+  // Wider or taller than when it was last fitted into the screen.
+  static bool Crecio(const QWidget* w) {
+    const QSize antes = w->property(Tamano_Encajado).toSize();
+    return antes.isValid() && (w->width() > antes.width() || w->height() > antes.height());
+  }
+
+  // The fitter is placing a window: the resizes it makes are its own.
+  static inline int ajustando_ = 0;
 
   static void Mostrar_Documento(QMdiSubWindow* marco) {
     // Its texts are fitted at the size its window asks for: fitted larger (in a maximised frame),
