@@ -9,6 +9,8 @@
 
 #include "Aspecto.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t Relleno_Info = 0x77BBFF;  // the circle
@@ -30,8 +32,9 @@ class Circulo_Info : public QWidget {
 
 }  // namespace
 
-Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const QString& texto, int x, int y,
-                            int ancho, QObject* filtro, bool lineas_pulsables) {
+Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const QString& texto,
+                            const QString& texto_abierto, int x, int y, int ancho, QObject* filtro,
+                            bool lineas_pulsables) {
   Boton_Info b;
   b.panel = Nombrado(new QFrame(padre), n.panel);
   b.panel->setGeometry(x, y, ancho, 25);
@@ -47,11 +50,16 @@ Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const Q
     if (lineas_pulsables) linea->installEventFilter(filtro);
     else linea->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  b.etiqueta = Nombrado(new QLabel(texto, b.panel), n.etiqueta);
-  b.etiqueta->setGeometry(23, 4, ancho - 25, 17);
+  b.etiqueta = Nombrado(new QLabel(texto_abierto, b.panel), n.etiqueta);
   QFont cursiva = b.etiqueta->font();
   cursiva.setItalic(true);
   b.etiqueta->setFont(cursiva);
+  // Either text whole at the desktop's font: the label changes as the box opens and closes.
+  const int abierto = b.etiqueta->sizeHint().width();
+  b.etiqueta->setText(texto);
+  const int ancho_texto = std::max({ancho - 25, abierto, b.etiqueta->sizeHint().width()});
+  b.panel->resize(23 + ancho_texto + 2, b.panel->height());
+  b.etiqueta->setGeometry(23, 4, ancho_texto, 17);
   QPalette naranja = b.etiqueta->palette();
   naranja.setColor(QPalette::WindowText, Color_Windows(Naranja_Info));
   b.etiqueta->setPalette(naranja);

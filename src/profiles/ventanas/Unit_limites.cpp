@@ -57,7 +57,7 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
 
   const Boton_Info boton = Crear_Boton_Info(
       panel, {"Panel_Info_" + d, "Shape_Info_" + d, "Mas_" + d, "Menos_" + d, "Label_Info_" + d}, A_Pantalla(mas_info_),
-      x, 52, 95, this);
+      A_Pantalla(ocultar_info_), x, 52, 95, this);
   Panel_Info[p] = boton.panel;
   Shape_Info[p] = boton.circulo;
   Mas[p] = boton.mas;

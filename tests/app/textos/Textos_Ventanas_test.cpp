@@ -205,11 +205,13 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     for (QLabel* l : editor->findChildren<QLabel*>())
       if (l->objectName().startsWith(QLatin1String("Label_Info"))) botones.push_back(l);
     EXPECT_FALSE(botones.empty()) << nombre.toStdString();
+    // Opened in the window as it shows, as the user opens them: nothing fits the window again.
+    editor->show();
+    comprobar_textos::Procesar_Eventos();
     for (QLabel* l : botones) QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, 3));
     Mirar(editor, nombre + ", information boxes open");
     for (QLabel* l : botones) QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, 3));
 
-    editor->show();
     QTabWidget* paginas = editor->ControlBarras[0];
     const int antes = paginas->currentIndex();
     auto* banda = editor->findChild<QScrollArea*>(QStringLiteral("Desplazable"), Qt::FindDirectChildrenOnly);
