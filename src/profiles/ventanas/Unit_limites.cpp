@@ -90,20 +90,20 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   const int alto_notas = std::max(52, Sitio_Del_Texto(Memo_Notas[p]).height());
   Memo_Notas[p]->resize(ancho_caja - 10, alto_notas);
   const int arriba_columnas = 4 + alto_notas + 2;
-  const int alto_memo = std::max(Alto_Fila - 88 - 80, int(constelaciones.size()) * fm.lineSpacing() + 12);
-  const int alto_caja = std::max(Alto_Fila - 88, arriba_columnas + fm.height() + 2 + alto_memo + 4);
-  Panel_DVBC[p]->setGeometry(0, 82, ancho_caja, alto_caja);
   QPalette nota = Memo_Notas[p]->palette();
   nota.setColor(QPalette::Text, Color_Windows(Gris_Nota));
   nota.setColor(QPalette::Base, Color_Windows(Color_Fondo));
   Memo_Notas[p]->setPalette(nota);
 
+  // The two columns, each as tall as its lines; the box holds them with its margin below.
+  int alto_memo = Alto_Fila - 88 - 80;
   auto columna = [&](int izquierda, const char* titulo, const QString& nombre) {
     auto* l = new QLabel(QString::fromLatin1(titulo), Panel_DVBC[p]);
     l->setGeometry(izquierda, arriba_columnas, ancho_memo, fm.height() + 2);
     l->setAlignment(Qt::AlignCenter);
     QPlainTextEdit* m = Crear_Memo(Panel_DVBC[p], nombre, constelaciones);
     m->setGeometry(izquierda, arriba_columnas + fm.height() + 2, ancho_memo, alto_memo);
+    alto_memo = std::max(alto_memo, Sitio_Del_Texto(m).height());
     QPalette fondo = m->palette();
     fondo.setColor(QPalette::Base, Color_Windows(Color_Fondo));
     m->setPalette(fondo);
@@ -111,6 +111,9 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   };
   Memo_CN[p] = columna(6, "C/N", "Memo_0_" + d);
   Memo_MER[p] = columna(6 + std::max(Ancho_Columna(), ancho_memo + 12), "MER", "Memo_1_" + d);
+  for (QPlainTextEdit* m : {Memo_CN[p], Memo_MER[p]}) m->resize(ancho_memo, alto_memo);
+  const int alto_caja = std::max(Alto_Fila - 88, arriba_columnas + fm.height() + 2 + alto_memo + 4);
+  Panel_DVBC[p]->setGeometry(0, 82, ancho_caja, alto_caja);
   Panel_DVBC[p]->hide();
 }
 
