@@ -76,8 +76,9 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
 
  public:
   // `perfiles` are the main window's meter profiles, which the download and upload share (none:
-  // the two meter buttons do nothing). The controls are laid out for the window's size; `marco`
-  // is the window's frame and stacking (none: an ordinary sizeable window).
+  // the two meter buttons do nothing). The controls are laid out for the window's size, wider
+  // where the limit edits need more room for their values at the desktop's font; `marco` is the
+  // window's frame and stacking (none: an ordinary sizeable window).
   Ventana_Editor_Limites(const Tablas_Editor& tablas, Perfiles_Medidor* perfiles, QWidget* Owner, QSize tamano,
                          Qt::WindowFlags marco = {});
   ~Ventana_Editor_Limites() override;

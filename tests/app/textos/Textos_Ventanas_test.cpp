@@ -4,7 +4,9 @@
 // window or the screen where it cannot scroll. The windows are the ones the program makes at
 // start, the main window connected to a meter with its panel full, and a document window of each
 // kind over the files of a realistic meter, the data-log window also in its meter-screen picture
-// and in every step of its certification mode, the limit editors also with their memo boxes open.
+// and in every step of its certification mode, the limit editors also with their information
+// boxes opened by their buttons and the BER entry panel over each BER edit, the questions the
+// program asks with buttons of their own, and documents opened into a maximised area.
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
