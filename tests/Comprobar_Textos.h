@@ -1,6 +1,8 @@
 // Finds what a window does not show whole: a label, button, check box, radio button, group box
 // title, tab or column head whose text needs more room than the control has, or than its parents
-// leave visible; a memo box whose lines are wider or taller than its box where it cannot scroll; a
+// leave visible; an edit field whose value is wider than its field (a cut value) and a list box
+// narrower than an item it may show; a memo box whose lines are wider or taller than its box
+// where it cannot scroll; a
 // control drawn over another; a control cut at the edge of its window or panel, or of a scrolled
 // area whose bar is off; and a window that, with the window manager's frame around it, reaches
 // outside the screen's free area. Every page of every tab widget and stacked widget is visited in

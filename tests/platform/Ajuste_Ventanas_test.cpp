@@ -3,7 +3,11 @@
 // take their heads' widths, a window's contents scroll in its frame rather than lose their edges,
 // and a document window's frame follows its area as it shrinks and grows.
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -117,9 +121,12 @@ TEST(Ajuste_Ventanas, LasColumnasAnadidasTomanElAnchoDeSuCabeceraYLaListaSeDespl
 
 TEST(Ajuste_Ventanas, ElContenidoSeDesplazaEnSuMarcoYElMarcoSigueASuArea) {
   Instalar_Ajuste_Ventanas();
-  QMdiArea area;
+  // The area inside a window of its own, as in the main window: the area's size changes, not the
+  // window's, which the fitter keeps inside the screen.
+  QWidget principal;
+  QMdiArea area(&principal);
   area.resize(900, 700);
-  area.show();
+  principal.show();
   auto* formulario = new Formulario(QSize(700, 600));
   formulario->setWindowTitle(QStringLiteral("/datos/obra.G7X"));
   auto* abajo = new QLabel(QStringLiteral("Lo de abajo"), formulario);
@@ -180,6 +187,27 @@ TEST(Ajuste_Ventanas, ElContenidoSeDesplazaEnSuMarcoYElMarcoSigueASuArea) {
   formulario->installEventFilter(&filtro);
   marco->close();
   EXPECT_TRUE(cerrada);
+}
+
+// A window whose texts are filled in once it has been placed grows then, by its layout: it is
+// kept inside the screen, not left reaching past its edge.
+TEST(Ajuste_Ventanas, UnaVentanaQueCreceYaColocadaSigueDentroDeLaPantalla) {
+  Instalar_Ajuste_Ventanas();
+  const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog ventana;
+  auto* capa = new QVBoxLayout(&ventana);
+  auto* estado = new QLabel(QStringLiteral("actualizada"));
+  capa->addWidget(estado);
+  ventana.show();
+  Procesar();
+  // Placed against the screen's right edge for its small size.
+  ventana.move(libre.right() - ventana.frameGeometry().width() - 10, libre.top() + 100);
+  Procesar();
+  estado->setText(QStringLiteral("La versión de los planes de canales de su medidor no está actualizada"));
+  Procesar();
+  ASSERT_GT(ventana.width(), 300);
+  EXPECT_LE(ventana.frameGeometry().right(), libre.right());
+  EXPECT_GE(ventana.frameGeometry().left(), libre.left());
 }
 
 // The frame a top-level window is fitted with: the window manager's own once it has framed the

@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +22,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,12 +59,21 @@ bool Coloca_Sus_Hijos(const QWidget* padre) {
          (padre->parentWidget() && qobject_cast<const QAbstractScrollArea*>(padre->parentWidget()));
 }
 
+// `w` is placed by `capa` or by a layout nested in it (a row of buttons in a grid).
+bool En_Capa(const QLayout* capa, const QWidget* w) {
+  if (!capa) return false;
+  if (capa->indexOf(const_cast<QWidget*>(w)) >= 0) return true;
+  for (int i = 0; i < capa->count(); ++i)
+    if (En_Capa(capa->itemAt(i)->layout(), w)) return true;
+  return false;
+}
+
 // Placed by the window's own coordinates: no layout and no managing parent moves it.
 bool Por_Coordenadas(const QWidget* w) {
   if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))) return false;
   const QWidget* padre = w->parentWidget();
   if (!padre || Coloca_Sus_Hijos(padre)) return false;
-  return !padre->layout() || padre->layout()->indexOf(const_cast<QWidget*>(w)) < 0;
+  return !En_Capa(padre->layout(), w);
 }
 
 // What the fitter adds to a button's room, so that a text that just fits is not drawn against
@@ -150,6 +163,7 @@ void Crecer(QWidget* w, Crecidos& crecidos) {
   const int dx = nuevo.width() - antes.width(), dy = nuevo.height() - antes.height();
   Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter;
   if (auto* l = qobject_cast<QLabel*>(w)) al = l->alignment();
+  else if (auto* e = qobject_cast<QLineEdit*>(w)) al = e->alignment();
   else if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) al = Qt::AlignCenter;
   if (Varias_Lineas(w)) al = (al & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
   int x = antes.x(), y = antes.y();
@@ -248,7 +262,7 @@ void Contener(QWidget* w, Crecidos& crecidos) {
     Poner_Tamano(w, necesita);
     Estirar_Lo_Que_Lo_Cubria(w, antes, crecidos);
     if (Por_Coordenadas(w)) Hacia_La_Izquierda(w);
-  } else if (w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) {
+  } else if (w->parentWidget() && En_Capa(w->parentWidget()->layout(), w)) {
     // Its layout gives it the room its children need.
     w->setMinimumSize(w->minimumSize().expandedTo(QSize(hijos.right() + 1, hijos.bottom() + 1)));
   }
@@ -340,9 +354,12 @@ void Recorrer(QWidget* w, Crecidos& crecidos) {
     Crecer(w, crecidos);
     Dar_Sitio_A_Su_Fila(w, crecidos);
   }
-  // A button a layout places gets from it the room its text needs, whatever its style suggests.
-  if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && !Por_Coordenadas(w) &&
-      w->parentWidget() && w->parentWidget()->layout() && w->parentWidget()->layout()->indexOf(w) >= 0) {
+  // A button, an edit or a list box a layout places gets from it the room its text needs,
+  // whatever its style suggests.
+  if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+       qobject_cast<QComboBox*>(w)) &&
+      !Por_Coordenadas(w) &&
+      w->parentWidget() && En_Capa(w->parentWidget()->layout(), w)) {
     const int n = Necesita(w).width();
     if (n > w->sizeHint().width() && n > w->minimumWidth() && n <= w->maximumWidth()) w->setMinimumWidth(n);
   }
@@ -389,6 +406,8 @@ const char* const Banda_Arriba = "Ajuste_Ventanas_Banda_Arriba";
 const char* const Marco_Usado = "Ajuste_Ventanas_Marco_Usado";
 const char* const Tamano_Querido = "Ajuste_Ventanas_Tamano_Querido";
 const char* const Mostrado = "Ajuste_Ventanas_Mostrado";
+// The size a top-level window had when it was last fitted into the screen.
+const char* const Tamano_Encajado = "Ajuste_Ventanas_Tamano_Encajado";
 const char* const Banda_Abajo = "Ajuste_Ventanas_Banda_Abajo";
 
 void Poner_Tamano_Ventana(QWidget* ventana, QSize nuevo) {
@@ -528,17 +547,64 @@ QSize Sitio_Del_Texto(const QWidget* w) {
     const bool alto_fijo = m->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
     if (!capa || m->document()->isEmpty() || (!ancho_fijo && !alto_fijo)) return {};
     const QFontMetricsF letra(m->font());
+    const qreal bordes = 2 * (m->document()->documentMargin() + m->frameWidth());
+    // Its lines laid out as the box lays them out at its width (wrapped where it wraps), not as
+    // its own layout last saw them: a box in a panel not shown yet has not been laid out at its
+    // width.
+    QTextOption opcion = m->document()->defaultTextOption();
+    opcion.setWrapMode(m->lineWrapMode() == QPlainTextEdit::NoWrap ? QTextOption::NoWrap : m->wordWrapMode());
+    const qreal ancho_lineas = std::max<qreal>(1, m->width() - bordes);
     qreal ancho = 0, alto = 0;
     for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
-      alto += capa->blockBoundingRect(b).height();
+      QTextLayout lineas(b.text(), m->font());
+      lineas.setTextOption(opcion);
+      lineas.beginLayout();
+      for (QTextLine l = lineas.createLine(); l.isValid(); l = lineas.createLine()) {
+        l.setLeadingIncluded(true);
+        l.setLineWidth(ancho_lineas);
+        alto += l.height();
+      }
+      lineas.endLayout();
       ancho = std::max(ancho, letra.horizontalAdvance(b.text()));
     }
-    const qreal bordes = 2 * (m->document()->documentMargin() + m->frameWidth());
     // A box that scrolls down gives its bar the room beside its lines.
     const bool baja = !alto_fijo && alto + bordes > m->height();
     const int barra = baja ? m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m) : 0;
     return QSize(ancho_fijo ? int(std::ceil(ancho + bordes)) + 1 + barra : 0,
                  alto_fijo ? int(std::ceil(alto + bordes)) : 0);
+  }
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+    // Its value whole, as the edit lays its line out inside its frame and margins; a value wider
+    // than that is cut, and a read-only edit cannot even be scrolled to the rest.
+    const QString texto = e->displayText();
+    if (texto.isEmpty() || e->echoMode() != QLineEdit::Normal) return {};
+    QStyleOptionFrame opcion;
+    opcion.initFrom(e);
+    opcion.rect = e->contentsRect();
+    opcion.lineWidth = e->hasFrame() ? estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, e) : 0;
+    const QMargins margenes = e->textMargins();
+    // The edit keeps two pixels on each side of its line and one for the cursor after the text.
+    constexpr int Margen_Linea = 2, Cursor = 1;
+    const int linea = estilo->subElementRect(QStyle::SE_LineEditContents, &opcion, e).width() - margenes.left() -
+                      margenes.right() - 2 * Margen_Linea;
+    const int texto_ancho = int(std::ceil(QFontMetricsF(e->font()).horizontalAdvance(texto))) + Cursor;
+    return QSize(e->width() - linea + texto_ancho, 0);
+  }
+  if (auto* c = qobject_cast<const QComboBox*>(w)) {
+    // Whichever of its items is chosen shows whole.
+    if (c->count() == 0 || c->isEditable()) return {};
+    int ancho = 0;
+    for (int i = 0; i < c->count(); ++i) {
+      int a = fm.horizontalAdvance(c->itemText(i));
+      if (!c->itemIcon(i).isNull()) a += c->iconSize().width() + 4;
+      ancho = std::max(ancho, a);
+    }
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(c);
+    opcion.editable = false;
+    opcion.frame = c->hasFrame();
+    opcion.iconSize = c->iconSize();
+    return QSize(estilo->sizeFromContents(QStyle::CT_ComboBox, &opcion, QSize(ancho, fm.height()), c).width(), 0);
   }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return {};
@@ -646,9 +712,15 @@ void Ajustar_Columnas(QWidget* lista) {
 }
 
 void Encajar_En_Area(QMdiSubWindow* marco, int ancho) {
-  if (!marco || !marco->mdiArea() || marco->isMaximized() || marco->isMinimized()) return;
+  if (!marco || !marco->mdiArea() || marco->isMinimized()) return;
   const QRect area = marco->mdiArea()->viewport()->rect();
   if (area.isEmpty()) return;
+  // A maximised frame is its area, whatever its window asks for: the window fills it, or scrolls
+  // within it.
+  if (marco->isMaximized()) {
+    if (marco->geometry() != area) marco->setGeometry(area);
+    return;
+  }
   // Back towards the size it had before an area too small for it shrank it.
   const QSize queria = marco->property(Tamano_Querido).toSize();
   QSize quiere = queria.isValid() ? queria : marco->size();
@@ -758,9 +830,16 @@ class Ajuste_Al_Mostrar : public QObject {
           Ajustar_Ventana(w, true);
           // A dialog places itself over its parent as it shows, after this: into the screen again.
           QTimer::singleShot(0, w, [w] {
-            if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) Encajar_En_Pantalla(w);
+            if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) Encajar(w);
           });
         }
+        break;
+      case QEvent::WindowStateChange:
+        // Maximised, or restored: once the area has given the frame its new place, it is fitted.
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w))
+          QTimer::singleShot(0, marco, [marco] {
+            if (marco->isVisible()) Dar_Tamano_Al_Marco(marco);
+          });
         break;
       case QEvent::Move:
       case QEvent::Resize:
@@ -769,6 +848,12 @@ class Ajuste_Al_Mostrar : public QObject {
         if (Es_Ventana(w) && w->isVisible() && (e->type() == QEvent::ScreenChangeInternal ||
                                                 w->property(Marco_Usado).toSize() != Marco(w)))
           Ajustar_Ventana(w, false);
+        // A window that grows once placed (its texts filled in as it shows) stays inside the
+        // screen: the window manager placed it for its smaller size. What the fitter itself
+        // resizes is placed by the fitter, while the window manager may still be framing it.
+        else if (e->type() == QEvent::Resize && Es_Ventana(w) && w->isVisible() && !w->isMaximized() &&
+                 !w->isFullScreen() && ajustando_ == 0 && Crecio(w))
+          Encajar(w);
         // The area of the document windows changed (the main window's size, a panel beside it).
         if (e->type() == QEvent::Resize)
           if (auto* area = qobject_cast<QMdiArea*>(w->parentWidget()); area && area->viewport() == w)
@@ -787,22 +872,60 @@ class Ajuste_Al_Mostrar : public QObject {
   }
 
   static void Ajustar_Ventana(QWidget* w, bool textos) {
+    ++ajustando_;
     if (textos) Ajustar_Textos(w);
-    if (w->isMaximized() || w->isFullScreen()) return;
-    w->setProperty(Marco_Usado, Marco(w));
-    Ajustar_Banda(w);
-    Encajar_En_Pantalla(w);
+    if (!w->isMaximized() && !w->isFullScreen()) {
+      w->setProperty(Marco_Usado, Marco(w));
+      Ajustar_Banda(w);
+      Encajar_En_Pantalla(w);
+      w->setProperty(Tamano_Encajado, w->size());
+    }
+    --ajustando_;
   }
 
+  static void Encajar(QWidget* w) {
+    ++ajustando_;
+    Encajar_En_Pantalla(w);
+    w->setProperty(Tamano_Encajado, w->size());
+    --ajustando_;
+  }
+
+  // Wider or taller than when it was last fitted into the screen.
+  static bool Crecio(const QWidget* w) {
+    const QSize antes = w->property(Tamano_Encajado).toSize();
+    return antes.isValid() && (w->width() > antes.width() || w->height() > antes.height());
+  }
+
+  // The fitter is placing a window: the resizes it makes are its own.
+  static inline int ajustando_ = 0;
+
   static void Mostrar_Documento(QMdiSubWindow* marco) {
-    Ajustar_Textos(marco);
-    // The frame opens at the size its window asks for, with what grew in it: the layouts learn
-    // the new room first.
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (marco->layout()) marco->layout()->activate();
-    if (!marco->property(Mostrado).toBool()) {
-      marco->setProperty(Mostrado, true);
-      marco->resize(marco->sizeHint().expandedTo(marco->minimumSizeHint()));
+    // Its texts are fitted at the size its window asks for: fitted larger (in a maximised frame),
+    // what its layouts stretched would stay the least it may take.
+    auto* vista = dynamic_cast<Vista_Desplazable*>(marco->widget());
+    if (QWidget* ventana = vista ? vista->widget() : nullptr) {
+      ventana->resize(ventana->sizeHint().expandedTo(ventana->minimumSizeHint()));
+      Ajustar_Textos(marco);
+      vista->Ajustar();
+    } else {
+      Ajustar_Textos(marco);
+    }
+    Dar_Tamano_Al_Marco(marco);
+  }
+
+  // The frame of a document window, shown or no longer maximised, inside its area; a maximised
+  // one fills it.
+  static void Dar_Tamano_Al_Marco(QMdiSubWindow* marco) {
+    if (marco->isMinimized()) return;
+    if (!marco->isMaximized()) {
+      // It opens at the size its window asks for, with what grew in it: the layouts learn the
+      // new room first. One shown maximised first takes that size when it is restored.
+      QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      if (marco->layout()) marco->layout()->activate();
+      if (!marco->property(Mostrado).toBool()) {
+        marco->setProperty(Mostrado, true);
+        marco->resize(marco->sizeHint().expandedTo(marco->minimumSizeHint()));
+      }
     }
     Encajar_En_Area(marco);
   }

@@ -16,14 +16,17 @@ class QWidget;
 class QMdiSubWindow;
 
 // The room the text a control shows needs at its font and style (label, button, tool button,
-// check box, radio button, group box title: the title's height only; a memo box: its lines, in
-// the directions it does not scroll); an empty size when it shows no text of its own. The fitter
-// grows controls to it; checks of a window's texts compare with it.
+// check box, radio button, group box title: the title's height only; a memo box: its lines as
+// they wrap at its width, in the directions it does not scroll; an edit field: its value's width;
+// a list box: the width of its widest item); an empty size when it shows no text of its own. The
+// fitter grows controls to it; checks of a window's texts compare with it.
 QSize Sitio_Del_Texto(const QWidget* w);
 
-// Grows every control under `raiz` that is placed by coordinates (not by a layout) and whose text
-// (label, button, check box, radio button, group box title, memo box) needs more room than it
-// has, then every container placed by coordinates that no longer holds its grown children. A
+// Grows every control under `raiz` that is placed by coordinates (not by a layout, nor by one
+// nested in it) and whose text (label, button, check box, radio button, group box title, memo
+// box, edit field, list box) needs more room than it has, then every container placed by
+// coordinates that no longer holds its grown children; a button, edit field or list box a layout
+// places gets that room as its least width. A
 // control grows away from the side its text is aligned to (a text of several lines downwards); a
 // fixed-size one keeps being fixed, at its new size. A memo box shown only later grows within its
 // panel and scrolls beyond it. Column heads of lists whose columns the window sizes grow to their text too.
@@ -60,8 +63,8 @@ QMargins Margenes_Marco(QRect ventana, QRect marco);
 void Encajar_En_Pantalla(QWidget* ventana);
 
 // Moves and, where needed, shrinks a document window's frame into its document area; a frame
-// shrunk before grows back towards the size it had as the area grows. With `ancho` the frame
-// wants that width from now on (its window's view changed).
+// shrunk before grows back towards the size it had as the area grows; a maximised frame fills
+// the area. With `ancho` the frame wants that width from now on (its window's view changed).
 void Encajar_En_Area(QMdiSubWindow* marco, int ancho = 0);
 
 // A scroll area around a window's contents (a document window in its frame): the contents keep
@@ -93,6 +96,7 @@ class Vista_Desplazable : public QScrollArea {
 Vista_Desplazable* Vista_De(const QWidget* contenido);
 
 // From now on every window is fitted (texts, then screen) as it shows and again as its frame or
-// screen changes, and every document window into its area, again as the area changes; once per
-// program.
+// screen changes, and kept inside the screen when it grows once placed; every document window is
+// fitted into its area (its texts at the size it asks for) as it shows, is maximised or restored,
+// and again as the area changes; once per program.
 void Instalar_Ajuste_Ventanas();

@@ -17,6 +17,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
+#include "Ajuste_Ventanas.h"
 #include "Textos_Pantalla.h"
 
 namespace {
@@ -164,11 +167,13 @@ Respuesta_Dialogo Dialogos_Qt::Pregunta_Dos_Botones(const std::string& texto,
   Al_Frente(caja);
   QPushButton* uno = caja.addButton(A_Pantalla(primero), QMessageBox::AcceptRole);
   QPushButton* dos = caja.addButton(A_Pantalla(segundo), QMessageBox::RejectRole);
-  // Two wide buttons, as long captions need, side by side in the middle of the box, 8 pixels
-  // apart.
-  constexpr int Ancho_Boton = 200, Separacion = 8;
-  uno->setFixedWidth(Ancho_Boton);
-  dos->setFixedWidth(Ancho_Boton);
+  // Two wide buttons of one width, side by side in the middle of the box, 8 pixels apart: 200
+  // pixels, or what the longer caption needs at the desktop's font (the answer that keeps the
+  // meter's memories must be read whole).
+  constexpr int Ancho_Boton = 200, Separacion = 8, Holgura = 2;
+  const int ancho = std::max({Ancho_Boton, Sitio_Del_Texto(uno).width() + Holgura, Sitio_Del_Texto(dos).width() + Holgura});
+  uno->setFixedWidth(ancho);
+  dos->setFixedWidth(ancho);
   if (auto* caja_botones = caja.findChild<QDialogButtonBox*>()) {
     caja_botones->setCenterButtons(true);
     if (QLayout* capa = caja_botones->layout()) capa->setSpacing(Separacion);

@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QVariant>
 
 #include "Aspecto.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -28,8 +32,9 @@ class Circulo_Info : public QWidget {
 
 }  // namespace
 
-Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const QString& texto, int x, int y,
-                            int ancho, QObject* filtro, bool lineas_pulsables) {
+Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const QString& texto,
+                            const QString& texto_abierto, int x, int y, int ancho, QObject* filtro,
+                            bool lineas_pulsables) {
   Boton_Info b;
   b.panel = Nombrado(new QFrame(padre), n.panel);
   b.panel->setGeometry(x, y, ancho, 25);
@@ -45,11 +50,16 @@ Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const Q
     if (lineas_pulsables) linea->installEventFilter(filtro);
     else linea->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  b.etiqueta = Nombrado(new QLabel(texto, b.panel), n.etiqueta);
-  b.etiqueta->setGeometry(23, 4, ancho - 25, 17);
+  b.etiqueta = Nombrado(new QLabel(texto_abierto, b.panel), n.etiqueta);
   QFont cursiva = b.etiqueta->font();
   cursiva.setItalic(true);
   b.etiqueta->setFont(cursiva);
+  // Either text whole at the desktop's font: the label changes as the box opens and closes.
+  const int abierto = b.etiqueta->sizeHint().width();
+  b.etiqueta->setText(texto);
+  const int ancho_texto = std::max({ancho - 25, abierto, b.etiqueta->sizeHint().width()});
+  b.panel->resize(23 + ancho_texto + 2, b.panel->height());
+  b.etiqueta->setGeometry(23, 4, ancho_texto, 17);
   QPalette naranja = b.etiqueta->palette();
   naranja.setColor(QPalette::WindowText, Color_Windows(Naranja_Info));
   b.etiqueta->setPalette(naranja);
@@ -57,6 +67,31 @@ Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& n, const Q
     w->installEventFilter(filtro);
   return b;
 }
+
+namespace {
+
+// The sibling a panel lay behind before it came to the front, so that it goes back there.
+const char* const Delante_De = "Boton_Info_Delante_De";
+
+void Traer_Delante(QWidget* panel) {
+  QWidget* padre = panel->parentWidget();
+  if (!padre) return;
+  const QObjectList& hermanos = padre->children();
+  QWidget* siguiente = nullptr;
+  for (qsizetype i = hermanos.indexOf(panel) + 1; i < hermanos.size() && !siguiente; ++i)
+    if (auto* w = qobject_cast<QWidget*>(hermanos[i]); w && !w->isWindow()) siguiente = w;
+  panel->setProperty(Delante_De, QVariant::fromValue(QPointer<QWidget>(siguiente)));
+  panel->raise();
+}
+
+void Devolver_Atras(QWidget* panel) {
+  const QVariant v = panel->property(Delante_De);
+  if (!v.isValid()) return;
+  if (QWidget* siguiente = v.value<QPointer<QWidget>>()) panel->stackUnder(siguiente);
+  panel->setProperty(Delante_De, QVariant());
+}
+
+}  // namespace
 
 void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_info, const QString& ocultar_info) {
   QWidget* panel = caja->parentWidget();
@@ -66,8 +101,11 @@ void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_in
     if (panel && !panel->rect().contains(caja->geometry())) {
       if (!panel->property("Tamano_Sin_Caja").isValid()) panel->setProperty("Tamano_Sin_Caja", panel->size());
       panel->resize(panel->size().expandedTo(QSize(caja->geometry().right() + 1, caja->geometry().bottom() + 1)));
-      panel->raise();
     }
+    // The box lies over its neighbours (the next bar and its edits) whatever the font, which may
+    // have grown its panel over them already; the panel goes back behind them when the box
+    // closes, so that they take their clicks again.
+    if (panel && !panel->isWindow()) Traer_Delante(panel);
     caja->raise();
     caja->show();
     boton.etiqueta->setText(ocultar_info);
@@ -75,6 +113,7 @@ void Alternar_Info(const Boton_Info& boton, QWidget* caja, const QString& mas_in
   } else {
     caja->hide();
     if (panel && panel->property("Tamano_Sin_Caja").isValid()) panel->resize(panel->property("Tamano_Sin_Caja").toSize());
+    if (panel) Devolver_Atras(panel);
     boton.etiqueta->setText(mas_info);
     boton.mas->show();
   }

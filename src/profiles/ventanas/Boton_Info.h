@@ -23,11 +23,13 @@ struct Nombres_Boton_Info {
   QString panel, circulo, mas, menos, etiqueta;
 };
 
-// The button at (x, y) of `padre`, `ancho` pixels wide. `filtro` receives the mouse events of the
-// panel, the circle and the label; `lineas_pulsables` also gives it those of the two lines (else
-// a click on a line goes to the circle under it).
-Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& nombres, const QString& texto, int x, int y,
-                            int ancho, QObject* filtro, bool lineas_pulsables = false);
+// The button at (x, y) of `padre`, `ancho` pixels wide or as wide as the longer of its two texts
+// (`texto` while its box is closed, `texto_abierto` while it is open) needs. `filtro` receives the
+// mouse events of the panel, the circle and the label; `lineas_pulsables` also gives it those of
+// the two lines (else a click on a line goes to the circle under it).
+Boton_Info Crear_Boton_Info(QWidget* padre, const Nombres_Boton_Info& nombres, const QString& texto,
+                            const QString& texto_abierto, int x, int y, int ancho, QObject* filtro,
+                            bool lineas_pulsables = false);
 
 // Opens or closes the box of a button: the box shown or hidden, the label's text, the plus sign
 // a minus sign while the box is open.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "Ajuste_Ventanas.h"
 #include "Aspecto.h"
 #include "Boton_Info.h"
 #include "Globales.h"
@@ -56,7 +57,7 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
 
   const Boton_Info boton = Crear_Boton_Info(
       panel, {"Panel_Info_" + d, "Shape_Info_" + d, "Mas_" + d, "Menos_" + d, "Label_Info_" + d}, A_Pantalla(mas_info_),
-      x, 52, 95, this);
+      A_Pantalla(ocultar_info_), x, 52, 95, this);
   Panel_Info[p] = boton.panel;
   Shape_Info[p] = boton.circulo;
   Mas[p] = boton.mas;
@@ -75,32 +76,34 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   int mas_ancha = 0;
   for (const QString& l : constelaciones) mas_ancha = std::max(mas_ancha, fm.horizontalAdvance(l));
   const int ancho_memo = std::max(Ancho_Columna() - 12, mas_ancha + 16);
-  const int alto_notas = std::max(52, 3 * fm.lineSpacing() + 10);
-  const int arriba_columnas = 4 + alto_notas + 2;
-  const int alto_memo = std::max(Alto_Fila - 88 - 80, int(constelaciones.size()) * fm.lineSpacing() + 12);
   const int ancho_caja = std::max(2 * Ancho_Columna() - 5, 2 * ancho_memo + 24);
-  const int alto_caja = std::max(Alto_Fila - 88, arriba_columnas + fm.height() + 2 + alto_memo + 4);
   Panel_DVBC[p] = Nombrado(new QFrame(panel), "Panel_DVBC_" + d);
-  Panel_DVBC[p]->setGeometry(0, 82, ancho_caja, alto_caja);
   Panel_DVBC[p]->setFrameShape(QFrame::Box);
   Poner_Color(Panel_DVBC[p], Color_Fondo);
   static constexpr std::array<int, 4> Notas = {2, 5, 8, 11};
-  // Its explanatory note: the first line as looked up, the rest as designed.
+  // Its explanatory note: the first line as looked up, the rest as designed, as tall as its
+  // lines wrap across the box.
   const QString resto = p == 0 ? QStringLiteral("tablas:") : QStringLiteral("siguiente manera:");
   Memo_Notas[p] = Crear_Memo(Panel_DVBC[p], QStringLiteral("Memo%1").arg(Notas[p]), {A_Pantalla(otras), resto});
-  Memo_Notas[p]->setGeometry(4, 4, ancho_caja - 10, alto_notas);
   Memo_Notas[p]->setFrameShape(QFrame::NoFrame);
+  Memo_Notas[p]->setGeometry(4, 4, ancho_caja - 10, 52);
+  const int alto_notas = std::max(52, Sitio_Del_Texto(Memo_Notas[p]).height());
+  Memo_Notas[p]->resize(ancho_caja - 10, alto_notas);
+  const int arriba_columnas = 4 + alto_notas + 2;
   QPalette nota = Memo_Notas[p]->palette();
   nota.setColor(QPalette::Text, Color_Windows(Gris_Nota));
   nota.setColor(QPalette::Base, Color_Windows(Color_Fondo));
   Memo_Notas[p]->setPalette(nota);
 
+  // The two columns, each as tall as its lines; the box holds them with its margin below.
+  int alto_memo = Alto_Fila - 88 - 80;
   auto columna = [&](int izquierda, const char* titulo, const QString& nombre) {
     auto* l = new QLabel(QString::fromLatin1(titulo), Panel_DVBC[p]);
     l->setGeometry(izquierda, arriba_columnas, ancho_memo, fm.height() + 2);
     l->setAlignment(Qt::AlignCenter);
     QPlainTextEdit* m = Crear_Memo(Panel_DVBC[p], nombre, constelaciones);
     m->setGeometry(izquierda, arriba_columnas + fm.height() + 2, ancho_memo, alto_memo);
+    alto_memo = std::max(alto_memo, Sitio_Del_Texto(m).height());
     QPalette fondo = m->palette();
     fondo.setColor(QPalette::Base, Color_Windows(Color_Fondo));
     m->setPalette(fondo);
@@ -108,6 +111,9 @@ void TVentana_Limites::Construir_Info_DVBC(int p) {
   };
   Memo_CN[p] = columna(6, "C/N", "Memo_0_" + d);
   Memo_MER[p] = columna(6 + std::max(Ancho_Columna(), ancho_memo + 12), "MER", "Memo_1_" + d);
+  for (QPlainTextEdit* m : {Memo_CN[p], Memo_MER[p]}) m->resize(ancho_memo, alto_memo);
+  const int alto_caja = std::max(Alto_Fila - 88, arriba_columnas + fm.height() + 2 + alto_memo + 4);
+  Panel_DVBC[p]->setGeometry(0, 82, ancho_caja, alto_caja);
   Panel_DVBC[p]->hide();
 }
 

@@ -78,7 +78,7 @@ void TVentana_Limites_USA::Construir_Info(int p, bool psk) {
                            {"Panel_" + prefijo + "_" + d, "Shape_" + prefijo + "_" + d,
                             QString::fromLatin1(c.mas) + "_" + d, QString::fromLatin1(c.menos) + "_" + d,
                             "Label_" + prefijo + "_" + d},
-                           Mas_Info, x, 80, 89, this, true);
+                           Mas_Info, Ocultar_Info, x, 80, 89, this, true);
 
   // The box, closed until asked for, under its button.
   QPlainTextEdit* memo = Crear_Memo(panel, QString::fromLatin1(c.memo) + "_" + d, c.lineas);

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "Aspecto.h"
 #include "Ajuste_Ventanas.h"
@@ -40,7 +41,9 @@ constexpr int Arriba_Perfiles = 96;  // the profile tabs, below the toolbar and 
 constexpr int Alto_Barra_Herramientas = 55;
 constexpr int Alto_Edit = 21;
 constexpr int Ancho_Edit = 52;
-constexpr int Izquierda_Barra = 62;  // the bar's place in its measurement panel
+constexpr int Izquierda_Barra = 62;  // the bar's place in its measurement panel, as designed
+// The widest values a limit edit shows: a level in dBm with its sign and a BER.
+constexpr const char* Valores_Mas_Anchos[] = {"-888.8", "-88.88", "8.8E-8"};
 constexpr int Arriba_Barra = 20;     // below the caption
 constexpr int Max_Nombre = 8;
 constexpr uint32_t Gris_Marco = 0xA0A0A0;
@@ -206,13 +209,12 @@ Ventana_Editor_Limites::Ventana_Editor_Limites(const Tablas_Editor& tablas, Perf
     : QWidget(Owner, Qt::Window | marco),
       ancho_(tamano.width()),
       alto_(tamano.height()),
-      // Four columns of measurement panels across a page.
-      ancho_columna_((tamano.width() - 2 * Margen - 12 - 24) / 4),
       tablas_(tablas),
       perfiles_(perfiles),
       textos_(Buscar_Textos_Ventana(tablas.juego)),
       textos_perfiles_(Buscar_Textos_Perfiles(tablas.juego)),
       textos_medidor_(Buscar_Textos_Transferencia(tablas.juego)) {
+  Medir_Edits();
   resize(ancho_, alto_);
   Poner_Color(this, Color_Fondo);
   const size_t n = tablas_.barras.size();
@@ -271,6 +273,32 @@ Ventana_Editor_Limites::Ventana_Editor_Limites(const Tablas_Editor& tablas, Perf
 }
 
 Ventana_Editor_Limites::~Ventana_Editor_Limites() = default;
+
+void Ventana_Editor_Limites::Medir_Edits() {
+  // The limit edits show their widest values whole at the desktop's font, in whichever family
+  // the language gives the window later; never narrower or lower than designed.
+  QLineEdit muestra;
+  ancho_edit_ = Ancho_Edit;
+  alto_edit_ = Alto_Edit;
+  for (const char* familia : {static_cast<const char*>(nullptr), Familia_Occidental, Familia_Cirilica}) {
+    QFont f = font();
+    if (familia) f.setFamily(QString::fromLatin1(familia));
+    muestra.setFont(f);
+    muestra.resize(Ancho_Edit, Alto_Edit);
+    for (const char* valor : Valores_Mas_Anchos) {
+      muestra.setText(QString::fromLatin1(valor));
+      ancho_edit_ = std::max(ancho_edit_, Sitio_Del_Texto(&muestra).width());
+    }
+    alto_edit_ = std::max(alto_edit_, muestra.minimumSizeHint().height());
+  }
+  // The bar moves right by what the left edit grew; a column holds both edits beside their bar
+  // with the design's room around them, and the window four such columns.
+  izquierda_barra_ = Izquierda_Barra + ancho_edit_ - Ancho_Edit;
+  constexpr int Bordes_Pagina = 2 * Margen + 12 + 24;
+  const int holgura = (Izquierda_Barra - 2 - Ancho_Edit) + 8 + 5;
+  ancho_columna_ = std::max((ancho_ - Bordes_Pagina) / 4, 2 * ancho_edit_ + 4 + Barra_Umbral::Ancho + holgura);
+  ancho_ = std::max(ancho_, 4 * ancho_columna_ + Bordes_Pagina);
+}
 
 void Ventana_Editor_Limites::Construir_Barra_Herramientas() {
   ToolBar_Medidas = Nombrado(new QFrame(this), QStringLiteral("ToolBar_Medidas"));
@@ -410,14 +438,14 @@ void Ventana_Editor_Limites::Construir_Medida(int p, size_t b, QWidget* hoja) {
     m.barra = new Barra_Umbral(registros_cinco_[b][p], t.clase, medida, p, m.panel);
   else
     m.barra = new Barra_Umbral(registros_tres_[b][p], t.clase, medida, p, m.panel);
-  m.barra->move(Izquierda_Barra, Arriba_Barra);
+  m.barra->move(izquierda_barra_, Arriba_Barra);
 
   const bool ber = t.clase == Clase_Barra::Tres_BER;
   for (int k = 1; k <= m.barra->Numero_Marcas(); ++k) {
     auto* e = Nombrado(new QLineEdit(m.panel), "Edit_" + medida + "_" + Q(Limite_Marca(t.clase, k)) + s);
     // Neighbouring limits stand on opposite sides of the bar, so their edits do not cover each other.
-    const int x = k % 2 == 1 ? Izquierda_Barra - 2 - Ancho_Edit : Izquierda_Barra + Barra_Umbral::Ancho + 2;
-    e->setGeometry(x, Arriba_Barra, Ancho_Edit, Alto_Edit);
+    const int x = k % 2 == 1 ? izquierda_barra_ - 2 - ancho_edit_ : izquierda_barra_ + Barra_Umbral::Ancho + 2;
+    e->setGeometry(x, Arriba_Barra, ancho_edit_, alto_edit_);
     e->setReadOnly(ber);
     if (ber) e->installEventFilter(this);
     m.barra->Enlazar_Edit(k, e);
@@ -436,26 +464,32 @@ void Ventana_Editor_Limites::Construir_Medida(int p, size_t b, QWidget* hoja) {
 }
 
 void Ventana_Editor_Limites::Construir_Panel_BER() {
-  // The mantissa, a fixed "E", the exponent list and OK in one row, as wide as the type needs.
-  constexpr int Alto = 23;
+  // The mantissa, a fixed "E", the exponent list and OK in one row, each as wide as its widest
+  // text at the desktop's font and at least as designed.
   Panel_Edicion_BER = Nombrado(new QFrame(this), QStringLiteral("Panel_Edicion_BER"));
   Poner_Color(Panel_Edicion_BER, Color_Fondo);
-  Edit_mantisa = Nombrado(new QLineEdit(QStringLiteral("5.0"), Panel_Edicion_BER), QStringLiteral("Edit_mantisa"));
-  Edit_mantisa->setGeometry(0, 0, 32, Alto);
+  Edit_mantisa = Nombrado(new QLineEdit(QStringLiteral("8.8"), Panel_Edicion_BER), QStringLiteral("Edit_mantisa"));
   Edit_mantisa->installEventFilter(this);
   Edit6 = Nombrado(new QLineEdit(QStringLiteral("E"), Panel_Edicion_BER), QStringLiteral("Edit6"));
-  Edit6->setGeometry(32, 0, 16, Alto);
   Edit6->setReadOnly(true);
   Edit6->setFocusPolicy(Qt::NoFocus);
   ComboBox_exponente = Nombrado(new QComboBox(Panel_Edicion_BER), QStringLiteral("ComboBox_exponente"));
   for (int e = 2; e <= 8; ++e) ComboBox_exponente->addItem(QStringLiteral("-%1").arg(e));
-  ComboBox_exponente->setGeometry(50, 0, 50, Alto);
   ComboBox_exponente->installEventFilter(this);
   SpeedButton13 = Boton_Plano(Panel_Edicion_BER, "SpeedButton13", QStringLiteral("OK"));
-  SpeedButton13->setGeometry(102, 0, 30, Alto);
   SpeedButton13->setAutoRaise(false);
   connect(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
-  Panel_Edicion_BER->setGeometry(0, 0, 132, Alto);
+  const int alto = std::max({23, Edit_mantisa->minimumSizeHint().height(), ComboBox_exponente->sizeHint().height()});
+  int x = 0;
+  for (auto [w, diseno, hueco] : {std::tuple<QWidget*, int, int>{Edit_mantisa, 32, 0}, {Edit6, 16, 2},
+                                  {ComboBox_exponente, 50, 2}, {SpeedButton13, 30, 0}}) {
+    w->resize(diseno, alto);
+    const int ancho = std::max(diseno, Sitio_Del_Texto(w).width() + (w == SpeedButton13 ? 2 : 0));
+    w->setGeometry(x, 0, ancho, alto);
+    x += ancho + hueco;
+  }
+  Edit_mantisa->setText(QStringLiteral("5.0"));
+  Panel_Edicion_BER->setGeometry(0, 0, x, alto);
   setTabOrder(Edit_mantisa, ComboBox_exponente);
   Panel_Edicion_BER->hide();
 }
@@ -849,8 +883,12 @@ void Ventana_Editor_Limites::Edit_CBER_DVBT_KOEnter(QLineEdit* edit) {
   const int exponente = ComboBox_exponente->findText(texto.mid(4, 2), Qt::MatchExactly);
   if (exponente >= 0) ComboBox_exponente->setCurrentIndex(exponente);
   // The panel opens over the edit (in the window's coordinates: the edit's place in its panel,
-  // plus its panel's place on the page, plus the page's place in the window).
-  Panel_Edicion_BER->move(edit->mapTo(this, QPoint(0, 0)));
+  // plus its panel's place on the page, plus the page's place in the window), and inside the
+  // window: over an edit near its right edge it opens further left.
+  QPoint donde = edit->mapTo(this, QPoint(0, 0));
+  donde.setX(std::clamp(donde.x(), 0, std::max(0, width() - Panel_Edicion_BER->width())));
+  donde.setY(std::clamp(donde.y(), 0, std::max(0, height() - Panel_Edicion_BER->height())));
+  Panel_Edicion_BER->move(donde);
   Panel_Edicion_BER->raise();
   Panel_Edicion_BER->show();
 }

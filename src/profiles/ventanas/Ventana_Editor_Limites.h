@@ -76,8 +76,9 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
 
  public:
   // `perfiles` are the main window's meter profiles, which the download and upload share (none:
-  // the two meter buttons do nothing). The controls are laid out for the window's size; `marco`
-  // is the window's frame and stacking (none: an ordinary sizeable window).
+  // the two meter buttons do nothing). The controls are laid out for the window's size, wider
+  // where the limit edits need more room for their values at the desktop's font; `marco` is the
+  // window's frame and stacking (none: an ordinary sizeable window).
   Ventana_Editor_Limites(const Tablas_Editor& tablas, Perfiles_Medidor* perfiles, QWidget* Owner, QSize tamano,
                          Qt::WindowFlags marco = {});
   ~Ventana_Editor_Limites() override;
@@ -203,6 +204,9 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
     QLabel* titulo = nullptr;
   };
 
+  // The limit edits' size for the desktop's font, and the bars' place and the columns' and the
+  // window's width that follow from it.
+  void Medir_Edits();
   void Construir_Barra_Herramientas();
   void Construir_Unidades();
   void Construir_Perfil(int perfil);
@@ -222,7 +226,8 @@ class Ventana_Editor_Limites : public QWidget, public Editor_Limites, public Edi
   bool En_Panel_BER(const QWidget* w) const;
   const Medida* Buscar_Medida(std::string_view medida, int perfil) const;
 
-  int ancho_, alto_, ancho_columna_;
+  int ancho_, alto_;
+  int ancho_columna_ = 0, ancho_edit_ = 0, alto_edit_ = 0, izquierda_barra_ = 0;
   const Tablas_Editor& tablas_;
   Perfiles_Medidor* perfiles_;
   Textos_Ventana_Editor textos_;

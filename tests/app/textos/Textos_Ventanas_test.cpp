@@ -4,14 +4,20 @@
 // window or the screen where it cannot scroll. The windows are the ones the program makes at
 // start, the main window connected to a meter with its panel full, and a document window of each
 // kind over the files of a realistic meter, the data-log window also in its meter-screen picture
-// and in every step of its certification mode, the limit editors also with their memo boxes open.
+// and in every step of its certification mode, the limit editors also with their information
+// boxes opened by their buttons and the BER entry panel over each BER edit, the questions the
+// program asks with buttons of their own, and documents opened into a maximised area.
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -22,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -36,8 +43,13 @@
 #include "About.h"
 #include "Abridor_Documentos.h"
 #include "Ajuste_Ventanas.h"
+#include "Barra_Umbral.h"
 #include "Arranque.h"
 #include "Cargar_Limites.h"
+#include "Dialogos_Qt.h"
+#include "Globales.h"
+#include "Idioma_Biblioteca.h"
+#include "Textos_Principal.h"
 #include "Log_rename.h"
 #include "Progreso_lectura_logs.h"
 #include "Progreso_lectura_planes.h"
@@ -106,6 +118,8 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     std::filesystem::copy_file(QUELTO_FICHERO_IDIOMA, Carpeta + "Idioma.ini",
                                std::filesystem::copy_options::overwrite_existing);
     Codigo_Idioma = GetParam().idioma;
+    // The toolkit's own words (the questions' standard buttons) in the interface's language.
+    Poner_Idioma_Biblioteca(Codigo_Idioma);
     Imagenes = Carpeta + "imagenes";
     std::filesystem::create_directories(Imagenes);
     ASSERT_TRUE(Cargar_Imagenes_Medidor(*Medidor, QUELTO_IMAGENES, Imagenes));
@@ -179,16 +193,66 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     if (!visible) w->hide();
   }
 
-  // The window as above, then again with every memo box it keeps closed until asked for open.
-  void Mirar_Con_Memos(QWidget* w, const QString& nombre) {
-    Mirar(w, nombre);
-    std::vector<QWidget*> cerrados;
-    for (QPlainTextEdit* m : w->findChildren<QPlainTextEdit*>())
-      if (m->isHidden()) cerrados.push_back(m);
-    if (cerrados.empty()) return;
-    for (QWidget* m : cerrados) m->show();
-    Mirar(w, nombre + ", memo boxes open");
-    for (QWidget* m : cerrados) m->hide();
+  // A limit editor as above, then with every information box opened by its button (closed again
+  // after), then with the BER entry panel opened over each BER edit of its first profile.
+  void Mirar_Editor(Ventana_Editor_Limites* editor, const QString& nombre) {
+    Mirar(editor, nombre);
+    // A bar is drawn by the editor itself: its limit edits stand beside it, never over it.
+    for (Barra_Umbral* barra : editor->findChildren<Barra_Umbral*>())
+      for (QLineEdit* e : barra->parentWidget()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        if (e->geometry().intersects(barra->geometry()))
+          Cortados.push_back(nombre.toStdString() + " / " + e->objectName().toStdString() + " \"" +
+                             e->text().toStdString() + "\": drawn over its bar " + barra->objectName().toStdString());
+    std::vector<QLabel*> botones;
+    for (QLabel* l : editor->findChildren<QLabel*>())
+      if (l->objectName().startsWith(QLatin1String("Label_Info"))) botones.push_back(l);
+    EXPECT_FALSE(botones.empty()) << nombre.toStdString();
+    // Opened in the window as it shows, as the user opens them: nothing fits the window again.
+    editor->show();
+    comprobar_textos::Procesar_Eventos();
+    for (QLabel* l : botones) QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, 3));
+    Mirar(editor, nombre + ", information boxes open");
+    for (QLabel* l : botones) QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, 3));
+
+    QTabWidget* paginas = editor->ControlBarras[0];
+    const int antes = paginas->currentIndex();
+    auto* banda = editor->findChild<QScrollArea*>(QStringLiteral("Desplazable"), Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < paginas->count(); ++i) {
+      paginas->setCurrentIndex(i);
+      comprobar_textos::Procesar_Eventos();
+      for (QLineEdit* e : paginas->widget(i)->findChildren<QLineEdit*>()) {
+        if (!e->isReadOnly()) continue;
+        // As the user reaches it: in sight in the scrolled band, then entered.
+        if (banda) banda->ensureWidgetVisible(e, 0, 0);
+        comprobar_textos::Procesar_Eventos();
+        editor->Edit_CBER_DVBT_KOEnter(e);
+        const QString donde = nombre + ", BER entry over " + e->objectName();
+        for (const Texto_Cortado& c : Textos_Cortados(editor->Panel_Edicion_BER, donde))
+          Cortados.push_back(c.Describir());
+        Capturar(editor, donde);
+        editor->Panel_Edicion_BER->hide();
+      }
+    }
+    paginas->setCurrentIndex(antes);
+    if (banda) banda->verticalScrollBar()->setValue(0);
+    editor->hide();
+  }
+
+  // A question as the program asks it, looked at while it waits for its answer, then left by its
+  // way out.
+  void Mirar_Pregunta(const QString& nombre, const std::function<void(Dialogos&)>& preguntar) {
+    Dialogos_Qt dialogos;
+    dialogos.Poner_Ventana(Ventana.get());
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+      auto* caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!caja) return;
+      vista = true;
+      Mirar(caja, nombre);
+      caja->done(QDialog::Rejected);
+    });
+    preguntar(dialogos);
+    EXPECT_TRUE(vista) << nombre.toStdString();
   }
 
   TVentana_Documento* Abrir(const std::string& fichero) {
@@ -241,13 +305,27 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     }
   }
 
-  // With QUELTO_CAPTURAS naming a folder, each window looked at is saved there as a picture.
+  // With QUELTO_CAPTURAS naming a folder, each window looked at is saved there as a picture, a
+  // limit editor with each page of its first profile in turn.
   void Capturar(QWidget* w, const QString& nombre) {
     const char* carpeta = std::getenv("QUELTO_CAPTURAS");
     if (!carpeta) return;
-    QString fichero = QString::fromStdString(Nombre_Caso({GetParam(), 0})) + "_" + nombre + ".png";
-    fichero.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
-    w->grab().save(QString::fromLocal8Bit(carpeta) + "/" + fichero);
+    auto guardar = [&](const QString& n) {
+      QString fichero = QString::fromStdString(Nombre_Caso({GetParam(), 0})) + "_" + n + ".png";
+      fichero.replace(QRegularExpression("[^A-Za-z0-9_.-]+"), "_");
+      w->grab().save(QString::fromLocal8Bit(carpeta) + "/" + fichero);
+    };
+    guardar(nombre);
+    auto* paginas = w->findChild<QTabWidget*>(QStringLiteral("ControlBarras"));
+    if (!paginas) return;
+    const int antes = paginas->currentIndex();
+    for (int i = 0; i < paginas->count(); ++i) {
+      paginas->setCurrentIndex(i);
+      comprobar_textos::Procesar_Eventos();
+      guardar(nombre + " page " + paginas->tabText(i));
+    }
+    paginas->setCurrentIndex(antes);
+    comprobar_textos::Procesar_Eventos();
   }
 
   std::string Imagenes;
@@ -302,8 +380,24 @@ TEST_P(Textos_Ventanas, TodoEnteroEnSuVentanaYEnLaPantalla) {
            {Ventana_LogErrores, "error list"},
            {Ventana_Antenas, "antennas"}})
     Mirar(w, n);
-  Mirar_Con_Memos(Ventana_Limites, "European limit editor");
-  Mirar_Con_Memos(Ventana_Limites_USA, "North-American limit editor");
+  // The updates window grows as it shows its statuses, after it has been placed: it stays inside
+  // the screen.
+  Estado_Aplicacion = Estado_Planes = Estado_Firmware = "1";
+  Mirar(Ventana_Actualizaciones, "updates, everything pending");
+  Estado_Aplicacion = Estado_Planes = Estado_Firmware = "";
+  Mirar_Editor(Ventana_Limites, "European limit editor");
+  Mirar_Editor(Ventana_Limites_USA, "North-American limit editor");
+  // The questions with buttons of their own or of the toolkit: the memories question of the plan
+  // restore and upload, the offline plans question, a window's save question.
+  Mirar_Pregunta("memories question", [](Dialogos& d) {
+    d.Pregunta_Dos_Botones(Texto_Memorias_Asociadas, Texto_Borrar_Memorias, Texto_Cambiar_Modo_Frecuencia);
+  });
+  Mirar_Pregunta("included plans question", [](Dialogos& d) {
+    d.Caja_Mensaje(Texto_Cargar_Planes_Incluidos, "Confirmacion", Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta);
+  });
+  Mirar_Pregunta("save question", [](Dialogos& d) {
+    d.Caja_Mensaje(Texto_Guardar_Antes, "Aviso", Botones_Dialogo::Si_No_Cancelar, Icono_Dialogo::Aviso);
+  });
   {
     TVentana_ConfigPuerto puerto(&v);
     Mirar(&puerto, "port");
@@ -432,13 +526,18 @@ class Area_Documentos : public Textos_Ventanas {
     for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) {
       if (!s->isVisible()) continue;
       EXPECT_TRUE(area.contains(s->geometry())) << s->windowTitle().toStdString();
+      // A maximised frame fills the area, whatever its window asks for.
+      if (s->isMaximized()) {
+        EXPECT_EQ(s->geometry(), area) << s->windowTitle().toStdString();
+      }
       // Where the area has the room, the frame shows its window whole.
       const QSize quiere = s->sizeHint().boundedTo(area.size());
       EXPECT_GE(s->width(), quiere.width()) << s->windowTitle().toStdString();
       EXPECT_GE(s->height(), quiere.height()) << s->windowTitle().toStdString();
       auto* vista = qobject_cast<QScrollArea*>(s->widget());
       ASSERT_NE(vista, nullptr);
-      const QSize pide = vista->widget()->sizeHint();
+      // What the window asks for: its size hint, never below the least its layouts allow.
+      const QSize pide = vista->widget()->sizeHint().expandedTo(vista->widget()->minimumSizeHint());
       // The window keeps the size it asks for; what the frame lacks, its bars scroll to.
       EXPECT_GE(vista->widget()->width(), pide.width());
       EXPECT_GE(vista->widget()->height(), pide.height());
@@ -530,6 +629,59 @@ TEST_P(Area_Documentos, ElPanelDelMedidorNoVuelveDuranteLaCertificacion) {
   Enteras("measuring");
 }
 
+// Windows opened while the document windows are maximised come up maximised and fill the area,
+// however little their window asks for; the certification mode's guide then lies in sight, or
+// the view scrolls to it where the area is narrower than the mode.
+TEST_P(Area_Documentos, UnaVentanaAbiertaEnElAreaMaximizadaLaLlena) {
+  TVentanaPrincipal& v = Mostrar_Principal();
+  Maximizar_En_Su_Marco(v);
+  ASSERT_NE(Abrir(Imagenes + "/Graficas.G7X"), nullptr);
+  v.Area_Documentos->subWindowList().back()->showMaximized();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("the first window maximised");
+  for (const char* fichero : {"/Planes.C7X", "/Vivienda.Q7X"}) {
+    SCOPED_TRACE(fichero);
+    ASSERT_NE(Abrir(Imagenes + fichero), nullptr);
+    QMdiSubWindow* marco = v.Area_Documentos->subWindowList().back();
+    EXPECT_TRUE(marco->isMaximized());
+    Enteras("opened into the maximised area");
+  }
+  auto* logs = qobject_cast<TVentana_DataLogs*>(Documento_De(v.Area_Documentos->subWindowList().back()));
+  ASSERT_NE(logs, nullptr);
+  logs->Modo_ICT->Pedir_Datos_ICT = [] { return std::optional<Valores_ICT>(Valores_ICT{0, 1, true, 1, 1}); };
+  logs->findChild<QToolButton*>("Boton_ICT")->click();
+  comprobar_textos::Procesar_Eventos();
+  ASSERT_EQ(logs->Modo, 1);
+  Enteras("certifying, maximised");
+  Mirar_Documento(logs, "data-log window maximised, certification mode");
+  QWidget* guia = logs->findChild<QWidget*>("Panel_GuiaICT");
+  ASSERT_NE(guia, nullptr);
+  ASSERT_TRUE(guia->isVisible());
+  Vista_Desplazable* vista = Vista_De(logs);
+  ASSERT_NE(vista, nullptr);
+  const QRect en_vista(guia->mapTo(vista->viewport(), QPoint(0, 0)), guia->size());
+  if (vista->horizontalScrollBar()->isVisible()) {
+    EXPECT_GE(vista->horizontalScrollBar()->maximum(), en_vista.right() + 1 - vista->viewport()->width());
+  } else {
+    EXPECT_TRUE(vista->viewport()->rect().contains(en_vista)) << comprobar_textos::Texto_Rect(en_vista);
+  }
+  // The meter panel beside the area, then hidden again: the maximised frames follow the area.
+  v.ConectarExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("certifying, maximised, after a reading");
+  v.Mostrar_InfoMedidorExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("the meter panel shown beside the maximised windows");
+  v.Ocultar_InfoMedidorExecute();
+  comprobar_textos::Procesar_Eventos();
+  Enteras("the meter panel hidden again");
+  std::string lista;
+  for (const std::string& c : Cortados) lista += "\n  " + c;
+  EXPECT_TRUE(Cortados.empty()) << Cortados.size() << " cut:" << lista;
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, Area_Documentos,
-                         ::testing::Values(Caso{Pequena, 11, "es"}, Caso{Portatil, 11, "es"}, Caso{Grande, 11, "es"}),
+                         ::testing::Values(Caso{Pequena, 9, "es"}, Caso{Pequena, 11, "es"}, Caso{Pequena, 14, "es"},
+                                           Caso{Portatil, 9, "es"}, Caso{Portatil, 11, "es"}, Caso{Portatil, 14, "es"},
+                                           Caso{Grande, 9, "es"}, Caso{Grande, 11, "es"}, Caso{Grande, 14, "es"}),
                          Nombre_Caso);

@@ -630,6 +630,49 @@ TEST_F(Ventana_Limites_Prueba, InformacionDeDVBC) {
   EXPECT_FALSE(ventana->Panel_DVBC[1]->isVisibleTo(ventana.get()));
 }
 
+// The box lies over the bars and edits beside it at every font (one at which the fitter already
+// grew its panel over them too), and once it closes they take their clicks again.
+TEST_F(Ventana_Limites_Prueba, LaCajaDeInformacionQuedaDelanteYAlCerrarseDejaPasar) {
+  const QFont antes = QApplication::font();
+  for (int puntos : {9, 11, 14}) {
+    SCOPED_TRACE(puntos);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(puntos);
+    QApplication::setFont(f);
+    Crear();
+    ventana->show();
+    ventana->ControlBarras[0]->setCurrentIndex(4);
+    QWidget* pagina = ventana->ControlBarras[0]->currentWidget();
+    QWidget* caja = ventana->Panel_DVBC[0];
+    // What lies beside the C/N panel on the page: the other panels' controls.
+    std::vector<QWidget*> vecinos;
+    for (QWidget* w : pagina->findChildren<QWidget*>())
+      if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || dynamic_cast<Barra_Umbral*>(w)) &&
+          !ventana->Panel_Medida("CN_DVBC", 0)->isAncestorOf(w))
+        vecinos.push_back(w);
+    auto en_pagina = [&](QWidget* w) { return QRect(w->mapTo(pagina, QPoint(0, 0)), w->size()); };
+    QTest::mouseClick(ventana->Label_Info[0], Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(caja->isVisible());
+    for (QWidget* w : vecinos) {
+      const QRect comun = en_pagina(w) & en_pagina(caja);
+      if (comun.isEmpty()) continue;
+      SCOPED_TRACE(w->objectName().toStdString());
+      QWidget* encima = pagina->childAt(comun.center());
+      EXPECT_TRUE(encima == caja || caja->isAncestorOf(encima));
+    }
+    QTest::mouseClick(ventana->Label_Info[0], Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_FALSE(caja->isVisible());
+    for (QWidget* w : vecinos) {
+      if (!qobject_cast<QLineEdit*>(w)) continue;
+      SCOPED_TRACE(w->objectName().toStdString());
+      QWidget* encima = pagina->childAt(en_pagina(w).center());
+      EXPECT_TRUE(encima == w || w->isAncestorOf(encima));
+    }
+    ventana.reset();
+  }
+  QApplication::setFont(antes);
+}
+
 // ---- Profile files ----
 
 TEST_F(Ventana_Limites_Prueba, ExportarEImportarUnFicheroDePerfiles) {
