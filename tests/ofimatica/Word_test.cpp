@@ -470,7 +470,7 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
                   {"c.bin", std::string(8 << 20, 'c')}}},
        "20 MB"},
       {"anidado demasiado hondo", {.cuerpo = profundo}, "deep"},
-      {"demasiados nodos", {.cuerpo = muchos}, "1000000"},
+      {"demasiados nodos", {.cuerpo = muchos}, "read in time"},
       {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes"},
   };
   for (const auto& c : casos) {
