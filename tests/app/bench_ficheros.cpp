@@ -6,7 +6,8 @@
 // answer within 1 s (also one that never ends, from a local server), a report template opened or
 // refused within 1 s. Exits 1 when a target is missed.
 //
-// `--libros DIR` also writes the import's workbooks into DIR, to import them in the program.
+// `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbook too), to
+// import them in the program.
 #include <QApplication>
 #include <QByteArray>
 #include <QMdiArea>
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
         if (c == ' ' || c == ',') c = '_';
       std::ofstream(std::string(argv[2]) + "/" + fichero + ".xlsx", std::ios::binary | std::ios::trunc) << l.bytes;
     }
+    std::ofstream(std::string(argv[2]) + "/espacios_de_nombres.xlsx", std::ios::binary | std::ios::trunc) << Libro_Con_Espacios();
     return 0;
   }
 
