@@ -39,6 +39,16 @@ bool Carpeta_Propia(const std::string& carpeta) {
          (st.st_mode & 077) == 0;
 }
 
+// A folder of this user's own with a short path, for the socket wherever the runtime folder's
+// path is too long for one.
+std::string Carpeta_Corta_Instancia() {
+  const std::string carpeta = "/tmp/quelto-" + std::to_string(getuid());
+  mkdir(carpeta.c_str(), 0700);
+  // Someone else's folder, or a link planted under that name, is not used.
+  if (!Carpeta_Propia(carpeta)) return {};
+  return carpeta;
+}
+
 // Held while a start decides whether it is the first one.
 class Cerrojo {
  public:
@@ -74,14 +84,6 @@ bool Leer_Trama_Entrega(const QByteArray& trama, uint32_t& dwData, std::string& 
   while (n < Tamano_Entrega && datos[n] != '\0') ++n;
   texto.assign(datos, n);
   return true;
-}
-
-std::string Carpeta_Corta_Instancia() {
-  const std::string carpeta = "/tmp/quelto-" + std::to_string(getuid());
-  mkdir(carpeta.c_str(), 0700);
-  // Someone else's folder, or a link planted under that name, is not used.
-  if (!Carpeta_Propia(carpeta)) return {};
-  return carpeta;
 }
 
 std::string Carpeta_Instancia() {
