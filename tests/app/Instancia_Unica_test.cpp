@@ -86,8 +86,9 @@ std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes) {
 }
 
 TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
-  QTemporaryDir carpeta;
-  const std::string ruta = carpeta.path().toStdString() + "/sock";
+  Carpeta_Ejecucion carpeta;  // a socket's path must be short, wherever TMPDIR points
+  ASSERT_TRUE(carpeta.Valida());
+  const std::string ruta = carpeta.Ruta() + "/sock";
   TServidor_Instancia servidor;
   servidor.Espera_Trama_ms = Limite_Espera_Ms;
   std::vector<std::pair<uint32_t, std::string>> recibidas;
