@@ -336,6 +336,9 @@ TEST_F(Programa_Real, SegundoArranqueEntregaConUnaCarpetaDeEjecucionLarga) {
   EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
   EXPECT_EQ(Leer("segundo.log"), "");
   Terminar(primero);
+  // The socket a signal's end leaves, and the lock beside it, in the short folder every run shares.
+  unlink(socket.c_str());
+  unlink((socket + ".lock").c_str());
 }
 
 // SIGTERM while the program is still starting ends the start where it is, before its windows:
