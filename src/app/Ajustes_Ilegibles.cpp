@@ -14,6 +14,9 @@ std::string Motivo(Motivo_Ini_Ilegible motivo) {
       return Texto_Idioma("ocupa m\xE1s de 1 MB", "it is larger than 1 MB");
     case Motivo_Ini_Ilegible::Utf16:
       return Texto_Idioma("est\xE1 en UTF-16, no en texto de 8 bits", "it is in UTF-16, not in 8-bit text");
+    case Motivo_Ini_Ilegible::Utf8_Ilegible:
+      return Texto_Idioma("est\xE1 marcado como UTF-8 pero no es UTF-8 o tiene caracteres fuera de Windows-1252",
+                          "it is marked as UTF-8 but is not UTF-8 or holds characters outside Windows-1252");
     case Motivo_Ini_Ilegible::Saltos_CR:
       return Texto_Idioma("sus l\xEDneas terminan solo en CR", "its lines end in CR alone");
     case Motivo_Ini_Ilegible::Inaccesible:

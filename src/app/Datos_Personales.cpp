@@ -61,15 +61,15 @@ void Leer_Datos_Personales() {
 }
 
 bool Escribir_Datos_Personales(const std::string (&empresa)[3], const std::string (&instalador)[3]) {
-  const Fichero_Ini ini(Fichero_Configuracion);
   const bool ruso = Codigo_Idioma == "ru";
-  bool bien = true;
+  // One batch: the six lines go in together or not at all, never a firm without its installer.
+  std::vector<Fichero_Ini::Escritura> lote;
   auto escribir = [&](const std::string& clave, const std::string& texto) {
-    bien = ini.Escribir_Texto(kSeccion, clave, ruso ? Traduce_del_ruso(texto) : texto) && bien;
+    lote.push_back({kSeccion, clave, ruso ? Traduce_del_ruso(texto) : texto});
   };
   for (int i = 0; i < 3; ++i) escribir(Clave("DatosEmpresa", i), empresa[i]);
   for (int i = 0; i < 3; ++i) escribir(Clave("DatosInstalador", i), instalador[i]);
-  return bien;
+  return Fichero_Ini(Fichero_Configuracion).Escribir_Lote(lote);
 }
 
 void Buscar_Logo_Guardado() {

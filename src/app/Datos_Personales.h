@@ -23,7 +23,8 @@ std::string Ruta_Logo(Tipo_Logo tipo);
 // Reads the six texts of [ConfigPersonal] into Datos_Empresa and Datos_Instalador. In Russian
 // they are stored as entity text and decoded here.
 void Leer_Datos_Personales();
-// Writes the six texts, in Russian as entity text. False when any could not be written.
+// Writes the six texts, in Russian as entity text, all in one replacement of the file. False, with
+// none of them written, when they cannot all be.
 bool Escribir_Datos_Personales(const std::string (&empresa)[3], const std::string (&instalador)[3]);
 
 // Finds the stored logo: with neither file present Sin_Logo becomes 1 and Fichero_Logo keeps its

@@ -1,5 +1,6 @@
 #include "Instancia_Unica.h"
 
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
@@ -13,9 +14,12 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "Cierre_Senales.h"
+
+static_assert(Largo_Maximo_Instancia + 1 == sizeof(sockaddr_un{}.sun_path));
 
 namespace {
 constexpr int Longitud_Trama = Cabecera_Entrega + static_cast<int>(Tamano_Entrega);
@@ -33,6 +37,16 @@ bool Carpeta_Propia(const std::string& carpeta) {
   struct stat st {};
   return lstat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
          (st.st_mode & 077) == 0;
+}
+
+// A folder of this user's own with a short path, for the socket wherever the runtime folder's
+// path is too long for one.
+std::string Carpeta_Corta_Instancia() {
+  const std::string carpeta = "/tmp/quelto-" + std::to_string(getuid());
+  mkdir(carpeta.c_str(), 0700);
+  // Someone else's folder, or a link planted under that name, is not used.
+  if (!Carpeta_Propia(carpeta)) return {};
+  return carpeta;
 }
 
 // Held while a start decides whether it is the first one.
@@ -75,11 +89,7 @@ bool Leer_Trama_Entrega(const QByteArray& trama, uint32_t& dwData, std::string& 
 std::string Carpeta_Instancia() {
   if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && Carpeta_Propia(xdg))
     return xdg;
-  const std::string carpeta = "/tmp/quelto-" + std::to_string(getuid());
-  mkdir(carpeta.c_str(), 0700);
-  // Someone else's folder, or a link planted under that name, is not used.
-  if (!Carpeta_Propia(carpeta)) return {};
-  return carpeta;
+  return Carpeta_Corta_Instancia();
 }
 
 std::string Nombre_Instancia() {
@@ -91,7 +101,16 @@ std::string Nombre_Instancia() {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
   const std::string carpeta = Carpeta_Instancia();
   if (carpeta.empty()) return {};
-  return carpeta + "/quelto-instancia-" + pantalla;
+  const std::string nombre = carpeta + "/quelto-instancia-" + pantalla;
+  if (nombre.size() <= Largo_Maximo_Instancia) return nombre;
+  // A path no local socket takes: a name of its own in the short folder instead, made from the
+  // path it stands for, so that every start with this runtime folder and display meets there
+  // and a start with another one does not.
+  const std::string corta = Carpeta_Corta_Instancia();
+  if (corta.empty()) return {};
+  const QByteArray huella =
+      QCryptographicHash::hash(QByteArray::fromStdString(nombre), QCryptographicHash::Sha256).toHex().left(16);
+  return corta + "/quelto-instancia-" + huella.toStdString();
 }
 
 bool Par_Del_Mismo_Usuario(const QLocalSocket& socket) {
@@ -111,12 +130,21 @@ TServidor_Instancia::TServidor_Instancia(QObject* padre)
 TServidor_Instancia::~TServidor_Instancia() { servidor_->close(); }
 
 bool TServidor_Instancia::Escuchar(const std::string& nombre) {
-  if (nombre.empty()) return false;
+  // Not listening is no reason not to start, but a later start then runs as a second program
+  // instead of handing its file over: the log says why.
+  if (nombre.empty()) {
+    qWarning("Single instance: no folder of this user's own for its socket; a later start will not hand its "
+             "file over to this one");
+    return false;
+  }
   const QString n = QString::fromStdString(nombre);
   if (servidor_->listen(n)) return true;
   // A socket left behind by an instance that did not end cleanly.
   QLocalServer::removeServer(n);
-  return servidor_->listen(n);
+  if (servidor_->listen(n)) return true;
+  qWarning("Single instance: cannot listen on %s (%s); a later start will not hand its file over to this one",
+           nombre.c_str(), qPrintable(servidor_->errorString()));
+  return false;
 }
 
 void TServidor_Instancia::Atender() {
@@ -175,7 +203,10 @@ TInstancia_Unica::TInstancia_Unica(std::string nombre) : nombre_(std::move(nombr
 
 Resultado_Entrega TInstancia_Unica::Decidir(const std::string& argumento,
                                              TServidor_Instancia& servidor, int espera_ms) {
-  if (nombre_.empty()) return Resultado_Entrega::Sin_Primera;
+  if (nombre_.empty()) {
+    servidor.Escuchar(nombre_);  // which says why it cannot
+    return Resultado_Entrega::Sin_Primera;
+  }
   QLocalSocket cliente;
   {
     Cerrojo cerrojo(nombre_ + ".lock");

@@ -23,9 +23,14 @@ QByteArray Trama_Entrega(const std::string& argumento);
 // the text ends at its first zero, or after the 500 bytes when there is none.
 bool Leer_Trama_Entrega(const QByteArray& trama, uint32_t& dwData, std::string& texto);
 
+// The longest path a local socket takes (sockaddr_un's sun_path, less its terminating zero).
+constexpr size_t Largo_Maximo_Instancia = 107;
+
 // Folder of the socket: $XDG_RUNTIME_DIR, else a folder of this user's only in /tmp.
 std::string Carpeta_Instancia();
-// Full path of the socket for this user and display.
+// Full path of the socket for this user and display, always within Largo_Maximo_Instancia:
+// where the runtime folder's path is too long for it, a name in the short folder in /tmp that
+// stands for that path. Empty when no folder of this user's own can be had.
 std::string Nombre_Instancia();
 
 // True when the peer of a connected local socket runs as this user.
@@ -47,6 +52,7 @@ class TServidor_Instancia : public QObject {
  public:
   explicit TServidor_Instancia(QObject* padre = nullptr);
   ~TServidor_Instancia() override;
+  // False, and a line in the log that says why, when it cannot listen there.
   bool Escuchar(const std::string& nombre);
   void Atender();
   std::function<void(uint32_t dwData, const std::string& texto)> Al_Recibir;

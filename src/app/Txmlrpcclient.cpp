@@ -1,12 +1,12 @@
 #include "Txmlrpcclient.h"
 
 #include "Reloj.h"
+#include "Respuesta_Http.h"
 #include "Revision_Xml.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -391,9 +391,10 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
   peticion->MethodName = MethodName;
   Parser.Resultado().Clear();
   Buffer_Peticion = QByteArray::fromStdString(peticion->GetRequestXML());
-  Buffer_Respuesta.clear();
+  Buffer_Respuesta = QByteArray();
 
   if (Protocolo != "http" && Protocolo != "https") Fallo("unsupported protocol");
+  const bool cifrado = Protocolo == "https";
   QUrl direccion;
   direccion.setScheme(QString::fromStdString(Protocolo));
   direccion.setHost(QString::fromStdString(Host), QUrl::StrictMode);
@@ -402,34 +403,67 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
   if (Host.empty() || Port <= 0 || Port > 65535 || !direccion.isValid())
     Fallo("invalid service address");
 
-  if (!Http) Http = std::make_unique<QNetworkAccessManager>();
-  QNetworkRequest solicitud(direccion);
-  solicitud.setRawHeader("Content-Type", "text/xml;");
-  solicitud.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-  solicitud.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+  // The request asks for the body as it is: a compressed one could grow past the bound only once
+  // unpacked, and a server that sends one all the same is refused at its headers.
+  QByteArray ruta = direccion.path(QUrl::FullyEncoded).toLatin1();
+  if (ruta.isEmpty()) ruta = "/";
+  QByteArray anfitrion = direccion.host(QUrl::FullyEncoded).toLatin1();
+  if (anfitrion.contains(':')) anfitrion = "[" + anfitrion + "]";
+  if (Port != (cifrado ? 443 : 80)) anfitrion += ":" + QByteArray::number(Port);
+  const QByteArray envio = "POST " + ruta + " HTTP/1.1\r\nHost: " + anfitrion +
+                           "\r\nContent-Type: text/xml;\r\nContent-Length: " + QByteArray::number(Buffer_Peticion.size()) +
+                           "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n" + Buffer_Peticion;
 
-  std::unique_ptr<QNetworkReply> respuesta(Http->post(solicitud, Buffer_Peticion));
-  bool demasiado_grande = false;
+  // The answer is read here, as it comes, with the socket's buffer bounded: the server waits
+  // while this side reads, and the reading ends the moment the answer passes its bound, however
+  // the server frames it (a toolkit's HTTP client buffers a chunked answer without bound).
+  std::unique_ptr<QTcpSocket> socket;
+  if (cifrado) {
+    if (!QSslSocket::supportsSsl()) Fallo("HTTPS is not available");
+    socket = std::make_unique<QSslSocket>();
+  } else {
+    socket = std::make_unique<QTcpSocket>();
+  }
+  socket->setReadBufferSize(64 << 10);
+  Respuesta_Http respuesta(uint64_t(std::max<int64_t>(Tamano_Maximo_Respuesta, 0)));
+  std::string error;
   bool tiempo_agotado = false;
+  bool terminado = false;
   QEventLoop bucle;
-
-  QObject::connect(respuesta.get(), &QNetworkReply::finished, &bucle, &QEventLoop::quit);
-  QObject::connect(respuesta.get(), &QNetworkReply::metaDataChanged, &bucle, [&] {
-    const QVariant longitud = respuesta->header(QNetworkRequest::ContentLengthHeader);
-    if (longitud.isValid() && longitud.toLongLong() > Tamano_Maximo_Respuesta) {
-      demasiado_grande = true;
-      respuesta->abort();
+  // A socket may give up before the loop runs (an address it cannot even try).
+  auto acabar = [&] {
+    terminado = true;
+    bucle.quit();
+  };
+  auto leer = [&] {
+    char trozo[16 << 10];
+    while (respuesta.Estado() == Respuesta_Http::Leyendo && socket->bytesAvailable() > 0) {
+      const qint64 n = socket->read(trozo, sizeof trozo);
+      if (n <= 0) break;
+      respuesta.Anhadir(trozo, size_t(n));
     }
+    if (respuesta.Estado() != Respuesta_Http::Leyendo) acabar();
+  };
+  QObject::connect(socket.get(), &QTcpSocket::readyRead, &bucle, leer);
+  QObject::connect(socket.get(), &QTcpSocket::disconnected, &bucle, [&] {
+    leer();
+    respuesta.Cerrada();
+    acabar();
   });
-  QObject::connect(respuesta.get(), &QNetworkReply::readyRead, &bucle, [&] {
-    Buffer_Respuesta += respuesta->readAll();
-    if (Buffer_Respuesta.size() > Tamano_Maximo_Respuesta) {
-      demasiado_grande = true;
-      respuesta->abort();
-    }
+  QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &bucle, [&](QAbstractSocket::SocketError codigo) {
+    // The server closing is how some answers end: disconnected reads what is left.
+    if (codigo == QAbstractSocket::RemoteHostClosedError) return;
+    error = socket->errorString().toStdString();
+    acabar();
   });
+  if (auto* ssl = qobject_cast<QSslSocket*>(socket.get())) {
+    // A certificate that does not check out ends the exchange (errorOccurred follows).
+    QObject::connect(ssl, &QSslSocket::encrypted, &bucle, [&] { socket->write(envio); });
+    ssl->connectToHostEncrypted(direccion.host(), quint16(Port));
+  } else {
+    QObject::connect(socket.get(), &QTcpSocket::connected, &bucle, [&] { socket->write(envio); });
+    socket->connectToHost(direccion.host(), quint16(Port));
+  }
   // The limit runs on the program's clock, so a test moves it past the limit instead of waiting.
   const int64_t inicio = Milisegundos_Ahora();
   QTimer vigilante;
@@ -437,21 +471,27 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
   QObject::connect(&vigilante, &QTimer::timeout, &bucle, [&] {
     if (Milisegundos_Ahora() - inicio >= Tiempo_Limite_ms) {
       tiempo_agotado = true;
-      respuesta->abort();
+      acabar();
     }
   });
   vigilante.start();
-  if (!respuesta->isFinished()) bucle.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!terminado) bucle.exec(QEventLoop::ExcludeUserInputEvents);
   vigilante.stop();
+  socket->abort();
+  socket.reset();
 
-  if (demasiado_grande) Fallo("reply too large");
-  if (tiempo_agotado) Fallo("no reply in time");
-  if (respuesta->error() != QNetworkReply::NoError)
-    Fallo("HTTP error: " + respuesta->errorString().toStdString());
-  const int estado = respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (estado != 200) Fallo("HTTP status " + std::to_string(estado));
-  Buffer_Respuesta += respuesta->readAll();
-  if (Buffer_Respuesta.size() > Tamano_Maximo_Respuesta) Fallo("reply too large");
+  if (respuesta.Estado() == Respuesta_Http::Fallida &&
+      respuesta.Motivo() == Respuesta_Http::Motivo_Fallo::Demasiado_Grande) {
+    qWarning("Update service: the answer of %s was dropped: %s", Host.c_str(), respuesta.Detalle().c_str());
+    Fallo("reply too large: " + respuesta.Detalle());
+  }
+  if (respuesta.Estado() == Respuesta_Http::Fallida) Fallo("malformed HTTP answer: " + respuesta.Detalle());
+  if (tiempo_agotado || respuesta.Estado() != Respuesta_Http::Completa) {
+    if (!error.empty()) Fallo("HTTP error: " + error);
+    Fallo("no reply in time");
+  }
+  if (respuesta.Codigo() != 200) Fallo("HTTP status " + std::to_string(respuesta.Codigo()));
+  Buffer_Respuesta = QByteArray::fromStdString(respuesta.Cuerpo());
 
   // The parse is part of the exchange: it ends within the same limit.
   Parser.Parse(Buffer_Respuesta, inicio + Tiempo_Limite_ms);

@@ -16,8 +16,6 @@
 #include <variant>
 #include <vector>
 
-class QNetworkAccessManager;
-
 class EXMLRPC : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -121,6 +119,8 @@ class TXMLRPCClient {
   std::string Protocolo = "http";
   // The whole exchange must end within this time of the program's clock.
   int Tiempo_Limite_ms = 30000;
+  // The most an answer's body may hold, however it is sent (Respuesta_Http.h): past it the
+  // exchange stops, what was read is freed, and Execute says the reply was too large.
   int64_t Tamano_Maximo_Respuesta = 1 << 20;
 
   // Posts the request with this client's MethodName and returns the parsed reply, which stays
@@ -129,7 +129,6 @@ class TXMLRPCClient {
 
  private:
   TClientParser Parser;
-  std::unique_ptr<QNetworkAccessManager> Http;
   QByteArray Buffer_Peticion;
   QByteArray Buffer_Respuesta;
 };

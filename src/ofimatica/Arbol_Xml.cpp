@@ -11,6 +11,26 @@ namespace {
 
 constexpr size_t NODOS_MAXIMOS = 1'000'000;
 
+// What Qt's reader and the tree cost, counted as the linear pass goes (in about nanoseconds of
+// a laptop's time): each element and each attribute (its nodes and texts), each pair of an
+// element's attributes (Qt compares each with every one before it), and each namespace
+// declaration in scope that a name's prefix is looked up through (an element's own, empty or
+// not, and every prefixed attribute's, innermost first). A part whose reading would take more
+// than about half a second, with the parts of its package read before it, is refused before
+// Qt's reader sees it, whatever its elements, attributes and declarations multiply to: that is
+// some 100,000 elements, or 10,000 paragraphs of text, where the program's own templates hold a
+// thousand elements.
+constexpr uint64_t TRABAJO_MAXIMO = 250'000'000;
+constexpr uint64_t TRABAJO_ELEMENTO = 2500, TRABAJO_ATRIBUTO = 1000, TRABAJO_PAR_ATRIBUTOS = 3;
+
+uint64_t Trabajo_Lectura(const Lector_Xml_Lineal& xml) {
+  const uint64_t a = xml.Atributos();
+  const uint64_t pares = a > 1 ? a * (a - 1) / 2 : 0;
+  // Qt's own declaration of the prefix xml lies beneath the part's.
+  const uint64_t declaraciones = xml.Espacios_En_Ambito() + 1;
+  return TRABAJO_ELEMENTO + TRABAJO_ATRIBUTO * a + TRABAJO_PAR_ATRIBUTOS * pares +
+         (1 + xml.Atributos_Con_Prefijo()) * declaraciones;
+}
 
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
 
@@ -175,13 +195,21 @@ QString Texto_Interior(const Nodo_Xml& nodo) {
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& parte) {
-  // Qt's reader compares every attribute of an element with every other one: a part is first
-  // read through the linear reader, within the bounds of a workbook's parts, before it sees it.
+Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& parte, uint64_t* trabajo_paquete) {
+  // Qt's reader sees a part only once the linear reader has read it within the bounds of a
+  // workbook's parts, and found that Qt's reader would not work on it for long.
   try {
     Lector_Xml_Lineal lineal(bytes, Limites_Parte_Ooxml, NODOS_MAXIMOS);
-    while (lineal.Leer() != Lector_Xml_Lineal::Ficha::Fin_Documento) {
+    uint64_t trabajo = trabajo_paquete ? *trabajo_paquete : 0;
+    for (Lector_Xml_Lineal::Ficha f; (f = lineal.Leer()) != Lector_Xml_Lineal::Ficha::Fin_Documento;) {
+      if (f != Lector_Xml_Lineal::Ficha::Inicio) continue;
+      trabajo += Trabajo_Lectura(lineal);
+      if (trabajo > TRABAJO_MAXIMO)
+        Fallo(Clase_Error::Limite, "the part " + parte +
+                                       " is refused: it holds more elements, attributes and namespace declarations "
+                                       "than can be read in time");
     }
+    if (trabajo_paquete) *trabajo_paquete = trabajo;
   } catch (const Fallo_Xml_Lineal& e) {
     Error_Xml(parte, e);
   }

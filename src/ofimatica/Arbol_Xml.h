@@ -13,10 +13,13 @@
 // against the program, first through the linear reader with a workbook part's bounds
 // (Lector_Xml_Lineal.h, Limites_Parte_Ooxml) before Qt's reader sees it: a DTD (entities),
 // nesting deeper than 256 elements, more than 512 attributes on one element, more than a
-// million elements or nodes; each a typed error naming the part. Text written into the tree goes through the XML
+// million elements or nodes, and elements, attributes and namespace declarations that would keep
+// Qt's reader busy for long (its work grows with their products); each a typed error naming the
+// part. Text written into the tree goes through the XML
 // writer: escaped, and characters that XML cannot hold are dropped by `Texto_Xml_Valido`.
 #pragma once
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +73,9 @@ struct Nodo_Xml {
 class Documento_Xml {
  public:
   // The tree of a part; `parte` names it in error texts. Errors: Formato (bad XML with its line,
-  // a DTD), Limite (too deep, too many nodes).
-  static Documento_Xml Leer(const std::string& bytes, const std::string& parte);
+  // a DTD), Limite (too deep, too many nodes, more work than its reading may take). The parts of
+  // one package share that work's bound through `trabajo`, which each reading adds to.
+  static Documento_Xml Leer(const std::string& bytes, const std::string& parte, uint64_t* trabajo = nullptr);
 
   // The root element.
   Nodo_Xml* Raiz() const { return raiz_; }

@@ -144,8 +144,7 @@ Lector_Xml_Lineal::Ficha Lector_Xml_Lineal::Leer() {
   if (fin_pendiente_) {
     fin_pendiente_ = false;
     nombre_ = Local(abiertos_.back());
-    while (!espacios_.empty() && espacios_.back().profundidad == abiertos_.size()) espacios_.pop_back();
-    abiertos_.pop_back();
+    Cerrar_Elemento();
     return Ficha::Fin;
   }
   for (;;) {
@@ -349,9 +348,23 @@ size_t Lector_Xml_Lineal::Leer_Nombre() {
 }
 
 const std::string_view* Lector_Xml_Lineal::Uri(std::string_view prefijo) const {
-  for (auto i = espacios_.rbegin(); i != espacios_.rend(); ++i)
-    if (i->prefijo == prefijo) return &i->uri;
-  return nullptr;
+  const auto i = en_vigor_.find(prefijo);
+  return i == en_vigor_.end() ? nullptr : &espacios_[i->second].uri;
+}
+
+void Lector_Xml_Lineal::Declarar(std::string_view prefijo, std::string_view uri) {
+  const auto [i, nuevo] = en_vigor_.try_emplace(prefijo, espacios_.size());
+  espacios_.push_back({prefijo, uri, abiertos_.size(), nuevo ? Espacio::Ninguna : i->second});
+  if (!nuevo) i->second = espacios_.size() - 1;
+}
+
+size_t Lector_Xml_Lineal::Atributos_Con_Prefijo() const {
+  size_t n = 0;
+  for (const auto& at : atributos_) {
+    const std::string_view prefijo = Prefijo(at.nombre);
+    n += !prefijo.empty() && prefijo != "xmlns";
+  }
+  return n;
 }
 
 void Lector_Xml_Lineal::Comprobar_Prefijo(std::string_view nombre, bool atributo) const {
@@ -425,10 +438,10 @@ void Lector_Xml_Lineal::Etiqueta_Inicio() {
   raiz_vista_ = true;
   for (const auto& at : atributos_) {
     if (at.nombre == "xmlns") {
-      espacios_.push_back({{}, at.valor, abiertos_.size()});
+      Declarar({}, at.valor);
     } else if (Prefijo(at.nombre) == "xmlns") {
       if (at.valor.empty()) Fallar("the namespace prefix " + std::string(Local(at.nombre)) + " is declared empty");
-      espacios_.push_back({Local(at.nombre), at.valor, abiertos_.size()});
+      Declarar(Local(at.nombre), at.valor);
     }
   }
   Comprobar_Prefijo(nombre, false);
@@ -447,7 +460,16 @@ void Lector_Xml_Lineal::Etiqueta_Fin() {
   ++p_;
   if (abiertos_.empty() || abiertos_.back() != nombre) Fallar("the end tag </" + std::string(nombre) + "> matches no start tag");
   nombre_ = Local(nombre);
-  while (!espacios_.empty() && espacios_.back().profundidad == abiertos_.size()) espacios_.pop_back();
+  Cerrar_Elemento();
+}
+
+void Lector_Xml_Lineal::Cerrar_Elemento() {
+  while (!espacios_.empty() && espacios_.back().profundidad == abiertos_.size()) {
+    const Espacio& e = espacios_.back();
+    if (e.oculta == Espacio::Ninguna) en_vigor_.erase(e.prefijo);
+    else en_vigor_[e.prefijo] = e.oculta;
+    espacios_.pop_back();
+  }
   abiertos_.pop_back();
 }
 

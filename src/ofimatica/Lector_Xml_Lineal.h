@@ -3,7 +3,9 @@
 // text, decoded only when they hold a reference or a line end. It checks what a conforming reader
 // checks on these parts (well-formed tags and references, one root, declared namespace prefixes,
 // UTF-8, attributes named once) and refuses a DTD, so a part it reads is one Qt's reader reads
-// alike; it also keeps to a nesting and an attribute limit, so work stays linear in the size.
+// alike; it also keeps to a nesting and an attribute limit, and looks a namespace prefix up in
+// an ordered index of the declarations in scope (never through all of them), so work stays
+// linear in the size, however many prefixes a part declares.
 //
 //   Lector_Xml_Lineal xml(bytes, {256, 512});  // bytes must outlive the reader
 //   while (xml.Siguiente_Inicio())              // each start tag, in document order
@@ -13,6 +15,7 @@
 // limits from a malformed one.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +47,11 @@ class Lector_Xml_Lineal {
   int Profundidad() const { return int(abiertos_.size()); }
   // Start tags read so far.
   uint64_t Elementos() const { return elementos_; }
+  // Of the start tag just read: its attributes (namespace declarations included) and how many of
+  // them carry a prefix (declarations excluded); the namespace declarations in scope there.
+  size_t Atributos() const { return atributos_.size(); }
+  size_t Atributos_Con_Prefijo() const;
+  size_t Espacios_En_Ambito() const { return espacios_.size(); }
   // An attribute of the start tag just read, by qualified name or by namespace and local name;
   // empty when missing. The view holds until the next call.
   std::string_view Atributo(std::string_view nombre);
@@ -61,6 +69,8 @@ class Lector_Xml_Lineal {
   struct Espacio {
     std::string_view prefijo, uri;
     size_t profundidad;
+    size_t oculta;  // the declaration of the same prefix this one hides, or Ninguna
+    static constexpr size_t Ninguna = SIZE_MAX;
   };
   [[noreturn]] void Fallar(const std::string& que, bool limite = false) const;
   void Etiqueta_Inicio();
@@ -71,6 +81,8 @@ class Lector_Xml_Lineal {
   void Referencia(std::string* destino);
   std::string_view Decodificar(std::string_view valor);
   const std::string_view* Uri(std::string_view prefijo) const;
+  void Declarar(std::string_view prefijo, std::string_view uri);
+  void Cerrar_Elemento();  // the open element's end: its declarations go out of scope
   void Comprobar_Prefijo(std::string_view nombre, bool atributo) const;
 
   std::string convertido_;
@@ -80,7 +92,10 @@ class Lector_Xml_Lineal {
   uint64_t max_elementos_;
   uint64_t elementos_ = 0;
   std::vector<std::string_view> abiertos_;  // qualified names of the open elements
-  std::vector<Espacio> espacios_;
+  std::vector<Espacio> espacios_;  // the declarations in scope, innermost last
+  // Each prefix in scope and its innermost declaration in espacios_. Ordered, not hashed: a part
+  // cannot choose prefixes that all fall into one bucket.
+  std::map<std::string_view, size_t> en_vigor_;
   std::vector<Atributo_Leido> atributos_;
   std::string_view nombre_;
   std::string decodificado_;

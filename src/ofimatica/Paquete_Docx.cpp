@@ -133,7 +133,7 @@ Paquete_Docx::Parte& Paquete_Docx::Buscar(const std::string& nombre) {
 
 Documento_Xml& Paquete_Docx::Arbol(const std::string& nombre) {
   Parte& p = Buscar(nombre);
-  if (!p.arbol) p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre));
+  if (!p.arbol) p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre, &trabajo_lectura_));
   return *p.arbol;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Carpetas.h"
 #include "Numeros.h"
+#include "Textos_Pantalla.h"
 
 namespace {
 
@@ -86,28 +87,43 @@ std::string Clave_Indice(std::string_view nombre) {
   return k;
 }
 
-// What keeps a text that was read whole from being read as an ini file.
-Motivo_Ini_Ilegible Motivo_Texto(std::string_view texto) {
+// What editors on other systems put before a text they save as UTF-8.
+constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+
+// What keeps a file's bytes, read whole, from being read as an ini file; `texto` becomes the
+// Windows-1252 text the reads and writes work on (a file marked as UTF-8 converted, its mark
+// left out).
+Motivo_Ini_Ilegible Texto_De_Bytes(std::string& texto, bool& utf8) {
+  utf8 = false;
   if (texto.size() > Fichero_Ini::kTamanoMaximo) return Motivo_Ini_Ilegible::Demasiado_Grande;
   if (texto.substr(0, 2) == "\xFF\xFE" || texto.substr(0, 2) == "\xFE\xFF" ||
       texto.find('\0') != texto.npos)
     return Motivo_Ini_Ilegible::Utf16;
+  if (std::string_view(texto).substr(0, kMarcaUtf8.size()) == kMarcaUtf8) {
+    std::optional<std::string> convertido =
+        Utf8_A_Pagina(std::string_view(texto).substr(kMarcaUtf8.size()), Pagina_Codigos::Windows1252);
+    if (!convertido) return Motivo_Ini_Ilegible::Utf8_Ilegible;
+    texto = std::move(*convertido);
+    utf8 = true;
+  }
   for (size_t cr = texto.find('\r'); cr != texto.npos; cr = texto.find('\r', cr + 1))
     if (cr + 1 == texto.size() || texto[cr + 1] != '\n') return Motivo_Ini_Ilegible::Saltos_CR;
   return Motivo_Ini_Ilegible::Ninguno;
 }
 
-// The whole file into `texto`; empty when it does not exist. Anything but Ninguno leaves it
-// unread.
-Motivo_Ini_Ilegible Leer_Fichero(const std::string& ruta, std::string& texto) {
+// The whole file into `texto` as Texto_De_Bytes gives it; empty when it does not exist. Anything
+// but Ninguno leaves it unread. `utf8` tells that a write must give the file back in UTF-8 with
+// its mark.
+Motivo_Ini_Ilegible Leer_Fichero(const std::string& ruta, std::string& texto, bool& utf8) {
   texto.clear();
+  utf8 = false;
   if (ruta.empty()) return Motivo_Ini_Ilegible::Ninguno;
   if (!Leer_Fichero_Entero(ruta, texto, Fichero_Ini::kTamanoMaximo + 1)) {
     texto.clear();
     if (errno == ENOENT || errno == ENOTDIR) return Motivo_Ini_Ilegible::Ninguno;
     return Motivo_Ini_Ilegible::Inaccesible;
   }
-  const Motivo_Ini_Ilegible motivo = Motivo_Texto(texto);
+  const Motivo_Ini_Ilegible motivo = Texto_De_Bytes(texto, utf8);
   if (motivo != Motivo_Ini_Ilegible::Ninguno) texto.clear();
   return motivo;
 }
@@ -321,7 +337,8 @@ class Edicion {
 
 
 Lectura_Ini::Lectura_Ini(const std::string& ruta) {
-  motivo_ = Leer_Fichero(ruta, texto_);
+  bool utf8 = false;
+  motivo_ = Leer_Fichero(ruta, texto_, utf8);
   indice_ = std::make_unique<Indice>(texto_);
 }
 
@@ -375,13 +392,17 @@ bool Fichero_Ini::Escribir_Texto(const std::string& seccion, const std::string& 
 
 bool Fichero_Ini::Escribir_Lote(const std::vector<Escritura>& escrituras) const {
   std::string leido;
-  if (Leer_Fichero(ruta_, leido) != Motivo_Ini_Ilegible::Ninguno) return false;
+  bool utf8 = false;
+  if (Leer_Fichero(ruta_, leido, utf8) != Motivo_Ini_Ilegible::Ninguno) return false;
   Edicion edicion(leido);
   for (const Escritura& e : escrituras)
     if (!edicion.Escribir(e.seccion, e.clave, e.valor)) return false;
   if (!edicion.Cambiado()) return true;
   std::string texto = edicion.Texto();
   if (texto == leido) return true;
+  // A file its editor saved as UTF-8 stays so, mark and all: every byte the write did not change
+  // is the file's own again.
+  if (utf8) texto = std::string(kMarcaUtf8) + Pagina_A_Utf8(texto, Pagina_Codigos::Windows1252);
   // What the program writes it must be able to read again.
   if (texto.size() > kTamanoMaximo) return false;
   // Settings and profiles hold the user's own data (company, port): a new file is private.

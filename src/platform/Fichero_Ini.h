@@ -1,6 +1,8 @@
 // An ini file read and written with the rules of the Windows profile functions, which the
 // settings, the language file and the limit-profile files were made for:
-// - bytes in Windows-1252; LF or CRLF line ends;
+// - bytes in Windows-1252; LF or CRLF line ends; a file that starts with a UTF-8 byte-order mark
+//   (as editors on other systems save) is read as the UTF-8 it says it is and written back in
+//   UTF-8 with its mark;
 // - sections and keys compared without regard to case (accented letters included); the first
 //   matching section is the only one looked at, and in it the first matching key;
 // - a value is trimmed of blanks, loses one pair of surrounding quotes (" or ') and is cut at
@@ -13,7 +15,8 @@
 // Nothing is cached: every call of Fichero_Ini reads the file again.
 //
 // A file that cannot be read as one (larger than kTamanoMaximo, in UTF-16 or holding NUL bytes,
-// or with lines ended by a lone CR) is not read: its reads give the defaults, its writes fail and
+// marked as UTF-8 without being UTF-8 of Windows-1252 characters, or with lines ended by a lone
+// CR) is not read: its reads give the defaults, its writes fail and
 // leave it byte for byte as it is. Nor is a file ever written larger than kTamanoMaximo: a write
 // that would make it so fails, so every file the program writes is one it reads again. The work
 // of a call is proportional to the file's size.
@@ -34,6 +37,7 @@ enum class Motivo_Ini_Ilegible {
   Inaccesible,       // it exists but cannot be opened or read
   Demasiado_Grande,  // larger than Fichero_Ini::kTamanoMaximo
   Utf16,             // UTF-16 (a byte-order mark or NUL bytes), not an 8-bit text
+  Utf8_Ilegible,     // a UTF-8 mark, then bytes that are not UTF-8 or a character Windows-1252 lacks
   Saltos_CR,         // lines ended by a CR without LF, which the reader would run together
 };
 

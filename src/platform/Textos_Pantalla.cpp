@@ -1,6 +1,7 @@
 #include "Textos_Pantalla.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include "Globales.h"
 
@@ -69,30 +70,54 @@ QString A_Pantalla(const std::string& texto, Pagina_Codigos pagina) {
 
 std::string De_Pantalla(const QString& texto) { return De_Pantalla(texto, Pagina_Idioma()); }
 
-std::string De_Pantalla(const QString& texto, Pagina_Codigos pagina) {
+namespace {
+
+// The byte of a character in the code page, or -1 when it has none.
+int Byte_De(char16_t u, Pagina_Codigos pagina) {
+  if (u < 0x80) return u;
+  // The Latin-1 half, where the byte is the code point (most accented letters).
+  if (pagina == Pagina_Codigos::Windows1252 && u >= 0xA0 && u <= 0xFF) return u;
+  // The Cyrillic alphabet.
+  if (pagina == Pagina_Codigos::Windows1251 && u >= 0x0410 && u <= 0x044F) return 0xC0 + (u - 0x0410);
   const char16_t* tabla = Tabla(pagina);
+  for (int b = 0; b < 128; ++b)
+    if (tabla[b] == u) return 0x80 + b;
+  return -1;
+}
+
+}  // namespace
+
+std::string De_Pantalla(const QString& texto, Pagina_Codigos pagina) {
   std::string r;
   r.reserve(size_t(texto.size()));
   for (qsizetype i = 0; i < texto.size(); ++i) {
     char16_t u = texto[i].unicode();
+    int byte = -1;
     if (QChar::isHighSurrogate(u) && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) ++i;
-    char byte = '?';
-    if (u < 0x80) {
-      byte = char(u);
-    } else if (pagina == Pagina_Codigos::Windows1252 && u >= 0xA0 && u <= 0xFF) {
-      byte = char(u);  // the Latin-1 half, where the byte is the code point (most accented letters)
-    } else if (pagina == Pagina_Codigos::Windows1251 && u >= 0x0410 && u <= 0x044F) {
-      byte = char(0xC0 + (u - 0x0410));  // the Cyrillic alphabet
-    } else {
-      for (int b = 0; b < 128; ++b)
-        if (tabla[b] == u) {
-          byte = char(0x80 + b);
-          break;
-        }
-    }
-    r.push_back(byte);
+    else byte = Byte_De(u, pagina);
+    r.push_back(byte < 0 ? '?' : char(byte));
   }
   return r;
+}
+
+std::optional<std::string> Utf8_A_Pagina(std::string_view utf8, Pagina_Codigos pagina) {
+  // A second mark is a character of the text (U+FEFF), not dropped: what is read is written back.
+  QStringDecoder decodificador(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  const QString texto = decodificador.decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+  if (decodificador.hasError()) return std::nullopt;
+  std::string r;
+  r.reserve(size_t(texto.size()));
+  for (QChar c : texto) {
+    const int byte = Byte_De(c.unicode(), pagina);  // a surrogate has no byte either
+    if (byte < 0) return std::nullopt;
+    r.push_back(char(byte));
+  }
+  return r;
+}
+
+std::string Pagina_A_Utf8(std::string_view texto, Pagina_Codigos pagina) {
+  return A_Pantalla(std::string(texto), pagina).toUtf8().toStdString();
 }
 
 QString Ruta_A_Pantalla(const std::string& ruta) { return QFile::decodeName(ruta.c_str()); }

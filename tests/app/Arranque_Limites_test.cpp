@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Cargar_Limites.h"
+#include "Carpeta_Ejecucion.h"
 #include "Esperas_Prueba.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
@@ -28,7 +29,7 @@ class Arranque_Limites : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(carpeta_.isValid());
     Carpeta = carpeta_.path().toStdString() + "/";
-    ASSERT_TRUE(run_.isValid());
+    ASSERT_TRUE(run_.Valida());
     Ajustes = Carpeta + "Configuracion.ini";
   }
 
@@ -37,13 +38,13 @@ class Arranque_Limites : public ::testing::Test {
   // Starts the program with a missing file to open, waits for its notice, closes it as SIGTERM
   // does, and gives back the lines it logged before that notice.
   std::vector<std::string> Arrancar() {
-    const std::string registro = run_.path().toStdString() + "/dialogos.log";
+    const std::string registro = run_.Ruta() + "/dialogos.log";
     std::remove(registro.c_str());
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("QT_QPA_PLATFORM", "offscreen");
     e.insert("QUELTO_CARPETA", QString::fromStdString(Carpeta));
-    e.insert("XDG_RUNTIME_DIR", run_.path());
-    e.insert("QUELTO_PUERTOS", run_.path() + "/puertos");  // no meter anywhere
+    e.insert("XDG_RUNTIME_DIR", QString::fromStdString(run_.Ruta()));
+    e.insert("QUELTO_PUERTOS", QString::fromStdString(run_.Ruta() + "/puertos"));  // no meter anywhere
     e.remove("DISPLAY");
     e.remove("WAYLAND_DISPLAY");
     e.insert("QUELTO_DIALOGOS", QString::fromStdString(registro));
@@ -84,7 +85,8 @@ class Arranque_Limites : public ::testing::Test {
   std::string Carpeta, Ajustes;
 
  private:
-  QTemporaryDir carpeta_, run_;
+  QTemporaryDir carpeta_;
+  Carpeta_Ejecucion run_;
 };
 
 TEST_F(Arranque_Limites, CarpetaVaciaSinCajasYConLosPerfilesIncorporados) {

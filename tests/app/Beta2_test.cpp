@@ -158,6 +158,8 @@ TEST_F(Ventana_Principal_Prueba, AjustesIlegiblesSeNombranUnaVezYQuedanComoEstab
       {"CR-only line ends", cr, "its lines end in CR alone"},
       {"UTF-16", utf16, "it is in UTF-16, not in 8-bit text"},
       {"over 1 MB", ajustes + std::string(Fichero_Ini::kTamanoMaximo, '\n'), "it is larger than 1 MB"},
+      {"marked as UTF-8, in Windows-1252", "\xEF\xBB\xBF" + ajustes + "[ConfigPersonal]\r\nDatosEmpresa1=N\xFA\xF1" "ez\r\n",
+       "it is marked as UTF-8 but is not UTF-8 or holds characters outside Windows-1252"},
   };
   const std::string ruta = Carpeta + "Configuracion.ini";
   for (const auto& c : casos) {
@@ -184,6 +186,25 @@ TEST_F(Ventana_Principal_Prueba, AjustesIlegiblesSeNombranUnaVezYQuedanComoEstab
   ASSERT_EQ(Guion.Llamadas().size(), 1u);
   EXPECT_NE(Guion.Ultima().texto.find("(it cannot be opened)"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(ruta));
+}
+
+// A settings file an editor saved as UTF-8 with a byte-order mark is read as its text says (its
+// first section, the language, included), and the close writes into it in place, keeping the mark:
+// no second section is appended after the user's.
+TEST_F(Ventana_Principal_Prueba, AjustesEnUtf8ConMarcaSeLeenYSeGuardanConElla) {
+  const std::string marca = "\xEF\xBB\xBF";
+  Escribir("Configuracion.ini", marca + "[Idioma]\r\nIdioma=en\r\n\r\n[ConfigPuerto]\r\nNumPuerto=9\r\n");
+  TVentanaPrincipal& v = Crear();
+  EXPECT_TRUE(Guion.Llamadas().empty());
+  EXPECT_EQ(Codigo_Idioma, "en");
+  EXPECT_EQ(NumPuerto, 9);
+  NumPuerto = 7;
+  EXPECT_TRUE(v.close());
+  std::ifstream f(Carpeta + "Configuracion.ini", std::ios::binary);
+  const std::string guardado(std::istreambuf_iterator<char>(f), {});
+  EXPECT_EQ(guardado.rfind(marca + "[Idioma]\r\nIdioma=en\r\n", 0), 0u) << guardado;
+  EXPECT_EQ(guardado.find("[Idioma]", 4), std::string::npos) << guardado;
+  EXPECT_NE(guardado.find("[ConfigPuerto]\r\nNumPuerto=7\r\n"), std::string::npos) << guardado;
 }
 
 // A settings file at the size limit: the close writes what fits in place, and the file reads

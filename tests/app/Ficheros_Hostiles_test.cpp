@@ -12,7 +12,7 @@ namespace {
 TEST(Ficheros_Hostiles, LosFicherosPreparadosSeLeenOSeRechazanComoDeben) {
   for (const Caso_Hostil& c : Casos_Hostiles()) {
     SCOPED_TRACE(c.nombre);
-    const Resultado_Fichero r = Leer_Fichero_Hostil(c.lector, c.bytes);
+    const Resultado_Fichero r = Leer_Caso_Hostil(c);
     EXPECT_EQ(r.aceptado, c.se_lee) << r.motivo;
     EXPECT_EQ(r.incoherencia, "");
   }

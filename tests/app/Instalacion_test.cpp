@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Constructor_Logs.h"
+#include "Carpeta_Ejecucion.h"
 #include "Esperas_Prueba.h"
 
 namespace {
@@ -51,8 +52,7 @@ class Instalacion : public ::testing::Test {
     Prefijo = Raiz + "prefijo con espacio";
     Casa = Raiz + "casa";
     fs::create_directories(Casa);
-    fs::create_directories(Raiz + "run");
-    chmod((Raiz + "run").c_str(), 0700);
+    ASSERT_TRUE(ejecucion_.Valida());
     const auto r = Ejecutar(QUELTO_CMAKE, {"--install", QUELTO_COMPILACION, "--prefix",
                                            QString::fromStdString(Prefijo)});
     ASSERT_TRUE(r.has_value());
@@ -66,12 +66,13 @@ class Instalacion : public ::testing::Test {
       e.remove(v);
     e.insert("HOME", QString::fromStdString(Casa));
     e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("XDG_RUNTIME_DIR", QString::fromStdString(Raiz + "run"));
+    e.insert("XDG_RUNTIME_DIR", QString::fromStdString(ejecucion_.Ruta()));
     e.insert("QUELTO_DIALOGOS", QString::fromStdString(Raiz + "dialogos.log"));
     return e;
   }
 
   std::string Raiz, Prefijo, Casa;
+  Carpeta_Ejecucion ejecucion_;
 
  private:
   QTemporaryDir carpeta_;
@@ -133,7 +134,7 @@ TEST_F(Instalacion, ArrancaDesdeElPrefijoYAbreElFichero) {
   primero.setProcessEnvironment(Entorno());
   primero.start(programa, {QString::fromStdString(fichero)});
   ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
-  ASSERT_TRUE(Esperar_Fichero(Raiz + "run/quelto-instancia-sin_pantalla"));
+  ASSERT_TRUE(Esperar_Fichero(ejecucion_.Socket()));
 
   // A later start ends once the running program has dealt with what it handed over, which that
   // program does only once it has started and opened the file of its own command line. A missing

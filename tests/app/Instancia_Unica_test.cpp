@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
+#include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Carpeta_Ejecucion.h"
 #include "Esperas_Prueba.h"
 #include "Fichero_Ini.h"
 #include "Instancia_Unica.h"
@@ -83,8 +86,9 @@ std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes) {
 }
 
 TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
-  QTemporaryDir carpeta;
-  const std::string ruta = carpeta.path().toStdString() + "/sock";
+  Carpeta_Ejecucion carpeta;  // a socket's path must be short, wherever TMPDIR points
+  ASSERT_TRUE(carpeta.Valida());
+  const std::string ruta = carpeta.Ruta() + "/sock";
   TServidor_Instancia servidor;
   servidor.Espera_Trama_ms = Limite_Espera_Ms;
   std::vector<std::pair<uint32_t, std::string>> recibidas;
@@ -115,19 +119,104 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   EXPECT_EQ(recibidas[0].second, "/tmp/x.G7X");
 }
 
+// Lines the program logs while one lives.
+class Registro_Avisos {
+ public:
+  Registro_Avisos() {
+    activo_ = this;
+    anterior_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+      activo_->lineas.push_back(m.toStdString());
+    });
+  }
+  ~Registro_Avisos() {
+    qInstallMessageHandler(anterior_);
+    activo_ = nullptr;
+  }
+  std::vector<std::string> lineas;
+
+ private:
+  static inline Registro_Avisos* activo_ = nullptr;
+  QtMessageHandler anterior_;
+};
+
+// The socket's path as the program makes it with this runtime folder and display.
+std::string Nombre_Con(const std::string& ejecucion, const char* pantalla) {
+  const std::string antes_xdg = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+  const std::string antes_wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  setenv("XDG_RUNTIME_DIR", ejecucion.c_str(), 1);
+  if (pantalla) setenv("WAYLAND_DISPLAY", pantalla, 1);
+  else unsetenv("WAYLAND_DISPLAY");
+  const std::string nombre = Nombre_Instancia();
+  antes_xdg.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", antes_xdg.c_str(), 1);
+  antes_wayland.empty() ? unsetenv("WAYLAND_DISPLAY") : setenv("WAYLAND_DISPLAY", antes_wayland.c_str(), 1);
+  return nombre;
+}
+
+// Wherever the runtime folder lies and whatever the display is called, the socket's path fits a
+// local socket: in the runtime folder while it fits, else in the short folder under a name that
+// stands for the one that did not fit (the same for the same folder and display, another for
+// others). A server listens there.
+TEST(Nombre_Instancia, CabeEnUnSocketCualquieraQueSeaLaCarpeta) {
+  Carpeta_Ejecucion base;
+  ASSERT_TRUE(base.Valida());
+  const std::string larga = base.Ruta() + "/" + std::string(60, 'a') + "/" + std::string(60, 'b');
+  const std::string otra_larga = base.Ruta() + "/" + std::string(60, 'a') + "/" + std::string(60, 'c');
+  for (const std::string& c : {larga, otra_larga}) {
+    std::filesystem::create_directories(c);
+    chmod(c.c_str(), 0700);
+  }
+  const std::string corta = "/tmp/quelto-" + std::to_string(getuid()) + "/";
+  const std::string largo_pantalla(200, 'w');
+  const struct {
+    const char* caso;
+    std::string nombre;
+    bool en_la_carpeta;
+  } casos[] = {
+      {"a short runtime folder", Nombre_Con(base.Ruta(), nullptr), true},
+      {"a long runtime folder", Nombre_Con(larga, nullptr), false},
+      {"another long runtime folder", Nombre_Con(otra_larga, nullptr), false},
+      {"a long display name", Nombre_Con(base.Ruta(), largo_pantalla.c_str()), false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ASSERT_FALSE(c.nombre.empty());
+    EXPECT_LE(c.nombre.size(), Largo_Maximo_Instancia);
+    EXPECT_EQ(c.nombre.rfind(c.en_la_carpeta ? base.Ruta() + "/" : corta, 0), 0u) << c.nombre;
+    TServidor_Instancia servidor;
+    EXPECT_TRUE(servidor.Escuchar(c.nombre));
+  }
+  EXPECT_EQ(casos[0].nombre, base.Socket());
+  EXPECT_EQ(Nombre_Con(larga, nullptr), casos[1].nombre);
+  EXPECT_NE(casos[1].nombre, casos[2].nombre);
+}
+
+// A start that cannot listen says so in the log and goes on as the first instance.
+TEST(Nombre_Instancia, NoPoderEscucharQuedaEnElRegistro) {
+  Carpeta_Ejecucion base;
+  ASSERT_TRUE(base.Valida());
+  const std::string sin_carpeta = base.Ruta() + "/no_existe/sock";
+  Registro_Avisos registro;
+  TServidor_Instancia servidor;
+  EXPECT_EQ(TInstancia_Unica(sin_carpeta).Decidir("", servidor, 0), Resultado_Entrega::Sin_Primera);
+  EXPECT_EQ(TInstancia_Unica("").Decidir("", servidor, 0), Resultado_Entrega::Sin_Primera);
+  ASSERT_EQ(registro.lineas.size(), 2u);
+  EXPECT_NE(registro.lineas[0].find("cannot listen on " + sin_carpeta), std::string::npos) << registro.lineas[0];
+  EXPECT_NE(registro.lineas[1].find("no folder of this user's own"), std::string::npos) << registro.lineas[1];
+}
+
 // The real program, twice: the second start hands over to the first.
 class Programa_Real : public ::testing::Test {
  protected:
   void SetUp() override {
     Carpeta = carpeta_.path().toStdString() + "/";
-    mkdir((Carpeta + "run").c_str(), 0700);
-    Socket = Carpeta + "run/quelto-instancia-sin_pantalla";
+    ASSERT_TRUE(ejecucion_.Valida());
+    Socket = ejecucion_.Socket();
   }
   QProcessEnvironment Entorno(const std::string& registro) {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("QT_QPA_PLATFORM", "offscreen");
     e.insert("QUELTO_CARPETA", QString::fromStdString(Carpeta));
-    e.insert("XDG_RUNTIME_DIR", QString::fromStdString(Carpeta + "run"));
+    e.insert("XDG_RUNTIME_DIR", QString::fromStdString(ejecucion_.Ruta()));
     e.remove("DISPLAY");
     e.remove("WAYLAND_DISPLAY");
     e.insert("QUELTO_DIALOGOS", QString::fromStdString(Carpeta + registro));
@@ -147,11 +236,13 @@ class Programa_Real : public ::testing::Test {
     EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programa.exitCode(), 0);
   }
+  const std::string& Ejecucion() const { return ejecucion_.Ruta(); }
   std::string Carpeta;
   std::string Socket;
 
  private:
   QTemporaryDir carpeta_;
+  Carpeta_Ejecucion ejecucion_;
 };
 
 TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
@@ -216,6 +307,38 @@ TEST_F(Programa_Real, SigtermConUnMensajeAbiertoTerminaYGuardaLosAjustes) {
   EXPECT_EQ(Fichero_Ini(Carpeta + "Configuracion.ini").Leer_Texto("Unidades", "indice_unidades", "<ausente>"),
             "<ausente>");
   close(fd);
+}
+
+// A runtime folder whose path is too long for a socket (as under a long TMPDIR): the second start
+// still finds the first and hands its file over.
+TEST_F(Programa_Real, SegundoArranqueEntregaConUnaCarpetaDeEjecucionLarga) {
+  const std::string larga = Ejecucion() + "/" + std::string(60, 'a') + "/" + std::string(60, 'b');
+  std::filesystem::create_directories(larga);
+  chmod(larga.c_str(), 0700);
+  const std::string socket = Nombre_Con(larga, nullptr);
+  ASSERT_LE(socket.size(), Largo_Maximo_Instancia);
+  unlink(socket.c_str());
+  std::ofstream(Carpeta + "Configuracion.ini") << "[Idioma]\r\nIdioma=en\r\n";
+  QProcess primero;
+  QProcessEnvironment entorno = Entorno("primero.log");
+  entorno.insert("XDG_RUNTIME_DIR", QString::fromStdString(larga));
+  primero.setProcessEnvironment(entorno);
+  primero.start(QUELTO_EJECUTABLE, {});
+  ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
+  ASSERT_TRUE(Esperar_Fichero(socket));
+
+  QProcess segundo;
+  entorno.insert("QUELTO_DIALOGOS", QString::fromStdString(Carpeta + "segundo.log"));
+  segundo.setProcessEnvironment(entorno);
+  segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
+  EXPECT_EQ(segundo.exitCode(), 0);
+  EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
+  EXPECT_EQ(Leer("segundo.log"), "");
+  Terminar(primero);
+  // The socket a signal's end leaves, and the lock beside it, in the short folder every run shares.
+  unlink(socket.c_str());
+  unlink((socket + ".lock").c_str());
 }
 
 // SIGTERM while the program is still starting ends the start where it is, before its windows:

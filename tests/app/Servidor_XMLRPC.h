@@ -24,6 +24,9 @@ struct Respuesta_Guion {
   bool Silencio = false;      // never answer
   bool Sin_Longitud = false;  // no Content-Length: the body ends when the connection closes
   QByteArray Cabeceras_Extra;
+  // A body without end: Cuerpo sent again and again, as chunks or up to a close that never
+  // comes, for as long as the client reads.
+  enum class Sin_Fin { No, Troceado, Hasta_Cierre } Cuerpo_Sin_Fin = Sin_Fin::No;
 };
 
 class Servidor_XMLRPC : public QObject {
@@ -34,6 +37,7 @@ class Servidor_XMLRPC : public QObject {
   void Detener();                 // later calls find nobody listening
 
   std::vector<Llamada_Registrada> Llamadas;
+  int64_t Bytes_Sin_Fin = 0;  // what the bodies without end put on their connections
   std::deque<Respuesta_Guion> Guion;  // answers in order; then Responder
   std::function<Respuesta_Guion(const Llamada_Registrada&)> Responder;
 

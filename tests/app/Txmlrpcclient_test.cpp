@@ -184,6 +184,39 @@ TEST_F(Cliente, FallosDelIntercambioSonErrores) {
   EXPECT_THROW(cliente.Execute(&f), EXMLRPC);
 }
 
+// However the server sends its answer, no more than the bound is read: an answer without end,
+// chunked or running to a close that never comes, stops the exchange once it passes the bound
+// ("too large", and the server has sent little more than the socket buffers hold); a compressed
+// one, which the request did not ask for, is refused at its headers. Each leaves the next call
+// free to succeed.
+TEST_F(Cliente, UnaRespuestaSinFinOComprimidaNoPasaDelLimite) {
+  const QByteArray bloque(64 << 10, 'x');
+  struct Caso {
+    const char* nombre;
+    Respuesta_Guion r;
+    const char* dice;
+  };
+  std::vector<Caso> casos;
+  casos.push_back({"chunked without end", [&] { Respuesta_Guion r = Respuesta(bloque); r.Cuerpo_Sin_Fin = Respuesta_Guion::Sin_Fin::Troceado; return r; }(), "reply too large"});
+  casos.push_back({"to a close that never comes", [&] { Respuesta_Guion r = Respuesta(bloque); r.Cuerpo_Sin_Fin = Respuesta_Guion::Sin_Fin::Hasta_Cierre; return r; }(), "reply too large"});
+  casos.push_back({"compressed", [] { Respuesta_Guion r = Respuesta(QByteArray(4096, '\x1f')); r.Cabeceras_Extra = "Content-Encoding: gzip\r\n"; return r; }(), "compressed (gzip)"});
+  casos.push_back({"compressed in transfer", [&] { Respuesta_Guion r = Respuesta(bloque); r.Cabeceras_Extra = "Transfer-Encoding: gzip, chunked\r\n"; r.Sin_Longitud = true; return r; }(), "compressed (gzip)"});
+  for (auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    peer.Bytes_Sin_Fin = 0;
+    peer.Guion = {c.r, Respuesta(Respuesta_Struct({{"Version", "1.50"}}))};
+    TFunction f;
+    try {
+      cliente.Execute(&f);
+      ADD_FAILURE() << "no error";
+    } catch (const EXMLRPC& e) {
+      EXPECT_NE(std::string(e.what()).find(c.dice), std::string::npos) << e.what();
+    }
+    EXPECT_LT(peer.Bytes_Sin_Fin, int64_t(64) << 20);
+    EXPECT_EQ(cliente.Execute(&f)->GetStruct().GetString("Version"), "1.50");
+  }
+}
+
 TEST_F(Cliente, RespuestaPorDebajoDelLimiteSinLongitud) {
   Respuesta_Guion r = Respuesta(Respuesta_Struct({{"Version", "1.50"}}));
   r.Sin_Longitud = true;

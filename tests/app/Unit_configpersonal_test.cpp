@@ -253,6 +253,24 @@ TEST_F(ConfigPersonal, TextosNoGuardadosSeAvisan) {
   EXPECT_EQ(guion_.Ultima().texto, "The personal data could not be saved");
 }
 
+// Six texts that do not all fit in a settings file near its size limit: none is written (the
+// first would have fitted alone), the file stays as it was and the user is told.
+TEST_F(ConfigPersonal, TextosQueNoCabenTodosNoSeGuardaNinguno) {
+  const std::string cabecera = "[ConfigPersonal]\r\nDatosEmpresa1=A\r\n\r\n[Relleno]\r\n";
+  const std::string casi_lleno = cabecera + std::string(Fichero_Ini::kTamanoMaximo - 30 - cabecera.size(), '\n');
+  std::ofstream(Fichero_Configuracion, std::ios::binary) << casi_lleno;
+  TVentana_Configuracion v;
+  v.show();
+  v.Edit_Empresa1->setText("Antenas Norte");  // 12 bytes more: fits alone
+  v.Edit_Empresa2->setText("C/ Mayor 1");
+  v.Edit_Instalador1->setText("Ana");
+  v.SpeedButton1->click();
+  ASSERT_EQ(guion_.Llamadas().size(), 1u);
+  EXPECT_EQ(guion_.Ultima().texto, "The personal data could not be saved");
+  std::ifstream f(Fichero_Configuracion, std::ios::binary);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), {}) == casi_lleno);
+}
+
 TEST_F(ConfigPersonal, LoTecleadoSinAceptarSePierdeAlVolver) {
   Fichero_Ini(Fichero_Configuracion).Escribir_Texto("ConfigPersonal", "DatosEmpresa1", "Guardado");
   QWidget principal;

@@ -89,6 +89,22 @@ void Servidor_XMLRPC::Atender(QTcpSocket* socket) {
     }
     QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.Estado) + " Estado\r\n" +
                         "Content-Type: text/xml\r\nConnection: close\r\n" + r.Cabeceras_Extra;
+    if (r.Cuerpo_Sin_Fin != Respuesta_Guion::Sin_Fin::No) {
+      const bool troceado = r.Cuerpo_Sin_Fin == Respuesta_Guion::Sin_Fin::Troceado;
+      socket->write(salida + (troceado ? "Transfer-Encoding: chunked\r\n\r\n" : "\r\n"));
+      const QByteArray trozo =
+          troceado ? QByteArray::number(r.Cuerpo.size(), 16) + "\r\n" + r.Cuerpo + "\r\n" : r.Cuerpo;
+      // A megabyte waits in the socket at most; more goes as the client takes it.
+      auto seguir = [this, socket, trozo] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (1 << 20)) {
+          socket->write(trozo);
+          Bytes_Sin_Fin += trozo.size();
+        }
+      };
+      QObject::connect(socket, &QTcpSocket::bytesWritten, this, seguir);
+      seguir();
+      return;
+    }
     if (!r.Sin_Longitud) salida += "Content-Length: " + QByteArray::number(r.Cuerpo.size()) + "\r\n";
     salida += "\r\n" + r.Cuerpo;
     socket->write(salida);

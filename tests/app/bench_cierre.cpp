@@ -32,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "Carpeta_Ejecucion.h"
 #include "Carga_Bench.h"
 #include "Instancia_Unica.h"
 
@@ -49,11 +50,8 @@ double Ahora() {
 class Programa {
  public:
   Programa(std::string ejecutable, std::string carpeta)
-      : ejecutable_(std::move(ejecutable)), carpeta_(std::move(carpeta)) {
-    std::filesystem::create_directories(carpeta_ + "/run");
-    chmod((carpeta_ + "/run").c_str(), 0700);
-  }
-  std::string Socket() const { return carpeta_ + "/run/quelto-instancia-sin_pantalla"; }
+      : ejecutable_(std::move(ejecutable)), carpeta_(std::move(carpeta)) {}
+  std::string Socket() const { return ejecucion_.Socket(); }
 
   // Launches the program, its boxes logged (none stays open) or real ones.
   pid_t Lanzar(bool cajas_reales) {
@@ -68,8 +66,8 @@ class Programa {
     }
     entorno.push_back("QT_QPA_PLATFORM=offscreen");
     entorno.push_back("QUELTO_CARPETA=" + carpeta_);
-    entorno.push_back("QUELTO_PUERTOS=" + carpeta_ + "/run");
-    entorno.push_back("XDG_RUNTIME_DIR=" + carpeta_ + "/run");
+    entorno.push_back("QUELTO_PUERTOS=" + ejecucion_.Ruta());
+    entorno.push_back("XDG_RUNTIME_DIR=" + ejecucion_.Ruta());
     if (!cajas_reales) entorno.push_back("QUELTO_DIALOGOS=" + carpeta_ + "/dialogos.log");
     std::vector<char*> env;
     for (auto& v : entorno) env.push_back(v.data());
@@ -88,6 +86,7 @@ class Programa {
 
  private:
   std::string ejecutable_, carpeta_;
+  Carpeta_Ejecucion ejecucion_;
 };
 
 // Waits until the process has its SIGTERM handler; false when it ended first.

@@ -3,10 +3,11 @@
 // own, and the plan import of the channel-plan window over workbooks whose one shared text
 // reaches every row or whose one sheet's name is 40 MB. Targets: a workbook (up to 5 MB) read or
 // refused, or imported, within 2 s and 300 MB, a settings or profile file (up to 1 MB) loaded or
-// refused within 0.2 s, an update answer within 1 s, a report template refused within 2 s. Exits
-// 1 when a target is missed.
+// refused within 0.2 s, an update answer within 1 s (also one that never ends, from a local
+// server), a report template opened or refused within 1 s. Exits 1 when a target is missed.
 //
-// `--libros DIR` also writes the import's workbooks into DIR, to import them in the program.
+// `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbook too), to
+// import them in the program.
 #include <QApplication>
 #include <QByteArray>
 #include <QMdiArea>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "Abridor_Documentos.h"
 #include "Constructores_Libro.h"
@@ -29,6 +31,7 @@
 #include "Reloj.h"
 #include "Reloj_Sin_Pausas.h"
 #include "Tipo_Limites.h"
+#include "Servidor_XMLRPC.h"
 #include "Txmlrpcclient.h"
 #include "Unit_log_errores.h"
 #include "Ventana_PlanesCanales.h"
@@ -106,6 +109,8 @@ double Maximo_Segundos(Lector_Fichero l) {
   switch (l) {
     case Lector_Fichero::Ini: return 0.2;
     case Lector_Fichero::Respuesta_XMLRPC: return 1.0;
+    case Lector_Fichero::Respuesta_Http: return 1.0;
+    case Lector_Fichero::Plantilla_Docx: return 1.0;
     default: return 2.0;
   }
 }
@@ -201,6 +206,7 @@ int main(int argc, char** argv) {
         if (c == ' ' || c == ',') c = '_';
       std::ofstream(std::string(argv[2]) + "/" + fichero + ".xlsx", std::ios::binary | std::ios::trunc) << l.bytes;
     }
+    std::ofstream(std::string(argv[2]) + "/espacios_de_nombres.xlsx", std::ios::binary | std::ios::trunc) << Libro_Con_Espacios();
     return 0;
   }
 
@@ -210,7 +216,7 @@ int main(int argc, char** argv) {
       Cargar_Y_Guardar(c.nombre, c.bytes);
       continue;
     }
-    Medida m = Medir([&] { return Leer_Fichero_Hostil(c.lector, c.bytes).aceptado; });
+    Medida m = Medir([&] { return Leer_Caso_Hostil(c).aceptado; });
     Informar(c.nombre, c.bytes.size(), m, Maximo_Segundos(c.lector), 300);
   }
 
@@ -222,6 +228,52 @@ int main(int argc, char** argv) {
       ++fallos;
       std::printf("  MISSED: the import did not take up the plan and list every row\n");
     }
+  }
+
+  std::printf("The plan import of the workbook of 125,000 namespace prefixes (in a window of its own):\n");
+  {
+    const Libro_Importado l{"a workbook of 125,000 namespace prefixes", Libro_Con_Espacios(), 1};
+    const Medida m = Medir_Importacion(l);
+    Informar(l.nombre + ": import", l.bytes.size(), m, 2.0, 300);
+    if (!m.aceptado) {
+      ++fallos;
+      std::printf("  MISSED: the import did not take up the plan and list its one error row\n");
+    }
+  }
+
+  std::printf("Update answers from a local server, through the update check's client, until it refuses them:\n");
+  for (const auto& [que, sin_fin, cabeceras] :
+       {std::tuple<const char*, Respuesta_Guion::Sin_Fin, const char*>{"chunked without end", Respuesta_Guion::Sin_Fin::Troceado, ""},
+        {"without end or length", Respuesta_Guion::Sin_Fin::Hasta_Cierre, ""},
+        {"compressed, 1 MB", Respuesta_Guion::Sin_Fin::No, "Content-Encoding: gzip\r\n"}}) {
+    const Medida m = Medir_Preparado([&]() -> std::function<bool()> {
+      static int argc = 1;
+      static char nombre[] = "quelto-bench-ficheros";
+      static char* argv[] = {nombre, nullptr};
+      static QCoreApplication app(argc, argv);
+      static Servidor_XMLRPC servidor;
+      Respuesta_Guion r;
+      r.Cuerpo = QByteArray(64 << 10, 'x');
+      if (sin_fin == Respuesta_Guion::Sin_Fin::No) r.Cuerpo = QByteArray(1 << 20, '\x1f');
+      r.Cuerpo_Sin_Fin = sin_fin;
+      r.Cabeceras_Extra = cabeceras;
+      servidor.Guion = {r};
+      return [] {
+        TXMLRPCClient cliente;
+        cliente.Host = "127.0.0.1";
+        cliente.Port = servidor.Puerto();
+        cliente.URL = "/KVTL/KVTLserver.php";
+        cliente.MethodName = "funciones.InfoVersion";
+        TFunction f;
+        try {
+          cliente.Execute(&f);
+          return true;
+        } catch (const EXMLRPC&) {
+          return false;
+        }
+      };
+    });
+    Informar(std::string("an update answer ") + que, 0, m, 1.0, 300);
   }
 
   std::printf("The largest files of each kind:\n");

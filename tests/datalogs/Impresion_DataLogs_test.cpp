@@ -565,7 +565,13 @@ TEST_F(Impresion_DataLogs, Impreso_A_PDF_Por_El_Dialogo) {
   for (const char* t : {"LOG:", "Salon", "Terraza", "Installer info", "Antenas Sur", "Ana", "Outlet: A1",
                         "Outlet: B1", "Measurements"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
-  EXPECT_TRUE(texto.contains(QString::fromStdString("File name: " + V->Caption()))) << texto.toStdString();
+  // The file's name as printed: the whole path, or as much of it as the line holds where the
+  // test's folder lies deep (a long TMPDIR).
+  const QRegularExpressionMatch nombre = QRegularExpression("File name: ([^\n]+)").match(texto);
+  ASSERT_TRUE(nombre.hasMatch()) << texto.toStdString();
+  const QString impreso = nombre.captured(1).trimmed(), ruta = QString::fromStdString(V->Caption());
+  EXPECT_TRUE(ruta.startsWith(impreso)) << impreso.toStdString();
+  EXPECT_GE(impreso.size(), std::min<qsizetype>(ruta.size(), 80)) << impreso.toStdString();
   const QStringList paginas = texto.split('\f', Qt::SkipEmptyParts);
   ASSERT_GE(paginas.size(), 2);
   EXPECT_TRUE(paginas[0].contains(QRegularExpression("\\s1\\s*$"))) << paginas[0].toStdString();

@@ -60,6 +60,10 @@ TEST(Lector_Xml_Lineal, LeeComoElLectorDeQt) {
       "<a a='&#13;&#10;&#9;'/>",
       "<x:a xmlns:x=\"urn:x\" xmlns:u=\"u\"><x:t>1</x:t><b u:b=\"2\" a=\"3\"/></x:a>",
       "<a xmlns=\"urn:d\"><t xmlns=\"\">1</t></a>",
+      // A prefix declared again hides the outer declaration inside its element only.
+      "<a xmlns:u=\"v\"><b xmlns:u=\"u\" u:b=\"dentro\"><c u:b=\"hondo\"/></b><c u:b=\"fuera\"/></a>",
+      "<a xmlns:u=\"u\"><b xmlns:u=\"v\"><c u:b=\"1\"/><d xmlns:u=\"u\" u:b=\"2\"/></b><c u:b=\"3\"/></a>",
+      "<a xmlns:u=\"u\" xmlns:w=\"u\"><b xmlns:w=\"v\" w:b=\"1\"/><b w:b=\"2\"/></a>",
       "<a><t>1<b>2<c>3</c></b>4</t></a>",
       "<a><t/><v></v><b/></a>",
       "\xEF\xBB\xBF<a/>",
@@ -95,6 +99,8 @@ TEST(Lector_Xml_Lineal, LeeComoElLectorDeQt) {
       "<a b=\"1\"c=\"2\"/>",
       "<a>& </a>",
       "<a xmlns:p=\"\"/>",
+      "<a><b xmlns:p=\"x\"/><p:c/></a>",  // a declaration's scope ends with its element
+      "<a><b xmlns:p=\"x\"><c xmlns:p=\"y\"/></b><d p:e=\"1\"/></a>",
       "<1a/>",
       "<a><!-- open </a>",
       "<a><![CDATA[open</a>",

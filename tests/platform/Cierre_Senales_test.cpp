@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "Carpeta_Ejecucion.h"
 #include "Carpeta_Prueba.h"
 #include "Esperas_Prueba.h"
 #include "Fallos_Escritura.h"
@@ -51,11 +52,12 @@ TEST(Programa, ArrancaYTerminaConSIGTERM) {
   entorno.insert("QT_QPA_PLATFORM", "offscreen");
   entorno.insert("QUELTO_CARPETA", QString::fromStdString(carpeta.Ruta()));
   // Its own runtime folder, so it does not hand over to a program another test started.
-  QTemporaryDir ejecucion;
-  entorno.insert("XDG_RUNTIME_DIR", ejecucion.path());
+  Carpeta_Ejecucion ejecucion;
+  ASSERT_TRUE(ejecucion.Valida());
+  entorno.insert("XDG_RUNTIME_DIR", QString::fromStdString(ejecucion.Ruta()));
   // The message boxes are logged outside the data folder: whether the start got far enough to
   // say something before the signal came does not change what the folder holds.
-  entorno.insert("QUELTO_DIALOGOS", ejecucion.filePath("dialogos.log"));
+  entorno.insert("QUELTO_DIALOGOS", QString::fromStdString(ejecucion.Ruta() + "/dialogos.log"));
   programa.setProcessEnvironment(entorno);
   programa.start(QUELTO_EJECUTABLE, {});
   ASSERT_TRUE(programa.waitForStarted(Limite_Espera_Ms));

@@ -249,6 +249,13 @@ TEST(Fichero_Ini, FicheroIlegibleSeQuedaComoEstaba) {
       {"UTF-16 without a mark", utf16, Motivo_Ini_Ilegible::Utf16},
       {"one byte over the limit", ajustes + std::string(Fichero_Ini::kTamanoMaximo + 1 - ajustes.size(), '\n'),
        Motivo_Ini_Ilegible::Demasiado_Grande},
+      // A file marked as UTF-8 must be UTF-8 of what the settings hold (Windows-1252 characters).
+      {"a UTF-8 mark, then Windows-1252 bytes", "\xEF\xBB\xBF" + ajustes + "DatosEmpresa1=N\xFA\xF1" "ez\r\n",
+       Motivo_Ini_Ilegible::Utf8_Ilegible},
+      {"a UTF-8 mark, then a letter Windows-1252 lacks", "\xEF\xBB\xBF" + ajustes + "DatosEmpresa1=\xD0\x96\r\n",
+       Motivo_Ini_Ilegible::Utf8_Ilegible},
+      {"a UTF-8 mark, then a letter cut at the end", "\xEF\xBB\xBF" + ajustes + "DatosEmpresa1=\xC3",
+       Motivo_Ini_Ilegible::Utf8_Ilegible},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -341,4 +348,51 @@ TEST(Fichero_Ini, ValorConBlancosSeEscribeIgualCadaVez) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(ini.Escribir_Texto("Limites", "nombre_perfil_1", " B "));
   EXPECT_EQ(carpeta.Leer("a.ini"), "[Limites]\r\n  nombre_perfil_1 = B \r\nx=1\r\n");
   EXPECT_EQ(ini.Leer_Texto("Limites", "nombre_perfil_1", ""), "B");
+}
+
+// A file its editor saved as UTF-8 with a byte-order mark is read as the text it says it is, its
+// first section included, and a write gives it back in UTF-8 with its mark: the user's own lines
+// are changed in place, never added again after them.
+TEST(Fichero_Ini, UnFicheroConMarcaUtf8SeLeeComoDiceYSeEscribeConElla) {
+  const std::string marca = "\xEF\xBB\xBF";
+  // "Núñez €", as UTF-8 and as the Windows-1252 the program's texts are.
+  const std::string nunez_utf8 = "N\xC3\xBA\xC3\xB1" "ez \xE2\x82\xAC", nunez = "N\xFA\xF1" "ez \x80";
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("a.ini", marca + "[Idioma]\r\nIdioma=en\r\n\r\n[ConfigPersonal]\r\nDatosEmpresa1=" + nunez_utf8 + "\r\n");
+  const std::string ruta = carpeta.Fichero("a.ini");
+  {
+    const Lectura_Ini lectura(ruta);
+    ASSERT_TRUE(lectura.Legible());
+    EXPECT_EQ(lectura.Leer_Secciones(), (std::vector<std::string>{"Idioma", "ConfigPersonal"}));
+    EXPECT_EQ(lectura.Leer_Texto("Idioma", "Idioma", "es"), "en");
+    EXPECT_EQ(lectura.Leer_Texto("ConfigPersonal", "DatosEmpresa1", ""), nunez);
+  }
+  // What the close and the personal-data dialog write.
+  ASSERT_TRUE(Fichero_Ini(ruta).Escribir_Lote({{"Idioma", "USA", "0"},
+                                               {"ConfigPersonal", "DatosInstalador1", "Jos\xE9"},
+                                               {"Idioma", "Idioma", "es"},
+                                               {"ConfigPuerto", "NumPuerto", "4"}}));
+  EXPECT_EQ(carpeta.Leer("a.ini"), marca + "[Idioma]\r\nIdioma=es\r\nUSA=0\r\n\r\n[ConfigPersonal]\r\nDatosEmpresa1=" +
+                                       nunez_utf8 + "\r\nDatosInstalador1=Jos\xC3\xA9\r\n\r\n[ConfigPuerto]\r\nNumPuerto=4\r\n");
+  EXPECT_EQ(Fichero_Ini(ruta).Leer_Texto("ConfigPersonal", "DatosInstalador1", ""), "Jos\xE9");
+  // A write that changes nothing leaves every byte; so does one that is refused.
+  const std::string escrito = carpeta.Leer("a.ini");
+  EXPECT_TRUE(Fichero_Ini(ruta).Escribir_Texto("Idioma", "Idioma", "es"));
+  EXPECT_FALSE(Fichero_Ini(ruta).Escribir_Lote({{"Idioma", "Idioma", "en"}, {"Idioma", "x", "a\nb"}}));
+  EXPECT_EQ(carpeta.Leer("a.ini"), escrito);
+
+  // A file that is only the mark is an empty one that keeps it.
+  carpeta.Escribir("b.ini", marca);
+  ASSERT_TRUE(Fichero_Ini(carpeta.Fichero("b.ini")).Escribir_Texto("Idioma", "Idioma", "en"));
+  EXPECT_EQ(carpeta.Leer("b.ini"), marca + "[Idioma]\r\nIdioma=en\r\n");
+
+  // The size limit counts the bytes written: a line of five bytes fills a file five bytes short
+  // of it, but not when one of its letters takes two bytes in UTF-8.
+  const std::string cabecera = marca + "[Relleno]\r\n";
+  const std::string casi_lleno = cabecera + std::string(Fichero_Ini::kTamanoMaximo - 5 - cabecera.size(), '\n');
+  carpeta.Escribir("c.ini", casi_lleno);
+  EXPECT_FALSE(Fichero_Ini(carpeta.Fichero("c.ini")).Escribir_Texto("Relleno", "x", "\xE9"));
+  EXPECT_EQ(carpeta.Leer("c.ini"), casi_lleno);
+  EXPECT_TRUE(Fichero_Ini(carpeta.Fichero("c.ini")).Escribir_Texto("Relleno", "x", "e"));
+  EXPECT_EQ(carpeta.Leer("c.ini").size(), Fichero_Ini::kTamanoMaximo);
 }

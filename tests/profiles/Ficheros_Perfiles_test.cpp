@@ -191,6 +191,47 @@ TEST_F(Ficheros_Perfiles, Importar) {
             std::to_string(Limites_Muestra().QAM_CN_OK[2]));
 }
 
+// A profile file saved as UTF-8 with a byte-order mark (as editors on other systems save it) is
+// imported as its text says, its section found and its accented name read; an export over it
+// keeps it UTF-8 with its mark and one section. A file marked so but holding Windows-1252 bytes
+// is refused as unreadable, and an export over it leaves it as it is.
+TEST_F(Ficheros_Perfiles, UnFicheroEnUtf8ConMarcaSeLeeComoDiceOSeRechaza) {
+  const std::string marca = "\xEF\xBB\xBF";
+  Tipo_Limites otro = Limites_Muestra();
+  otro.QAM_CN_OK[2] = 123;
+  carpeta.Escribir("utf8.P7X", marca + Texto_Ini(Seccion_De(Juego_Limites::Europeo, otro, {"Jos\xC3\xA9", "B", "C", "D"})));
+  Dialogos.Responder_Fichero(carpeta.Fichero("utf8.P7X"));
+  DescargarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
+  EXPECT_TRUE(Cajas().empty());
+  EXPECT_EQ(Editor.Llenados, 1);
+  EXPECT_EQ(Editor.Nombres[0], "Jos\xE9");
+  EXPECT_EQ(Editor.Limites_Editor().limites.QAM_CN_OK[2], 123);
+
+  Dialogos.Responder_Fichero(carpeta.Fichero("utf8.P7X"));
+  Dialogos.Responder(Respuesta_Dialogo::Si);
+  GuardarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
+  const std::string exportado = carpeta.Leer("utf8.P7X");
+  EXPECT_EQ(exportado.substr(0, 3), marca);
+  EXPECT_EQ(exportado.find("[Limites]"), 3u);
+  EXPECT_EQ(exportado.find("[Limites]", 4), std::string::npos);
+  EXPECT_NE(exportado.find("nombre_perfil_1=Jos\xC3\xA9\r\n"), std::string::npos);
+  EXPECT_EQ(Fichero_Ini(carpeta.Fichero("utf8.P7X")).Leer_Texto("Limites", "nombre_perfil_1", ""), "Jos\xE9");
+
+  const std::string mal_marcado = marca + Texto_Ini(Seccion_De(Juego_Limites::Europeo, otro, {"Jos\xE9", "B", "C", "D"}));
+  carpeta.Escribir("mal.P7X", mal_marcado);
+  Dialogos.Limpiar();
+  Editor.Llenados = 0;
+  Dialogos.Responder_Fichero(carpeta.Fichero("mal.P7X"));
+  DescargarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
+  ASSERT_EQ(Cajas().size(), 1u);
+  EXPECT_EQ(Cajas()[0].texto.rfind("Error", 0), 0u) << Cajas()[0].texto;
+  EXPECT_EQ(Editor.Llenados, 0);
+  Dialogos.Responder_Fichero(carpeta.Fichero("mal.P7X"));
+  Dialogos.Responder(Respuesta_Dialogo::Si);
+  GuardarPerfilesFicheroExecute(Juego_Limites::Europeo, Editor);
+  EXPECT_EQ(carpeta.Leer("mal.P7X"), mal_marcado);
+}
+
 // Between the two sets: a North-American export over a European profile file keeps the keys it
 // does not write and adds Zona, so the North-American import takes it; a European export has no
 // Zona, so the North-American import refuses it while the flag is set.

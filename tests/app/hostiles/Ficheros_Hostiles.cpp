@@ -236,6 +236,7 @@ std::string Nombre_Lector_Fichero(Lector_Fichero lector) {
     case Lector_Fichero::Ini: return "ini";
     case Lector_Fichero::Respuesta_XMLRPC: return "respuesta_xmlrpc";
     case Lector_Fichero::Plantilla_Docx: return "plantilla_docx";
+    case Lector_Fichero::Respuesta_Http: return "respuesta_http";
   }
   return "?";
 }
@@ -253,8 +254,43 @@ Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* dato
     case Lector_Fichero::Ini: return Ini_Leido(datos, tam);
     case Lector_Fichero::Respuesta_XMLRPC: return Respuesta_XMLRPC_Leida(datos, tam);
     case Lector_Fichero::Plantilla_Docx: return Plantilla_Leida(datos, tam);
+    case Lector_Fichero::Respuesta_Http: return Respuesta_Http_Leida(datos, tam);
   }
   return {};
+}
+
+Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso) {
+  if (caso.lector == Lector_Fichero::Respuesta_Http)
+    return Respuesta_Http_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.repetido);
+  return Leer_Fichero_Hostil(caso.lector, caso.bytes);
+}
+
+std::string Xml_Con_Espacios(int niveles, int por_nivel, int elementos) {
+  std::string x;
+  int k = 0;
+  for (int n = 0; n < niveles; ++n) {
+    x += "<e";
+    for (int i = 0; i < por_nivel; ++i) x += " xmlns:p" + std::to_string(k++) + "=\"u\"";
+    x += ">";
+  }
+  x.reserve(x.size() + size_t(elementos) * 7 + size_t(niveles) * 4);
+  for (int i = 0; i < elementos; ++i) x += "<p0:a/>";
+  for (int n = 0; n < niveles; ++n) x += "</e>";
+  return x;
+}
+
+std::string Libro_Con_Espacios() {
+  // Row 1 a channel the import takes, row 2 one it lists as an error (a name too long).
+  std::string filas;
+  const std::string textos[2][4] = {{"C21", "474", "Off", "8"}, {std::string(300, 'X'), "482", "Off", "8"}};
+  for (int f = 0; f < 2; ++f) {
+    const std::string n = std::to_string(f + 1);
+    filas += "<row r=\"" + n + "\">";
+    for (int k = 0; k < 4; ++k)
+      filas += "<c r=\"" + std::string(1, char('A' + k)) + n + "\" t=\"inlineStr\"><is><t>" + textos[f][k] + "</t></is></c>";
+    filas += "</row>";
+  }
+  return Construir_Xlsx({{"ESPACIOS", filas + Xml_Con_Espacios(250, 500, 1000000)}});
 }
 
 std::string Fichero_Xls_Hostil(const std::string& nombre) { return Leer_Todo(std::string(QUELTO_HOSTILES) + "/" + nombre); }
@@ -284,7 +320,9 @@ std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
       return {{"plan", Respuesta_Xls_De({{"TDT", {{1, "Channel"}, {2, "C21"}}}, {"SAT", {}}})}};
     case Lector_Fichero::Ini:
       return {{"ajustes", "; ajustes\r\n[ConfigPuerto]\r\nNumPuerto=4\r\n\r\n[Idioma]\r\nIdioma=es\r\nUSA=0\r\n"},
-              {"perfiles", Ini_De_Carga(0, "\n")}};
+              {"perfiles", Ini_De_Carga(0, "\n")},
+              // As editors on other systems save: UTF-8 with a byte-order mark.
+              {"ajustes_utf8", "\xEF\xBB\xBF[Idioma]\r\nIdioma=en\r\n[ConfigPersonal]\r\nDatosEmpresa1=Antenas N\xC3\xBA\xC3\xB1" "ez \xE2\x82\xAC\r\n"}};
     case Lector_Fichero::Respuesta_XMLRPC:
       return {{"version",
                "<?xml version=\"1.0\"?><methodResponse><params><param><value><struct>"
@@ -300,12 +338,76 @@ std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
     case Lector_Fichero::Plantilla_Docx:
       return {{"plantilla", Construir_Docx({.cuerpo = Parrafo_Xml("{Tipo}") +
                                                       Tabla_Xml({1000, 1000}, {{"{A}", "b"}, {"c", "d"}})})}};
+    case Lector_Fichero::Respuesta_Http: {
+      const std::string xml =
+          "<?xml version=\"1.0\"?><methodResponse><params><param><value><struct>"
+          "<member><name>Version</name><value><string>2.1.0.4</string></value></member>"
+          "</struct></value></param></params></methodResponse>";
+      return {{"longitud", "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(xml.size()) +
+                               "\r\n\r\n" + xml},
+              {"troceada", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10;a=b\r\n" +
+                               xml.substr(0, 16) + "\r\n" + [&] {
+                                 std::ostringstream h;
+                                 h << std::hex << xml.size() - 16;
+                                 return h.str();
+                               }() + "\r\n" + xml.substr(16) + "\r\n0\r\nExpires: 0\r\n\r\n"},
+              {"hasta_cierre", "HTTP/1.0 200 OK\nContent-Encoding: identity\n\n" + xml}};
+    }
   }
   return {};
 }
 
+namespace {
+
+// Files whose reading used to grow faster than their size, and answers without end: each is read
+// or refused within the bounds, in time and memory that follow its size.
+void Anhadir_Casos_Sin_Desborde(std::vector<Caso_Hostil>& casos) {
+  casos.push_back({"a workbook of 125,000 namespace prefixes and 1,000,000 elements that use one", Lector_Fichero::Libro_Xlsx,
+                   Libro_Con_Espacios(), true});
+  casos.push_back({"a template of 125,000 namespace prefixes and 1,000,000 elements that use one", Lector_Fichero::Plantilla_Docx,
+                   Construir_Docx({.cuerpo = Xml_Con_Espacios(250, 500, 1000000)}), false});
+  {
+    std::string cuerpo;
+    for (int e = 0; e < 2368; ++e) {
+      cuerpo += "<w:p";
+      for (int i = 0; i < 511; ++i) cuerpo += " a" + std::to_string(i) + "=\"\"";
+      cuerpo += "/>";
+    }
+    casos.push_back({"a template of 2,368 elements of 511 attributes", Lector_Fichero::Plantilla_Docx,
+                     Construir_Docx({.cuerpo = cuerpo}), false});
+  }
+  {
+    // What a real template holds many of: paragraphs of a run of text, with a few attributes.
+    std::string cuerpo;
+    for (int i = 0; i < 10000; ++i)
+      cuerpo += "<w:p w:rsidR=\"00A1B2C3\" w:rsidRDefault=\"00A1B2C3\"><w:pPr><w:jc w:val=\"left\"/></w:pPr>"
+                "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Linea " + std::to_string(i) + "</w:t></w:r></w:p>";
+    casos.push_back({"a template of 10,000 paragraphs", Lector_Fichero::Plantilla_Docx, Construir_Docx({.cuerpo = cuerpo}), true});
+  }
+  // Settings saved by an editor as UTF-8 with its mark: read; marked but not UTF-8 of Windows-1252
+  // characters: refused, never written.
+  casos.push_back({"a profile file in UTF-8 with its byte-order mark", Lector_Fichero::Ini,
+                   "\xEF\xBB\xBF; Perfiles de Jos\xC3\xA9\r\n" + Ini_De_Carga(0, "\r\n"), true});
+  casos.push_back({"a profile file with a UTF-8 mark and Windows-1252 bytes", Lector_Fichero::Ini,
+                   "\xEF\xBB\xBF; Perfiles de Jos\xE9\r\n" + Ini_De_Carga(0, "\r\n"), false});
+  // Update answers that never end, or come compressed though the request asked for none.
+  const std::string bloque(64 << 10, 'x');
+  casos.push_back({"an update answer chunked without end", Lector_Fichero::Respuesta_Http,
+                   "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n", false,
+                   "10000\r\n" + bloque + "\r\n"});
+  casos.push_back({"an update answer without end or length", Lector_Fichero::Respuesta_Http,
+                   "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n", false, bloque});
+  casos.push_back({"an update answer of 1-byte chunks without end", Lector_Fichero::Respuesta_Http,
+                   "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", false, "1\r\nx\r\n"});
+  casos.push_back({"an update answer compressed", Lector_Fichero::Respuesta_Http,
+                   "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n\x1f\x8b\x08" + std::string(4096, '\0'), false});
+}
+
+}  // namespace
+
 std::vector<Caso_Hostil> Casos_Hostiles() {
   std::vector<Caso_Hostil> casos;
+  Anhadir_Casos_Sin_Desborde(casos);
   // 16 and 32 large merged areas, each overlapping the last (every merge swallows the one before),
   // and 2,001 small ones: more than a sheet may hold.
   for (int n : {16, 32}) {

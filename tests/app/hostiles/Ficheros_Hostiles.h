@@ -1,7 +1,7 @@
 // The readers of files a user brings from elsewhere, run over arbitrary bytes: workbooks (.xlsx,
 // and .xls through its child process and the decoding of the child's answer), ini files (a load
-// of keys and a batch of writes), the update service's XML-RPC answer and the report templates
-// (.docx, which the user may replace in the program's folder). The libFuzzer targets
+// of keys and a batch of writes), the update service's answer (its HTTP framing and its XML-RPC)
+// and the report templates (.docx, which the user may replace in the program's folder). The libFuzzer targets
 // (fuzz/) and the hostile-file tests share it, as the meter readers share apoyo_lectores.h.
 // No GoogleTest here: the fuzz targets link it too.
 #pragma once
@@ -17,11 +17,13 @@ enum class Lector_Fichero {
   Ini,             // settings or profile file: reads, then a batch of writes
   Respuesta_XMLRPC,  // the update service's answer
   Plantilla_Docx,  // a report template: opened, its body and header read
+  Respuesta_Http,  // the update service's HTTP answer as its bytes arrive, then its XML-RPC
 };
 
 constexpr Lector_Fichero Todos_Los_Lectores_Fichero[] = {
-    Lector_Fichero::Libro_Xlsx, Lector_Fichero::Libro_Xls, Lector_Fichero::Respuesta_Xls,
-    Lector_Fichero::Ini, Lector_Fichero::Respuesta_XMLRPC, Lector_Fichero::Plantilla_Docx};
+    Lector_Fichero::Libro_Xlsx, Lector_Fichero::Libro_Xls,        Lector_Fichero::Respuesta_Xls,
+    Lector_Fichero::Ini,        Lector_Fichero::Respuesta_XMLRPC, Lector_Fichero::Plantilla_Docx,
+    Lector_Fichero::Respuesta_Http};
 
 // Short name: the fuzz target's and the corpus folder's.
 std::string Nombre_Lector_Fichero(Lector_Fichero lector);
@@ -54,11 +56,24 @@ struct Caso_Hostil {
   Lector_Fichero lector;
   std::string bytes;
   bool se_lee;  // read (true) or refused (false)
+  // An answer without end (Respuesta_Http): these bytes follow `bytes` again and again, for as
+  // long as the reader takes them.
+  std::string repetido{};
 };
 std::vector<Caso_Hostil> Casos_Hostiles();
+// Reads a crafted file as Leer_Fichero_Hostil does, an answer without end included.
+Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso);
 
-// The update answer's reader (Respuesta_XMLRPC_Hostil.cpp).
+// `niveles` nested elements, each declaring `por_nivel` namespace prefixes, around `elementos`
+// elements named with the outermost prefix, whose look-up walked every declaration in scope.
+std::string Xml_Con_Espacios(int niveles, int por_nivel, int elementos);
+// A plan workbook (316 KB) whose sheet holds a channel row the import takes and one it lists as
+// an error, then Xml_Con_Espacios(250, 500, 1000000): 125,000 prefixes, each tag within bounds.
+std::string Libro_Con_Espacios();
+
+// The update answer's readers (Respuesta_XMLRPC_Hostil.cpp).
 Resultado_Fichero Respuesta_XMLRPC_Leida(const uint8_t* datos, size_t tam);
+Resultado_Fichero Respuesta_Http_Leida(const uint8_t* datos, size_t tam, const std::string& repetido = {});
 
 // The two .xls files found by fuzzing libfreexl (crash and over-read).
 std::string Fichero_Xls_Hostil(const std::string& nombre);
