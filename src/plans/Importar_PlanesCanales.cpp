@@ -62,18 +62,6 @@ std::string Nombre_Hoja(const Excel::Worksheet& hoja) { return Mayusculas(Texto_
 // The name of a worksheet or a channel as a notice or the error list shows it.
 std::string Texto_Aviso(const std::string& nombre) { return Acotado(nombre, Max_Texto_Aviso); }
 
-std::string Sin_Espacios(const std::string& texto) {
-  const size_t desde = texto.find_first_not_of(' ');
-  if (desde == std::string::npos) return {};
-  return texto.substr(desde, texto.find_last_not_of(' ') - desde + 1);
-}
-
-// What a sheet's name meets the window's user plans by: its first 11 characters (those the plan
-// is named after) without the spaces at their ends.
-std::string Nombre_Comparado(const std::string& nombre) {
-  return Sin_Espacios(nombre.substr(0, std::min(nombre.size(), Largo_Nombre_Plan)));
-}
-
 // Columns B and D: a decimal comma is a point.
 std::string Con_Punto(std::string texto) {
   std::replace(texto.begin(), texto.end(), ',', '.');
@@ -90,15 +78,14 @@ bool En(int64_t valor, int64_t minimo, int64_t maximo) { return valor >= minimo 
 bool TVentana_PlanesCanales::Revisa_Caracteres(const std::string& texto) { return Caracteres_Plan_Admitidos(texto); }
 
 bool TVentana_PlanesCanales::Es_Nombre_Fijo(const std::string& nombre) const {
-  const std::string corto = nombre.substr(0, std::min(nombre.size(), Largo_Nombre_Plan));
-  return std::find(Nombres_Planes_Fijos.begin(), Nombres_Planes_Fijos.end(), Mayusculas(corto)) !=
+  return std::find(Nombres_Planes_Fijos.begin(), Nombres_Planes_Fijos.end(), Mayusculas(Nombre_Plan_De_Hoja(nombre))) !=
          Nombres_Planes_Fijos.end();
 }
 
 bool TVentana_PlanesCanales::Revisa_Nombre_Plan(int banda, const std::string& nombre) {
   (void)banda;  // names must differ over both bands
   if (Es_Nombre_Fijo(nombre)) return false;
-  const std::string recortado = Nombre_Comparado(nombre);
+  const std::string recortado = Nombre_Comparado_Plan(nombre);
   if (recortado.empty()) {
     Dialogos_Programa().Caja_Mensaje(Textos.Falta_Nombre_Plan, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
     return false;
@@ -106,7 +93,7 @@ bool TVentana_PlanesCanales::Revisa_Nombre_Plan(int banda, const std::string& no
   for (QTreeWidget* lista : {ListaPlanes_Terrestre, ListaPlanes_Satelite})
     for (int r = 0; r < lista->topLevelItemCount(); ++r) {
       const QTreeWidgetItem* fila = lista->topLevelItem(r);
-      if (Es_Plan_Usuario(fila) && Sin_Espacios(Texto_Fila(fila)) == recortado) return false;
+      if (Es_Plan_Usuario(fila) && Sin_Espacios_Extremos(Texto_Fila(fila)) == recortado) return false;
     }
   return true;
 }
@@ -122,7 +109,7 @@ int TVentana_PlanesCanales::Buscar_indice_alimentacion(int banda, const std::str
 bool TVentana_PlanesCanales::Revisa_Canal(int banda, const std::string& canal, int alimentacion, int64_t ancho,
                                           int64_t frecuencia, const std::string& plan) {
   const bool nombre_bien =
-      !canal.empty() && canal.size() <= Caracteres_Canal && !Sin_Espacios(canal).empty() &&
+      !canal.empty() && canal.size() <= Caracteres_Canal && !Sin_Espacios_Extremos(canal).empty() &&
       std::all_of(canal.begin(), canal.end(), [](char c) {
         return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
       });
@@ -160,8 +147,7 @@ bool TVentana_PlanesCanales::CanalRepetido(const std::string& nombre) const {
 // ---- Adding -------------------------------------------------------------------------------
 
 void TVentana_PlanesCanales::Anhadir_Plan_Excel(int banda, const std::string& nombre) {
-  const std::string corto = nombre.substr(0, std::min(nombre.size(), Largo_Nombre_Plan));
-  Interfaz->Anhadir_Plan(banda, Traduce_al_medidor(Traduce_del_ruso(corto)));
+  Interfaz->Anhadir_Plan(banda, Traduce_al_medidor(Traduce_del_ruso(Nombre_Plan_De_Hoja(nombre))));
   ++(banda == 1 ? Planes_Satelite : Planes_Terrestres);
   ++Total_Planes;
   Limpiar_Planes();
@@ -274,10 +260,10 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
     for (int i = 1; i <= n_hojas; ++i) {
       const Excel::Worksheet hoja = hojas.Item(i);
       const std::string& completo = nombres_hojas[size_t(i - 1)];
-      const std::string nombre = Nombre_Comparado(completo);
+      const std::string nombre = Nombre_Comparado_Plan(completo);
       std::vector<const Plan_Usuario*> coinciden;
       for (const Plan_Usuario& p : usuario)
-        if (!nombre.empty() && Sin_Espacios(p.nombre) == nombre) coinciden.push_back(&p);
+        if (!nombre.empty() && Sin_Espacios_Extremos(p.nombre) == nombre) coinciden.push_back(&p);
       if (coinciden.empty() || !Revisa_Caracteres(completo) || Es_Nombre_Fijo(completo)) continue;
       const int ultima = hoja.Cells().SpecialCells(Excel::xlCellTypeLastCell).Row();
       if (ultima > Ultima_Fila_Admitida || !Tiene_Filas_Canal(hoja, ultima)) continue;

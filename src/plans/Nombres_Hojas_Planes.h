@@ -13,6 +13,14 @@
 // The import names a plan after this many characters of its sheet's name; no plan name is longer.
 constexpr size_t Largo_Nombre_Plan = 11;
 
+// The text without the spaces at its ends.
+std::string Sin_Espacios_Extremos(const std::string& texto);
+// The part of a sheet's name the new plan is named after: its first 11 characters.
+std::string Nombre_Plan_De_Hoja(const std::string& hoja);
+// What a sheet's name meets the window's plans by: those 11 characters without the spaces at
+// their ends.
+std::string Nombre_Comparado_Plan(const std::string& nombre);
+
 // A space, "-", "_", a digit or a capital letter "A" to "Z".
 bool Caracter_Plan_Admitido(char c);
 // Every character allowed (the empty text too).
