@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
@@ -185,6 +187,28 @@ void TVentana_PlanesCanales::Visible(bool visible) {
 }
 
 // ---- The import ---------------------------------------------------------------------------
+//
+// Every worksheet is read before anything in the window changes: its channels that pass the
+// checks and the records of the rows that do not. A plan the user agreed to have replaced is
+// deleted only at its sheet's turn, when that sheet has channels of this band and room in the
+// plan limits; a plan of the other band is never replaced. A sheet that gives no channel gives no
+// plan. When the limits stop the import, the notice names the sheets not taken.
+
+// A channel row that passed the checks.
+struct TVentana_PlanesCanales::Canal_Leido {
+  std::string nombre;
+  int alimentacion, ancho;  // ancho in kHz
+  uint32_t frecuencia;      // kHz
+};
+
+// A worksheet as the import read it.
+struct TVentana_PlanesCanales::Hoja_Leida {
+  std::string nombre;       // in upper case
+  bool caracteres = false;  // only allowed characters; the rest is read only then
+  int ultima = 0;           // last used row
+  std::vector<Canal_Leido> canales;
+  std::vector<Error_Importacion_Canal> errores;  // the rows refused, offered when the sheet's turn comes
+};
 
 void TVentana_PlanesCanales::Importar_PlanExecute() {
   const int banda = Banda_Actual;
@@ -232,92 +256,84 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
                       .Maximo = n_hojas,
                       .Cancelable = false});
 
-    // The user plans of both bands, and the factory plans' names.
-    struct Plan_Usuario {
-      std::string nombre;
-      int numero, banda;
-    };
-    std::vector<Plan_Usuario> usuario;
+    // The factory plans' names, and this band's user plans by their rows before the import.
+    std::vector<std::pair<std::string, int>> usuario;
     for (int b : {0, 1}) {
       const QTreeWidget* lista = Lista_Planes(b);
       for (int r = 0; r < lista->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* fila = lista->topLevelItem(r);
         const int dato = fila->data(0, Qt::UserRole).toInt();
-        if (dato == Dato_Usuario) usuario.push_back({Texto_Fila(fila), r + 1 + (b ? Planes_Terrestres : 0), b});
+        if (dato == Dato_Usuario && b == banda) usuario.emplace_back(Sin_Espacios_Extremos(Texto_Fila(fila)), r);
         if (dato == Dato_Fabrica) Nombres_Planes_Fijos.push_back(Texto_Fila(fila));
       }
     }
+    std::vector<Hoja_Leida> leidas;
+    for (int i = 1; i <= n_hojas; ++i) leidas.push_back(Leer_Hoja(banda, hojas.Item(i)));
 
-    // Each sheet's name is read once: a long one costs its length at each read.
-    std::vector<std::string> nombres_hojas;
-    for (int i = 1; i <= n_hojas; ++i) nombres_hojas.push_back(Nombre_Hoja(hojas.Item(i)));
-
-    // Worksheets named like user plans replace them, if the user wants. A plan is met as
-    // Revisa_Nombre_Plan meets it, so that every plan that would keep a sheet out is one the
-    // question replaces; and only by a sheet the import then takes up: a plan deleted on Yes
-    // whose sheet was then refused or kept out was lost.
-    std::vector<Plan_Usuario> repetidos;
-    for (int i = 1; i <= n_hojas; ++i) {
-      const Excel::Worksheet hoja = hojas.Item(i);
-      const std::string& completo = nombres_hojas[size_t(i - 1)];
-      const std::string nombre = Nombre_Comparado_Plan(completo);
-      std::vector<const Plan_Usuario*> coinciden;
-      for (const Plan_Usuario& p : usuario)
-        if (!nombre.empty() && Sin_Espacios_Extremos(p.nombre) == nombre) coinciden.push_back(&p);
-      if (coinciden.empty() || !Revisa_Caracteres(completo) || Es_Nombre_Fijo(completo)) continue;
-      const int ultima = hoja.Cells().SpecialCells(Excel::xlCellTypeLastCell).Row();
-      if (ultima > Ultima_Fila_Admitida || !Tiene_Filas_Canal(hoja, ultima)) continue;
-      for (const Plan_Usuario* p : coinciden)
-        if (std::none_of(repetidos.begin(), repetidos.end(), [&](const Plan_Usuario& r) { return r.numero == p->numero; }))
-          repetidos.push_back(*p);
+    // Sheets named like a user plan of this band replace it, if the user wants; only sheets the
+    // import takes up count, those that give channels of this band.
+    std::vector<std::vector<int>> reemplazos(leidas.size());
+    bool repetidos = false;
+    for (size_t i = 0; i < leidas.size(); ++i) {
+      const Hoja_Leida& h = leidas[i];
+      const std::string nombre = Nombre_Comparado_Plan(h.nombre);
+      if (nombre.empty() || h.canales.empty() || Es_Nombre_Fijo(h.nombre)) continue;
+      for (const auto& [plan, fila] : usuario)
+        if (plan == nombre) reemplazos[i].push_back(fila);
+      repetidos = repetidos || !reemplazos[i].empty();
     }
-    if (!repetidos.empty() &&
-        Dialogos_Programa().Caja_Mensaje(Textos.Planes_Repetidos, "", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso) ==
-            Respuesta_Dialogo::Si) {
-      std::sort(repetidos.begin(), repetidos.end(),
-                [](const Plan_Usuario& a, const Plan_Usuario& b) { return a.numero > b.numero; });
-      for (const Plan_Usuario& p : repetidos) {
-        Interfaz->Borrar_Plan(p.banda, p.numero);
-        --(p.banda == 1 ? Planes_Satelite : Planes_Terrestres);
-        --Total_Planes;
-      }
-      Limpiar_Planes();
-      CargarPlanes();
-      Mostrar_Pagina(banda);
-      Habilitar_Guardado();
-    }
+    if (repetidos &&
+        Dialogos_Programa().Caja_Mensaje(Textos.Planes_Repetidos, "", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso) !=
+            Respuesta_Dialogo::Si)
+      reemplazos.assign(leidas.size(), {});
 
     Poner_Ocupado(true);
     Visible(false);
-    for (int i = 1; i <= n_hojas; ++i) {
-      const int planes_banda = banda == 1 ? Planes_Satelite : Planes_Terrestres;
-      if (planes_banda >= Max_Planes_Banda || Total_Planes >= Max_Planes_Ventana) {
-        excel->Quit();
-        Terminar_Importacion();
-        progreso.Cerrar();
-        ShowMessage("The maximum number of channel plans has been reached");
-        return false;
+    // The row each plan of this band had before the import, -1 for those it added.
+    std::vector<int> filas_originales(size_t(Lista_Planes(banda)->topLevelItemCount()));
+    for (size_t r = 0; r < filas_originales.size(); ++r) filas_originales[r] = int(r);
+    for (size_t i = 0; i < leidas.size(); ++i) {
+      const Hoja_Leida& h = leidas[i];
+      // The plans this sheet replaces, by their present rows, last first.
+      std::vector<int> filas;
+      for (int original : reemplazos[i]) {
+        const auto r = std::find(filas_originales.begin(), filas_originales.end(), original);
+        if (r != filas_originales.end()) filas.push_back(int(r - filas_originales.begin()));
       }
-      const Excel::Worksheet hoja = hojas.Item(i);
-      const std::string& nombre = nombres_hojas[size_t(i - 1)];
-      bool valido = Revisa_Nombre_Plan(banda, nombre);
-      const bool caracteres = Revisa_Caracteres(nombre);
-      int ultima = 0;
-      if (valido && !caracteres) {
-        ShowMessage("The channel plan " + Texto_Aviso(nombre) +
+      std::sort(filas.rbegin(), filas.rend());
+
+      // A sheet that gives no channel of this band takes no name: its rows are listed whatever
+      // plan it is named like.
+      const bool sin_canales = h.caracteres && h.ultima <= Ultima_Fila_Admitida && h.canales.empty() &&
+                               !Es_Nombre_Fijo(h.nombre) && !Nombre_Comparado_Plan(h.nombre).empty();
+      bool valido = !filas.empty() || sin_canales || Revisa_Nombre_Plan(banda, h.nombre);
+      if (valido && !h.caracteres) {
+        ShowMessage("The channel plan " + Texto_Aviso(h.nombre) +
                     " can not be imported because its name has disallowed characters");
-      } else if (caracteres) {
-        ultima = hoja.Cells().SpecialCells(Excel::xlCellTypeLastCell).Row();
-        if (ultima > Ultima_Fila_Admitida) {
-          ShowMessage("The channel plan " + Texto_Aviso(nombre) +
-                      " con not be imported because it has more than 254 channels");
-          valido = false;
-        }
-        // A worksheet without channel rows is not a plan (a plan without channels could not be
-        // sent to the meter): it is passed over like the rows that are not channels.
-        if (valido && Tiene_Filas_Canal(hoja, ultima)) Importar_Hoja(banda, hoja, nombre, ultima);
+      } else if (h.caracteres && h.ultima > Ultima_Fila_Admitida) {
+        ShowMessage("The channel plan " + Texto_Aviso(h.nombre) +
+                    " con not be imported because it has more than 254 channels");
+        valido = false;
       }
-      progreso.Avanzar(i);
+      if (valido && h.caracteres) {
+        if (h.canales.empty()) {
+          // No channel of this band: no plan, the rows listed.
+          Errores_Importacion.insert(Errores_Importacion.end(), h.errores.begin(), h.errores.end());
+        } else {
+          const int quitados = int(filas.size());
+          const int planes_banda = (banda == 1 ? Planes_Satelite : Planes_Terrestres) - quitados;
+          if (planes_banda >= Max_Planes_Banda || Total_Planes - quitados >= Max_Planes_Ventana) {
+            excel->Quit();
+            Terminar_Importacion();
+            progreso.Cerrar();
+            Avisar_Limite(leidas, i);
+            if (!Errores_Importacion.empty()) Ofrecer_Errores();
+            return false;
+          }
+          Tomar_Hoja(banda, h, filas, filas_originales);
+        }
+      }
+      progreso.Avanzar(int(i) + 1);
     }
     progreso.Cerrar();
     Visible(true);
@@ -336,28 +352,24 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
   return true;
 }
 
-bool TVentana_PlanesCanales::Tiene_Filas_Canal(const Excel::Worksheet& hoja, int ultima) const {
-  const Excel::Range celdas = hoja.Cells();
-  for (int r = 1; r <= ultima; ++r) {
-    const Texto_Celda_Compartido a = celdas.Item(r, 1).Value();
-    if (!a.empty() && !(a == Textos.Canal)) return true;
-  }
-  return false;
-}
+TVentana_PlanesCanales::Hoja_Leida TVentana_PlanesCanales::Leer_Hoja(int banda, const Excel::Worksheet& hoja) {
+  Hoja_Leida leida;
+  // A sheet's name is read once: a long one costs its length at each read.
+  leida.nombre = Nombre_Hoja(hoja);
+  leida.caracteres = Revisa_Caracteres(leida.nombre);
+  if (!leida.caracteres) return leida;
+  leida.ultima = hoja.Cells().SpecialCells(Excel::xlCellTypeLastCell).Row();
+  if (leida.ultima > Ultima_Fila_Admitida) return leida;
 
-void TVentana_PlanesCanales::Importar_Hoja(int banda, const Excel::Worksheet& hoja, const std::string& plan,
-                                           int ultima) {
-  Anhadir_Plan_Excel(banda, plan);
-  ++Planes_Importados;
-  ListaCanales_Terrestre->hide();
-  ListaCanales_Satelite->hide();
-  Canales_Hoja.clear();
-
+  const std::string& plan = leida.nombre;
+  // The checks append their records to the error list; they stay with the sheet until its turn.
+  const size_t antes = Errores_Importacion.size();
   auto anotar = [&](const std::string& canal, const char* error) { Anotar_Error(plan, canal, error); };
+  Canales_Hoja.clear();
   const Excel::Range celdas = hoja.Cells();
   // The cells are read without a copy of their texts; only what a field could hold is copied.
   auto leer = [&](int r, int columna) { return Texto_Campo(celdas.Item(r, columna).Value()); };
-  for (int r = 1; r <= ultima; ++r) {
+  for (int r = 1; r <= leida.ultima; ++r) {
     const Texto_Celda_Compartido a = celdas.Item(r, 1).Value();
     if (a.empty() || a == Textos.Canal) continue;
     const std::string canal = Mayusculas(Texto_Campo(a));
@@ -380,9 +392,67 @@ void TVentana_PlanesCanales::Importar_Hoja(int banda, const Excel::Worksheet& ho
     Canales_Hoja.push_back(canal);
     if (CanalRepetido(canal))
       anotar(canal, Error_Canal_Repetido);
-    else if (!Anhadir_Canal_Excel(banda, canal, alimentacion, int(*ancho * 10), uint32_t(*frecuencia)))
-      anotar(canal, Error_Importacion);  // the plan store is full
+    else
+      leida.canales.push_back({canal, alimentacion, int(*ancho * 10), uint32_t(*frecuencia)});
   }
+  leida.errores.assign(std::make_move_iterator(Errores_Importacion.begin() + std::ptrdiff_t(antes)),
+                       std::make_move_iterator(Errores_Importacion.end()));
+  Errores_Importacion.resize(antes);
+  return leida;
+}
+
+void TVentana_PlanesCanales::Tomar_Hoja(int banda, const Hoja_Leida& hoja, const std::vector<int>& filas,
+                                        std::vector<int>& filas_originales) {
+  // What the window holds now, should the store take none of the sheet's channels.
+  const auto antes = std::make_unique<TDatalogs_planes>(*Interfaz->Planes);
+  const int terrestres = Planes_Terrestres, satelite = Planes_Satelite, total = Total_Planes;
+  const std::vector<int> originales = filas_originales;
+  const int primero = banda == 1 ? Planes_Terrestres : 0;  // store plans before the band's
+  for (int fila : filas) {  // last first: the rows before it keep their numbers
+    Interfaz->Borrar_Plan(banda, primero + fila + 1);
+    --(banda == 1 ? Planes_Satelite : Planes_Terrestres);
+    --Total_Planes;
+    filas_originales.erase(filas_originales.begin() + fila);
+  }
+  Anhadir_Plan_Excel(banda, hoja.nombre);
+  filas_originales.push_back(-1);
+  ListaCanales_Terrestre->hide();
+  ListaCanales_Satelite->hide();
+  Errores_Importacion.insert(Errores_Importacion.end(), hoja.errores.begin(), hoja.errores.end());
+  int tomados = 0;
+  for (const Canal_Leido& c : hoja.canales) {
+    if (Anhadir_Canal_Excel(banda, c.nombre, c.alimentacion, c.ancho, c.frecuencia))
+      ++tomados;
+    else
+      Anotar_Error(hoja.nombre, c.nombre, Error_Importacion);  // the plan store is full
+  }
+  if (tomados > 0) {
+    ++Planes_Importados;
+    return;
+  }
+  // The store was full: the window is as it was, the sheet's rows listed.
+  *Interfaz->Planes = *antes;
+  Planes_Terrestres = terrestres;
+  Planes_Satelite = satelite;
+  Total_Planes = total;
+  filas_originales = originales;
+  Limpiar_Planes();
+  CargarPlanes();
+  Mostrar_Pagina(banda);
+}
+
+void TVentana_PlanesCanales::Avisar_Limite(const std::vector<Hoja_Leida>& hojas, size_t primera) {
+  // As many names as a window can hold plans; a workbook of more is rarely a plan set.
+  std::string nombres;
+  for (size_t i = primera; i < hojas.size(); ++i) {
+    if (i - primera == size_t(Max_Planes_Ventana)) {
+      nombres += std::string(", ") + Puntos_Suspensivos;
+      break;
+    }
+    nombres += (i > primera ? ", " : "") + Texto_Aviso(hojas[i].nombre);
+  }
+  ShowMessage("The maximum number of channel plans has been reached\n\n" + Textos.Hojas_No_Importadas + "\n" +
+              nombres);
 }
 
 void TVentana_PlanesCanales::Ofrecer_Errores() {

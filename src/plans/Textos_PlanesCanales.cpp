@@ -39,6 +39,8 @@ Tipo_Textos_PlanesCanales Buscar_Textos_PlanesCanales() {
   buscar(t.Falta_Nombre_Plan, "Es necesario indicar el nombre del plan");
   buscar(t.Nombre_Plan_En_Uso,
          "Ya existe un plan con ese nombre. Por favor, introduzca otro nombre");
+  t.Hojas_No_Importadas =
+      Texto_Idioma("Las siguientes hojas no se han importado:", "The following sheets were not imported:");
   buscar(t.Maximo_Canales,
          "No se ha podido realizar la operaci\xF3n. El n\xFAmero m\xE1ximo de canales en cada "
          "plan es 256");

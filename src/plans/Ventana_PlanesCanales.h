@@ -237,13 +237,21 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // Plan `plan` of the store (from 1), row `fila` of its band's list, on the sheet: its company
   // header and its channel table.
   void Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda);
+  struct Canal_Leido;
+  struct Hoja_Leida;
   // Steps of the import after the file was chosen; false when it ended without its last notice.
   bool Importar_Libro(int banda, const std::string& fichero);
-  void Importar_Hoja(int banda, const Excel::Worksheet& hoja, const std::string& plan, int ultima);
+  // The sheet's name, its last row and its channel rows, judged for the band; nothing changes.
+  Hoja_Leida Leer_Hoja(int banda, const Excel::Worksheet& hoja);
+  // The sheet as a new plan of the band, in place of the plans at the band's rows `filas` (last
+  // first); `filas_originales` follows the band's rows. When the store takes none of its
+  // channels, the window stays as it was.
+  void Tomar_Hoja(int banda, const Hoja_Leida& hoja, const std::vector<int>& filas,
+                  std::vector<int>& filas_originales);
+  // The limit notice, naming the sheets from `primera` on.
+  void Avisar_Limite(const std::vector<Hoja_Leida>& hojas, size_t primera);
   // Appends a record to the error list, with the names cut to what the list shows of them.
   void Anotar_Error(const std::string& plan, const std::string& canal, const char* error);
-  // Whether a row up to `ultima` holds a channel (column A neither empty nor the header).
-  bool Tiene_Filas_Canal(const Excel::Worksheet& hoja, int ultima) const;
   void Ofrecer_Errores();
   void Terminar_Importacion();
 };

@@ -153,9 +153,11 @@ struct Libro_Importado {
 std::vector<Libro_Importado> Libros_Importados() {
   std::string e_agudas;
   for (int i = 0; i < (5 << 20); ++i) e_agudas += "\xC3\xA9";
-  return {{"10 MB of accented letters as the name of 200 rows", Xlsx_Texto_Compartido(200, 1, e_agudas), 200},
-          {"10 MB as the name of 253 rows", Xlsx_Texto_Compartido(253, 1, std::string(10 << 20, 'x')), 253},
-          {"40 MB of digits as the frequency of 253 rows", Xlsx_Texto_Compartido(253, 2, std::string(40 << 20, '4')), 253},
+  // Every row refused: the sheet gives no plan.
+  return {{"10 MB of accented letters as the name of 200 rows", Xlsx_Texto_Compartido(200, 1, e_agudas), 200, 0},
+          {"10 MB as the name of 253 rows", Xlsx_Texto_Compartido(253, 1, std::string(10 << 20, 'x')), 253, 0},
+          {"40 MB of digits as the frequency of 253 rows", Xlsx_Texto_Compartido(253, 2, std::string(40 << 20, '4')), 253,
+           0},
           // Refused for its name, with its notice.
           {"a 40 MB sheet name", Xlsx_Nombre_Hoja(std::string(40 << 20, 'A')), 0, 0}};
 }
@@ -226,7 +228,7 @@ int main(int argc, char** argv) {
     Informar(l.nombre + ": import", l.bytes.size(), m, 2.0, 300);
     if (!m.aceptado) {
       ++fallos;
-      std::printf("  MISSED: the import did not take up the plan and list every row\n");
+      std::printf("  MISSED: the import did not end with its plans taken up and every row listed\n");
     }
   }
 

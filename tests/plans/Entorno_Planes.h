@@ -36,6 +36,25 @@ class Reloj_Pausas_Anotadas : public Reloj {
   int64_t ahora_ = 0;
 };
 
+// The scripted boxes, noting for each whether the window `Encima` (a progress window) was showing.
+class Guion_Planes : public Dialogos_Guion {
+ public:
+  void Mostrar_Mensaje(const std::string& texto) override {
+    Anotar();
+    Dialogos_Guion::Mostrar_Mensaje(texto);
+  }
+  Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo, Botones_Dialogo botones,
+                                 Icono_Dialogo icono) override {
+    Anotar();
+    return Dialogos_Guion::Caja_Mensaje(texto, titulo, botones, icono);
+  }
+  const QWidget* Encima = nullptr;
+  std::vector<bool> Con_Encima;  // one per box, in order
+
+ private:
+  void Anotar() { Con_Encima.push_back(Encima && Encima->isVisible()); }
+};
+
 class Marco_Registro : public Marco_Documentos {
  public:
   void Guardar_Como(TVentana_Documento*) override {}
@@ -160,7 +179,7 @@ class Entorno_Planes : public ::testing::Test {
   }
 
   std::string Carpeta, Fichero;
-  Dialogos_Guion Guion;
+  Guion_Planes Guion;
   Marco_Registro Marco;
   Reloj_Pausas_Anotadas Reloj;
   QMdiArea Area;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 #include <gmock/gmock.h>
+#include <map>
 
 #include "Constructores_Libro.h"
 #include "Cuando_Aparezca.h"
@@ -40,8 +41,15 @@ class Hoja_Planes : public Entorno_Planes {
     Libros = Carpeta + "libros";
     excel_.emplace(Excel::Parametros_Excel{.carpeta_libros = Libros, .diario = &Diario, .inyector = &Inyector});
     Log = new TVentana_LogErrores;
+    // The import's progress window, as the program makes it over its main window.
+    Progreso_Importacion = new TVentana_Progreso(Area.window());
+    Poner_Progreso(Ventana_Transferencia::Progreso, Progreso_Importacion);
+    Guion.Encima = Progreso_Importacion;
   }
   void TearDown() override {
+    Guion.Encima = nullptr;
+    Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
+    delete Progreso_Importacion;
     excel_.reset();
     delete Log;
     Sin_Logo = 0;
@@ -77,9 +85,11 @@ class Hoja_Planes : public Entorno_Planes {
 
   // Imports the file on the band's page; `respuestas` answer the questions in order.
   void Importar(TVentana_PlanesCanales* v, int banda, const std::string& ruta,
-                std::initializer_list<Respuesta_Dialogo> respuestas = {}) {
+                const std::vector<Respuesta_Dialogo>& respuestas = {}) {
     v->PageControl->setCurrentIndex(banda);
     Guion.Limpiar();
+    Guion.Con_Encima.clear();
+    Diario.Limpiar();
     Guion.Responder_Fichero(ruta);
     for (Respuesta_Dialogo r : respuestas) Guion.Responder(r);
     v->Importar_Plan->trigger();
@@ -116,6 +126,27 @@ class Hoja_Planes : public Entorno_Planes {
     int n = 0;
     return *v->Interfaz->Lista_Planes(n);
   }
+  // Every plan of the window in store order with its band, kind and channels:
+  // "T NAME: C0 474000 0 8000, ..." (S satellite; "(factory)" after a factory plan's name).
+  static std::vector<std::string> Planes_Ventana(const TVentana_PlanesCanales* v) {
+    std::vector<std::string> planes;
+    const std::vector<std::string> nombres = Nombres_Planes(v);
+    for (size_t p = 0; p < nombres.size(); ++p) {
+      const uint16_t indicadores = v->Interfaz->Planes->Tabla_Planes[p].Indicadores;
+      std::string t = std::string(indicadores & 2 ? "S " : "T ") + nombres[p] + (indicadores & 1 ? ":" : " (factory):");
+      for (const std::string& c : Canales(v, int(p) + 1)) t += " " + c + ",";
+      planes.push_back(t);
+    }
+    return planes;
+  }
+  // The import ended with its lists shown, nothing busy and its progress window closed.
+  void Importacion_Terminada(const TVentana_PlanesCanales* v) const {
+    EXPECT_FALSE(v->Listas_Ocupadas());
+    EXPECT_FALSE(v->ListaPlanes_Terrestre->isHidden());
+    EXPECT_FALSE(v->ListaPlanes_Satelite->isHidden());
+    EXPECT_FALSE(Progreso_Importacion->isVisible());
+    EXPECT_EQ(Lineas_Con("Application.Quit()").size(), 1u);
+  }
   // The texts of a sheet's cells in column `col` from row `desde`, up to the first empty one.
   static std::vector<std::string> Columna_Hoja(const Hoja& h, int col, int desde) {
     std::vector<std::string> v;
@@ -136,6 +167,7 @@ class Hoja_Planes : public Entorno_Planes {
   Diario_Llamadas Diario;
   Inyector_Fallos Inyector;
   TVentana_LogErrores* Log = nullptr;
+  TVentana_Progreso* Progreso_Importacion = nullptr;
 
  private:
   std::optional<Excel::Parametros_Instalados> excel_;
@@ -592,7 +624,8 @@ TEST_F(Hoja_Planes, FilasDeUnaHojaTerrestreHechaAMano) {
   // Not seen: the list is left empty, and the Close button closes the window.
   Log->findChild<QPushButton*>("BitBtn1")->click();
   EXPECT_FALSE(Log->isVisible());
-  const std::string otra = Guardar("otra.xlsx", Construir_Xlsx({{"OTRA", Filas({{"Z", "1", "Off", "8"}})}}));
+  const std::string otra = Guardar("otra.xlsx", Construir_Xlsx({{"OTRA", Filas({{"Z", "1", "Off", "8"},
+                                                                            {"Z2", "482", "Off", "8"}})}}));
   Importar(v, 0, otra, {Respuesta_Dialogo::No});
   EXPECT_EQ(Log->Log->topLevelItemCount(), 0);
   EXPECT_FALSE(Log->isVisible());
@@ -677,31 +710,30 @@ TEST_F(Hoja_Planes, HojaConNombreDePlanDeUsuario) {
   const std::string ruta = Guardar("mio.xlsx", Construir_Xlsx({{"mio", Filas({{"N1", "700", "Off", "8"}})},
                                                                {"Hispasat", Filas({{"N2", "3800", "13V", "27"}})}}));
   {
-    SCOPED_TRACE("Yes: the user plans are replaced, each as the last plan of the band shown");
+    SCOPED_TRACE("Yes: the satellite user plan is replaced, as the last plan of the band shown");
     TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes(), "si.C7X");
     Importar(v, 1, ruta, {Respuesta_Dialogo::Si, Respuesta_Dialogo::Si});
     ASSERT_FALSE(Guion.Llamadas().size() < 2);
     EXPECT_EQ(Guion.Llamadas()[1].texto, "Some user channel plans are repeated, do you want to overwrite them?");
     EXPECT_EQ(Guion.Llamadas()[1].titulo, "");
     EXPECT_EQ(Guion.Llamadas()[1].botones, Botones_Dialogo::Si_No);
-    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "VACIO", "MIO", "HISPASAT"));
-    EXPECT_EQ(v->Planes_Terrestres, 2);
-    EXPECT_EQ(v->Planes_Satelite, 3);
-    // MIO came back on the satellite page, where its terrestrial channel does not belong.
-    EXPECT_THAT(Canales(v, 4), ElementsAre());
+    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "VACIO", "HISPASAT"));
+    EXPECT_EQ(v->Planes_Terrestres, 3);
+    EXPECT_EQ(v->Planes_Satelite, 2);
     EXPECT_THAT(Canales(v, 5), ElementsAre("N2 3800000 1 27000"));
+    // The sheet named like the terrestrial plan gives no satellite channel: the plan stays as it was.
+    EXPECT_EQ(Canales(v, 3).size(), 6u);
     EXPECT_THAT(Errores(), ElementsAre("MIO | N1 | Wrong frequency"));
   }
   {
     SCOPED_TRACE("No: those worksheets are passed over without a notice");
     TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes(), "no.C7X");
-    Importar(v, 1, ruta, {Respuesta_Dialogo::No});
+    const std::vector<std::string> antes = Planes_Ventana(v);
+    Importar(v, 1, ruta, {Respuesta_Dialogo::No, Respuesta_Dialogo::No});
     EXPECT_THAT(Mensajes(), ElementsAre("", "Some user channel plans are repeated, do you want to overwrite them?",
-                                        "No plan has been imported"));
-    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
-    EXPECT_THAT(Canales(v, 4), ElementsAre("C0 3700000 6 27000", "C1 3800000 6 27000"));
-    EXPECT_FALSE(v->Listas_Ocupadas());
-    EXPECT_FALSE(v->ListaPlanes_Satelite->isHidden());
+                                        "Do you want to see the error log?", "No plan has been imported"));
+    EXPECT_EQ(Planes_Ventana(v), antes);
+    Importacion_Terminada(v);
   }
 }
 
@@ -772,35 +804,270 @@ TEST_F(Hoja_Planes, UnaHojaQueNoSeTomaNoBorraElPlanDeSuNombre) {
   }
 }
 
+// The plan limits end the import at the first sheet that would add a plan without room; a sheet
+// that replaces a plan needs none. The notice names the sheets not taken, and the rows refused so
+// far are offered.
 TEST_F(Hoja_Planes, LimitesDePlanesTerminanLaImportacion) {
   struct {
     const char* caso;
     int terrestres, satelite, banda;
+    std::string primera;  // the first sheet's name
+    std::vector<Respuesta_Dialogo> respuestas;
   } casos[] = {
-      {"49 terrestrial plans", 49, 0, 0},
-      {"49 satellite plans", 0, 49, 1},
-      {"63 plans in the window", 40, 23, 0},
+      {"49 terrestrial plans", 49, 0, 0, "A1", {Respuesta_Dialogo::Si}},
+      {"49 satellite plans", 0, 49, 1, "A1", {Respuesta_Dialogo::Si}},
+      {"63 plans in the window", 40, 23, 0, "A1", {Respuesta_Dialogo::Si}},
+      {"50 terrestrial plans, the first sheet replacing one", 50, 0, 0, "T7",
+       {Respuesta_Dialogo::Si, Respuesta_Dialogo::Si}},
   };
-  const std::string ruta = Guardar("tres.xlsx", Construir_Xlsx({{"A1", Filas({{"R", "1", "Off", "8"}})},
-                                                                {"A2", Filas({{"R", "1", "Off", "8"}})},
-                                                                {"A3", Filas({{"R", "1", "Off", "8"}})}}));
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
+    const std::vector<std::string> bien = k.banda ? std::vector<std::string>{"R", "12000", "13V", "27"}
+                                                  : std::vector<std::string>{"R", "474", "Off", "8"};
+    const std::string ruta = Guardar("tres.xlsx", Construir_Xlsx({{k.primera, Filas({bien, {"X", "1", "13V", "8"}})},
+                                                                  {"A2", Filas({bien})},
+                                                                  {"A3", Filas({bien})}}));
     TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(k.terrestres, k.satelite), std::string("l") + char('0' + (&k - casos)) + ".C7X");
-    Diario.Limpiar();
-    Importar(v, k.banda, ruta);
-    // The first worksheet is taken; the limit ends the import at the second, its records not offered.
-    EXPECT_THAT(Mensajes(), ElementsAre("", "The maximum number of channel plans has been reached"));
-    EXPECT_EQ(Nombres_Planes(v).size(), size_t(k.terrestres + k.satelite + 1));
-    EXPECT_EQ(v->Total_Planes, k.terrestres + k.satelite + 1);
+    std::vector<std::string> antes = Planes_Ventana(v);
+    const bool reemplaza = k.primera != "A1";
+    Importar(v, k.banda, ruta, k.respuestas);
+    std::vector<std::string> mensajes = {"", "The maximum number of channel plans has been reached\n\n"
+                                             "The following sheets were not imported:\nA2, A3",
+                                         "Do you want to see the error log?"};
+    if (reemplaza) mensajes.insert(mensajes.begin() + 1, v->Textos.Planes_Repetidos);
+    EXPECT_EQ(Mensajes(), mensajes);
+    // The question over the progress window; the notices after it.
+    EXPECT_EQ(Guion.Con_Encima, std::vector<bool>(reemplaza ? std::initializer_list<bool>{true, false, false}
+                                                            : std::initializer_list<bool>{false, false}));
+    // The first worksheet is taken (in the replaced plan's place, or as a new plan), the rest not.
+    const std::string plan = std::string(k.banda ? "S " : "T ") + (reemplaza ? "T7" : "A1") + ": R " +
+                             (k.banda ? "12000000 1 27000," : "474000 0 8000,");
+    if (reemplaza) antes.erase(std::find(antes.begin(), antes.end(), "T T7: C0 474000 0 8000,"));
+    antes.insert(antes.begin() + (k.banda ? k.terrestres + k.satelite : k.terrestres) - (reemplaza ? 1 : 0), plan);
+    EXPECT_EQ(Planes_Ventana(v), antes);
+    EXPECT_EQ(v->Total_Planes, int(antes.size()));
     EXPECT_EQ(v->Planes_Importados, 1);
-    EXPECT_EQ(v->Errores_Importacion.size(), 1u);
-    EXPECT_EQ(Log->Log->topLevelItemCount(), 0);
-    EXPECT_EQ(Lineas_Con("Application.Quit()").size(), 1u);
-    EXPECT_FALSE(v->Listas_Ocupadas());
-    EXPECT_FALSE(v->ListaPlanes_Terrestre->isHidden());
+    EXPECT_EQ(Errores(), std::vector<std::string>{k.primera + " | X | Wrong frequency"});
+    Importacion_Terminada(v);
     EXPECT_FALSE(v->AnhadirPlan->isEnabled());
   }
+}
+
+// A window of 45 terrestrial user plans of two channels each, its workbook imported back into it
+// (the plans a01..a15 come back as the new sheets A01..A15): new plans come in until the band
+// holds 50; a sheet named like a plan replaces it on Yes when its turn comes, not before; the
+// limit notice names every sheet not taken, and the window keeps every plan it held.
+TEST_F(Hoja_Planes, VueltaDeCuarentaYCincoPlanesJuntoAlLimite) {
+  auto nombres = [](const char* prefijo, int desde, int hasta) {
+    std::vector<std::string> v;
+    for (int i = desde; i <= hasta; ++i) v.push_back(prefijo + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    return v;
+  };
+  auto mas = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::string> a = nombres("a", 1, 15), b = nombres("B", 1, 30);
+  const std::vector<std::string> nuevas = nombres("A", 1, 5), fuera = nombres("A", 6, 15);
+  const struct {
+    const char* caso;
+    std::vector<std::string> planes;  // the window's, in order
+    Respuesta_Dialogo respuesta;
+    std::vector<std::string> despues;  // the window's plans afterwards
+    std::vector<std::string> no_tomadas;
+    int importados;
+  } casos[] = {
+      {"a01..a15 first, Yes", mas(a, b), Respuesta_Dialogo::Si, mas(mas(a, b), nuevas), mas(fuera, b), 5},
+      {"a01..a15 first, No", mas(a, b), Respuesta_Dialogo::No, mas(mas(a, b), nuevas), mas(fuera, b), 5},
+      {"B01..B30 first, Yes", mas(b, a), Respuesta_Dialogo::Si, mas(mas(a, b), nuevas), fuera, 35},
+      {"B01..B30 first, No", mas(b, a), Respuesta_Dialogo::No, mas(mas(b, a), nuevas), fuera, 5},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    Conjunto_Prueba c;
+    std::map<std::string, std::string> canales;  // by plan name, as Planes_Ventana shows them
+    for (const std::string& n : k.planes) {
+      const uint32_t f = 474000u + 8000u * uint32_t(std::stoi(n.substr(1)) + (n[0] == 'B' ? 15 : 0));
+      c.planes.push_back({1, n, 0, Canales_En({f, f + 4000}), {0, 0}});
+      canales[n] = " C0 " + std::to_string(f) + " 0 8000, C1 " + std::to_string(f + 4000) + " 0 8000,";
+    }
+    Disponer_Direcciones(c);
+    TVentana_PlanesCanales* v = Abrir(c, std::string("v") + char('0' + (&k - casos)) + ".C7X");
+    ASSERT_EQ(v->Planes_Terrestres, 45);
+    ASSERT_TRUE(Exportar(v, 0));
+    Importar(v, 0, Guardado, {k.respuesta});
+
+    std::string aviso = "The maximum number of channel plans has been reached\n\nThe following sheets were not imported:\n";
+    for (size_t i = 0; i < k.no_tomadas.size(); ++i) aviso += (i ? ", " : "") + k.no_tomadas[i];
+    EXPECT_THAT(Mensajes(), ElementsAre("", v->Textos.Planes_Repetidos, aviso));
+    EXPECT_THAT(Guion.Con_Encima, ElementsAre(true, false));
+    std::vector<std::string> despues;
+    for (const std::string& n : k.despues)  // A01... with the channels of a01...
+      despues.push_back("T " + n + ":" + canales[n[0] == 'A' ? "a" + n.substr(1) : n]);
+    EXPECT_EQ(Planes_Ventana(v), despues);
+    EXPECT_EQ(v->Planes_Terrestres, 50);
+    EXPECT_EQ(v->Total_Planes, 50);
+    EXPECT_EQ(v->Planes_Importados, k.importados);
+    EXPECT_TRUE(Errores().empty());
+    Importacion_Terminada(v);
+    EXPECT_TRUE(Marco.guardar);
+
+    // Saved and opened again, the set is the one the window shows.
+    const std::string ruta = Carpeta + "vuelta" + char('0' + (&k - casos)) + ".C7X";
+    ASSERT_EQ(v->Interfaz->Planes->Guardar_Fichero(ruta), 1);
+    Origen_Documento origen;
+    origen.Fichero = ruta;
+    origen.Nombres_Zona = {"Europe", "Asia", "USA", "Russia", "Australia"};
+    TVentana_PlanesCanales* reabierta = Abrir_Documento<TVentana_PlanesCanales>(Area, origen);
+    ASSERT_NE(reabierta, nullptr);
+    EXPECT_EQ(Planes_Ventana(reabierta), despues);
+  }
+}
+
+// A terrestrial and a satellite user plan of one name: a workbook of that name imported on one
+// band's page replaces that band's plan alone (Yes) or nothing (No); the other band's plan stays.
+TEST_F(Hoja_Planes, PlanesDelMismoNombreEnLasDosBandas) {
+  auto conjunto = [](uint32_t terrestre, uint32_t satelite, bool otros) {
+    Conjunto_Prueba c;
+    c.planes.push_back({1, "ASTRA", 0, Canales_En({terrestre, terrestre + 8000}), {0, 0}});
+    if (otros) c.planes.push_back({1, "MIO", 0, Canales_En({650000}), {0, 0}});
+    c.planes.push_back({3, "ASTRA", 0, Canales_En({satelite, satelite + 200000}, 1, 27500), {0, 0}});
+    if (otros) c.planes.push_back({3, "HOTBIRD", 0, Canales_En({11600000}, 2, 27500), {0, 0}});
+    Disponer_Direcciones(c);
+    return c;
+  };
+  // The workbooks come from another window, of the two ASTRA plans alone with other channels.
+  TVentana_PlanesCanales* fuente = Abrir(conjunto(490000, 12000000, false), "fuente.C7X");
+  const std::vector<std::string> planes_fuente = Planes_Ventana(fuente);
+  for (int banda : {0, 1}) {
+    ASSERT_TRUE(Exportar(fuente, banda));
+    const std::string libro = Guardado;
+    for (Respuesta_Dialogo respuesta : {Respuesta_Dialogo::Si, Respuesta_Dialogo::No}) {
+      const bool si = respuesta == Respuesta_Dialogo::Si;
+      SCOPED_TRACE(std::string(banda ? "satellite" : "terrestrial") + (si ? ", Yes" : ", No"));
+      TVentana_PlanesCanales* v =
+          Abrir(conjunto(474000, 11000000, true), std::string(si ? "si" : "no") + char('0' + banda) + ".C7X");
+      std::vector<std::string> esperado = Planes_Ventana(v);
+      Importar(v, banda, libro, {respuesta});
+      if (si) {
+        // This band's ASTRA, with the workbook's channels, as the band's last plan.
+        esperado.erase(esperado.begin() + (banda ? 2 : 0));
+        esperado.insert(esperado.begin() + (banda ? 3 : 1), planes_fuente[size_t(banda)]);
+        EXPECT_THAT(Mensajes(), ElementsAre("", v->Textos.Planes_Repetidos));
+      } else {
+        EXPECT_THAT(Mensajes(), ElementsAre("", v->Textos.Planes_Repetidos, "No plan has been imported"));
+      }
+      EXPECT_EQ(Planes_Ventana(v), esperado);
+      EXPECT_EQ(v->Planes_Importados, si ? 1 : 0);
+      EXPECT_TRUE(Errores().empty());
+      Importacion_Terminada(v);
+    }
+  }
+}
+
+// A band's workbook imported on the other band's page: every row fails the band's checks, so no
+// sheet replaces a plan or adds one, nothing is asked about plans of either band, and the rows
+// are listed.
+TEST_F(Hoja_Planes, LibroDeLaOtraBandaNoCambiaNada) {
+  Conjunto_Prueba c;
+  c.planes.push_back({0, "CCIR", 0, Canales_En({474000}), {0, 0}});
+  c.planes.push_back({1, "ASTRA", 0, Canales_En({474000, 482000}), {0, 0}});
+  c.planes.push_back({1, "MIO", 0, Canales_En({650000}), {0, 0}});
+  c.planes.push_back({3, "ASTRA", 0, Canales_En({11000000, 11200000}, 1, 27500), {0, 0}});
+  c.planes.push_back({3, "HOTBIRD", 0, Canales_En({11600000}, 2, 27500), {0, 0}});
+  Disponer_Direcciones(c);
+  TVentana_PlanesCanales* fuente = Abrir(c, "fuente.C7X");
+  const struct {
+    int banda;  // the workbook's; it is imported on the other page
+    std::vector<std::string> errores;
+  } casos[] = {
+      {1, {"ASTRA | C0 | Wrong frequency", "ASTRA | C1 | Wrong frequency", "HOTBIRD | C0 | Wrong frequency"}},
+      // The factory plan's sheet is passed over as ever.
+      {0, {"ASTRA | C0 | Wrong frequency", "ASTRA | C1 | Wrong frequency", "MIO | C0 | Wrong frequency"}},
+  };
+  for (const auto& k : casos) {
+    ASSERT_TRUE(Exportar(fuente, k.banda));
+    const std::string libro = Guardado;
+    for (Respuesta_Dialogo respuesta : {Respuesta_Dialogo::Si, Respuesta_Dialogo::No}) {
+      const bool si = respuesta == Respuesta_Dialogo::Si;
+      SCOPED_TRACE(std::string(k.banda ? "satellite workbook" : "terrestrial workbook") + (si ? ", list seen" : ", list not seen"));
+      TVentana_PlanesCanales* v = Abrir(c, std::string(si ? "si" : "no") + char('0' + k.banda) + ".C7X");
+      const std::vector<std::string> antes = Planes_Ventana(v);
+      const uint32_t ediciones = v->Interfaz->Planes->Ediciones;
+      Log->Log->clear();
+      Importar(v, 1 - k.banda, libro, {respuesta});
+      EXPECT_THAT(Mensajes(), ElementsAre("", "Do you want to see the error log?", "No plan has been imported"));
+      EXPECT_EQ(Planes_Ventana(v), antes);
+      EXPECT_EQ(v->Interfaz->Planes->Ediciones, ediciones);
+      EXPECT_EQ(v->Planes_Importados, 0);
+      EXPECT_EQ(Errores(), si ? k.errores : std::vector<std::string>{});
+      EXPECT_EQ(Log->isVisible(), si);
+      Log->hide();
+      Importacion_Terminada(v);
+    }
+  }
+}
+
+// Sheets whose every row is refused: one named like a user plan of the band, one new. Neither
+// adds a plan or replaces one, whatever the answer about the sheet that does replace a plan; their
+// rows are listed.
+TEST_F(Hoja_Planes, UnaHojaDeSoloFilasRechazadas) {
+  Conjunto_Prueba c = Conjunto_Cinco_Planes();
+  c.planes.insert(c.planes.begin() + 3, {1, "DOS", 0, Canales_En({650000}), {0, 0}});
+  Disponer_Direcciones(c);
+  const std::string ruta = Guardar("rechazadas.xlsx",
+                                   Construir_Xlsx({{"Mio", Filas({{"X1", "1", "Off", "8"}, {"X2", "474", "Off", "9"}})},
+                                                   {"Nuevo", Filas({{"Y1", "960", "Off", "8"}})},
+                                                   {"Dos", Filas({{"D1", "700", "Off", "8"}})}}));
+  const std::vector<std::string> errores = {"MIO | X1 | Wrong frequency", "MIO | X2 | Wrong bandwith",
+                                            "NUEVO | Y1 | Wrong frequency"};
+  for (Respuesta_Dialogo respuesta : {Respuesta_Dialogo::Si, Respuesta_Dialogo::No}) {
+    const bool si = respuesta == Respuesta_Dialogo::Si;
+    SCOPED_TRACE(si ? "Yes" : "No");
+    TVentana_PlanesCanales* v = Abrir(c, std::string(si ? "si" : "no") + ".C7X");
+    std::vector<std::string> esperado = Planes_Ventana(v);
+    Importar(v, 0, ruta, {respuesta, Respuesta_Dialogo::Si});
+    std::vector<std::string> mensajes = {"", v->Textos.Planes_Repetidos, "Do you want to see the error log?"};
+    if (si) {
+      esperado.erase(esperado.begin() + 3);
+      esperado.insert(esperado.begin() + 3, "T DOS: D1 700000 0 8000,");
+    } else {
+      mensajes.push_back("No plan has been imported");
+    }
+    EXPECT_EQ(Mensajes(), mensajes);
+    EXPECT_EQ(Planes_Ventana(v), esperado);
+    EXPECT_EQ(Errores(), errores);
+    EXPECT_TRUE(Log->isVisible());
+    Log->hide();
+    Importacion_Terminada(v);
+  }
+}
+
+// A store whose channel banks are full takes no channel of a new sheet: no plan stays without
+// channels, and the rows are listed.
+TEST_F(Hoja_Planes, UnAlmacenLlenoNoDejaPlanVacio) {
+  Conjunto_Prueba c;
+  std::vector<uint32_t> frecuencias;
+  for (uint32_t i = 0; i < 256; ++i) frecuencias.push_back(474000 + i * 1000);
+  // 18 plans of 256 channels fill nine blocks of each bank; 216 more fill the second bank.
+  for (int i = 0; i < 19; ++i) {
+    std::vector<uint32_t> f = frecuencias;
+    if (i == 18) f.resize(216);
+    c.planes.push_back({1, "T" + std::to_string(i), 0, Canales_En(f), {0, 0}});
+  }
+  Disponer_Direcciones(c);
+  TVentana_PlanesCanales* v = Abrir(c);
+  const std::vector<std::string> antes = Planes_Ventana(v);
+  const uint32_t ediciones = v->Interfaz->Planes->Ediciones;
+  Importar(v, 0, Guardar("nuevo.xlsx", Construir_Xlsx({{"Nuevo", Filas({{"N1", "474", "Off", "8"}, {"N2", "482", "Off", "8"}})}})),
+           {Respuesta_Dialogo::Si});
+  EXPECT_THAT(Mensajes(), ElementsAre("", "Do you want to see the error log?", "No plan has been imported"));
+  EXPECT_THAT(Errores(), ElementsAre("NUEVO | N1 | Import failure", "NUEVO | N2 | Import failure"));
+  EXPECT_EQ(Planes_Ventana(v), antes);
+  EXPECT_EQ(v->Interfaz->Planes->Ediciones, ediciones);
+  EXPECT_EQ(v->Total_Planes, 19);
+  EXPECT_EQ(v->Planes_Terrestres, 19);
+  Importacion_Terminada(v);
 }
 
 TEST_F(Hoja_Planes, LibroXlsConComasYCeldasVacias) {
@@ -841,18 +1108,18 @@ TEST_F(Hoja_Planes, ImportacionSinFicheroOConFicheroIlegible) {
   EXPECT_FALSE(v->Listas_Ocupadas());
 }
 
-TEST_F(Hoja_Planes, FalloDelServidorDuranteLaImportacionDejaLoAnhadido) {
+TEST_F(Hoja_Planes, FalloDelServidorDuranteLaLecturaNoCambiaNada) {
   const std::string ruta = Guardar("dos.xlsx", Construir_Xlsx({{"UNO", Filas({{"U1", "474", "Off", "8"}})},
                                                                {"DOS", Filas({{"D1", "474", "Off", "8"}})}}));
   TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
-  // The second worksheet's last-row reading fails: the server is quit, what was added stays.
+  const std::vector<std::string> antes = Planes_Ventana(v);
+  // The second worksheet's last-row reading fails: every sheet is read before any plan is added,
+  // so the server is quit and the window holds what it held.
   Inyector.Fallar_En_Miembro("SpecialCells", 2);
   Importar(v, 0, ruta);
-  EXPECT_THAT(Mensajes(), ElementsAre(""));
-  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "UNO", "HISPASAT", "VACIO"));
-  EXPECT_EQ(Lineas_Con("Application.Quit()").size(), 1u);
-  EXPECT_FALSE(v->Listas_Ocupadas());
-  EXPECT_FALSE(v->ListaPlanes_Terrestre->isHidden());
+  EXPECT_THAT(Mensajes(), ElementsAre("", "No plan has been imported"));
+  EXPECT_EQ(Planes_Ventana(v), antes);
+  Importacion_Terminada(v);
 }
 
 TEST_F(Hoja_Planes, LaListaDeErroresCreceSinLimite) {
@@ -893,8 +1160,8 @@ TEST_F(Hoja_Planes, UnTextoLargoCompartidoPorCadaFilaSeJuzgaSinCopiarlo) {
     TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes(), std::string("c") + char('0' + (&c - casos)) + ".C7X");
     Importar(v, 0, Guardar("compartido.xlsx", Xlsx_Texto_Compartido(c.filas, c.columna, c.compartido)),
              {Respuesta_Dialogo::Si});
-    EXPECT_THAT(Mensajes(), ElementsAre("", "Do you want to see the error log?"));
-    EXPECT_EQ(v->Planes_Importados, 1);
+    EXPECT_THAT(Mensajes(), ElementsAre("", "Do you want to see the error log?", "No plan has been imported"));
+    EXPECT_EQ(v->Planes_Importados, 0);
     const std::vector<std::string> errores = Errores();
     ASSERT_EQ(errores.size(), size_t(c.filas));
     for (int r = 1; r <= c.filas; r += c.filas - 1) {
@@ -904,9 +1171,8 @@ TEST_F(Hoja_Planes, UnTextoLargoCompartidoPorCadaFilaSeJuzgaSinCopiarlo) {
       EXPECT_EQ(errores[size_t(r - 1)], esperado);
     }
     for (const auto& e : v->Errores_Importacion) EXPECT_LE(e.Canal.size(), 41u);
-    // The worksheet became a plan without channels.
-    EXPECT_EQ(Nombres_Planes(v)[3], "HOJA");
-    EXPECT_THAT(Canales(v, 4), ElementsAre());
+    // A worksheet that gives no channel gives no plan.
+    EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
   }
 }
 

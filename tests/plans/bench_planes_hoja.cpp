@@ -5,7 +5,8 @@
 //     through the export's column writer and the .xlsx writer. Budget for 1 and 2: 2 s.
 //  3. Import: 50 worksheets of 253 channel rows into an empty window, from the button to the end,
 //     without the import's own pauses (2 s, then 200 ms a plan), which a clock of its own skips;
-//     the plan store fills up after some 19 worksheets and the rest are refused row by row.
+//     the plan store fills up after some 19 worksheets and the rest are refused row by row,
+//     each giving no plan.
 //     Budget: 15 s.
 // The program prints each time and fails above a budget.
 #include <QApplication>
@@ -141,7 +142,10 @@ int main(int argc, char** argv) {
               "%d plans, %u channels, %zu rows refused\n",
               importar, reloj.Milisegundos() / 1000.0, Presupuesto_Importar_s, w->Planes_Importados,
               w->Interfaz->Planes->Num_Canales, w->Errores_Importacion.size());
-  bien = bien && importar < Presupuesto_Importar_s && w->Planes_Importados == 50;
+  // Every plan of the window came from a sheet and every row was taken or listed.
+  const TDatalogs_planes& planes = *w->Interfaz->Planes;
+  bien = bien && importar < Presupuesto_Importar_s && w->Planes_Importados == int(planes.Num_Planes) &&
+         planes.Num_Canales + w->Errores_Importacion.size() == 50 * 253;
 
   Poner_Reloj(nullptr);
   Poner_Dialogos(nullptr);
