@@ -427,13 +427,16 @@ void TImpresion_GraphLogs::Ecos_MER(int arriba, const Tipo_Grafica& g) {
     for (size_t k = 0; k < 7; ++k) L.TextOut(xs[k + 1], ye, e.Etiquetas[k]);
     Texto_Eje = e.Ancho;
   } else {
-    // The window's carrier axis; an FFT mode the meter does not have has none to print.
+    // The window's carrier axis: a place without a carrier of the mode, and every place of an FFT
+    // mode the meter does not have, prints no label.
     Texto_Eje = Texto_Span_Portadoras(c);
     if (const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c)) {
-      L.TextOut(Tr(gL + 0.5 * P.Mm_Y), ye, std::to_string(eje->Izquierda));
-      L.TextOut(xs[4], ye, std::to_string(eje->Centro));
       const int w = L.TextExtent("88889888").cx;
-      L.TextOut(Tr(gL + 448.0 * F - w), ye, std::to_string(eje->Derecha));
+      const std::array<int, 3> xe = {Tr(gL + 0.5 * P.Mm_Y), xs[4], Tr(gL + 448.0 * F - w)};
+      for (size_t k = 0; k < xe.size(); ++k) {
+        const std::string etiqueta = eje->Etiqueta(Columnas_Etiquetadas[k]);
+        if (!etiqueta.empty()) L.TextOut(xe[k], ye, etiqueta);
+      }
     }
   }
 }

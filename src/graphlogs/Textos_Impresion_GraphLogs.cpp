@@ -279,20 +279,13 @@ void TImpresion_GraphLogs::Imprimir_Marcadores(int y, const Tipo_Grafica& g) {
   };
   if (g.Clase == 7 || g.Clase == 8) {
     L.Pluma = {Purpura, 3, Estilo_Pluma::Solido};
-    // The measured carrier on the window's carrier axis; none on an axis that is not known.
-    if (const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c)) {
-      const int cc = eje->Centro, lo = eje->Izquierda, hi = eje->Derecha;
-      const int m = c.Portadora_Medida;
-      int x;
-      if (m < lo) x = Tr(gL);
-      else if (m > hi) x = Tr(gL + W448);
-      // A centre carrier at the start of the span leaves no half span to scale by: the carrier
-      // goes to the edge it lies on.
-      else if (cc == lo) x = m == lo ? Tr(gL) : Tr(gL + W448);
-      // A carrier on the axis stays on the plot, also where the centre carrier is not its middle.
-      else x = std::min(Tr(Dividir((m - lo) * W448 * 0.5, cc - lo) + gL), Tr(gL + W448));
-      vertical(x, y, Tr(y + AG));
-    }
+    // The measured carrier on the window's column, or the edge it lies beyond; none for a number
+    // that is no carrier of the mode, or on an axis that is not known.
+    if (const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c))
+      if (const std::optional<int> k = eje->Columna_Marca(c.Portadora_Medida)) {
+        const int x = Tr(gL + W448 * *k / Filas_MER);
+        vertical(x, y, Tr(y + AG));
+      }
     L.Pluma = {Negro, 3, Estilo_Pluma::Solido};
     const int v = Tr(c.Valor_Medida(0) * 0.1);  // bytes 125..126
     const int tope = v >= 35 ? 45 : 40;

@@ -97,13 +97,19 @@ TEST(Interpretacion, TextosDeCadaClase) {
       {"MER de 34.9 dB", MER(7, 349), {{"Label_ref1", "40"}}, {}, "Q7X", 0, -1, std::nullopt, Referencia_MER(40)},
       {"MER sin medida", MER(7, 0), {{"Label_Medida1", "---"}, {"Label_ref1", "40"}}, {}, "Q7X", 0, -1,
        std::nullopt, Referencia_MER(40)},
+      // The whole channel around its middle carrier, whatever centre the graph stores.
       {"portadoras del canal entero en 8K", MER(7, 362),
-       {{"Label_MER_X1", "0"}, {"Label_MER_X2", "3000"}, {"Label_MER_X3", "6816"},
+       {{"Label_MER_X1", "0"}, {"Label_MER_X2", "3408"}, {"Label_MER_X3", "6816"},
         {"Label_Centro3", "SP:FULL"}, {"Label_Centro2", "CENTER:3000"}},
        {{"Label_Centro3", true}}},
       {"800 portadoras", MER(8, 362).Span_Portadoras(2).Portadora_Medida(3500),
        {{"Label_MER_X1", "2600"}, {"Label_MER_X2", "3000"}, {"Label_MER_X3", "3400"},
         {"Label_Centro3", "SP:800"}, {"Label_MedidaPrincipal", "---"}}},
+      // Past an end of the mode the axis names no carrier.
+      {"800 portadoras desde antes de la primera", MER(8, 362).Span_Portadoras(2).Portadora_Central(100),
+       {{"Label_MER_X1", ""}, {"Label_MER_X2", "100"}, {"Label_MER_X3", "500"}, {"Label_Centro2", "CENTER:100"}}},
+      {"800 portadoras pasada la última", MER(8, 362).Span_Portadoras(2).Portadora_Central(7000),
+       {{"Label_MER_X1", "6600"}, {"Label_MER_X2", ""}, {"Label_MER_X3", ""}, {"Label_MedidaPrincipal", "---"}}},
       // ---- Single-cable band
       {"banda SCR 1", Espectro().Banda_SCR(1), {{"Label_Centro1", "SCR1 - 1680"}}, {{"Label_SCR", true}}},
       {"banda SCR 9", Espectro().Banda_SCR(9), {{"Label_Centro1", "MHz"}}, {{"Label_SCR", false}}},

@@ -189,43 +189,68 @@ Grafica MER(int span_portadoras, int central, int medida) {
 
 TEST(Lecturas, PortadorasDelMER) {
   Entorno_Modelo e;
-  // 800 carriers around 3000.
-  const Lecturas_Grafica l = Leer(MER(2, 3000, 2800));
-  EXPECT_EQ(l.Portadoras[0], 2600);
-  EXPECT_EQ(l.Portadoras[223], 3000);
-  EXPECT_EQ(l.Portadoras[224], 3001);
-  EXPECT_EQ(l.Portadoras[447], 3400);
-  EXPECT_DOUBLE_EQ(l.Valores_X[223], 666.0);
-  EXPECT_DOUBLE_EQ(l.Valores_X[0], 666.0 - 400 * 0.004464);
-  EXPECT_DOUBLE_EQ(l.Valores_X[447], 666.0 + 400 * 0.004464);
+  // 800 carriers around 1000 of 2K (carriers 0 to 1704, carrier 852 at the channel's centre).
+  const Lecturas_Grafica l = Leer(MER(2, 1000, 800));
+  EXPECT_EQ(l.Portadoras[0], 600);
+  EXPECT_EQ(l.Portadoras[223], 1000);
+  EXPECT_EQ(l.Portadoras[224], 1001);
+  EXPECT_EQ(l.Portadoras[447], 1400);
+  EXPECT_DOUBLE_EQ(l.Valores_X[0], 666.0 + (600 - 852) * 0.004464);
+  EXPECT_DOUBLE_EQ(l.Valores_X[223], 666.0 + (1000 - 852) * 0.004464);
+  EXPECT_DOUBLE_EQ(l.Valores_X[447], 666.0 + (1400 - 852) * 0.004464);
   EXPECT_EQ(l.Textos_Nivel[10], "25.00");
   EXPECT_EQ(l.Textos_Nivel_Hold[10], "30.00");
   // The measured carrier: half the width from the first carrier to the centre.
   EXPECT_EQ(l.Columna_Portadora_Medida, 112);
-  EXPECT_EQ(l.Portadoras[112], 2800);
+  EXPECT_EQ(l.Portadoras[112], 800);
   EXPECT_EQ(l.Textos_Nivel[112], "28.70");
+}
 
-  // Beyond the last carrier: column 448, past the drawn columns; the axis's end reads its own.
-  const Lecturas_Grafica fuera = Leer(MER(2, 3000, 3500));
-  EXPECT_EQ(fuera.Columna_Portadora_Medida, 448);
-  EXPECT_EQ(fuera.Portadoras[447], 3400);
-  // Before the first: column 0, which keeps the axis's first carrier and its own MER.
-  const Lecturas_Grafica antes = Leer(MER(2, 3000, 2500));
-  EXPECT_EQ(antes.Columna_Portadora_Medida, 0);
-  EXPECT_EQ(antes.Portadoras[0], 2600);
-  EXPECT_EQ(antes.Textos_Nivel[0], "25.00");
-  // The last carrier of the axis is on its last column.
-  const Lecturas_Grafica ultima = Leer(MER(2, 3000, 3400));
-  EXPECT_EQ(ultima.Columna_Portadora_Medida, 447);
-  EXPECT_EQ(ultima.Textos_Nivel[447], "28.70");
-  // The whole channel of 2K: carriers 0 to 1704.
-  const Lecturas_Grafica entero = Leer(MER(0, 852, 100));
-  EXPECT_EQ(entero.Portadoras[447], 1704);
-  EXPECT_EQ(entero.Columna_Portadora_Medida, 26);
-  // A centre on the first carrier: the measured carrier on the centre column.
-  const Lecturas_Grafica en_cero = Leer(MER(0, 0, 100));
-  EXPECT_EQ(en_cero.Columna_Portadora_Medida, 223);
-  EXPECT_EQ(en_cero.Portadoras[223], 100);
+// Whatever centre and span the graph stores, each column reads a carrier of the mode or none, in
+// increasing order, and a carrier reads the same frequency in every graph of the channel; the
+// measured carrier goes to its own column, the edge it lies beyond, or nowhere.
+TEST(Lecturas, PortadorasDelMERFueraDelCentro) {
+  Entorno_Modelo e;
+  const struct {
+    const char* caso;
+    Grafica grafica;
+    int izquierda, centro, derecha;  // the carriers of columns 0, 223 and 447; -1 none
+    int columna_medida;              // -1 none, 0 or 448 the edges
+  } casos[] = {
+      {"whole channel, centred", MER(0, 852, 100), 0, 852, 1704, 26},
+      {"whole channel, centre on the first carrier", MER(0, 0, 100), 0, 852, 1704, 26},
+      {"whole channel, centre past the end", MER(0, 3704, 1704), 0, 852, 1704, 447},
+      {"whole channel, measured carrier past the end", MER(0, 852, 1705), 0, 852, 1704, -1},
+      {"800 around 100: from -300", MER(2, 100, 0), -1, 100, 500, 168},
+      {"800 around 1604: to 2004", MER(2, 1604, 1704), 1204, 1604, -1, 280},
+      {"800 around 3704: past the end", MER(2, 3704, 1000), -1, -1, -1, 0},
+      {"800 around 1000, measured beyond it", MER(2, 1000, 1500), 600, 1000, 1400, 448},
+      {"800 around 1000, measured before it", MER(2, 1000, 500), 600, 1000, 1400, 0},
+      {"400 around 1000, one step", MER(1, 1000, 1100), 800, 1000, 1200, 336},
+  };
+  auto leida = [](const Lecturas_Grafica& l, int k) { return l.Con_Portadora(k) ? l.Portadoras[k] : -1; };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Lecturas_Grafica l = Leer(c.grafica);
+    EXPECT_EQ(leida(l, 0), c.izquierda);
+    EXPECT_EQ(leida(l, 223), c.centro);
+    EXPECT_EQ(leida(l, 447), c.derecha);
+    int anterior = -1;
+    for (int k = 0; k < 448; ++k) {
+      if (!l.Con_Portadora(k)) continue;
+      ASSERT_TRUE(l.Portadoras[k] >= anterior && l.Portadoras[k] <= 1704) << k;
+      anterior = l.Portadoras[k];
+      ASSERT_DOUBLE_EQ(l.Valores_X[k], 666.0 + (l.Portadoras[k] - 852) * 0.004464) << k;
+    }
+    EXPECT_EQ(l.Columna_Portadora_Medida, c.columna_medida);
+    const int medida = Leer_Campos(c.grafica).Portadora_Medida;
+    if (c.columna_medida > 0 && c.columna_medida < 448) {
+      EXPECT_EQ(l.Portadoras[c.columna_medida], medida);
+      EXPECT_EQ(l.Textos_Nivel[c.columna_medida], "28.70");
+    } else {
+      for (int k = 0; k < 448; ++k) ASSERT_NE(l.Textos_Nivel[k], "28.70") << k;
+    }
+  }
 }
 
 // An FFT mode the meter does not have: its MER values, but no carrier nor frequency, and nothing
@@ -233,13 +258,11 @@ TEST(Lecturas, PortadorasDelMER) {
 TEST(Lecturas, MERDeUnModoFFTDesconocido) {
   Entorno_Modelo e;
   Lecturas_Grafica l;
-  CalcularPuntos(1, MER(2, 3000, 2800), {}, l);
-  ASSERT_TRUE(l.Con_Portadoras);
-  CalcularPuntos(1, MER(2, 3000, 2800).Rango(6), {}, l);
-  EXPECT_FALSE(l.Con_Portadoras);
+  CalcularPuntos(1, MER(2, 1000, 800), {}, l);
+  ASSERT_TRUE(l.Con_Portadora(0));
+  CalcularPuntos(1, MER(2, 1000, 800).Rango(6), {}, l);
+  for (int k = 0; k < 448; ++k) ASSERT_FALSE(l.Con_Portadora(k)) << k;
   EXPECT_EQ(l.Columna_Portadora_Medida, -1);
-  EXPECT_EQ(l.Portadoras[0], 0);
-  EXPECT_EQ(l.Portadoras[447], 0);
   EXPECT_EQ(l.Valores_X[223], 0.0);
   EXPECT_EQ(l.Textos_Nivel[112], "25.00");
 }

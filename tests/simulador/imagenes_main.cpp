@@ -10,6 +10,7 @@
 // certification mode: six outlets of FM, analogue TV, two DVB-T channels, a satellite channel and
 // an optical fibre channel, enough to walk the guide to its end with one branch and one vertical;
 // DIR/Bloque.Q7X a larger building of two head-end antennas and 20 outlets (apoyo_certificacion.h).
+// DIR/Portadoras_T2.G7X holds the 32K MER by carrier with its centre carrier off the middle.
 // DIR/Planes.C7X is the meter's plan set as a channel-plan file, and DIR/Memorias.M7X its memories
 // and macros with those plans, both of a Q7X SMPL: sets to send back to the meter.
 #include <array>
@@ -49,6 +50,37 @@ void Imagen(uint8_t banco, uint16_t offset, const std::vector<uint8_t>& bytes) {
   char opcion[16];
   std::snprintf(opcion, sizeof opcion, "%X:%04X=", banco, offset);
   Opciones += " --memoria " + std::string(opcion) + ruta;
+}
+
+// DIR/Portadoras_T2.G7X: the 32K MER by carrier of "EDIFICIO" stored with its centre carrier off
+// the channel's middle, as a meter leaves it after the user moved the view: 800 carriers around
+// carrier 100 and around 27164 (reaching past each end of the mode), and the whole channel with
+// the centre stored at 27164 and at 100 (the measured carrier 5000).
+std::vector<uint8_t> Fichero_MER_Bordes() {
+  const struct {
+    const char* nombre;
+    uint8_t span;  // units of 400 carriers, 0 the whole channel
+    uint16_t centro, medida;
+  } bordes[] = {{"T2_800_C100", 2, 100, 300},
+                {"T2_800_C27164", 2, 27164, 27264},
+                {"T2_FULL_C27164", 0, 27164, 20000},
+                {"T2_FULL_C100", 0, 100, 5000}};
+  glogs_prueba::GLog glog{"BORDES_T2", 0, {}, {}};
+  std::vector<glogs_prueba::Grafica> graficas;
+  uint8_t clave = 10;
+  for (const auto& b : bordes) {
+    glogs_prueba::Grafica g = glogs_prueba::Grafica_Realista("MER_T2");
+    g.nombre = b.nombre;
+    g.clave = clave++;
+    g.ajustes[0] = b.span;
+    g.ajustes[2] = uint8_t(b.centro & 0xFF);
+    g.ajustes[3] = uint8_t(b.centro >> 8);
+    g.ajustes[4] = uint8_t(b.medida & 0xFF);
+    g.ajustes[5] = uint8_t(b.medida >> 8);
+    graficas.push_back(g);
+    glog.claves.push_back(g.clave);
+  }
+  return glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, {glog}, graficas);
 }
 
 // An occupancy bitmap of `tam` bytes whose first `usados` slots are in use (bit clear, MSB first).
@@ -273,6 +305,7 @@ int main(int argc, char** argv) {
   }
   Imagen(Banco_Graficas, 0, area_graficas);
   Escribir_Fichero(Carpeta + "/Graficas.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs, graficas));
+  Escribir_Fichero(Carpeta + "/Portadoras_T2.G7X", Fichero_MER_Bordes());
 
   // Memories and macros, laid out by the memories store itself: two memories and a macro of both
   // in use, every other slot erased; then the table area as the table upload lays it (counts,

@@ -25,8 +25,9 @@ void Exporta_Grafica_XML(Escritor_SpreadsheetML& hoja, const Tipo_Grafica& g, TM
     std::string tercera;
     if (clase == 1 || clase == 2) tercera = l.Textos_Nivel_Hold[i];
     if (clase == 8) tercera = Real_A_Texto(segunda[i] / 32.0);
-    // A MER by carrier in an FFT mode the meter does not have: no frequency to write.
-    const std::string x = mer && !l.Con_Portadoras ? std::string() : Formatear_Real(l.Valores_X[i], 1);
+    // A MER row without a carrier of the mode (or of a mode the meter does not have): no
+    // frequency to write.
+    const std::string x = mer && !l.Con_Portadora(i) ? std::string() : Formatear_Real(l.Valores_X[i], 1);
     hoja.Fila({x, mer ? Real_A_Texto(primera[i] / 32.0) : l.Textos_Nivel[i], tercera});
   }
 }

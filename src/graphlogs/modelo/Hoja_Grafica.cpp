@@ -128,8 +128,8 @@ void Columnas_Ecos(const Excel::Worksheet& hoja, int clase, const Lecturas_Grafi
   Escribir_Columnas(hoja, a, &b, nullptr, filas);
 }
 
-// A MER by carrier that was not measured gets its carriers without MER values: no trace. One in an
-// FFT mode the meter does not have gets its MER values without carriers.
+// A MER by carrier that was not measured gets its carriers without MER values: no trace. A row
+// without a carrier of the mode (or of a mode the meter does not have) gets its MER value alone.
 void Columnas_MER(const Excel::Worksheet& hoja, const Tipo_Grafica& g, const Lecturas_Grafica& l, bool con_traza) {
   const auto primera = Remuestrear_MER(Muestras(g));
   const auto segunda = Remuestrear_MER(Muestras_2(g));
@@ -137,7 +137,7 @@ void Columnas_MER(const Excel::Worksheet& hoja, const Tipo_Grafica& g, const Lec
   std::vector<double> b(Filas_MER), c(Filas_MER);
   for (int r = 0; r < Filas_MER; ++r) {
     b[r] = primera[r] * 0.03125;
-    if (l.Con_Portadoras) a[r] = Formatear_Real(l.Portadoras[r], 1);
+    if (l.Con_Portadora(r)) a[r] = Formatear_Real(l.Portadoras[r], 1);
     c[r] = segunda[r] * 0.03125;
   }
   Escribir_Columnas(hoja, a, con_traza ? &b : nullptr, g.Clase == 8 ? &c : nullptr, Filas_MER);

@@ -115,45 +115,31 @@ void MER(const Campos_Grafica& c, const int16_t* m, const int16_t* m2, double C,
     l.Textos_Nivel_Hold[k] = Dos_Decimales(m2[estirar[k]] / 32.0);
   }
   l.Columna_Portadora_Medida = -1;
-  const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c);
-  l.Con_Portadoras = eje.has_value();
   auto& p = l.Portadoras;
   auto& x = l.Valores_X;
-  if (!eje) {
-    // Carriers and frequencies are not known: nothing of an earlier graph is left to read.
-    std::fill_n(p.begin(), Filas_MER, 0);
-    std::fill_n(x.begin(), Filas_MER, 0.0);
-    return;
-  }
-  const int F = eje->Izquierda, L = eje->Derecha, PC = eje->Centro;
-  p[223] = PC;
-  const double paso = (L - F) / double(Filas_MER);
-  for (int k = 0; k < Filas_MER; ++k) {
-    if (k == 223) continue;
-    p[k] = c.Span_Portadoras == 1 || k < 223 ? static_cast<int>(F + k * paso)
-                                             : static_cast<int>(PC + (k - 223) * paso);
-  }
-  p[0] = F;
-  p[447] = L;
+  // A column without a carrier of the mode (or of a mode the meter does not have) reads nothing,
+  // and nothing of an earlier graph.
+  std::fill_n(p.begin(), Filas_MER, Lecturas_Grafica::Sin_Portadora);
+  std::fill_n(x.begin(), Filas_MER, 0.0);
+  const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c);
+  if (!eje) return;
+  for (int k = 0; k < Filas_MER; ++k) p[k] = eje->Portadora(k).value_or(Lecturas_Grafica::Sin_Portadora);
 
-  // The measured carrier's column: half the width from the first carrier to the centre one. A
-  // centre on the first carrier gives no scale: the carrier goes to the centre column. A carrier on
-  // the axis stays on its columns and reads its MER there; one off the axis only marks the edge
-  // it lies beyond (column 0, or 448 past the drawn columns) and reads nowhere.
+  // The measured carrier: on the axis it stays on its column and reads its MER there; a carrier
+  // of the mode off the axis only marks the edge it lies beyond (column 0, or 448 past the drawn
+  // columns) and reads nowhere; a number that is no carrier of the mode marks nothing.
   const int medida = c.Portadora_Medida;
-  if (medida < F) {
-    l.Columna_Portadora_Medida = 0;
-  } else if (medida > L) {
-    l.Columna_Portadora_Medida = Filas_MER;
-  } else {
-    const int k = PC == F ? 223 : std::min(int((int64_t(medida) - F) * 224 / (int64_t(PC) - F)), Filas_MER - 1);
-    l.Columna_Portadora_Medida = k;
-    p[k] = medida;
-    l.Textos_Nivel[k] = Dos_Decimales(c.Valor_Medida(1) / 10.0);
+  if (const std::optional<int> k = eje->Columna_Marca(medida)) {
+    l.Columna_Portadora_Medida = *k;
+    if (eje->En_Eje(medida)) {
+      p[*k] = medida;
+      l.Textos_Nivel[*k] = Dos_Decimales(c.Valor_Medida(1) / 10.0);
+    }
   }
 
   // Each column reads its carrier's frequency.
-  for (int n = 0; n < Filas_MER; ++n) x[n] = eje->Frecuencia(C, p[n]);
+  for (int n = 0; n < Filas_MER; ++n)
+    if (l.Con_Portadora(n)) x[n] = eje->Frecuencia(C, p[n]);
 }
 
 }  // namespace

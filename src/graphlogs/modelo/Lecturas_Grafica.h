@@ -23,11 +23,12 @@ struct Lecturas_Grafica {
   std::array<std::string, Columnas_Lectura> Textos_Nivel;       // "0.00"
   std::array<std::string, Columnas_Lectura> Textos_Nivel_Hold;  // the second trace, "0.00"
   double Inicio_Mostrado = 0, Final_Mostrado = 0;  // spectrum: the axis ends as shown, MHz
-  // MER kinds: the measured carrier's column (448 beyond the last carrier); -1 before any.
+  // MER kinds: the measured carrier's column (0 before the axis, 448 beyond it); -1 for none.
   int Columna_Portadora_Medida = -1;
-  // MER kinds: the graph's FFT mode is known, so its columns read carriers and frequencies (0
-  // where it is not, and no measured carrier's column).
-  bool Con_Portadoras = false;
+  // MER kinds: whether column k reads a carrier of the graph's FFT mode (and so its frequency).
+  // It does not where the axis lies beyond the mode's carriers or the mode is not known.
+  bool Con_Portadora(int k) const { return Portadoras[size_t(k)] != Sin_Portadora; }
+  static constexpr int Sin_Portadora = -1;
 };
 
 struct Contexto_Lecturas {

@@ -274,12 +274,13 @@ Controles_Grafica Info_Marcadores(const TModelo_GraphLogs& modelo, const Palabra
       // A MER by carrier that was not measured has no trace, and no MER to read on it.
       const bool medido = modelo.Con_Traza();
       const std::string sin_medida(Texto_Sin_Medida);
-      // An FFT mode the meter does not have: no carrier nor frequency to read.
-      const bool con_eje = l.Con_Portadoras;
+      // A column without a carrier of the mode (or of a mode the meter does not have): no carrier
+      // nor frequency to read.
       auto fila = [&](const Filas_Marcador& f, int k) {
         texto(f.Texto_Frec, portadora);
         texto(f.Texto_Nivel, "MER");
-        texto(f.Frec, con_eje ? std::to_string(l.Portadoras[k]) + "/" + f3(l.Valores_X[k]) + "MHz" : sin_medida);
+        texto(f.Frec, l.Con_Portadora(k) ? std::to_string(l.Portadoras[k]) + "/" + f3(l.Valores_X[k]) + "MHz"
+                                         : sin_medida);
         texto(f.Nivel, medido ? l.Textos_Nivel[k] + " dB" : sin_medida);
         retencion(f, hold);
         if (hold) {
@@ -298,7 +299,9 @@ Controles_Grafica Info_Marcadores(const TModelo_GraphLogs& modelo, const Palabra
         const bool cogido2 = Arrastrando && Marcador_Cogido == 2;
         texto(Filas2.Texto_Frec, Espacios(3) + portadora);
         texto(Filas2.Texto_Nivel, Espacios(4) + "MER");
-        texto(Filas2.Frec, con_eje ? std::to_string(dP) + "/" + (cogido2 ? f2(dX) : f3(dX)) + "MHz" : sin_medida);
+        texto(Filas2.Frec, l.Con_Portadora(c1) && l.Con_Portadora(c2)
+                               ? std::to_string(dP) + "/" + (cogido2 ? f2(dX) : f3(dX)) + "MHz"
+                               : sin_medida);
         texto(Filas2.Nivel, medido ? f2(dL) + " dB" : sin_medida);
         retencion(Filas2, hold);
         if (hold) {

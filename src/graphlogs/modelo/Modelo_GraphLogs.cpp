@@ -136,7 +136,7 @@ Textos_Grafica Textos_Mostrados(const Tipo_Grafica& g, TDecodificador_GraphLogs&
     t.Medida2 += " dB";
   } else if (c.Clase == 7 || c.Clase == 8) {
     const std::optional<Eje_Portadoras> e = Calcula_Eje_Portadoras(c);
-    if (e && !e->Contiene(c.Portadora_Medida)) t.Medida_Principal = Texto_Sin_Medida;
+    if (e && !e->En_Eje(c.Portadora_Medida)) t.Medida_Principal = Texto_Sin_Medida;
   }
   return t;
 }
@@ -347,12 +347,12 @@ void TModelo_GraphLogs::MER() {
     Visible(Etiquetas_Nivel_A[k], false);
   }
 
-  // The carrier axis: the shown carriers, or the whole channel of the FFT mode; an unknown FFT
-  // mode has no axis to show.
+  // The carrier axis: the carriers its ends and middle read; a place without a carrier of the
+  // mode, and every place of an unknown FFT mode, has no label.
   const std::optional<Eje_Portadoras> eje = Calcula_Eje_Portadoras(c);
-  Texto("Label_MER_X1", eje ? std::to_string(eje->Izquierda) : "");
-  Texto("Label_MER_X2", eje ? std::to_string(eje->Centro) : "");
-  Texto("Label_MER_X3", eje ? std::to_string(eje->Derecha) : "");
+  constexpr std::array<const char*, 3> etiquetas = {"Label_MER_X1", "Label_MER_X2", "Label_MER_X3"};
+  for (size_t k = 0; k < etiquetas.size(); ++k)
+    Texto(etiquetas[k], eje ? eje->Etiqueta(Columnas_Etiquetadas[k]) : "");
   Texto("Label_Centro3", Texto_Span_Portadoras(c));
   Visible("Label_Centro3", true);
   ColocarMarcas();

@@ -16,6 +16,7 @@
 #include "Entorno_Ventana_GraphLogs.h"
 #include "Excel.h"
 #include "Lienzo_Grabado.h"
+#include "Lectura_SpreadsheetML.h"
 #include "Libro_Ficheros.h"
 #include "Modelo_Libro.h"
 #include "Muestras_MER.h"
@@ -417,27 +418,48 @@ struct Modo_FFT_Prueba {
   const char* nombre;
   uint8_t rango;
   int ultima, tamano_fft;
-  int central_estrecho;  // the centre carrier of an 800-carrier span
+  int central_estrecho;  // the centre carrier of an 800-carrier span inside the channel
 };
 constexpr Modo_FFT_Prueba Modos_FFT[] = {
     {"2K", 0, 1704, 2048, 1200},  {"8K", 1, 6816, 8192, 5000},      {"4K", 2, 3408, 4096, 2500},
     {"1K", 3, 852, 1024, 426},    {"16K", 4, 13632, 16384, 10000}, {"32K", 5, 27264, 32768, 20000},
 };
 
-// A MER by carrier of the channel centred on 610 MHz in each FFT mode, over the whole channel
-// (its centre carrier in the middle) and over 800 carriers; the measured carrier three quarters
-// along.
+// A MER by carrier of the channel centred on 610 MHz in each FFT mode: over the whole channel and
+// over 800 carriers, with the stored centre carrier in the middle, off it, near either end and
+// past the mode's last carrier; the measured carrier on the axis, left of it, or no carrier of the
+// mode.
 struct MER_Modo {
   std::string nombre;
   const Modo_FFT_Prueba* modo;
-  int izquierda, centro, derecha, medida;
+  uint8_t span;  // 0 the whole channel, 2 800 carriers
+  int centro, medida;
+  // What the axis labels name at its left end, middle and right end ("" for no carrier of the
+  // mode), worked out here from the axis's definition.
+  std::array<std::string, 3> Etiquetas() const {
+    const int m = modo->ultima;
+    const std::array<int, 3> p = span == 0 ? std::array<int, 3>{0, m / 2, m}
+                                           : std::array<int, 3>{centro - 400, centro, centro + 400};
+    std::array<std::string, 3> e;
+    for (size_t k = 0; k < 3; ++k) e[k] = p[k] >= 0 && p[k] <= m ? std::to_string(p[k]) : "";
+    return e;
+  }
 };
 std::vector<MER_Modo> MER_De_Cada_Modo() {
   std::vector<MER_Modo> v;
   for (const Modo_FFT_Prueba& m : Modos_FFT) {
-    v.push_back({std::string("FFT_") + m.nombre, &m, 0, m.ultima / 2, m.ultima, m.ultima * 3 / 4});
-    const int c = m.central_estrecho;
-    v.push_back({std::string("FFT_") + m.nombre + "_800", &m, c - 400, c, c + 400, c + 200});
+    const std::string n = std::string("FFT_") + m.nombre;
+    const int u = m.ultima, c = m.central_estrecho;
+    v.push_back({n, &m, 0, u / 2, u * 3 / 4});
+    v.push_back({n + "_800", &m, 2, c, c + 200});
+    // The whole channel whatever centre the file stores.
+    v.push_back({n + "_C100", &m, 0, 100, u * 3 / 4});
+    v.push_back({n + "_CFIN", &m, 0, u - 100, u / 4});
+    v.push_back({n + "_CFUERA", &m, 0, u + 2000, u + 10});
+    // 800 carriers reaching past either end, and past the mode's end altogether.
+    v.push_back({n + "_800_INICIO", &m, 2, 100, 50});
+    v.push_back({n + "_800_FIN", &m, 2, u - 100, u});
+    v.push_back({n + "_800_FUERA", &m, 2, u + 2000, u / 2});
   }
   return v;
 }
@@ -451,15 +473,15 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
   std::vector<glogs_prueba::Grafica> graficas;
   glogs_prueba::GLog glog{"FFT", 0, {}, {}};
   std::vector<std::string> nombres;
-  uint8_t clave = 210;
+  uint8_t clave = 130;
   for (const MER_Modo& c : casos) {
     graficas.push_back(Variante("MER", c.nombre, clave, [&](auto& g) {
-      g.ajustes[0] = c.izquierda == 0 ? 0 : 2;
+      g.ajustes[0] = c.span;
       g.ajustes[1] = c.modo->rango;
       u16(&g.ajustes[2], c.centro);
       u16(&g.ajustes[4], c.medida);
       u16(&g.ajustes[6], c.medida);  // the carriers of the highest and lowest MER
-      u16(&g.ajustes[8], c.izquierda + 10);
+      u16(&g.ajustes[8], c.medida);
     }));
     glog.claves.push_back(clave++);
     nombres.push_back(c.nombre);
@@ -485,15 +507,30 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
   ASSERT_EQ(libros.size(), 1);
   const std::shared_ptr<Libro> leido = Leer_Libro(Libros + "/" + libros.front().toStdString());
   ASSERT_TRUE(leido);
+  Guion.Responder_Fichero(Carpeta + "fft.xml");
+  V->ExportarXMLExecute();
+  std::map<std::string, std::vector<std::vector<std::string>>> filas_xml;
+  for (Hoja_Leida& h : Leer_SpreadsheetML(Leer(Carpeta + "fft.xml"))) filas_xml[h.nombre] = std::move(h.filas);
 
-  // The first three numbers at their size on paper (a page number may follow), and the workbook's
-  // carrier column (the texts the export writes are read as numbers, as the spreadsheet program
-  // takes them).
+  auto marco_de = [&](const std::string& g) {
+    const std::vector<Llamada_Lienzo>& llamadas = impreso.at(g);
+    return std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
+      return x.Operacion == Operacion_Lienzo::Rectangle && x.Pluma.Color == 0x00FF00u;
+    });
+  };
+  // The numbers printed at the axis's size inside the plot, left to right.
   auto eje_impreso = [&](const std::string& g) {
-    std::vector<std::string> eje;
-    for (const std::string& t : Textos_De(impreso.at(g), 8))
-      if (eje.size() < 3 && !t.empty() && t.find_first_not_of("0123456789") == std::string::npos) eje.push_back(t);
-    return eje;
+    const Rect_Lienzo marco = marco_de(g)->Rect;
+    std::vector<std::pair<int, std::string>> eje;
+    for (const Llamada_Lienzo& x : impreso.at(g))
+      if (x.Operacion == Operacion_Lienzo::TextOut && x.Fuente.Tamano == 8 && !x.Texto.empty() &&
+          x.Texto.find_first_not_of("0123456789") == std::string::npos && x.Punto.y > marco.Top &&
+          x.Punto.y < marco.Bottom)
+        eje.push_back({x.Punto.x, x.Texto});
+    std::sort(eje.begin(), eje.end());
+    std::vector<std::string> textos;
+    for (const auto& e : eje) textos.push_back(e.second);
+    return textos;
   };
   auto linea_medida = [&](const std::string& g) {
     const std::vector<Llamada_Lienzo>& llamadas = impreso.at(g);
@@ -513,34 +550,61 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
         }
     return columna;
   };
+  auto frecuencias_xml = [&](const std::string& g) {
+    std::vector<std::string> x;
+    for (const std::vector<std::string>& f : filas_xml["FFT - " + g]) x.push_back(f.at(0));
+    return x;
+  };
 
   constexpr double Centro_Canal = 610.0;
   for (const MER_Modo& c : casos) {
     SCOPED_TRACE(c.nombre);
-    const std::string izquierda = std::to_string(c.izquierda), centro = std::to_string(c.centro),
-                      derecha = std::to_string(c.derecha);
+    const int ultima = c.modo->ultima;
+    const std::array<std::string, 3> etiquetas = c.Etiquetas();
 
     // The window: the axis, the readings of every column and the markers at both ends.
     Elegir(Nodo_De(c.nombre));
-    EXPECT_EQ(Texto("Label_MER_X1").toStdString(), izquierda);
-    EXPECT_EQ(Texto("Label_MER_X2").toStdString(), centro);
-    EXPECT_EQ(Texto("Label_MER_X3").toStdString(), derecha);
+    EXPECT_EQ(Texto("Label_MER_X1").toStdString(), etiquetas[0]);
+    EXPECT_EQ(Texto("Label_MER_X2").toStdString(), etiquetas[1]);
+    EXPECT_EQ(Texto("Label_MER_X3").toStdString(), etiquetas[2]);
     const Lecturas_Grafica& l = V->Modelo.Lecturas;
-    EXPECT_EQ(l.Portadoras[0], c.izquierda);
-    EXPECT_EQ(l.Portadoras[223], c.centro);
-    EXPECT_EQ(l.Portadoras[447], c.derecha);
-    for (int k = 1; k < Filas_MER; ++k) {
-      ASSERT_GE(l.Portadoras[k], l.Portadoras[k - 1]) << "column " << k;
-      ASSERT_GE(l.Valores_X[k], l.Valores_X[k - 1]) << "column " << k;
+    for (size_t e = 0; e < 3; ++e) {
+      const int k = std::array<int, 3>{0, 223, 447}[e];
+      EXPECT_EQ(l.Con_Portadora(k) ? std::to_string(l.Portadoras[k]) : "", etiquetas[e]) << "column " << k;
     }
-    EXPECT_DOUBLE_EQ(l.Valores_X[223], Centro_Canal);
-    EXPECT_GE(l.Valores_X[0], Centro_Canal - 4);
-    EXPECT_LE(l.Valores_X[447], Centro_Canal + 4);
-    // The carriers span their share of the channel: 64/7 MHz over the FFT size apart.
-    EXPECT_NEAR(l.Valores_X[447] - l.Valores_X[0], (c.derecha - c.izquierda) * 64.0 / 7 / c.modo->tamano_fft, 0.002);
+    // Every column reads a carrier of the mode or nothing; the carriers and their frequencies never
+    // decrease, and each carrier reads its own frequency in the channel, whatever the graph.
+    int anterior = -1, leidas = 0;
+    for (int k = 0; k < Filas_MER; ++k) {
+      if (!l.Con_Portadora(k)) continue;
+      ++leidas;
+      const int p = l.Portadoras[k];
+      ASSERT_TRUE(p >= 0 && p <= ultima) << "column " << k << " reads " << p;
+      ASSERT_GE(p, anterior) << "column " << k;
+      anterior = p;
+      ASSERT_NEAR(l.Valores_X[k], Centro_Canal + (p - ultima / 2.0) * 64.0 / 7 / c.modo->tamano_fft, 0.002)
+          << "column " << k;
+      ASSERT_TRUE(l.Valores_X[k] >= Centro_Canal - 4 && l.Valores_X[k] <= Centro_Canal + 4) << "column " << k;
+    }
+    // The whole channel reads a carrier at every column; a span wholly past the mode's end, at none.
+    const bool fuera = c.span != 0 && c.centro - 400 > ultima;
+    EXPECT_EQ(leidas == 0, fuera);
+    if (c.span == 0) {
+      EXPECT_EQ(leidas, Filas_MER);
+    }
+
+    // The measured carrier: on its own column when it is a carrier of the mode on the axis; the
+    // left edge when it lies before the axis; no line for a number that is no carrier.
     const int k = l.Columna_Portadora_Medida;
-    ASSERT_TRUE(k > 0 && k < Filas_MER);
-    EXPECT_EQ(l.Portadoras[k], c.medida);
+    const bool en_eje = c.medida <= ultima && (c.span == 0 || std::abs(c.medida - c.centro) <= 400);
+    if (en_eje) {
+      ASSERT_TRUE(k >= 0 && k < Filas_MER);
+      EXPECT_EQ(l.Portadoras[k], c.medida);
+      EXPECT_NE(Texto("Label_MedidaPrincipal"), "---");
+    } else {
+      EXPECT_EQ(k, c.medida > ultima ? -1 : c.medida < c.centro ? 0 : Filas_MER);
+      EXPECT_EQ(Texto("Label_MedidaPrincipal"), "---");
+    }
 
     QTest::mousePress(V->Image2, Qt::LeftButton, {}, {255, 100});
     QTest::mouseMove(V->Image2, {0, 100});
@@ -550,30 +614,40 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
     QTest::mouseRelease(V->Image2, Qt::LeftButton, {}, {447, 100});
     ASSERT_EQ(Marcador1.Columna, 0);
     ASSERT_EQ(Marcador2.Columna, 447);
-    EXPECT_EQ(Texto("Label_FrecMarcador").toStdString(), izquierda + "/" + Formatear_Real(l.Valores_X[0], 3) + "MHz");
-    EXPECT_EQ(Texto("Label_FrecMarcador2").toStdString(), derecha + "/" + Formatear_Real(l.Valores_X[447], 3) + "MHz");
+    auto lectura = [&](int col) {
+      return l.Con_Portadora(col) ? std::to_string(l.Portadoras[col]) + "/" + Formatear_Real(l.Valores_X[col], 3) + "MHz"
+                                  : std::string("---");
+    };
+    EXPECT_EQ(Texto("Label_FrecMarcador").toStdString(), lectura(0));
+    EXPECT_EQ(Texto("Label_FrecMarcador2").toStdString(), lectura(447));
 
-    // Paper: the axis labels, and the measured carrier's line where the window draws it.
+    // Paper: the axis labels the window shows, and the measured carrier's line where the window
+    // draws it.
     ASSERT_TRUE(impreso.count(c.nombre));
-    const std::vector<Llamada_Lienzo>& llamadas = impreso.at(c.nombre);
-    EXPECT_EQ(eje_impreso(c.nombre), (std::vector<std::string>{izquierda, centro, derecha}));
-    const auto marco = std::find_if(llamadas.begin(), llamadas.end(), [](const Llamada_Lienzo& x) {
-      return x.Operacion == Operacion_Lienzo::Rectangle && x.Pluma.Color == 0x00FF00u;
-    });
+    std::vector<std::string> en_ventana;
+    for (const std::string& e : etiquetas)
+      if (!e.empty()) en_ventana.push_back(e);
+    EXPECT_EQ(eje_impreso(c.nombre), en_ventana);
+    const auto marco = marco_de(c.nombre);
     const auto linea = linea_medida(c.nombre);
-    ASSERT_NE(marco, llamadas.end());
-    ASSERT_NE(linea, llamadas.end());
-    const double ancho = marco->Rect.Right - marco->Rect.Left;
-    EXPECT_NEAR(linea->Rect.Left, marco->Rect.Left + k * ancho / Filas_MER, ancho / Filas_MER + 1);
+    ASSERT_NE(marco, impreso.at(c.nombre).end());
+    if (k < 0) {
+      EXPECT_EQ(linea, impreso.at(c.nombre).end());
+    } else {
+      ASSERT_NE(linea, impreso.at(c.nombre).end());
+      const double ancho = marco->Rect.Right - marco->Rect.Left;
+      EXPECT_NEAR(linea->Rect.Left, marco->Rect.Left + k * ancho / Filas_MER, 1);
+    }
 
-    // The workbook's carrier column.
+    // The workbook's carrier column and the XML file's frequencies, row by row the window's.
     const std::vector<std::string> columna = columna_a(c.nombre);
+    const std::vector<std::string> xml = frecuencias_xml(c.nombre);
     ASSERT_EQ(columna.size(), size_t(Filas_MER));
-    EXPECT_EQ(columna[0], izquierda + ".0");
-    EXPECT_EQ(columna[223], centro + ".0");
-    EXPECT_EQ(columna[447], derecha + ".0");
+    ASSERT_EQ(xml.size(), size_t(Filas_MER));
     for (int r = 0; r < Filas_MER; ++r) {
-      ASSERT_EQ(columna[size_t(r)], std::to_string(l.Portadoras[r]) + ".0") << "row " << r + 1;
+      const bool con = l.Con_Portadora(r);
+      ASSERT_EQ(columna[size_t(r)], con ? std::to_string(l.Portadoras[r]) + ".0" : "") << "row " << r + 1;
+      ASSERT_EQ(xml[size_t(r)], con ? Formatear_Real(l.Valores_X[r], 1) : "") << "row " << r + 1;
     }
   }
 
@@ -587,6 +661,9 @@ TEST_F(Pantalla_Papel_Libro, CadaModoFFTLeeLasMismasPortadorasEnLaVentanaEnElPap
   const std::vector<std::string> columna = columna_a("FFT_DESCONOCIDO");
   ASSERT_EQ(columna.size(), size_t(Filas_MER));
   EXPECT_EQ(std::count(columna.begin(), columna.end(), ""), Filas_MER);
+  const std::vector<std::string> xml = frecuencias_xml("FFT_DESCONOCIDO");
+  ASSERT_EQ(xml.size(), size_t(Filas_MER));
+  EXPECT_EQ(std::count(xml.begin(), xml.end(), ""), Filas_MER);
 }
 
 }  // namespace

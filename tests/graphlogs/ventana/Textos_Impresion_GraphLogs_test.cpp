@@ -370,7 +370,9 @@ TEST(Textos_Impresion_GraphLogs, Marcadores_De_MER_Y_Ecos) {
     double nivel;  // the black line, as a fraction of the plot height
   } meres[] = {
       {"marker below the range", 0, 350, gL, 0.4},
-      {"marker above the range", 7000, 349, gL + 448 * F, 0.24},
+      {"marker above the range", 5000, 349, gL + 448 * F, 0.24},
+      {"marker on the range", 1100, 349, gL + 336 * F, 0.24},
+      {"marker beyond the FFT mode's carriers", 7000, 349, -1, 0.24},
   };
   for (const auto& c : meres) {
     SCOPED_TRACE(c.caso);
@@ -388,8 +390,12 @@ TEST(Textos_Impresion_GraphLogs, Marcadores_De_MER_Y_Ecos) {
       if (l.Pluma.Color == 0x800080u) purpura.push_back(l);
       if (l.Pluma.Color == 0 && l.Pluma.Ancho == 3 && l.Punto.y == l.Rect.Top) negra.push_back(l);
     }
-    ASSERT_EQ(purpura.size(), 1u);
-    EXPECT_EQ(purpura[0].Punto.x, c.x);
+    if (c.x < 0) {
+      EXPECT_TRUE(purpura.empty());
+    } else {
+      ASSERT_EQ(purpura.size(), 1u);
+      EXPECT_EQ(purpura[0].Punto.x, c.x);
+    }
     ASSERT_FALSE(negra.empty());
     EXPECT_EQ(negra.back().Rect.Top, T(arriba + c.nivel * 250 * F));
   }
