@@ -44,6 +44,7 @@ const char* const Error_Nombre = "The name is empty, too long or has disallowed 
 const char* const Error_Frecuencia = "Wrong frequency";
 const char* const Error_Alimentacion = "Wrong powering";
 const char* const Error_Ancho = "Wrong bandwith";
+const char* const Error_Nombre_Otra_Banda = "A user channel plan of the other band has this name";
 
 std::string Mayusculas(const std::string& texto) { return De_Pantalla(A_Pantalla(texto).toUpper()); }
 
@@ -258,15 +259,26 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
 
     // The factory plans' names, and this band's user plans by their rows before the import.
     std::vector<std::pair<std::string, int>> usuario;
+    std::vector<std::string> usuario_otra_banda;
     for (int b : {0, 1}) {
       const QTreeWidget* lista = Lista_Planes(b);
       for (int r = 0; r < lista->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* fila = lista->topLevelItem(r);
         const int dato = fila->data(0, Qt::UserRole).toInt();
         if (dato == Dato_Usuario && b == banda) usuario.emplace_back(Sin_Espacios_Extremos(Texto_Fila(fila)), r);
+        if (dato == Dato_Usuario && b != banda) usuario_otra_banda.push_back(Sin_Espacios_Extremos(Texto_Fila(fila)));
         if (dato == Dato_Fabrica) Nombres_Planes_Fijos.push_back(Texto_Fila(fila));
       }
     }
+    // A sheet with channels that only a plan of the other band keeps out: names are unique over
+    // both bands and an import never touches the other band, so the sheet is listed, not dropped.
+    auto solo_otra_banda = [&](const Hoja_Leida& h) {
+      const std::string nombre = Nombre_Comparado_Plan(h.nombre);
+      auto mismo = [&](const std::string& plan) { return plan == nombre; };
+      return !h.canales.empty() && !Es_Nombre_Fijo(h.nombre) &&
+             std::any_of(usuario_otra_banda.begin(), usuario_otra_banda.end(), mismo) &&
+             std::none_of(usuario.begin(), usuario.end(), [&](const auto& u) { return mismo(u.first); });
+    };
     std::vector<Hoja_Leida> leidas;
     for (int i = 1; i <= n_hojas; ++i) leidas.push_back(Leer_Hoja(banda, hojas.Item(i)));
 
@@ -315,6 +327,8 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
                     " con not be imported because it has more than 254 channels");
         valido = false;
       }
+      if (!valido && h.caracteres && h.ultima <= Ultima_Fila_Admitida && solo_otra_banda(h))
+        Anotar_Error(h.nombre, "", Error_Nombre_Otra_Banda);
       if (valido && h.caracteres) {
         if (h.canales.empty()) {
           // No channel of this band: no plan, the rows listed.

@@ -965,6 +965,42 @@ TEST_F(Hoja_Planes, PlanesDelMismoNombreEnLasDosBandas) {
   }
 }
 
+// A sheet of this band named like a user plan of the other band only: names are unique over both
+// bands, so it is not taken, that plan stays as it is, and the sheet is listed whatever the answer.
+TEST_F(Hoja_Planes, HojaConNombreDePlanDeLaOtraBandaSeLista) {
+  Conjunto_Prueba fuente_c;
+  fuente_c.planes.push_back({1, "HOTBIRD", 0, Canales_En({490000, 498000}), {0, 0}});
+  fuente_c.planes.push_back({1, "ASTRA", 0, Canales_En({506000}), {0, 0}});
+  Disponer_Direcciones(fuente_c);
+  TVentana_PlanesCanales* fuente = Abrir(fuente_c, "fuente.C7X");
+  ASSERT_TRUE(Exportar(fuente, 0));
+  const std::string libro = Guardado;
+
+  Conjunto_Prueba c;
+  c.planes.push_back({1, "ASTRA", 0, Canales_En({474000}), {0, 0}});
+  c.planes.push_back({3, "ASTRA", 0, Canales_En({11000000}, 1, 27500), {0, 0}});
+  c.planes.push_back({3, "HOTBIRD", 0, Canales_En({11600000}, 2, 27500), {0, 0}});
+  Disponer_Direcciones(c);
+  for (Respuesta_Dialogo respuesta : {Respuesta_Dialogo::Si, Respuesta_Dialogo::No}) {
+    const bool si = respuesta == Respuesta_Dialogo::Si;
+    SCOPED_TRACE(si ? "Yes" : "No");
+    TVentana_PlanesCanales* v = Abrir(c, std::string(si ? "si" : "no") + ".C7X");
+    std::vector<std::string> esperado = Planes_Ventana(v);
+    Log->Log->clear();
+    // Yes to the ASTRA question, then the error list seen.
+    Importar(v, 0, libro, {respuesta, Respuesta_Dialogo::Si});
+    if (si) {
+      esperado.erase(esperado.begin());
+      esperado.insert(esperado.begin(), Planes_Ventana(fuente)[1]);
+    }
+    EXPECT_EQ(Planes_Ventana(v), esperado);
+    EXPECT_EQ(v->Planes_Importados, si ? 1 : 0);
+    EXPECT_THAT(Errores(), ElementsAre("HOTBIRD |  | A user channel plan of the other band has this name"));
+    Log->hide();
+    Importacion_Terminada(v);
+  }
+}
+
 // A band's workbook imported on the other band's page: every row fails the band's checks, so no
 // sheet replaces a plan or adds one, nothing is asked about plans of either band, and the rows
 // are listed.
