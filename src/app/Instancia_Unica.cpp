@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
-#include <memory>
-#include <optional>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>

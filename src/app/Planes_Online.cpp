@@ -299,7 +299,8 @@ std::optional<Conjunto_Planes> Planes_A_Restaurar(Operacion_Medidor& operacion, 
   if (descarga.Resultado == Resultado_Descarga_Planes::Correcta) {
     planes = Leer_Conjunto_Planes(Ruta_Datos(Fichero_Planes_Servicio), zona);
   } else {
-    // A set the service sent that cannot go in is named, as the offline question would not.
+    // The offline question says the service could not be reached: a set it did send, which
+    // cannot go in, is named instead.
     const std::string pregunta =
         descarga.Resultado == Resultado_Descarga_Planes::Sin_Servicio
             ? Texto_Cargar_Planes_Incluidos

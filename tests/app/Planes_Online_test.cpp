@@ -124,22 +124,49 @@ TEST_F(Entorno_Planes, ActualizacionRechazaFirmwareAntiguoOIlegibleSinTocarElMed
   EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
 }
 
+// A service that gives no plan set is out of reach for the user, and one line in the log says why.
 TEST_F(Entorno_Planes, ActualizacionSinServicioAvisaYNoEnviaNada) {
   Zona_Medidor = 4;
   Version_Firmware = "1.30.00002";
   TVentanaPrincipal& v = Crear_Ventana();
-  Peer.Detener();
+  const struct {
+    const char* nombre;
+    std::function<Respuesta_Guion(const Llamada_Registrada&)> responder;  // nullptr: nobody listens
+    const char* causa;
+  } casos[] = {
+      {"a fault", [](const Llamada_Registrada&) { return Respuesta(Respuesta_Fallo(1, "desconocido")); },
+       "fault 1: desconocido"},
+      {"a reply without its plan set",
+       [](const Llamada_Registrada&) { return Respuesta(Respuesta_Struct({{"Version", "1.00"}})); }, "member Datos missing"},
+      {"nobody listening", nullptr, "connection failed: "},  // then the toolkit's words, in the program's language
+  };
+  const std::string direccion = Peer.Direccion();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Guion.Limpiar();
+    if (c.responder) {
+      Peer.Responder = c.responder;
+    } else {
+      Peer.Detener();
+    }
+    Registro_Avisos registro;
 
-  v.ActualizarPlanesCanalesExecute();
+    v.ActualizarPlanesCanalesExecute();
 
-  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
-  EXPECT_EQ(Medidor->Reinicios(), 0);
-  ASSERT_EQ(Guion.Llamadas().size(), 1u);
-  EXPECT_EQ(Guion.Ultima().texto, Texto_Sin_Internet);
-  EXPECT_EQ(Guion.Ultima().titulo, "Info");
-  EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Informacion);
-  EXPECT_FALSE(Progreso_Busqueda().Abierto);
-  Esperar_Interfaz_Habilitada(v);
+    EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+    EXPECT_EQ(Medidor->Reinicios(), 0);
+    ASSERT_EQ(Guion.Llamadas().size(), 1u);
+    EXPECT_EQ(Guion.Ultima().texto, Texto_Sin_Internet);
+    EXPECT_EQ(Guion.Ultima().titulo, "Info");
+    EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Informacion);
+    ASSERT_EQ(registro.Con("Update service").size(), 1u);
+    const std::string linea = registro.Con("Update service")[0];
+    const std::string esperada = "Update service " + direccion + ", funciones.DescargarVersion: " + c.causa;
+    EXPECT_EQ(linea.rfind(esperada, 0), 0u) << linea;
+    EXPECT_EQ(linea == esperada, c.responder != nullptr) << linea;
+    EXPECT_FALSE(Progreso_Busqueda().Abierto);
+    Esperar_Interfaz_Habilitada(v);
+  }
 }
 
 // A plan set the program refuses is named with its cause, in the notice and in the log.
