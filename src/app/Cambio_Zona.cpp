@@ -55,14 +55,15 @@ void Cambiar_Zona(TVentanaPrincipal& ventana) {
       ShowMessage(Texto_Fallo_Planes);
       return;
     }
-    switch (Descargar_Planes_Servicio(codigo, zona)) {
+    const Descarga_Planes descarga = Descargar_Planes_Servicio(codigo, zona);
+    switch (descarga.Resultado) {
       case Resultado_Descarga_Planes::Sin_Servicio:
         operacion.Terminar();
         Dialogos_Programa().Caja_Mensaje(Texto_Sin_Internet, "Info", Botones_Dialogo::Aceptar,
                                          Icono_Dialogo::Informacion);
         return;
       case Resultado_Descarga_Planes::Imagen_Invalida:
-        aviso = Texto_Fallo_Planes;
+        aviso = Texto_Fallo_Planes + descarga.Causa;
         break;
       case Resultado_Descarga_Planes::Correcta:
         if (Subir_Fichero_Planes(Carpeta_Datos() + Fichero_Planes_Servicio, zona)) {

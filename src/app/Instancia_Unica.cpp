@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -19,7 +21,7 @@
 
 #include "Cierre_Senales.h"
 
-static_assert(Largo_Maximo_Instancia + 1 == sizeof(sockaddr_un{}.sun_path));
+static_assert(Largo_Maximo_Instancia + 2 == sizeof(sockaddr_un{}.sun_path));
 
 namespace {
 constexpr int Longitud_Trama = Cabecera_Entrega + static_cast<int>(Tamano_Entrega);
@@ -59,6 +61,7 @@ class Cerrojo {
   ~Cerrojo() {
     if (fd_ >= 0) close(fd_);
   }
+  bool Tomado() const { return fd_ >= 0; }
   Cerrojo(const Cerrojo&) = delete;
   Cerrojo& operator=(const Cerrojo&) = delete;
 
@@ -92,25 +95,59 @@ std::string Carpeta_Instancia() {
   return Carpeta_Corta_Instancia();
 }
 
-std::string Nombre_Instancia() {
+namespace {
+// An X display as "host:display.screen" (the host empty for the local one, "unix" being the
+// same): the screen named only when it is not 0. Nothing for a text that is not one.
+std::optional<std::string> Pantalla_X(const std::string& texto) {
+  const size_t dos_puntos = texto.rfind(':');
+  if (dos_puntos == std::string::npos) return std::nullopt;
+  std::string anfitrion = texto.substr(0, dos_puntos);
+  if (anfitrion == "unix") anfitrion.clear();
+  const std::string resto = texto.substr(dos_puntos + 1);
+  const size_t punto = resto.find('.');
+  auto numero = [](const std::string& cifras) -> std::optional<unsigned long> {
+    if (cifras.empty() || cifras.size() > 9 ||
+        !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
+    return std::stoul(cifras);
+  };
+  const auto pantalla = numero(resto.substr(0, punto));
+  const auto monitor = punto == std::string::npos ? std::optional<unsigned long>(0) : numero(resto.substr(punto + 1));
+  if (!pantalla || !monitor) return std::nullopt;
+  return anfitrion + ":" + std::to_string(*pantalla) + (*monitor ? "." + std::to_string(*monitor) : "");
+}
+}  // namespace
+
+std::string Pantalla_Instancia() {
   std::string pantalla;
   if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w) pantalla = w;
-  else if (const char* d = std::getenv("DISPLAY"); d && *d) pantalla = d;
+  else if (const char* d = std::getenv("DISPLAY"); d && *d) pantalla = Pantalla_X(d).value_or(d);
   else pantalla = "sin_pantalla";
   for (char& c : pantalla)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+  return pantalla;
+}
+
+std::vector<std::string> Nombres_Instancia() {
   const std::string carpeta = Carpeta_Instancia();
   if (carpeta.empty()) return {};
-  const std::string nombre = carpeta + "/quelto-instancia-" + pantalla;
-  if (nombre.size() <= Largo_Maximo_Instancia) return nombre;
-  // A path no local socket takes: a name of its own in the short folder instead, made from the
-  // path it stands for, so that every start with this runtime folder and display meets there
-  // and a start with another one does not.
+  const std::string nombre = carpeta + "/quelto-instancia-" + Pantalla_Instancia();
+  std::vector<std::string> nombres;
+  if (nombre.size() <= Largo_Maximo_Instancia) nombres.push_back(nombre);
+  // Where that path is too long, or cannot be listened in: a name of its own in the short folder,
+  // made from the path it stands for, so that every start with this runtime folder and display
+  // meets there and a start with another one does not.
   const std::string corta = Carpeta_Corta_Instancia();
-  if (corta.empty()) return {};
+  if (corta.empty() || nombre.rfind(corta + "/", 0) == 0) return nombres;
   const QByteArray huella =
       QCryptographicHash::hash(QByteArray::fromStdString(nombre), QCryptographicHash::Sha256).toHex().left(16);
-  return corta + "/quelto-instancia-" + huella.toStdString();
+  nombres.push_back(corta + "/quelto-instancia-" + huella.toStdString());
+  return nombres;
+}
+
+std::string Nombre_Instancia() {
+  const std::vector<std::string> nombres = Nombres_Instancia();
+  return nombres.empty() ? std::string() : nombres.front();
 }
 
 bool Par_Del_Mismo_Usuario(const QLocalSocket& socket) {
@@ -130,22 +167,14 @@ TServidor_Instancia::TServidor_Instancia(QObject* padre)
 TServidor_Instancia::~TServidor_Instancia() { servidor_->close(); }
 
 bool TServidor_Instancia::Escuchar(const std::string& nombre) {
-  // Not listening is no reason not to start, but a later start then runs as a second program
-  // instead of handing its file over: the log says why.
-  if (nombre.empty()) {
-    qWarning("Single instance: no folder of this user's own for its socket; a later start will not hand its "
-             "file over to this one");
-    return false;
-  }
   const QString n = QString::fromStdString(nombre);
   if (servidor_->listen(n)) return true;
   // A socket left behind by an instance that did not end cleanly.
   QLocalServer::removeServer(n);
-  if (servidor_->listen(n)) return true;
-  qWarning("Single instance: cannot listen on %s (%s); a later start will not hand its file over to this one",
-           nombre.c_str(), qPrintable(servidor_->errorString()));
-  return false;
+  return servidor_->listen(n);
 }
+
+std::string TServidor_Instancia::Error() const { return servidor_->errorString().toStdString(); }
 
 void TServidor_Instancia::Atender() {
   atendiendo_ = true;
@@ -199,22 +228,38 @@ void TServidor_Instancia::Datos(QLocalSocket* s) {
   p->disconnectFromServer();
 }
 
-TInstancia_Unica::TInstancia_Unica(std::string nombre) : nombre_(std::move(nombre)) {}
+TInstancia_Unica::TInstancia_Unica(std::vector<std::string> nombres) : nombres_(std::move(nombres)) {}
 
 Resultado_Entrega TInstancia_Unica::Decidir(const std::string& argumento,
                                              TServidor_Instancia& servidor, int espera_ms) {
-  if (nombre_.empty()) {
-    servidor.Escuchar(nombre_);  // which says why it cannot
+  // Not listening is no reason not to start, but a later start then runs as a second program
+  // instead of handing its file over: the log says why.
+  if (nombres_.empty()) {
+    qWarning("Single instance: no folder of this user's own for its socket; a later start will not hand its "
+             "file over to this one");
     return Resultado_Entrega::Sin_Primera;
   }
   QLocalSocket cliente;
   {
-    Cerrojo cerrojo(nombre_ + ".lock");
-    cliente.connectToServer(QString::fromStdString(nombre_));
-    const bool hay_primera = cliente.waitForConnected(2000) && Par_Del_Mismo_Usuario(cliente);
-    if (!hay_primera) {
+    // One lock for every path: the first folder that can hold it, the same for every start.
+    std::unique_ptr<Cerrojo> cerrojo;
+    for (const std::string& nombre : nombres_)
+      if ((cerrojo = std::make_unique<Cerrojo>(nombre + ".lock"))->Tomado()) break;
+    bool hay_primera = false;
+    for (const std::string& nombre : nombres_) {
+      cliente.connectToServer(QString::fromStdString(nombre));
+      hay_primera = cliente.waitForConnected(2000) && Par_Del_Mismo_Usuario(cliente);
+      if (hay_primera) break;
       cliente.abort();
-      servidor.Escuchar(nombre_);
+    }
+    if (!hay_primera) {
+      std::string fallos;
+      for (const std::string& nombre : nombres_) {
+        if (servidor.Escuchar(nombre)) return Resultado_Entrega::Sin_Primera;
+        fallos += (fallos.empty() ? "" : ", nor on ") + nombre + " (" + servidor.Error() + ")";
+      }
+      qWarning("Single instance: cannot listen on %s; a later start will not hand its file over to this one",
+               fallos.c_str());
       return Resultado_Entrega::Sin_Primera;
     }
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -23,14 +24,22 @@ QByteArray Trama_Entrega(const std::string& argumento);
 // the text ends at its first zero, or after the 500 bytes when there is none.
 bool Leer_Trama_Entrega(const QByteArray& trama, uint32_t& dwData, std::string& texto);
 
-// The longest path a local socket takes (sockaddr_un's sun_path, less its terminating zero).
-constexpr size_t Largo_Maximo_Instancia = 107;
+// The longest path the toolkit's local socket takes: sockaddr_un's sun_path holds 108 bytes with
+// the terminating zero, and the toolkit refuses a path of 107 all the same.
+constexpr size_t Largo_Maximo_Instancia = 106;
 
 // Folder of the socket: $XDG_RUNTIME_DIR, else a folder of this user's only in /tmp.
 std::string Carpeta_Instancia();
-// Full path of the socket for this user and display, always within Largo_Maximo_Instancia:
-// where the runtime folder's path is too long for it, a name in the short folder in /tmp that
-// stands for that path. Empty when no folder of this user's own can be had.
+// What names the display in the socket's name: an X display's screen, so that ":0" and ":0.0"
+// (and "unix:0") are one; else $WAYLAND_DISPLAY's name; "sin_pantalla" without either. Only
+// letters, digits and '-' are kept, the rest become '_'.
+std::string Pantalla_Instancia();
+// Full paths of the socket for this user and display, in the order a start tries them, each
+// within Largo_Maximo_Instancia: in the runtime folder while the path fits there, then a name in
+// the short folder in /tmp that stands for that path (for a runtime folder whose path is too long,
+// or that cannot be listened in). Empty when no folder of this user's own can be had.
+std::vector<std::string> Nombres_Instancia();
+// The first of them: where a first start listens when it can.
 std::string Nombre_Instancia();
 
 // True when the peer of a connected local socket runs as this user.
@@ -52,8 +61,9 @@ class TServidor_Instancia : public QObject {
  public:
   explicit TServidor_Instancia(QObject* padre = nullptr);
   ~TServidor_Instancia() override;
-  // False, and a line in the log that says why, when it cannot listen there.
+  // False when it cannot listen there; Error() says why.
   bool Escuchar(const std::string& nombre);
+  std::string Error() const;
   void Atender();
   std::function<void(uint32_t dwData, const std::string& texto)> Al_Recibir;
   int Espera_Trama_ms = 5000;
@@ -69,13 +79,15 @@ class TServidor_Instancia : public QObject {
 // same moment do not both become the first.
 class TInstancia_Unica {
  public:
-  explicit TInstancia_Unica(std::string nombre = Nombre_Instancia());
-  // Hands `argumento` to a running instance, waiting at most `espera_ms` for its answer (SIGTERM
-  // or SIGINT ends the wait); when none runs, starts listening as the first instance (`servidor`
-  // then receives later starts).
+  // The socket's paths in the order they are tried (Nombres_Instancia).
+  explicit TInstancia_Unica(std::vector<std::string> nombres = Nombres_Instancia());
+  // Hands `argumento` to a running instance found on any of the paths, waiting at most
+  // `espera_ms` for its answer (SIGTERM or SIGINT ends the wait); when none runs, starts
+  // listening as the first instance on the first path it can (`servidor` then receives later
+  // starts). A start that can listen on none says so in the log, and runs on.
   Resultado_Entrega Decidir(const std::string& argumento, TServidor_Instancia& servidor,
                             int espera_ms = 120000);
 
  private:
-  std::string nombre_;
+  std::vector<std::string> nombres_;
 };

@@ -82,34 +82,49 @@ std::string Fichero_Planes_Incluidos(int zona) {
   return Fichero_Programa("Backup_Planes/Backup_Planes_" + std::string(Nombres_Planes_Incluidos[zona]) + ".TMP");
 }
 
-Resultado_Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona) {
+Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona) {
   Progreso_Transferencia& progreso = Progreso(Ventana_Transferencia::Progreso);
   progreso.Iniciar({.Titulo = Texto_Descargando_Planes + "...",
                     .Texto = Texto_Descargando_Planes,
                     .Maximo = int(Tam_Imagen),
                     .Cancelable = false});
   Procesar_Eventos();
-  std::string datos;
-  try {
-    TXMLRPCClient XML_Planes;
-    if (!Configurar_Cliente_Servicio(XML_Planes)) throw EXMLRPC("no update service");
-    XML_Planes.MethodName = "funciones.DescargarVersion";
-    TFunction peticion;
-    peticion.AddParam(codigo);
-    datos = XML_Planes.Execute(&peticion)->GetStruct().GetBase64String("Datos");
-  } catch (const std::exception&) {
+  TXMLRPCClient XML_Planes;
+  if (!Configurar_Cliente_Servicio(XML_Planes)) {
     progreso.Cerrar();
-    return Resultado_Descarga_Planes::Sin_Servicio;
+    return {Resultado_Descarga_Planes::Sin_Servicio, {}};
+  }
+  XML_Planes.MethodName = "funciones.DescargarVersion";
+  TFunction peticion;
+  peticion.AddParam(codigo);
+  std::string datos;
+  const TResult* respuesta = nullptr;
+  try {
+    respuesta = XML_Planes.Execute(&peticion);
+    datos = respuesta->GetStruct().GetBase64String("Datos");
+  } catch (const std::exception& e) {
+    // A failed exchange and a fault the client has logged; a reply without its plan set is
+    // logged here.
+    if (respuesta && !respuesta->IsError()) Registrar_Fallo_Servicio(XML_Planes, e.what());
+    progreso.Cerrar();
+    return {Resultado_Descarga_Planes::Sin_Servicio, {}};
   }
   // A plan set that could not be what the meter takes never reaches the file or the meter.
   if (!Imagen_Planes_Valida(datos, zona)) {
     progreso.Cerrar();
-    return Resultado_Descarga_Planes::Imagen_Invalida;
+    const bool entero = Imagen_Planes_Completa(datos);
+    Registrar_Fallo_Servicio(XML_Planes, "plan set " + std::to_string(codigo) + " refused: " +
+                                             (entero ? "of another region" : "not whole"));
+    return {Resultado_Descarga_Planes::Imagen_Invalida,
+            "\n" + (entero ? Texto_Idioma("El servicio de actualizaciones ha enviado los planes de otra regi\xF3n",
+                                          "The update service sent the plans of another region")
+                           : Texto_Idioma("El servicio de actualizaciones ha enviado un conjunto de planes incompleto",
+                                          "The update service sent an incomplete set of channel plans"))};
   }
   const bool escrito = Reemplazar_Fichero(Ruta_Datos(Fichero_Planes_Servicio), datos, Modo_Fichero::Privado);
   progreso.Avanzar(int(datos.size()));
   progreso.Cerrar();
-  return escrito ? Resultado_Descarga_Planes::Correcta : Resultado_Descarga_Planes::Sin_Servicio;
+  return {escrito ? Resultado_Descarga_Planes::Correcta : Resultado_Descarga_Planes::Sin_Servicio, {}};
 }
 
 Conjunto_Planes Leer_Conjunto_Planes(const std::string& ruta, int zona) {
@@ -244,13 +259,14 @@ void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
     if (!operacion.Obtenida() || !operacion.Conectar(NumPuerto, {.Version = Version_Firmware}))
       return;
     if (!operacion.Alimentacion_Externa(Texto_Alimentacion_Externa)) return;
-    switch (Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona)) {
+    const Descarga_Planes descarga = Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona);
+    switch (descarga.Resultado) {
       case Resultado_Descarga_Planes::Sin_Servicio:
         operacion.Terminar();
         Aviso_Sin_Internet();
         return;
       case Resultado_Descarga_Planes::Imagen_Invalida:
-        aviso = Texto_Fallo_Planes;
+        aviso = Texto_Fallo_Planes + descarga.Causa;
         break;
       case Resultado_Descarga_Planes::Correcta: {
         // What goes out is the file as written, read back whole and checked again.
@@ -274,23 +290,29 @@ void Actualizar_Planes_Canales(TVentanaPrincipal& ventana) {
 namespace {
 
 // The plan set the restore will upload, before it touches the meter: the service's for the
-// region, or, when the service cannot be reached and the user agrees, the region's set in the
-// program folder. Without one it has said why (or the user declined) and the restore stops.
+// region, or, when the service cannot be reached or its set cannot go in and the user agrees,
+// the region's set in the program folder. Without one it has said why (or the user declined)
+// and the restore stops.
 std::optional<Conjunto_Planes> Planes_A_Restaurar(Operacion_Medidor& operacion, int zona) {
   Conjunto_Planes planes;
-  switch (Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona)) {
-    case Resultado_Descarga_Planes::Correcta:
-      planes = Leer_Conjunto_Planes(Ruta_Datos(Fichero_Planes_Servicio), zona);
-      break;
-    case Resultado_Descarga_Planes::Imagen_Invalida:
-      break;
-    case Resultado_Descarga_Planes::Sin_Servicio:
-      if (Dialogos_Programa().Caja_Mensaje(Texto_Cargar_Planes_Incluidos, "Confirmacion",
-                                           Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta) !=
-          Respuesta_Dialogo::Si)
-        return std::nullopt;
-      planes = Leer_Conjunto_Planes(Fichero_Planes_Incluidos(zona), zona);
-      break;
+  const Descarga_Planes descarga = Descargar_Planes_Servicio(Codigo_Planes_Base + zona, zona);
+  if (descarga.Resultado == Resultado_Descarga_Planes::Correcta) {
+    planes = Leer_Conjunto_Planes(Ruta_Datos(Fichero_Planes_Servicio), zona);
+  } else {
+    // The offline question says the service could not be reached: a set it did send, which
+    // cannot go in, is named instead.
+    const std::string pregunta =
+        descarga.Resultado == Resultado_Descarga_Planes::Sin_Servicio
+            ? Texto_Cargar_Planes_Incluidos
+            : Texto_Fallo_Planes + descarga.Causa + "\n" +
+                  Texto_Idioma("\xBF""Desea cargar en su medidor los planes de canales incluidos en la aplicaci\xF3""n? "
+                               "Nota: puede que la versi\xF3""n de planes de canales de la aplicaci\xF3""n no est\xE9"" actualizada",
+                               "Do you want to load the channel plans included in the application into your meter? "
+                               "Note: the application's channel plans may not be up to date");
+    if (Dialogos_Programa().Caja_Mensaje(pregunta, "Confirmacion", Botones_Dialogo::Si_No, Icono_Dialogo::Pregunta) !=
+        Respuesta_Dialogo::Si)
+      return std::nullopt;
+    planes = Leer_Conjunto_Planes(Fichero_Planes_Incluidos(zona), zona);
   }
   if (!planes) {
     operacion.Terminar();

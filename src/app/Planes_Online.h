@@ -48,9 +48,16 @@ enum class Resultado_Descarga_Planes {
   Sin_Servicio,     // service out of reach, bad reply, no "Datos", or the file not written
   Imagen_Invalida,  // the reply's plan set failed Imagen_Planes_Valida; nothing written
 };
+struct Descarga_Planes {
+  Resultado_Descarga_Planes Resultado;
+  // Imagen_Invalida: why, on a line of its own (beginning with a line break): not a whole plan
+  // set, or the set of another region.
+  std::string Causa;
+};
 // Asks the update service for plan set `codigo`, showing the shared progress window while it
 // lasts, and writes the decoded "Datos" to PlanesCanales.TMP once it passes the check for `zona`.
-Resultado_Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona);
+// A reply that holds no plan set, and a set refused, are logged with the cause.
+Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona);
 
 // Uploads a plan-image file as the first plan part (TPlanes). False when the file cannot be
 // read, does not pass the check for `zona`, or the meter refused it; nothing is sent then.

@@ -5,6 +5,7 @@
 #include "Revision_Xml.h"
 
 #include <QEventLoop>
+#include <QSslError>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -387,7 +388,27 @@ bool Decodificar_Base64(const std::string& texto, std::string& datos) {
 TXMLRPCClient::TXMLRPCClient() = default;
 TXMLRPCClient::~TXMLRPCClient() = default;
 
+std::string TXMLRPCClient::Direccion() const {
+  return Protocolo + "://" + Host + ":" + std::to_string(Port) + URL;
+}
+
+void Registrar_Fallo_Servicio(const TXMLRPCClient& cliente, const std::string& causa) {
+  qWarning("Update service %s, %s: %s", cliente.Direccion().c_str(), cliente.MethodName.c_str(), causa.c_str());
+}
+
 TResult* TXMLRPCClient::Execute(TFunction* peticion) {
+  try {
+    TResult* resultado = Intercambiar(peticion);
+    if (resultado->IsError())
+      Registrar_Fallo_Servicio(*this, "fault " + std::to_string(resultado->FaultCode()) + ": " + resultado->FaultString());
+    return resultado;
+  } catch (const std::exception& e) {
+    Registrar_Fallo_Servicio(*this, e.what());
+    throw;
+  }
+}
+
+TResult* TXMLRPCClient::Intercambiar(TFunction* peticion) {
   peticion->MethodName = MethodName;
   Parser.Resultado().Clear();
   Buffer_Peticion = QByteArray::fromStdString(peticion->GetRequestXML());
@@ -427,6 +448,7 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
   socket->setReadBufferSize(64 << 10);
   Respuesta_Http respuesta(uint64_t(std::max<int64_t>(Tamano_Maximo_Respuesta, 0)));
   std::string error;
+  std::string certificado;  // why the server's certificate was refused
   bool tiempo_agotado = false;
   bool terminado = false;
   QEventLoop bucle;
@@ -458,6 +480,9 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
   });
   if (auto* ssl = qobject_cast<QSslSocket*>(socket.get())) {
     // A certificate that does not check out ends the exchange (errorOccurred follows).
+    QObject::connect(ssl, &QSslSocket::sslErrors, &bucle, [&](const QList<QSslError>& errores) {
+      for (const QSslError& e : errores) certificado += (certificado.empty() ? "" : "; ") + e.errorString().toStdString();
+    });
     QObject::connect(ssl, &QSslSocket::encrypted, &bucle, [&] { socket->write(envio); });
     ssl->connectToHostEncrypted(direccion.host(), quint16(Port));
   } else {
@@ -477,19 +502,19 @@ TResult* TXMLRPCClient::Execute(TFunction* peticion) {
   vigilante.start();
   if (!terminado) bucle.exec(QEventLoop::ExcludeUserInputEvents);
   vigilante.stop();
+  // This side's own abort is not the server closing: nothing more is read into the answer.
+  socket->disconnect(&bucle);
   socket->abort();
   socket.reset();
 
+  // The cause, first the one that ended the exchange.
   if (respuesta.Estado() == Respuesta_Http::Fallida &&
-      respuesta.Motivo() == Respuesta_Http::Motivo_Fallo::Demasiado_Grande) {
-    qWarning("Update service: the answer of %s was dropped: %s", Host.c_str(), respuesta.Detalle().c_str());
+      respuesta.Motivo() == Respuesta_Http::Motivo_Fallo::Demasiado_Grande)
     Fallo("reply too large: " + respuesta.Detalle());
-  }
-  if (respuesta.Estado() == Respuesta_Http::Fallida) Fallo("malformed HTTP answer: " + respuesta.Detalle());
-  if (tiempo_agotado || respuesta.Estado() != Respuesta_Http::Completa) {
-    if (!error.empty()) Fallo("HTTP error: " + error);
-    Fallo("no reply in time");
-  }
+  if (tiempo_agotado) Fallo("no answer within " + std::to_string(Tiempo_Limite_ms) + " ms");
+  if (!certificado.empty()) Fallo("certificate refused: " + certificado);
+  if (!error.empty()) Fallo("connection failed: " + error);
+  if (respuesta.Estado() != Respuesta_Http::Completa) Fallo("malformed HTTP answer: " + respuesta.Detalle());
   if (respuesta.Codigo() != 200) Fallo("HTTP status " + std::to_string(respuesta.Codigo()));
   Buffer_Respuesta = QByteArray::fromStdString(respuesta.Cuerpo());
 

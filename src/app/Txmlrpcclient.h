@@ -3,9 +3,11 @@
 // members are texts or Base64 data; the parser still reads every standard value so that an
 // unexpected reply fails at the member that is asked for, not while parsing.
 //
-// Every failure (host out of reach, time-out, status other than 200, oversized or malformed reply,
-// fault, missing or mistyped member) is an EXMLRPC exception; callers treat any of them as the
-// update service being out of reach.
+// Every failure (host out of reach, time-out, certificate refused, status other than 200,
+// oversized or malformed reply, fault, missing or mistyped member) is an EXMLRPC exception;
+// callers treat any of them as the update service being out of reach. The client logs each
+// exchange that fails, a fault reply too, once, with its cause: the one trace an installer whose
+// service address is wrong has.
 #pragma once
 #include <QByteArray>
 #include <cstdint>
@@ -104,6 +106,10 @@ class TClientParser {
 // as the encoder writes them). False when the text is not such Base64.
 bool Decodificar_Base64(const std::string& texto, std::string& datos);
 
+class TXMLRPCClient;
+// One line in the log: the service's address, the method and why its exchange failed.
+void Registrar_Fallo_Servicio(const TXMLRPCClient& cliente, const std::string& causa);
+
 class TXMLRPCClient {
  public:
   TXMLRPCClient();
@@ -126,8 +132,12 @@ class TXMLRPCClient {
   // Posts the request with this client's MethodName and returns the parsed reply, which stays
   // valid until the next Execute. Waits for the reply without handling user input.
   TResult* Execute(TFunction* peticion);
+  // "https://host:443/path", for the log.
+  std::string Direccion() const;
 
  private:
+  TResult* Intercambiar(TFunction* peticion);
+
   TClientParser Parser;
   QByteArray Buffer_Peticion;
   QByteArray Buffer_Respuesta;

@@ -84,6 +84,16 @@ constexpr Defecto Atenuacion_RF[] = {{T::OK_MINIMO_ATENUACION_RF, -50}, {T::OK_M
 
 std::string Ruta(const std::string& fichero) { return fichero == "0" ? Fichero_Configuracion : fichero; }
 
+// Whether no key of a guarded block is there in any profile: settings of a version from before
+// the block, not damage.
+template <class Presente>
+bool Bloque_Ausente(const Lecturas& bloque, Presente presente) {
+  for (int p = 0; p < Num_Perfiles; ++p)
+    for (const Lectura& l : bloque)
+      if (presente(l.clave, p)) return false;
+  return true;
+}
+
 Tipo_Limites Limites_Primer_Arranque();
 
 bool Sin_Texto(const std::string& texto) {
@@ -118,8 +128,16 @@ class Carga {
     return true;
   }
   // A block whose bad key gives the whole block of the profile its defaults (a profile file's).
+  // Settings written before the block existed lack it in every profile: it takes its first-start
+  // values, which the start writes, without a word.
   template <size_t N>
   void Leer_Bloque(const Lecturas& lecturas, const Defecto (&defectos)[N], int p) {
+    if (ajustes_ && !ilegibles_ && Bloque_Ausente(lecturas, [this](std::string_view raiz, int q) {
+          return ini_.Existe_Clave(std::string(Seccion_Limites), Clave_Limite(raiz, q));
+        })) {
+      for (const Lectura& l : lecturas) limites_.Tabla(l.tabla)[p] = Iniciales().Tabla(l.tabla)[p];
+      return;
+    }
     if (Leer(lecturas, p)) return;
     Poner(defectos, p);
     fallida_.clear();
@@ -313,13 +331,25 @@ bool Completar_Limites_Ausentes(std::vector<std::string>* claves) {
         lote.push_back({seccion, clave, std::to_string(iniciales.Tabla(*Numero_Tabla(r.raiz))[p])});
       }
   }
-  if (lote.empty()) return true;
-  for (int p = 0; p < Num_Perfiles; ++p)
-    if (Sin_Texto(ini.Leer_Texto(seccion, Clave_Nombre_Perfil(p), "")))
-      lote.push_back({seccion, Clave_Nombre_Perfil(p), Nombre_Perfil_Inicial(p)});
-  if (claves)
-    for (const Fichero_Ini::Escritura& e : lote) claves->push_back(e.clave);
-  return ini.Escribir_Lote(lote);
+  if (!lote.empty()) {
+    for (int p = 0; p < Num_Perfiles; ++p)
+      if (Sin_Texto(ini.Leer_Texto(seccion, Clave_Nombre_Perfil(p), "")))
+        lote.push_back({seccion, Clave_Nombre_Perfil(p), Nombre_Perfil_Inicial(p)});
+    if (claves)
+      for (const Fichero_Ini::Escritura& e : lote) claves->push_back(e.clave);
+  }
+  // A guarded block that no profile holds (settings of a version from before it) is written
+  // whole; the loads take the same values without naming them, written or not.
+  for (const Lecturas* bloque : {&Bloque_CTB, &Bloque_Optico}) {
+    if (!Bloque_Ausente(*bloque, presente)) continue;
+    for (int p = 0; p < Num_Perfiles; ++p)
+      for (const Lectura& l : *bloque) {
+        const std::string clave = Clave_Limite(l.clave, p);
+        if (puestas.insert(Minusculas(clave)).second)
+          lote.push_back({seccion, clave, std::to_string(iniciales.Tabla(l.tabla)[p])});
+      }
+  }
+  return lote.empty() || ini.Escribir_Lote(lote);
 }
 
 bool Clave_Tomada_Del_Otro_Juego(Juego_Limites juego, const std::string& clave) {

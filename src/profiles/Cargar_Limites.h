@@ -18,7 +18,8 @@
 // The settings file never fails a load: verdicts against limits that are not there would mean
 // nothing. A key of it that is missing or holds no integer (a name key that is missing or blank)
 // takes the value a first start writes for it (Completar_Limites_Ausentes), that key alone, the
-// guarded blocks' keys too, and is named in `reemplazadas`; nothing is written. A settings file
+// guarded blocks' keys too, and is named in `reemplazadas`; nothing is written. A guarded block
+// that no profile holds (settings of a version from before it) takes those values unnamed. A settings file
 // that exists but cannot be read (Lectura_Ini::Legible) reads wholly as a first start writes it,
 // naming no key: the start has named the file to the user, and it is never written. Only a
 // profile file fails as said above.
@@ -63,8 +64,11 @@ std::optional<Limites_Y_Nombres> Cargar_de_Configuracion(Juego_Limites juego, co
 // from its built-in outlet profile (Limites_Toma.h), with names for profiles that have none, in
 // one write. Keys that are there are never changed, and a section that is only partly there
 // (a key missing among others, which is damage, not absence) is left for the loader to report.
-// False when the settings file could not be written. `claves`, when given, receives the keys it
-// wrote, or would have written.
+// A guarded block (CTB/CSO/HUM, optical) that no profile holds, as in settings of a version from
+// before it, is written too, in the same write; the loads take its first-start values without a
+// word whether or not it could be written. False when the settings file could not be written.
+// `claves`, when given, receives the keys it wrote, or would have written, except those of such
+// blocks: the keys a load would otherwise name.
 bool Completar_Limites_Ausentes(std::vector<std::string>* claves = nullptr);
 
 // Whether a settings key that the other set's load reads is one on which a set's limits rest:

@@ -75,7 +75,8 @@ Resultado_Carga Leer_Limites_De_Ajustes(Juego_Limites juego) {
 void Poner_Limites_Al_Arrancar() {
   std::vector<std::string> completadas;
   bool sin_actualizar = false;
-  if (!Completar_Limites_Ausentes(&completadas)) {
+  // A write that held only blocks the loads take unnamed leaves nothing to tell.
+  if (!Completar_Limites_Ausentes(&completadas) && !completadas.empty()) {
     // What the completion would have written is told by one sentence, not key by key, now and at
     // a later region change. Settings that cannot be read have been named already.
     avisadas.insert(completadas.begin(), completadas.end());

@@ -68,6 +68,12 @@ class Arranque_Limites : public ::testing::Test {
   std::string Valor(const std::string& clave) {
     return Fichero_Ini(Ajustes).Leer_Texto("Limites", clave, "<ausente>");
   }
+  // Every key of the section with its value, in the file's order.
+  std::vector<std::string> Seccion() {
+    std::vector<std::string> v;
+    for (const std::string& c : Fichero_Ini(Ajustes).Leer_Claves("Limites")) v.push_back(c + "=" + Valor(c));
+    return v;
+  }
   void Quitar_Claves(const std::string& contiene) {
     std::istringstream s(Leer(Ajustes));
     std::string texto;
@@ -105,15 +111,83 @@ TEST_F(Arranque_Limites, CarpetaVaciaSinCajasYConLosPerfilesIncorporados) {
     EXPECT_EQ(Valor("ATENUACION_OPTICA_KO" + s), "-20");
   }
   // A second start finds everything in place and changes none of it.
-  auto seccion = [&] {
-    std::vector<std::string> v;
-    for (const std::string& c : Fichero_Ini(Ajustes).Leer_Claves("Limites")) v.push_back(c + "=" + Valor(c));
-    return v;
-  };
-  const std::vector<std::string> limites = seccion();
+  const std::vector<std::string> limites = Seccion();
   EXPECT_EQ(limites.size(), 4u + 4u * (84u + 8u));  // names, the European keys, the ATSC and 8PSK ones
   EXPECT_EQ(Arrancar(), std::vector<std::string>{});
-  EXPECT_EQ(seccion(), limites);
+  EXPECT_EQ(Seccion(), limites);
+}
+
+// Settings of a version from before the optical limits: no optical key in any profile, every
+// other limit the installer's own. The start says nothing, twice; the first writes the optical
+// limits' first values (20, 5, -15, -20) once and changes no other key.
+TEST_F(Arranque_Limites, AjustesSinLimitesOpticosArrancanSinCaja) {
+  Ajustes_Completos();
+  std::vector<Fichero_Ini::Escritura> propios;
+  for (int p = 0; p < 4; ++p)
+    for (const char* raiz : {"QAM_MER_OK_", "CTB_KO_", "DVBT2_LM_OK_"})
+      propios.push_back({"Limites", raiz + std::to_string(p), std::to_string(201 + p)});
+  ASSERT_TRUE(Fichero_Ini(Ajustes).Escribir_Lote(propios));
+  Quitar_Claves("OPTICA_");
+  const std::vector<std::string> antes = Seccion();
+  ASSERT_EQ(antes.size(), 4u + 4u * (80u + 8u));
+
+  EXPECT_EQ(Arrancar(), std::vector<std::string>{});
+  std::vector<std::string> otras;
+  for (const std::string& c : Seccion())
+    if (c.find("OPTICA_") == std::string::npos) otras.push_back(c);
+  EXPECT_EQ(otras, antes);
+  for (int p = 0; p < 4; ++p) {
+    SCOPED_TRACE(p);
+    const std::string s = "_" + std::to_string(p);
+    EXPECT_EQ(Valor("POTENCIA_OPTICA_OK" + s), "20");
+    EXPECT_EQ(Valor("POTENCIA_OPTICA_KO" + s), "5");
+    EXPECT_EQ(Valor("ATENUACION_OPTICA_OK" + s), "-15");
+    EXPECT_EQ(Valor("ATENUACION_OPTICA_KO" + s), "-20");
+    EXPECT_EQ(Valor("QAM_MER_OK" + s), std::to_string(201 + p));
+  }
+  const std::vector<std::string> escritas = Seccion();
+  EXPECT_EQ(Arrancar(), std::vector<std::string>{});
+  EXPECT_EQ(Seccion(), escritas);
+}
+
+// The box of keys that stand in force with their first value, as the log of a Spanish start has it.
+std::string Caja_Claves(const std::vector<std::string>& claves, size_t mas = 0) {
+  std::string linea = "Caja_Mensaje\t\tError";
+  for (const std::string& c : claves) linea += "\\n[Limites] " + c;
+  if (mas) linea += "\\n... " + std::to_string(mas) + " claves m\xC3\xA1s";
+  return linea + "\\nEstas claves faltan o no son n\xC3\xBAmeros: toman sus valores iniciales hasta que guarde los "
+                 "perfiles en el editor de l\xC3\xADmites.\tAceptar\tAviso\tAceptar";
+}
+
+// An optical block only partly there is damage: the start names what is missing, once, and
+// writes nothing of it.
+TEST_F(Arranque_Limites, UnBloqueOpticoIncompletoSeNombra) {
+  const struct {
+    const char* nombre;
+    std::vector<std::string> quitadas;
+    std::vector<std::string> listadas;
+    size_t mas;
+  } casos[] = {
+      {"the optical power's OK limit of every profile",
+       {"POTENCIA_OPTICA_OK_0=", "POTENCIA_OPTICA_OK_1=", "POTENCIA_OPTICA_OK_2=", "POTENCIA_OPTICA_OK_3="},
+       {"POTENCIA_OPTICA_OK_0", "POTENCIA_OPTICA_OK_1", "POTENCIA_OPTICA_OK_2", "POTENCIA_OPTICA_OK_3"},
+       0},
+      {"the optical block of every profile but the first",
+       {"OPTICA_OK_1=", "OPTICA_KO_1=", "OPTICA_OK_2=", "OPTICA_KO_2=", "OPTICA_OK_3=", "OPTICA_KO_3="},
+       {"POTENCIA_OPTICA_OK_1", "POTENCIA_OPTICA_KO_1", "ATENUACION_OPTICA_OK_1", "ATENUACION_OPTICA_KO_1",
+        "POTENCIA_OPTICA_OK_2", "POTENCIA_OPTICA_KO_2", "ATENUACION_OPTICA_OK_2", "ATENUACION_OPTICA_KO_2",
+        "POTENCIA_OPTICA_OK_3", "POTENCIA_OPTICA_KO_3"},
+       2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::remove(Ajustes.c_str());
+    Ajustes_Completos();
+    for (const std::string& q : c.quitadas) Quitar_Claves(q);
+    const std::vector<std::string> danada = Seccion();
+    EXPECT_EQ(Arrancar(), std::vector<std::string>{Caja_Claves(c.listadas, c.mas)});
+    EXPECT_EQ(Seccion(), danada);
+  }
 }
 
 // Settings the European OK wrote (no ATSC or 8PSK keys): no "Error DOS", and those keys come back.

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
+#include <optional>
 #include <filesystem>
 #include <sys/stat.h>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "Esperas_Prueba.h"
 #include "Fichero_Ini.h"
 #include "Instancia_Unica.h"
+#include "Registro_Avisos.h"
 
 namespace {
 
@@ -119,43 +121,38 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   EXPECT_EQ(recibidas[0].second, "/tmp/x.G7X");
 }
 
-// Lines the program logs while one lives.
-class Registro_Avisos {
+// An environment variable set (or unset, for nullptr) while one lives.
+class Variable_Entorno {
  public:
-  Registro_Avisos() {
-    activo_ = this;
-    anterior_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
-      activo_->lineas.push_back(m.toStdString());
-    });
+  Variable_Entorno(const char* nombre, const char* valor) : nombre_(nombre) {
+    if (const char* v = std::getenv(nombre)) antes_ = v;
+    valor ? setenv(nombre, valor, 1) : unsetenv(nombre);
   }
-  ~Registro_Avisos() {
-    qInstallMessageHandler(anterior_);
-    activo_ = nullptr;
-  }
-  std::vector<std::string> lineas;
+  ~Variable_Entorno() { antes_ ? setenv(nombre_, antes_->c_str(), 1) : unsetenv(nombre_); }
+  Variable_Entorno(const Variable_Entorno&) = delete;
+  Variable_Entorno& operator=(const Variable_Entorno&) = delete;
 
  private:
-  static inline Registro_Avisos* activo_ = nullptr;
-  QtMessageHandler anterior_;
+  const char* nombre_;
+  std::optional<std::string> antes_;
 };
 
-// The socket's path as the program makes it with this runtime folder and display.
-std::string Nombre_Con(const std::string& ejecucion, const char* pantalla) {
-  const std::string antes_xdg = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
-  const std::string antes_wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
-  setenv("XDG_RUNTIME_DIR", ejecucion.c_str(), 1);
-  if (pantalla) setenv("WAYLAND_DISPLAY", pantalla, 1);
-  else unsetenv("WAYLAND_DISPLAY");
-  const std::string nombre = Nombre_Instancia();
-  antes_xdg.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", antes_xdg.c_str(), 1);
-  antes_wayland.empty() ? unsetenv("WAYLAND_DISPLAY") : setenv("WAYLAND_DISPLAY", antes_wayland.c_str(), 1);
-  return nombre;
+// The socket's paths as the program makes them with this runtime folder and these displays
+// (neither set unless given, as the tests start the program), whatever the caller's are.
+std::vector<std::string> Nombres_Con(const std::string& ejecucion, const char* wayland = nullptr,
+                                     const char* x = nullptr) {
+  Variable_Entorno xdg("XDG_RUNTIME_DIR", ejecucion.c_str()), w("WAYLAND_DISPLAY", wayland), d("DISPLAY", x);
+  return Nombres_Instancia();
 }
+
+// The short folder every run of this user shares, where a test leaves nothing behind.
+const std::string Carpeta_Corta = "/tmp/quelto-" + std::to_string(getuid()) + "/";
 
 // Wherever the runtime folder lies and whatever the display is called, the socket's path fits a
 // local socket: in the runtime folder while it fits, else in the short folder under a name that
 // stands for the one that did not fit (the same for the same folder and display, another for
-// others). A server listens there.
+// others). The short folder's name comes second wherever the first may fail. A server listens
+// on each.
 TEST(Nombre_Instancia, CabeEnUnSocketCualquieraQueSeaLaCarpeta) {
   Carpeta_Ejecucion base;
   ASSERT_TRUE(base.Valida());
@@ -165,42 +162,76 @@ TEST(Nombre_Instancia, CabeEnUnSocketCualquieraQueSeaLaCarpeta) {
     std::filesystem::create_directories(c);
     chmod(c.c_str(), 0700);
   }
-  const std::string corta = "/tmp/quelto-" + std::to_string(getuid()) + "/";
   const std::string largo_pantalla(200, 'w');
   const struct {
     const char* caso;
-    std::string nombre;
+    std::vector<std::string> nombres;
     bool en_la_carpeta;
   } casos[] = {
-      {"a short runtime folder", Nombre_Con(base.Ruta(), nullptr), true},
-      {"a long runtime folder", Nombre_Con(larga, nullptr), false},
-      {"another long runtime folder", Nombre_Con(otra_larga, nullptr), false},
-      {"a long display name", Nombre_Con(base.Ruta(), largo_pantalla.c_str()), false},
+      {"a short runtime folder", Nombres_Con(base.Ruta()), true},
+      {"a long runtime folder", Nombres_Con(larga), false},
+      {"another long runtime folder", Nombres_Con(otra_larga), false},
+      {"a long display name", Nombres_Con(base.Ruta(), largo_pantalla.c_str()), false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    ASSERT_FALSE(c.nombre.empty());
-    EXPECT_LE(c.nombre.size(), Largo_Maximo_Instancia);
-    EXPECT_EQ(c.nombre.rfind(c.en_la_carpeta ? base.Ruta() + "/" : corta, 0), 0u) << c.nombre;
-    TServidor_Instancia servidor;
-    EXPECT_TRUE(servidor.Escuchar(c.nombre));
+    ASSERT_EQ(c.nombres.size(), c.en_la_carpeta ? 2u : 1u);
+    EXPECT_EQ(c.nombres.front().rfind(c.en_la_carpeta ? base.Ruta() + "/" : Carpeta_Corta, 0), 0u) << c.nombres.front();
+    EXPECT_EQ(c.nombres.back().rfind(Carpeta_Corta, 0), 0u) << c.nombres.back();
+    for (const std::string& nombre : c.nombres) {
+      EXPECT_LE(nombre.size(), Largo_Maximo_Instancia);
+      TServidor_Instancia servidor;
+      EXPECT_TRUE(servidor.Escuchar(nombre)) << nombre << ": " << servidor.Error();
+    }
   }
-  EXPECT_EQ(casos[0].nombre, base.Socket());
-  EXPECT_EQ(Nombre_Con(larga, nullptr), casos[1].nombre);
-  EXPECT_NE(casos[1].nombre, casos[2].nombre);
+  EXPECT_EQ(casos[0].nombres.front(), base.Socket());
+  EXPECT_EQ(Nombres_Con(larga), casos[1].nombres);
+  EXPECT_NE(casos[1].nombres, casos[2].nombres);
+  EXPECT_NE(casos[0].nombres.back(), casos[1].nombres.back());
 }
 
-// A start that cannot listen says so in the log and goes on as the first instance.
+// The display in the socket's name: an X display's screen, however it is written, so that two
+// starts on one screen meet; another screen or host, or a Wayland display, is another name.
+TEST(Nombre_Instancia, UnaPantallaXSeNombraPorSuNumeroYSuMonitor) {
+  const struct {
+    const char* wayland;
+    const char* x;
+    const char* pantalla;
+  } casos[] = {
+      {nullptr, nullptr, "sin_pantalla"},       {nullptr, ":59", "_59"},
+      {nullptr, ":59.0", "_59"},                {nullptr, "unix:59.0", "_59"},
+      {nullptr, ":059", "_59"},                 {nullptr, ":59.1", "_59_1"},
+      {nullptr, "localhost:10.0", "localhost_10"}, {nullptr, "no es una pantalla", "no_es_una_pantalla"},
+      {"wayland-0", ":59", "wayland-0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.wayland ? c.wayland : "") + " " + (c.x ? c.x : ""));
+    Variable_Entorno w("WAYLAND_DISPLAY", c.wayland), d("DISPLAY", c.x);
+    EXPECT_EQ(Pantalla_Instancia(), c.pantalla);
+  }
+}
+
+// A start listens on the first path it can, and says nothing when one can; one that cannot
+// listen anywhere says so in the log, naming every path, and goes on as the first instance.
 TEST(Nombre_Instancia, NoPoderEscucharQuedaEnElRegistro) {
   Carpeta_Ejecucion base;
   ASSERT_TRUE(base.Valida());
   const std::string sin_carpeta = base.Ruta() + "/no_existe/sock";
+  const std::string otra_sin_carpeta = base.Ruta() + "/tampoco/sock";
+  const std::string bien = base.Ruta() + "/sock";
   Registro_Avisos registro;
+  {
+    TServidor_Instancia servidor;
+    EXPECT_EQ(TInstancia_Unica({sin_carpeta, bien}).Decidir("", servidor, 0), Resultado_Entrega::Sin_Primera);
+    EXPECT_TRUE(registro.lineas.empty());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(bien)).exists());
+  }
   TServidor_Instancia servidor;
-  EXPECT_EQ(TInstancia_Unica(sin_carpeta).Decidir("", servidor, 0), Resultado_Entrega::Sin_Primera);
-  EXPECT_EQ(TInstancia_Unica("").Decidir("", servidor, 0), Resultado_Entrega::Sin_Primera);
+  EXPECT_EQ(TInstancia_Unica({sin_carpeta, otra_sin_carpeta}).Decidir("", servidor, 0), Resultado_Entrega::Sin_Primera);
+  EXPECT_EQ(TInstancia_Unica(std::vector<std::string>{}).Decidir("", servidor, 0), Resultado_Entrega::Sin_Primera);
   ASSERT_EQ(registro.lineas.size(), 2u);
-  EXPECT_NE(registro.lineas[0].find("cannot listen on " + sin_carpeta), std::string::npos) << registro.lineas[0];
+  EXPECT_NE(registro.lineas[0].find("cannot listen on " + sin_carpeta + " ("), std::string::npos) << registro.lineas[0];
+  EXPECT_NE(registro.lineas[0].find(", nor on " + otra_sin_carpeta + " ("), std::string::npos) << registro.lineas[0];
   EXPECT_NE(registro.lineas[1].find("no folder of this user's own"), std::string::npos) << registro.lineas[1];
 }
 
@@ -309,36 +340,94 @@ TEST_F(Programa_Real, SigtermConUnMensajeAbiertoTerminaYGuardaLosAjustes) {
   close(fd);
 }
 
-// A runtime folder whose path is too long for a socket (as under a long TMPDIR): the second start
-// still finds the first and hands its file over.
-TEST_F(Programa_Real, SegundoArranqueEntregaConUnaCarpetaDeEjecucionLarga) {
-  const std::string larga = Ejecucion() + "/" + std::string(60, 'a') + "/" + std::string(60, 'b');
-  std::filesystem::create_directories(larga);
-  chmod(larga.c_str(), 0700);
-  const std::string socket = Nombre_Con(larga, nullptr);
-  ASSERT_LE(socket.size(), Largo_Maximo_Instancia);
-  unlink(socket.c_str());
-  std::ofstream(Carpeta + "Configuracion.ini") << "[Idioma]\r\nIdioma=en\r\n";
-  QProcess primero;
-  QProcessEnvironment entorno = Entorno("primero.log");
-  entorno.insert("XDG_RUNTIME_DIR", QString::fromStdString(larga));
-  primero.setProcessEnvironment(entorno);
-  primero.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
-  ASSERT_TRUE(Esperar_Fichero(socket));
+// Removes, when it goes, what a start left in the short folder every run shares: the socket a
+// signal's end leaves there, and the lock beside it.
+class Limpieza_Carpeta_Corta {
+ public:
+  explicit Limpieza_Carpeta_Corta(std::vector<std::string> nombres) : nombres_(std::move(nombres)) { Limpiar(); }
+  ~Limpieza_Carpeta_Corta() { Limpiar(); }
 
-  QProcess segundo;
-  entorno.insert("QUELTO_DIALOGOS", QString::fromStdString(Carpeta + "segundo.log"));
-  segundo.setProcessEnvironment(entorno);
-  segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
-  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
-  EXPECT_EQ(segundo.exitCode(), 0);
-  EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
-  EXPECT_EQ(Leer("segundo.log"), "");
-  Terminar(primero);
-  // The socket a signal's end leaves, and the lock beside it, in the short folder every run shares.
-  unlink(socket.c_str());
-  unlink((socket + ".lock").c_str());
+ private:
+  void Limpiar() {
+    for (const std::string& n : nombres_)
+      if (n.rfind(Carpeta_Corta, 0) == 0) {
+        unlink(n.c_str());
+        unlink((n + ".lock").c_str());
+      }
+  }
+  std::vector<std::string> nombres_;
+};
+
+// Two real starts with one runtime folder: whatever that folder's path, whether a socket can be
+// listened in it, and however the one screen is written, the second start finds the first, hands
+// its file over and ends, and the first listens without a word in the log.
+TEST_F(Programa_Real, SegundoArranqueEntregaCualquieraQueSeaLaCarpetaOLaPantalla) {
+  const std::string sufijo = "/quelto-instancia-sin_pantalla";
+  const bool root = geteuid() == 0;
+  const struct {
+    const char* nombre;
+    size_t largo;      // the length of the socket's path in the runtime folder; 0: the folder as it is
+    bool ocupado;      // that path taken by a folder, where no socket can be made
+    bool solo_lectura;  // the runtime folder read-only, which stops a socket unless the user is root
+    const char* pantalla_primera;
+    const char* pantalla_segunda;
+    bool en_la_carpeta;  // where the first listens: in the runtime folder, else in the short folder
+  } casos[] = {
+      {"a socket's path of 106 characters", 106, false, false, nullptr, nullptr, true},
+      {"a socket's path of 107 characters", 107, false, false, nullptr, nullptr, false},
+      {"a socket's path of 108 characters", 108, false, false, nullptr, nullptr, false},
+      {"a socket's path of 151 characters", 151, false, false, nullptr, nullptr, false},
+      {"the socket's name taken in the runtime folder", 0, true, false, nullptr, nullptr, false},
+      {"a read-only runtime folder", 0, false, true, nullptr, nullptr, root},
+      {":59, then :59.0", 0, false, false, ":59", ":59.0", true},
+      {"unix:59.0, then :59", 0, false, false, "unix:59.0", ":59", true},
+  };
+  std::ofstream(Carpeta + "Configuracion.ini") << "[Idioma]\r\nIdioma=en\r\n";
+  int n = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::string carpeta = Ejecucion() + "/" + std::to_string(n++);
+    if (c.largo) {
+      ASSERT_GT(c.largo, carpeta.size() + 1 + sufijo.size());
+      carpeta += "/" + std::string(c.largo - carpeta.size() - 1 - sufijo.size(), 'c');
+      ASSERT_EQ((carpeta + sufijo).size(), c.largo);
+    }
+    std::filesystem::create_directories(carpeta);
+    chmod(carpeta.c_str(), 0700);
+    const std::vector<std::string> nombres = Nombres_Con(carpeta, nullptr, c.pantalla_primera);
+    ASSERT_FALSE(nombres.empty());
+    Limpieza_Carpeta_Corta limpieza(nombres);
+    const std::string socket = c.en_la_carpeta ? nombres.front() : nombres.back();
+    ASSERT_EQ(socket.rfind(c.en_la_carpeta ? carpeta + "/" : Carpeta_Corta, 0), 0u) << socket;
+    if (c.ocupado) {
+      std::filesystem::create_directories(nombres.front() + "/dentro");
+    }
+    if (c.solo_lectura) chmod(carpeta.c_str(), 0500);
+    std::remove((Carpeta + "primero.log").c_str());
+    std::remove((Carpeta + "segundo.log").c_str());
+
+    QProcess primero;
+    QProcessEnvironment entorno = Entorno("primero.log");
+    entorno.insert("XDG_RUNTIME_DIR", QString::fromStdString(carpeta));
+    if (c.pantalla_primera) entorno.insert("DISPLAY", c.pantalla_primera);
+    primero.setProcessEnvironment(entorno);
+    primero.start(QUELTO_EJECUTABLE, {});
+    ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
+    ASSERT_TRUE(Esperar_Fichero(socket));
+
+    QProcess segundo;
+    entorno.insert("QUELTO_DIALOGOS", QString::fromStdString(Carpeta + "segundo.log"));
+    if (c.pantalla_segunda) entorno.insert("DISPLAY", c.pantalla_segunda);
+    segundo.setProcessEnvironment(entorno);
+    segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
+    ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
+    EXPECT_EQ(segundo.exitCode(), 0);
+    EXPECT_TRUE(Esperar_Texto_En_Fichero(Carpeta + "primero.log", "The specificied file does not exist"));
+    EXPECT_EQ(Leer("segundo.log"), "");
+    Terminar(primero);
+    EXPECT_EQ(primero.readAllStandardError().indexOf("Single instance"), -1);
+    chmod(carpeta.c_str(), 0700);
+  }
 }
 
 // SIGTERM while the program is still starting ends the start where it is, before its windows:

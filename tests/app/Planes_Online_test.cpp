@@ -3,12 +3,17 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 
 #include "Carpetas.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
 #include "Datalogs_memos.h"
 #include "Entorno_Planes.h"
+#include "Registro_Avisos.h"
 #include "Textos_Principal.h"
 
 namespace {
@@ -119,33 +124,75 @@ TEST_F(Entorno_Planes, ActualizacionRechazaFirmwareAntiguoOIlegibleSinTocarElMed
   EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
 }
 
+// A service that gives no plan set is out of reach for the user, and one line in the log says why.
 TEST_F(Entorno_Planes, ActualizacionSinServicioAvisaYNoEnviaNada) {
   Zona_Medidor = 4;
   Version_Firmware = "1.30.00002";
   TVentanaPrincipal& v = Crear_Ventana();
-  Peer.Detener();
+  const struct {
+    const char* nombre;
+    std::function<Respuesta_Guion(const Llamada_Registrada&)> responder;  // nullptr: nobody listens
+    const char* causa;
+  } casos[] = {
+      {"a fault", [](const Llamada_Registrada&) { return Respuesta(Respuesta_Fallo(1, "desconocido")); },
+       "fault 1: desconocido"},
+      {"a reply without its plan set",
+       [](const Llamada_Registrada&) { return Respuesta(Respuesta_Struct({{"Version", "1.00"}})); }, "member Datos missing"},
+      {"nobody listening", nullptr, "connection failed: "},  // then the toolkit's words, in the program's language
+  };
+  const std::string direccion = Peer.Direccion();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Guion.Limpiar();
+    if (c.responder) {
+      Peer.Responder = c.responder;
+    } else {
+      Peer.Detener();
+    }
+    Registro_Avisos registro;
 
-  v.ActualizarPlanesCanalesExecute();
+    v.ActualizarPlanesCanalesExecute();
 
-  EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
-  EXPECT_EQ(Medidor->Reinicios(), 0);
-  ASSERT_EQ(Guion.Llamadas().size(), 1u);
-  EXPECT_EQ(Guion.Ultima().texto, Texto_Sin_Internet);
-  EXPECT_EQ(Guion.Ultima().titulo, "Info");
-  EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Informacion);
-  EXPECT_FALSE(Progreso_Busqueda().Abierto);
-  Esperar_Interfaz_Habilitada(v);
+    EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+    EXPECT_EQ(Medidor->Reinicios(), 0);
+    ASSERT_EQ(Guion.Llamadas().size(), 1u);
+    EXPECT_EQ(Guion.Ultima().texto, Texto_Sin_Internet);
+    EXPECT_EQ(Guion.Ultima().titulo, "Info");
+    EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Informacion);
+    ASSERT_EQ(registro.Con("Update service").size(), 1u);
+    const std::string linea = registro.Con("Update service")[0];
+    const std::string esperada = "Update service " + direccion + ", funciones.DescargarVersion: " + c.causa;
+    EXPECT_EQ(linea.rfind(esperada, 0), 0u) << linea;
+    EXPECT_EQ(linea == esperada, c.responder != nullptr) << linea;
+    EXPECT_FALSE(Progreso_Busqueda().Abierto);
+    Esperar_Interfaz_Habilitada(v);
+  }
 }
 
+// A plan set the program refuses is named with its cause, in the notice and in the log.
 TEST_F(Entorno_Planes, ActualizacionConUnConjuntoInvalidoNoEnviaNada) {
   Zona_Medidor = 4;
   Version_Firmware = "1.30.00002";
   TVentanaPrincipal& v = Crear_Ventana();
-  for (const Bytes& malo : {Bytes{}, Imagen_Planes_Zona(0), Bytes(40, 0xFF)}) {
+  const struct {
+    Bytes malo;
+    const char* causa;
+    const char* registrada;
+  } casos[] = {
+      {Bytes{}, "The update service sent an incomplete set of channel plans", "not whole"},
+      {Imagen_Planes_Zona(0), "The update service sent the plans of another region", "of another region"},
+      {Bytes(40, 0xFF), "The update service sent an incomplete set of channel plans", "not whole"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.causa);
     Guion.Limpiar();
-    Planes_Servicio["int:34"] = malo;
+    Planes_Servicio["int:34"] = c.malo;
+    Registro_Avisos registro;
     v.ActualizarPlanesCanalesExecute();
-    EXPECT_EQ(Mensajes(), std::vector<std::string>{"Error in channels update"});
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{std::string("Error in channels update\n") + c.causa});
+    ASSERT_EQ(registro.Con("Update service").size(), 1u);
+    EXPECT_EQ(registro.Con("Update service")[0], "Update service " + Peer.Direccion() +
+                                                     ", funciones.DescargarVersion: plan set 34 refused: " + c.registrada);
   }
   EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
   EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Fin), 0u);
@@ -217,6 +264,108 @@ TEST_F(Restauracion, SinServicioOfreceElConjuntoDeLaCarpetaYLoSubeParaLaZonaDelM
   EXPECT_EQ(Medidor->Memoria(0x1E, 0, incluido.size() + 1), Con_Fin(incluido));
   EXPECT_EQ(Medidor->Reinicios(), 1);
   Esperar_Interfaz_Habilitada(v);
+}
+
+// Trusts a certificate, as the system's CAs would, while it lives.
+class Confianza_Certificado {
+ public:
+  explicit Confianza_Certificado(const QSslCertificate& certificado) : antes_(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration c = antes_;
+    c.addCaCertificate(certificado);
+    QSslConfiguration::setDefaultConfiguration(c);
+  }
+  ~Confianza_Certificado() { QSslConfiguration::setDefaultConfiguration(antes_); }
+
+ private:
+  QSslConfiguration antes_;
+};
+
+// The restore against the service over HTTPS. A plan set the program refuses is named with its
+// cause in the question that offers the included set, which goes to the meter on Yes; on No
+// nothing is written. A certificate that does not check out is the service out of reach: the
+// offline question, and the cause in the log. Either way the log has one line.
+TEST_F(Restauracion, ConjuntoRechazadoOCertificadoMaloOfrecenElIncluido) {
+  QTemporaryDir carpeta_tls;
+  const Identidad_TLS identidad = Crear_Identidad_TLS(carpeta_tls.path().toStdString());
+  ASSERT_TRUE(identidad.Valida());
+  Servidor_XMLRPC seguro(identidad);
+  seguro.Responder = Peer.Responder;
+  std::ofstream(Carpeta + "Configuracion.ini")
+      << "[ConfigPuerto]\r\nNumPuerto=3\r\n[Actualizaciones]\r\nURL=" << seguro.Direccion() << "\r\nClave=" << Clave_Planes
+      << "\r\n";
+  const Bytes incluido = Imagen_Planes_Zona(4, 0x0101);
+  Poner_Planes_Incluidos("Australia", incluido);
+  TVentanaPrincipal& v = Crear_Ventana();
+  const std::string pregunta_rechazo =
+      "\nDo you want to load the channel plans included in the application into your meter? Note: the application's "
+      "channel plans may not be up to date";
+  const struct {
+    const char* nombre;
+    Bytes del_servicio;
+    bool confiado;
+    Respuesta_Dialogo cargar_incluidos;
+    std::string pregunta;
+    std::string registrada;
+  } casos[] = {
+      {"another region's set, Yes", Imagen_Planes_Zona(0), true, Respuesta_Dialogo::Si,
+       "Error in channels update\nThe update service sent the plans of another region" + pregunta_rechazo,
+       "funciones.DescargarVersion: plan set 34 refused: of another region"},
+      {"another region's set, No", Imagen_Planes_Zona(0), true, Respuesta_Dialogo::No,
+       "Error in channels update\nThe update service sent the plans of another region" + pregunta_rechazo,
+       "funciones.DescargarVersion: plan set 34 refused: of another region"},
+      {"an incomplete set, Yes", Bytes(40, 0xFF), true, Respuesta_Dialogo::Si,
+       "Error in channels update\nThe update service sent an incomplete set of channel plans" + pregunta_rechazo,
+       "funciones.DescargarVersion: plan set 34 refused: not whole"},
+      {"a certificate not trusted, Yes", Imagen_Planes_Zona(4), false, Respuesta_Dialogo::Si, Texto_Cargar_Planes_Incluidos,
+       "funciones.DescargarVersion: certificate refused: "},  // then the toolkit's words, in the program's language
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::optional<Confianza_Certificado> confianza;
+    if (c.confiado) confianza.emplace(identidad.Certificado);
+    Servir_Contenido();
+    Planes_Servicio["int:34"] = c.del_servicio;
+    Guion.Limpiar();
+    Guion.Responder(Respuesta_Dialogo::Si);  // the question about saved data logs
+    Guion.Responder(c.cargar_incluidos);
+    Medidor->Borrar_Tramas();
+    const int reinicios = Medidor->Reinicios();
+    seguro.Llamadas.clear();
+    Registro_Avisos registro;
+
+    v.RestaurarPlanesExecute();
+
+    EXPECT_EQ(seguro.Llamadas.size(), c.confiado ? 1u : 0u);
+    const auto& l = Guion.Llamadas();
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[1].texto, c.pregunta);
+    EXPECT_EQ(l[1].titulo, "Confirmacion");
+    EXPECT_EQ(l[1].botones, Botones_Dialogo::Si_No);
+    EXPECT_EQ(l[1].icono, Icono_Dialogo::Pregunta);
+    ASSERT_EQ(registro.Con("Update service").size(), 1u);
+    const std::string linea = registro.Con("Update service")[0];
+    const std::string esperada = "Update service " + seguro.Direccion() + ", " + c.registrada;
+    if (c.confiado) {
+      EXPECT_EQ(linea, esperada);
+    } else {
+      EXPECT_EQ(linea.rfind(esperada, 0), 0u) << linea;
+      EXPECT_GT(linea.size(), esperada.size() + 10) << linea;
+    }
+    if (c.cargar_incluidos == Respuesta_Dialogo::Si) {
+      EXPECT_EQ(Mensajes(), std::vector<std::string>{"The plans have been updated"});
+      const Subida_Vista s = Ver_Subidas(Medidor->Tramas(), 0x1E);
+      ASSERT_EQ(s.commits.size(), 1u);
+      EXPECT_EQ(s.imagen, Con_Fin(incluido));
+      EXPECT_EQ(Medidor->Reinicios(), reinicios + 1);
+    } else {
+      EXPECT_TRUE(Mensajes().empty());
+      EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Bloque), 0u);
+      EXPECT_EQ(Contar(Medidor->Tramas(), Byte_Fin), 0u);
+      EXPECT_EQ(Medidor->Reinicios(), reinicios);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Carpeta + "PlanesCanales.TMP"));
+    Esperar_Interfaz_Habilitada(v);
+  }
 }
 
 TEST_F(Restauracion, SinServicioYRespuestaNoNoEscribeNada) {

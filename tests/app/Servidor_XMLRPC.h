@@ -1,11 +1,14 @@
-// A loopback XML-RPC peer for the tests: a small HTTP server on 127.0.0.1 that records every
-// request (method and parameters with their types) and answers from a script.
+// A loopback XML-RPC peer for the tests: a small HTTP (or HTTPS) server on 127.0.0.1 that records
+// every request (method and parameters with their types) and answers from a script.
 #pragma once
 #include <QByteArray>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,11 +32,22 @@ struct Respuesta_Guion {
   enum class Sin_Fin { No, Troceado, Hasta_Cierre } Cuerpo_Sin_Fin = Sin_Fin::No;
 };
 
+// A certificate for 127.0.0.1 with its key, made by openssl in a folder: the configuration of a
+// server that shows it, and the certificate a client that is to trust it adds to its CAs.
+struct Identidad_TLS {
+  QSslConfiguration Servidor;
+  QSslCertificate Certificado;
+  bool Valida() const { return !Certificado.isNull(); }
+};
+Identidad_TLS Crear_Identidad_TLS(const std::string& carpeta);
+
 class Servidor_XMLRPC : public QObject {
  public:
   Servidor_XMLRPC();
+  // Over TLS, showing the identity's certificate.
+  explicit Servidor_XMLRPC(const Identidad_TLS& identidad);
   int Puerto() const { return puerto_; }
-  std::string Direccion() const;  // "http://127.0.0.1:<port>/KVTL/KVTLserver.php"
+  std::string Direccion() const;  // "http(s)://127.0.0.1:<port>/KVTL/KVTLserver.php"
   void Detener();                 // later calls find nobody listening
 
   std::vector<Llamada_Registrada> Llamadas;
@@ -42,8 +56,10 @@ class Servidor_XMLRPC : public QObject {
   std::function<Respuesta_Guion(const Llamada_Registrada&)> Responder;
 
  private:
+  void Escuchar();
   void Atender(class QTcpSocket* socket);
-  QTcpServer servidor_;
+  std::unique_ptr<QTcpServer> servidor_;
+  bool cifrado_ = false;
   int puerto_ = 0;
 };
 

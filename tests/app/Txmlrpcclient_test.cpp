@@ -2,7 +2,11 @@
 
 #include "Reloj.h"
 #include "Reloj_Prueba.h"
+#include "Registro_Avisos.h"
 #include "Servidor_XMLRPC.h"
+
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -156,7 +160,10 @@ TEST_F(Cliente, PostConTipoDeContenidoYMetodoDelComponente) {
 
 TEST(TXMLRPCClient, PuertoPorDefecto80) { EXPECT_EQ(TXMLRPCClient().Port, 80); }
 
-TEST_F(Cliente, FallosDelIntercambioSonErrores) {
+// Every exchange that fails is an error, and one line in the log that names the service, the
+// method and the cause: the time-out as a time-out, however the waiting ended, the status, the
+// framing, the fault; a server that is not there.
+TEST_F(Cliente, FallosDelIntercambioSonErroresYSeRegistranConSuCausa) {
   Reloj_Prueba reloj;  // moved on by the silent server
   Poner_Reloj(&reloj);
   cliente.Tamano_Maximo_Respuesta = 4096;
@@ -164,24 +171,76 @@ TEST_F(Cliente, FallosDelIntercambioSonErrores) {
   struct Caso {
     const char* nombre;
     Respuesta_Guion r;
+    std::string causa;
   };
   std::vector<Caso> casos;
-  casos.push_back({"status 500", [] { Respuesta_Guion r = Respuesta(Respuesta_Struct({{"Version", "1"}})); r.Estado = 500; return r; }()});
-  casos.push_back({"redirect not followed", [] { Respuesta_Guion r; r.Estado = 302; r.Cabeceras_Extra = "Location: /otra\r\n"; return r; }()});
-  casos.push_back({"no reply", [] { Respuesta_Guion r; r.Silencio = true; return r; }()});
-  casos.push_back({"oversized, announced", Respuesta(grande)});
-  casos.push_back({"oversized, streamed", [&] { Respuesta_Guion r = Respuesta(grande); r.Sin_Longitud = true; return r; }()});
-  casos.push_back({"not XML", Respuesta("<html>")});
+  casos.push_back({"status 500", [] { Respuesta_Guion r = Respuesta(Respuesta_Struct({{"Version", "1"}})); r.Estado = 500; return r; }(), "HTTP status 500"});
+  casos.push_back({"status 404", [] { Respuesta_Guion r = Respuesta("<html>not here</html>"); r.Estado = 404; return r; }(), "HTTP status 404"});
+  casos.push_back({"redirect not followed", [] { Respuesta_Guion r; r.Estado = 302; r.Cabeceras_Extra = "Location: /otra\r\n"; return r; }(), "HTTP status 302"});
+  casos.push_back({"no reply", [] { Respuesta_Guion r; r.Silencio = true; return r; }(), "no answer within 30000 ms"});
+  casos.push_back({"oversized, announced", Respuesta(grande), "reply too large: the answer announces"});
+  casos.push_back({"oversized, streamed", [&] { Respuesta_Guion r = Respuesta(grande); r.Sin_Longitud = true; return r; }(), "reply too large: the answer passed 4096 bytes"});
+  casos.push_back({"chunk framing broken", [] { Respuesta_Guion r = Respuesta("zz\r\nabc\r\n0\r\n\r\n"); r.Sin_Longitud = true; r.Cabeceras_Extra = "Transfer-Encoding: chunked\r\n"; return r; }(), "malformed HTTP answer: a chunk size is not a hexadecimal number"});
+  casos.push_back({"not XML-RPC", Respuesta("<html>"), "expected <methodResponse>"});
   for (auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
     peer.Llamadas.clear();
     peer.Guion = {c.r};
     TFunction f;
-    EXPECT_THROW(cliente.Execute(&f), EXMLRPC) << c.nombre;
-    EXPECT_EQ(peer.Llamadas.size(), 1u) << c.nombre;
+    Registro_Avisos registro;
+    EXPECT_THROW(cliente.Execute(&f), EXMLRPC);
+    EXPECT_EQ(peer.Llamadas.size(), 1u);
+    ASSERT_EQ(registro.lineas.size(), 1u);
+    EXPECT_EQ(registro.lineas[0].rfind("Update service http://127.0.0.1:" + std::to_string(peer.Puerto()) +
+                                           "/KVTL/KVTLserver.php, funciones.InfoVersion: " + c.causa, 0), 0u)
+        << registro.lineas[0];
+  }
+  // A fault is a reply, which the caller reads as one; the exchange failed all the same.
+  {
+    peer.Guion = {Respuesta(Respuesta_Fallo(4, "sin datos"))};
+    Registro_Avisos registro;
+    TFunction f;
+    EXPECT_TRUE(cliente.Execute(&f)->IsError());
+    EXPECT_EQ(registro.lineas, std::vector<std::string>{"Update service " + cliente.Direccion() +
+                                                        ", funciones.InfoVersion: fault 4: sin datos"});
   }
   peer.Detener();
+  Registro_Avisos registro;
   TFunction f;
   EXPECT_THROW(cliente.Execute(&f), EXMLRPC);
+  EXPECT_EQ(registro.lineas, std::vector<std::string>{"Update service " + cliente.Direccion() +
+                                                      ", funciones.InfoVersion: connection failed: Connection refused"});
+}
+
+// Over HTTPS: a server whose certificate the system does not trust is refused before a request
+// leaves, and the log says it was the certificate; once trusted, the same server answers.
+TEST_F(Cliente, UnCertificadoQueNoSeConfiaSeRegistra) {
+  QTemporaryDir carpeta;
+  const Identidad_TLS identidad = Crear_Identidad_TLS(carpeta.path().toStdString());
+  ASSERT_TRUE(identidad.Valida());
+  Servidor_XMLRPC seguro(identidad);
+  seguro.Guion = {Respuesta(Respuesta_Struct({{"Version", "1.50"}}))};
+  cliente.Protocolo = "https";
+  cliente.Port = seguro.Puerto();
+  {
+    Registro_Avisos registro;
+    TFunction f;
+    EXPECT_THROW(cliente.Execute(&f), EXMLRPC);
+    EXPECT_TRUE(seguro.Llamadas.empty());
+    EXPECT_EQ(registro.lineas, std::vector<std::string>{"Update service " + cliente.Direccion() +
+                                                        ", funciones.InfoVersion: certificate refused: The "
+                                                        "certificate is self-signed, and untrusted"});
+  }
+  const QSslConfiguration antes = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration confiada = antes;
+  confiada.addCaCertificate(identidad.Certificado);
+  QSslConfiguration::setDefaultConfiguration(confiada);
+  Registro_Avisos registro;
+  TFunction f;
+  EXPECT_EQ(cliente.Execute(&f)->GetStruct().GetString("Version"), "1.50");
+  QSslConfiguration::setDefaultConfiguration(antes);
+  EXPECT_EQ(seguro.Llamadas.size(), 1u);
+  EXPECT_TRUE(registro.lineas.empty());
 }
 
 // However the server sends its answer, no more than the bound is read: an answer without end,

@@ -1,7 +1,13 @@
 #include "Servidor_XMLRPC.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QXmlStreamReader>
+
+#include "Esperas_Prueba.h"
 
 #include "Reloj.h"
 #include "Reloj_Prueba.h"
@@ -31,19 +37,50 @@ QByteArray Escapar(const std::string& texto) {
 }
 }  // namespace
 
-Servidor_XMLRPC::Servidor_XMLRPC() {
-  servidor_.listen(QHostAddress::LocalHost, 0);
-  puerto_ = servidor_.serverPort();
-  QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] {
-    while (QTcpSocket* s = servidor_.nextPendingConnection()) Atender(s);
+Identidad_TLS Crear_Identidad_TLS(const std::string& carpeta) {
+  const QString clave = QString::fromStdString(carpeta + "/clave.pem");
+  const QString certificado = QString::fromStdString(carpeta + "/certificado.pem");
+  QProcess openssl;
+  openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                            "-keyout", clave, "-out", certificado, "-days", "2", "-subj", "/CN=127.0.0.1",
+                            "-addext", "subjectAltName=IP:127.0.0.1"});
+  Identidad_TLS identidad;
+  if (!openssl.waitForFinished(Limite_Espera_Ms) || openssl.exitCode() != 0) return identidad;
+  QFile f_clave(clave), f_certificado(certificado);
+  if (!f_clave.open(QIODevice::ReadOnly) || !f_certificado.open(QIODevice::ReadOnly)) return identidad;
+  const QSslKey llave(f_clave.readAll(), QSsl::Ec);
+  const QSslCertificate cert(f_certificado.readAll());
+  if (llave.isNull() || cert.isNull()) return identidad;
+  identidad.Servidor = QSslConfiguration::defaultConfiguration();
+  identidad.Servidor.setLocalCertificate(cert);
+  identidad.Servidor.setPrivateKey(llave);
+  identidad.Certificado = cert;
+  return identidad;
+}
+
+Servidor_XMLRPC::Servidor_XMLRPC() : servidor_(std::make_unique<QTcpServer>()) { Escuchar(); }
+
+Servidor_XMLRPC::Servidor_XMLRPC(const Identidad_TLS& identidad) : cifrado_(true) {
+  auto tls = std::make_unique<QSslServer>();
+  tls->setSslConfiguration(identidad.Servidor);
+  servidor_ = std::move(tls);
+  Escuchar();
+}
+
+void Servidor_XMLRPC::Escuchar() {
+  servidor_->listen(QHostAddress::LocalHost, 0);
+  puerto_ = servidor_->serverPort();
+  // A TLS connection is pending once its handshake is done: one that a client refused never is.
+  QObject::connect(servidor_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+    while (QTcpSocket* s = servidor_->nextPendingConnection()) Atender(s);
   });
 }
 
 std::string Servidor_XMLRPC::Direccion() const {
-  return "http://127.0.0.1:" + std::to_string(puerto_) + "/KVTL/KVTLserver.php";
+  return std::string(cifrado_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(puerto_) + "/KVTL/KVTLserver.php";
 }
 
-void Servidor_XMLRPC::Detener() { servidor_.close(); }
+void Servidor_XMLRPC::Detener() { servidor_->close(); }
 
 void Servidor_XMLRPC::Atender(QTcpSocket* socket) {
   socket->setParent(this);

@@ -185,8 +185,9 @@ TEST_F(Carga_Limites, FicherosDanadosEuropeos) {
 
 // Settings without the section (no file, or one the start could not complete): they read as a
 // first start writes them, names "Perfil 1" to "Perfil 4" too, every key named as taking its
-// first-start value, and nothing is said by the read itself. A profile file without the section
-// fails and changes nothing.
+// first-start value but those of the guarded blocks (which settings of an older version lack
+// whole), and nothing is said by the read itself. A profile file without the section fails and
+// changes nothing.
 TEST_F(Carga_Limites, SinSeccionLosAjustesDanLoDeUnPrimerArranque) {
   ASSERT_TRUE(Completar_Limites_Ausentes());
   std::map<Juego_Limites, Limites_Y_Nombres> iniciales;
@@ -202,8 +203,9 @@ TEST_F(Carga_Limites, SinSeccionLosAjustesDanLoDeUnPrimerArranque) {
       EXPECT_FALSE(r.fallo);
       EXPECT_EQ(r.leidos.limites, iniciales[juego].limites);
       EXPECT_EQ(r.leidos.nombres, perfiles);
-      // The names, and each key the load reads once (84 a European profile, 74 a North-American one).
-      ASSERT_EQ(r.reemplazadas.size(), 4u + 4u * (juego == Juego_Limites::USA ? 74u : 84u));
+      // The names, and each key the load reads once (84 a European profile, 74 a North-American
+      // one) outside the guarded blocks (CTB/CSO/HUM, and the European optical limits).
+      ASSERT_EQ(r.reemplazadas.size(), 4u + 4u * (juego == Juego_Limites::USA ? 74u - 6u : 84u - 10u));
       EXPECT_EQ(r.reemplazadas.front(), "nombre_perfil_1");
       EXPECT_EQ(r.reemplazadas[4], "AnalogicoT_Nivel_KO_MIN_0");
       EXPECT_TRUE(Guion.Llamadas().empty());

@@ -4,6 +4,7 @@
 // loads name the keys that stand in force with their first-start value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -173,6 +174,61 @@ TEST_F(Limites_Iniciales, SeccionDanadaNombraLaClave) {
       Poner_Limites_En_Vigor();
       EXPECT_TRUE(Guion.Llamadas().empty());
       EXPECT_EQ(Ajustes(), danado);
+    }
+  }
+}
+
+// Settings of a version from before a guarded block lack it in every profile: the start writes
+// it whole with its first values and neither region's load names it. A block partly there is
+// damage: nothing is written, and the region that judges by it names what is missing.
+TEST_F(Limites_Iniciales, UnBloqueQueNingunPerfilTieneSeEscribeSinAviso) {
+  const struct {
+    const char* nombre;
+    std::vector<std::string> quitadas;  // lines holding these go
+    bool escrito;
+    std::vector<std::string> europeo, usa;  // what each region's load names
+  } casos[] = {
+      {"no optical key", {"OPTICA_"}, true, {}, {}},
+      {"no CTB, CSO or HUM key", {"CTB_", "CSO_", "HUM_"}, true, {}, {}},
+      {"no optical power OK key", {"POTENCIA_OPTICA_OK_"}, false,
+       {"POTENCIA_OPTICA_OK_0", "POTENCIA_OPTICA_OK_1", "POTENCIA_OPTICA_OK_2", "POTENCIA_OPTICA_OK_3"},
+       {"POTENCIA_OPTICA_OK_0", "POTENCIA_OPTICA_OK_1", "POTENCIA_OPTICA_OK_2", "POTENCIA_OPTICA_OK_3"}},
+      {"HUM missing from profile 2", {"HUM_OK_2", "HUM_KO_2"}, false, {"HUM_OK_2", "HUM_KO_2"}, {"HUM_OK_2", "HUM_KO_2"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::remove(Fichero_Configuracion.c_str());
+    ASSERT_TRUE(Completar_Limites_Ausentes());
+    const std::string completo = Ajustes();
+    std::string texto;
+    for (size_t i = 0; i < completo.size();) {
+      const size_t fin = completo.find("\r\n", i) + 2;
+      const std::string linea = completo.substr(i, fin - i);
+      if (std::none_of(c.quitadas.begin(), c.quitadas.end(), [&](const std::string& q) { return linea.find(q) != std::string::npos; }))
+        texto += linea;
+      i = fin;
+    }
+    ASSERT_NE(texto, completo);
+    carpeta.Escribir("Configuracion.ini", texto);
+
+    std::vector<std::string> claves;
+    ASSERT_TRUE(Completar_Limites_Ausentes(&claves));
+    EXPECT_TRUE(claves.empty());  // nothing a load would name
+    if (c.escrito) {
+      // The same keys with the same values, the block's now at the section's end.
+      std::vector<std::string> antes = Fichero_Ini(Fichero_Configuracion).Leer_Claves("Limites");
+      EXPECT_EQ(Ajustes().size(), completo.size());
+      for (const std::string& clave : antes) EXPECT_NE(completo.find("\r\n" + clave + "=" + Valor(clave) + "\r\n"), std::string::npos) << clave;
+    } else {
+      EXPECT_EQ(Ajustes(), texto);
+    }
+    for (bool usa : {false, true}) {
+      SCOPED_TRACE(usa ? "North-American" : "European");
+      Zona_USA = usa;
+      const Resultado_Carga r = Leer_Limites_De_Ajustes(usa ? Juego_Limites::USA : Juego_Limites::Europeo);
+      EXPECT_EQ(r.reemplazadas, usa ? c.usa : c.europeo);
+      EXPECT_EQ(r.leidos.limites.POTENCIA_OPTICA_KO[1], 5);
+      EXPECT_EQ(r.leidos.limites.ATENUACION_OPTICA_OK[3], -15);
     }
   }
 }

@@ -411,6 +411,59 @@ TEST_F(Limites_Arranque, ElCambioDeRegionNombraLasClavesDeLaOtra) {
   EXPECT_EQ(Mensajes().size(), 2u);
 }
 
+// Settings of a version from before the optical limits, every other limit the installer's own:
+// the start says nothing, and again at the next start; 20, 5, -15 and -20 stand in force in every
+// profile beside the installer's limits, whichever region is in use and whether or not the file
+// could take them (a file at its size limit keeps what it held).
+TEST_F(Limites_Arranque, SinLimitesOpticosArrancaEnSilencioConSusValoresIniciales) {
+  const struct {
+    const char* nombre;
+    bool usa;
+    bool lleno;
+  } casos[] = {{"European", false, false}, {"North-American", true, false}, {"European, the file at its size limit", false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ajustes(c.usa, Propios());
+    const Juego_Limites juego = c.usa ? Juego_Limites::USA : Juego_Limites::Europeo;
+    const Limites_Y_Nombres esperados = Leer_Limites_De_Ajustes(juego).leidos;
+    for (int p = 0; p < Num_Perfiles; ++p) {
+      ASSERT_EQ(esperados.limites.POTENCIA_OPTICA_OK[p], 20);
+      ASSERT_EQ(esperados.limites.POTENCIA_OPTICA_KO[p], 5);
+      ASSERT_EQ(esperados.limites.ATENUACION_OPTICA_OK[p], -15);
+      ASSERT_EQ(esperados.limites.ATENUACION_OPTICA_KO[p], -20);
+      ASSERT_EQ(esperados.limites.QAM_MER_OK[p], 275);
+    }
+    for (const char* raiz : {"POTENCIA_OPTICA_OK", "POTENCIA_OPTICA_KO", "ATENUACION_OPTICA_OK", "ATENUACION_OPTICA_KO"})
+      for (int p = 0; p < Num_Perfiles; ++p) Quitar_Clave(Clave_Limite(raiz, p));
+    if (c.lleno) {
+      std::string texto = Fichero_Ajustes() + "[Relleno]\r\n";
+      for (int i = 0; texto.size() < Fichero_Ini::kTamanoMaximo - 150; ++i)
+        texto += "clave" + std::to_string(i) + "=" + std::string(std::min<size_t>(100, Fichero_Ini::kTamanoMaximo - 170 - texto.size()), 'x') + "\r\n";
+      Escribir(Carpeta + "Configuracion.ini", texto);
+    }
+    const std::string sin_opticos = Fichero_Ajustes();
+
+    for (int arranque = 1; arranque <= 2; ++arranque) {
+      SCOPED_TRACE(arranque);
+      Arrancar();
+      EXPECT_EQ(Mensajes(), std::vector<std::string>{});
+      EXPECT_EQ(Limites_Configuracion, esperados.limites);
+      EXPECT_EQ(Nombres_Perfiles, esperados.nombres);
+      if (arranque == 1) {
+        EXPECT_EQ(Fichero_Ajustes() == sin_opticos, c.lleno);
+      }
+      if (!c.lleno) {
+        EXPECT_EQ(Valor_Ajustes("ATENUACION_OPTICA_KO_3"), -20);
+      }
+      Cerrar_Sesion(principal);
+      Reiniciar_Limites();
+      Guion.Limpiar();
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
 // Settings the first start cannot complete (a file just under the size limit, without limits)
 // and settings that cannot be read: the first start's limits and names stand in force, the DVB-T2
 // outlet is judged as on a first start, one box says so, and the file keeps no limit it did not
