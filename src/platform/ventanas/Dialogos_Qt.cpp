@@ -200,7 +200,7 @@ std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
     int indice = dialogo.indice_filtro >= 1 && dialogo.indice_filtro <= filtros.size() ? dialogo.indice_filtro : 1;
     ventana.selectNameFilter(filtros[indice - 1]);
   }
-  if (!dialogo.extension_defecto.empty()) ventana.setDefaultSuffix(A_Pantalla(dialogo.extension_defecto));
+  // The default extension is the interface's (Guardar_Fichero): the dialog gives the name as typed.
   if (!dialogo.carpeta_inicial.empty()) ventana.setDirectory(Ruta_A_Pantalla(dialogo.carpeta_inicial));
   if (!dialogo.nombre_inicial.empty()) ventana.selectFile(Ruta_A_Pantalla(dialogo.nombre_inicial));
   if (ventana.exec() != QDialog::Accepted || ventana.selectedFiles().isEmpty()) return {};
@@ -210,7 +210,7 @@ std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
 }
 
 std::string Dialogos_Qt::Abrir_Fichero(Dialogo_Fichero& dialogo) { return Fichero(dialogo, false); }
-std::string Dialogos_Qt::Guardar_Fichero(Dialogo_Fichero& dialogo) { return Fichero(dialogo, true); }
+std::string Dialogos_Qt::Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo) { return Fichero(dialogo, true); }
 
 void Dialogos_Qt::Abrir_URL(const std::string& url) {
   QDesktopServices::openUrl(QUrl::fromUserInput(Ruta_A_Pantalla(url)));
