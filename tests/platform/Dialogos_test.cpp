@@ -334,3 +334,27 @@ TEST(Dialogos_Qt, SeAbrenSobreLaVentanaQueQuedaDelante) {
     EXPECT_EQ(queda_encima, k.esperado != &principal);
   }
 }
+
+// The window the user is in may be off while an operation runs (the updates window during the
+// plan update it started): a box of the operation still opens over it, and can be answered.
+TEST(Dialogos_Qt, UnaCajaSobreUnaVentanaApagadaSePuedeContestar) {
+  QWidget principal;
+  principal.show();
+  QDialog actualizaciones(&principal, Qt::Dialog | Qt::WindowStaysOnTopHint);
+  actualizaciones.show();
+  ASSERT_TRUE(Activar(&actualizaciones));
+  actualizaciones.setEnabled(false);
+  Dialogos_Qt qt;
+  qt.Poner_Ventana(&principal);
+  bool encendida = false;
+  QWidget* padre = nullptr;
+  Cuando_Aparezca<QMessageBox>([&](QMessageBox* caja) {
+    encendida = caja->isEnabled();
+    padre = caja->parentWidget();
+    caja->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(qt.Caja_Mensaje("Borrar?", "Aviso", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso),
+            Respuesta_Dialogo::No);
+  EXPECT_TRUE(encendida);
+  EXPECT_EQ(padre, &actualizaciones);
+}
