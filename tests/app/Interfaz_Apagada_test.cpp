@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "Abridor_Documentos.h"
+#include "Dialogos_Con_Paso.h"
 #include "Abrir_Documentos.h"
 #include "Conectar_Medidor.h"
 #include "Constructor_Logs.h"
@@ -31,27 +32,6 @@
 #include "apoyo_memorias.h"
 
 namespace {
-
-// Dialogs that run a test's step at the first box with the given text, before answering it.
-class Dialogos_Con_Paso : public Dialogos_Guion {
- public:
-  std::string Texto_Paso;
-  std::function<void()> Paso;
-  void Mostrar_Mensaje(const std::string& texto) override {
-    Dar_Paso(texto);
-    Dialogos_Guion::Mostrar_Mensaje(texto);
-  }
-  Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
-                                 Botones_Dialogo botones, Icono_Dialogo icono) override {
-    Dar_Paso(texto);
-    return Dialogos_Guion::Caja_Mensaje(texto, titulo, botones, icono);
-  }
-
- private:
-  void Dar_Paso(const std::string& texto) {
-    if (Paso && texto == Texto_Paso) std::exchange(Paso, nullptr)();
-  }
-};
 
 class Interfaz_Apagada : public Entorno_Planes {
  protected:
