@@ -67,30 +67,22 @@ std::string Minusculas(std::string t) {
   return t;
 }
 
-// The extensions of a filter's patterns ("Descripcion|*.A;*.B|Otra|*.C" gives A, B and C); a
-// pattern of any extension ("*.*", "*") gives none.
-std::vector<std::string> Extensiones_Filtro(const std::string& filtro) {
-  std::vector<std::string> extensiones;
+// Splits `texto` at each `separador`.
+std::vector<std::string> Partes(const std::string& texto, char separador) {
+  std::vector<std::string> partes;
   size_t inicio = 0;
-  for (int campo = 0; inicio <= filtro.size(); ++campo) {
-    const size_t fin = std::min(filtro.find('|', inicio), filtro.size());
-    if (campo % 2 == 1) {
-      const std::string patrones = filtro.substr(inicio, fin - inicio);
-      size_t p = 0;
-      while (p <= patrones.size()) {
-        const size_t q = std::min(patrones.find(';', p), patrones.size());
-        std::string patron = patrones.substr(p, q - p);
-        patron.erase(0, patron.find_first_not_of(' '));
-        patron.erase(patron.find_last_not_of(' ') + 1);
-        if (patron.size() > 2 && patron.compare(0, 2, "*.") == 0 &&
-            patron.find_first_of("*?", 2) == std::string::npos)
-          extensiones.push_back(patron.substr(2));
-        p = q + 1;
-      }
-    }
+  for (;;) {
+    const size_t fin = texto.find(separador, inicio);
+    partes.push_back(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+    if (fin == std::string::npos) return partes;
     inicio = fin + 1;
   }
-  return extensiones;
+}
+
+std::string Sin_Blancos_Extremos(std::string t) {
+  t.erase(0, t.find_first_not_of(" \t\r\n"));
+  t.erase(t.find_last_not_of(" \t\r\n") + 1);
+  return t;
 }
 
 bool Termina_En(const std::string& nombre, const std::string& extension) {
@@ -99,12 +91,28 @@ bool Termina_En(const std::string& nombre, const std::string& extension) {
 }
 }  // namespace
 
+std::vector<Entrada_Filtro> Entradas_Filtro(const std::string& filtro) {
+  const std::vector<std::string> campos = Partes(filtro, '|');
+  std::vector<Entrada_Filtro> entradas;
+  for (size_t i = 0; i + 1 < campos.size(); i += 2) {
+    Entrada_Filtro e{campos[i], {}};
+    for (const std::string& p : Partes(campos[i + 1], ';'))
+      if (std::string patron = Sin_Blancos_Extremos(p); !patron.empty()) e.patrones.push_back(patron);
+    entradas.push_back(std::move(e));
+  }
+  return entradas;
+}
+
 std::string Con_Extension_Defecto(const std::string& nombre, const Dialogo_Fichero& dialogo) {
   if (nombre.empty() || dialogo.extension_defecto.empty()) return nombre;
   const size_t barra = nombre.find_last_of('/');
   const std::string ultima = barra == std::string::npos ? nombre : nombre.substr(barra + 1);
-  std::vector<std::string> propias = Extensiones_Filtro(dialogo.filtro);
-  propias.push_back(dialogo.extension_defecto);
+  // The default extension and those of the filter's patterns ("*.Q7X"; not "*.*" nor "*").
+  std::vector<std::string> propias{dialogo.extension_defecto};
+  for (const Entrada_Filtro& e : Entradas_Filtro(dialogo.filtro))
+    for (const std::string& patron : e.patrones)
+      if (patron.size() > 2 && patron.compare(0, 2, "*.") == 0 && patron.find_first_of("*?", 2) == std::string::npos)
+        propias.push_back(patron.substr(2));
   for (const std::string& e : propias)
     for (const std::string& forma : {e, Mayusculas(e), Minusculas(e)})
       if (Termina_En(ultima, forma)) return nombre;

@@ -56,6 +56,14 @@ class Dialogos {
   virtual std::string Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo);
 };
 
+// The entries of a filter of the Windows form "Description|*.A;*.B|Other|*.C": each description
+// with its patterns, blanks around a pattern left out, empty patterns skipped.
+struct Entrada_Filtro {
+  std::string descripcion;
+  std::vector<std::string> patrones;
+};
+std::vector<Entrada_Filtro> Entradas_Filtro(const std::string& filtro);
+
 // What a save dialog gives for the name chosen: unchanged when its last part ends in the default
 // extension or in an extension of the filter (as written there, in capitals or in small letters),
 // else with the default extension after it ("obra" and "obra.v2" become "obra.Q7X" and

@@ -77,17 +77,16 @@ class Columnas_Idioma : public QIdentityProxyModel {
 }  // namespace
 
 QStringList Filtros_Qt(const std::string& filtro) {
-  QStringList partes = A_Pantalla(filtro).split('|');
   QStringList filtros;
-  for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+  for (const Entrada_Filtro& entrada : Entradas_Filtro(filtro)) {
     QStringList patrones;
-    for (const QString& p : partes[i + 1].split(';', Qt::SkipEmptyParts)) {
-      QString patron = p.trimmed();
+    for (const std::string& p : entrada.patrones) {
+      const QString patron = A_Pantalla(p);
       if (!patrones.contains(patron)) patrones << patron;
       if (!patrones.contains(patron.toLower())) patrones << patron.toLower();
     }
     // Qt reads the patterns from the last parentheses, so they replace any the description has.
-    QString descripcion = partes[i].trimmed();
+    QString descripcion = A_Pantalla(entrada.descripcion).trimmed();
     static const QRegularExpression final_entre_parentesis(R"(\s*\([^()]*\)$)");
     if (descripcion.contains(final_entre_parentesis))
       descripcion.remove(final_entre_parentesis);
