@@ -94,6 +94,10 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   Ventana_LogErrores = new TVentana_LogErrores(principal);
   Ventana_Antenas = new TVentana_Antenas(principal->Antenas, principal->Antenas_Carga, principal);
   Ventana_Progreso->Poner_Anclaje(Anclaje_Progreso::Ventana_Antenas, {Ventana_Antenas});
+  // Every window beside the main window is off while a long operation runs.
+  for (QWidget* v : std::initializer_list<QWidget*>{Ventana_Actualizaciones, Ventana_Limites_USA,
+                                                    Ventana_Configuracion, Ventana_LogErrores, Ventana_Antenas})
+    Seguir_Estado_Menu(v);
 }
 
 int WinMain(QApplication& app, const std::string& primer_argumento) {

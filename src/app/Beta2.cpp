@@ -250,8 +250,13 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   SaveDialog4.filtro = Filtro_Backup;
   SaveDialog5.filtro = Filtro_MemosMacros;
   OpenDialog1.filtro = Filtro_Backup;
-  for (Dialogo_Fichero* d : {&SaveDialog1, &SaveDialog2, &SaveDialog3, &SaveDialog4, &SaveDialog5})
-    d->extension_defecto = "DAT";
+  // Each save dialog gives a name typed without the kind's extension that extension: what is saved
+  // is listed by the open dialogs and opened by its kind again.
+  SaveDialog1.extension_defecto = "Q7X";
+  SaveDialog2.extension_defecto = "G7X";
+  SaveDialog3.extension_defecto = "C7X";
+  SaveDialog4.extension_defecto = "B7X";
+  SaveDialog5.extension_defecto = "M7X";
 
   // 29. The start-up splash goes.
   if (Splash) {
@@ -804,13 +809,41 @@ void TVentanaPrincipal::SpeedButton4Click() {
 
 void TVentanaPrincipal::SpeedButton5Click() { Panel_Backup->hide(); }
 
+namespace {
+// The document window in front: the active one, or while another window is active the one used
+// last.
+QMdiSubWindow* Documento_Al_Frente(QMdiArea* area) {
+  if (QMdiSubWindow* actual = area->currentSubWindow()) return actual;
+  const QList<QMdiSubWindow*> usadas = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto s = usadas.rbegin(); s != usadas.rend(); ++s)
+    if ((*s)->isVisible()) return *s;
+  return nullptr;
+}
+}  // namespace
+
 void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
+  // Turning the document windows off lets the area, and the keyboard focus, move on to another
+  // one: the user's window is noted first.
+  if (!habilitado && !Interfaz_Apagada) Documento_Elegido = Documento_Al_Frente(Area_Documentos);
+  const bool volver = habilitado && Interfaz_Apagada;
+  Interfaz_Apagada = !habilitado;
   Panel1->setEnabled(habilitado);
   DatosMedidor->setEnabled(habilitado);
   for (QMdiSubWindow* s : Area_Documentos->subWindowList()) s->setEnabled(habilitado);
-  // The updates window and the European limit editor, when visible.
+  // The windows beside this one: the updates window, the limit editors, the small dialogs.
   Cambiar_Estado_Ventanas_Seguidas(habilitado);
-  if (habilitado) Abrir_Fichero_Pendiente(*this);
+  if (!habilitado) return;
+  if (volver) Devolver_Documento_Elegido();
+  Abrir_Fichero_Pendiente(*this);
+}
+
+void TVentanaPrincipal::Devolver_Documento_Elegido() {
+  QMdiSubWindow* elegido = std::exchange(Documento_Elegido, nullptr);
+  if (!elegido || !elegido->isVisible() || !Area_Documentos->subWindowList().contains(elegido)) return;
+  if (Area_Documentos->currentSubWindow() != elegido) Area_Documentos->setActiveSubWindow(elegido);
+  // The focus too: when this window is active again (after a notice, or from the desktop) it goes
+  // back to the widget that last had it, and the window holding that widget becomes the active one.
+  if (QWidget* foco = focusWidget(); !foco || !elegido->isAncestorOf(foco)) elegido->setFocus();
 }
 
 // ---- Opening documents ----
@@ -850,13 +883,27 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
                                                                                  : fichero.substr(punto);
   size_t i = 0;
   while (i < Extensiones_Documento.size() && Extensiones_Documento[i] != extension) ++i;
+  const QList<QMdiSubWindow*> antes = Area_Documentos->subWindowList();
   switch (i) {
     case 0: case 3: Abrir_DataLogs(fichero); break;
     case 1: case 4: Abrir_GraphLogs(fichero); break;
     case 2: case 5: Abrir_PlanesCanales(fichero); break;
     case 6: case 7: Abrir_MemosMacros(fichero); break;
-    default: break;
+    default:
+      // Whichever way it came (the open dialog, the command line, a second start), a file of
+      // another kind is named with the kinds the program opens.
+      ShowMessage(De_Pantalla(Ruta_A_Pantalla(fichero.substr(barra == std::string::npos ? 0 : barra + 1))) +
+                  "\n\n" + Texto_Clase_No_Abierta);
+      break;
   }
+  // A document opened (File > Open) while an operation has the interface off is off with it, and
+  // is the window given back at the end: the last one the user chose.
+  if (Interfaz_Apagada)
+    for (QMdiSubWindow* s : Area_Documentos->subWindowList())
+      if (!antes.contains(s)) {
+        s->setEnabled(false);
+        Documento_Elegido = s;
+      }
   Interfaz_Tras_Abrir();
 }
 
@@ -887,7 +934,7 @@ void TVentanaPrincipal::ActualizarPlanesCanalesExecute() { Actualizar_Planes_Can
 void TVentanaPrincipal::RestaurarPlanesExecute() { Restaurar_Planes(*this); }
 void TVentanaPrincipal::CambiarZonaExecute() { Cambiar_Zona(*this); }
 void TVentanaPrincipal::Configurarpuerto1Click() {
-  if (!Ventana_ConfigPuerto) new TVentana_ConfigPuerto(this);
+  if (!Ventana_ConfigPuerto) Seguir_Estado_Menu(new TVentana_ConfigPuerto(this));
   Ventana_ConfigPuerto->show();
   Ventana_ConfigPuerto->raise();
 }

@@ -2,6 +2,7 @@
 // every document window. It owns the meter connection for the whole run.
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@ class QActionGroup;
 class QFrame;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QRadioButton;
@@ -85,7 +87,9 @@ class TVentanaPrincipal : public QMainWindow {
   void RadioButton1Click();
   void RadioButton2Click();
 
-  // Turns the interface off before a long operation and on again after it.
+  // Turns the interface off before a long operation and on again after it. Turned on again, it
+  // gives the document window that was active when it went off (or one opened meanwhile) back the
+  // activation and the keyboard focus, so that File > Save, Save as and Close act on it.
   void Cambiar_Estado_Menu(bool habilitado);
 
   // Opening documents
@@ -212,6 +216,10 @@ class TVentanaPrincipal : public QMainWindow {
   // buttons before it.
   int Izquierda_Boton_Info(int deseada) const;
   bool mostrada_ = false;
+  // The interface is off, and the document window to give back when it is on again.
+  bool Interfaz_Apagada = false;
+  QPointer<QMdiSubWindow> Documento_Elegido;
+  void Devolver_Documento_Elegido();
 
  public:
   // After an opening: the interface on, unless a meter operation runs.

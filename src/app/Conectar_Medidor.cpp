@@ -1,5 +1,6 @@
 #include "Conectar_Medidor.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -21,21 +22,58 @@
 #include "Unit_limites_USA.h"
 
 namespace {
-std::vector<QPointer<QWidget>>& Seguidas() {
-  static std::vector<QPointer<QWidget>> ventanas;
+// A window that goes off and on with the interface, and whether this switch turned it off (it is
+// turned on again even if it was hidden meanwhile, and one turned off by others is left alone).
+struct Ventana_Seguida {
+  QPointer<QWidget> ventana;
+  bool apagada = false;
+};
+std::vector<Ventana_Seguida>& Seguidas() {
+  static std::vector<Ventana_Seguida> ventanas;
   return ventanas;
 }
+bool interfaz_apagada = false;
+
+void Apagar(Ventana_Seguida& s) {
+  if (!s.ventana || !s.ventana->isVisible() || !s.ventana->isEnabled()) return;
+  s.ventana->setEnabled(false);
+  s.apagada = true;
+}
+
+// A followed window shown while the interface is off comes up off: nothing of it acts in the
+// middle of an operation.
+class Al_Mostrar : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show && interfaz_apagada)
+      for (Ventana_Seguida& s : Seguidas())
+        if (s.ventana == objeto) Apagar(s);
+    return false;
+  }
+};
 }  // namespace
 
 void Seguir_Estado_Menu(QWidget* ventana) {
   auto& v = Seguidas();
-  v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
-  if (ventana && std::find(v.begin(), v.end(), ventana) == v.end()) v.emplace_back(ventana);
+  v.erase(std::remove_if(v.begin(), v.end(), [](const Ventana_Seguida& s) { return !s.ventana; }), v.end());
+  if (!ventana || std::any_of(v.begin(), v.end(), [ventana](const Ventana_Seguida& s) { return s.ventana == ventana; }))
+    return;
+  v.push_back({ventana, false});
+  ventana->installEventFilter(new Al_Mostrar(ventana));
+  if (interfaz_apagada) Apagar(v.back());
 }
 
 void Cambiar_Estado_Ventanas_Seguidas(bool habilitado) {
-  for (const QPointer<QWidget>& w : Seguidas())
-    if (w && w->isVisible()) w->setEnabled(habilitado);
+  interfaz_apagada = !habilitado;
+  for (Ventana_Seguida& s : Seguidas()) {
+    if (!habilitado) {
+      Apagar(s);
+    } else if (s.apagada) {
+      s.apagada = false;
+      if (s.ventana) s.ventana->setEnabled(true);
+    }
+  }
 }
 
 void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
@@ -61,6 +99,8 @@ void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
 }
 
 void Desenganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
+  // The interface that turned the other windows off is gone.
+  Cambiar_Estado_Ventanas_Seguidas(true);
   Poner_Interfaz_Operaciones({});
   ventana.DatosMedidor->Abrir_Documento = nullptr;
 }

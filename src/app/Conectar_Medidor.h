@@ -10,10 +10,11 @@ class TVentanaPrincipal;
 void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana);
 void Desenganchar_Ventana_Principal(TVentanaPrincipal& ventana);
 
-// A window that Cambiar_Estado_Menu turns off and on with the interface while it is visible
-// (the updates window, the European limit editor). It is forgotten when it is destroyed.
+// A window beside the main window (the updates window, the limit editors, the small dialogs) that
+// Cambiar_Estado_Menu turns off with the interface while it is visible, or when it is shown while
+// the interface is off, and on again with it. It is forgotten when it is destroyed.
 void Seguir_Estado_Menu(QWidget* ventana);
-// Turns those windows off or on (only the visible ones).
+// Turns those windows off, or on again those that this switch turned off.
 void Cambiar_Estado_Ventanas_Seguidas(bool habilitado);
 
 // ConectarExecute: search, read everything, update check, leave, pending-update notice.

@@ -29,6 +29,7 @@ std::string Texto_Fallo_Planes;
 std::string Texto_Planes_Actualizados;
 std::string Texto_Volver_Version;
 std::string Texto_No_Existe;
+std::string Texto_Clase_No_Abierta;
 std::string Texto_Alimentacion_Externa;
 std::string Texto_Actualizar_Firmware;
 std::string Texto_Intentando_Puerto;
@@ -100,6 +101,8 @@ void Leer_Textos_Principal() {
       "Return to the saved version?");
   Texto_No_Existe = Texto_Idioma("El archivo especificado no existe",
       "The specificied file does not exist");
+  Texto_Clase_No_Abierta = Texto_Idioma("Quelto no abre archivos de este tipo. Abre archivos de DATA LOGs (*.Q7X), de GRAPH LOGs (*.G7X), de planes de canales (*.C7X) y de memorias y macros (*.M7X). Los archivos de backup (*.B7X) se cargan en el medidor con Medidor > Cargar backup.",
+      "Quelto does not open files of this kind. It opens DataLogs (*.Q7X), GraphLogs (*.G7X), channel plan (*.C7X) and memories and macros (*.M7X) files. Backup files (*.B7X) are loaded into the meter with Meter > Load backup.");
   Texto_Alimentacion_Externa = Texto_Idioma("Es imprescindible que el equipo est\xE9"" conectado a la alimentaci\xF3""n externa",
       "It is imperative that the meter is connected to an external AC source");
   Texto_Actualizar_Firmware = Texto_Idioma("Para actualizar los planes de canales es imprescindible que actualice la versi\xF3""n de firmware de su medidor",

@@ -26,6 +26,7 @@ extern std::string Texto_Fallo_Planes;
 extern std::string Texto_Planes_Actualizados;
 extern std::string Texto_Volver_Version;
 extern std::string Texto_No_Existe;
+extern std::string Texto_Clase_No_Abierta;  // a file of a kind the program does not open
 extern std::string Texto_Alimentacion_Externa;
 extern std::string Texto_Actualizar_Firmware;
 extern std::string Texto_Intentando_Puerto;

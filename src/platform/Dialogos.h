@@ -16,7 +16,9 @@ enum class Respuesta_Dialogo { Aceptar, Cancelar, Si, No };
 struct Dialogo_Fichero {
   std::string titulo{};
   std::string filtro{};
-  std::string extension_defecto{};  // without the point; added to a name typed without extension
+  // Without the point. A save dialog adds it to a name that does not already end in it or in an
+  // extension of the filter (Con_Extension_Defecto).
+  std::string extension_defecto{};
   std::string carpeta_inicial{};
   std::string nombre_inicial{};
   int indice_filtro = 1;  // the filter shown first, from 1; on return, the one chosen
@@ -34,7 +36,9 @@ class Dialogos {
   // The chosen path, or empty when the user cancels. The save dialog asks nothing about an
   // existing file: the program asks that itself. The default implementations cancel.
   virtual std::string Abrir_Fichero(Dialogo_Fichero& dialogo);
-  virtual std::string Guardar_Fichero(Dialogo_Fichero& dialogo);
+  // The save dialog's path: what the user chose, with the dialog's default extension where it
+  // lacks one of the kind being saved, so that the file is found again by its kind.
+  std::string Guardar_Fichero(Dialogo_Fichero& dialogo);
   // Opens a web page or a local page in the user's browser.
   virtual void Abrir_URL(const std::string& url);
   // A confirmation whose two buttons carry the caller's captions: Aceptar for the first, Cancelar
@@ -46,7 +50,25 @@ class Dialogos {
   // with a file in `fichero_pdf` instead, which the job then prints to as PDF (Elegir_Impresora
   // in Impresora_Qt.h applies it). By default it cancels.
   virtual bool Imprimir(QPrinter& impresora, std::string& fichero_pdf);
+
+ protected:
+  // The save dialog itself: the name as the user chose or typed it. By default it cancels.
+  virtual std::string Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo);
 };
+
+// The entries of a filter of the Windows form "Description|*.A;*.B|Other|*.C": each description
+// with its patterns, blanks around a pattern left out, empty patterns skipped.
+struct Entrada_Filtro {
+  std::string descripcion;
+  std::vector<std::string> patrones;
+};
+std::vector<Entrada_Filtro> Entradas_Filtro(const std::string& filtro);
+
+// What a save dialog gives for the name chosen: unchanged when its last part ends in the default
+// extension or in an extension of the filter (as written there, in capitals or in small letters),
+// else with the default extension after it ("obra" and "obra.v2" become "obra.Q7X" and
+// "obra.v2.Q7X"). Empty stays empty (a cancel); without a default extension nothing is added.
+std::string Con_Extension_Defecto(const std::string& nombre, const Dialogo_Fichero& dialogo);
 
 // The dialogs in use. Until a window installs its own, a silent stand-in answers every question
 // with its first button (OK or Yes) and cancels every file dialog.

@@ -66,7 +66,7 @@ std::string Dialogos_Guion::Fichero(Tipo_Dialogo tipo, Dialogo_Fichero& dialogo)
 std::string Dialogos_Guion::Abrir_Fichero(Dialogo_Fichero& dialogo) {
   return Fichero(Tipo_Dialogo::Abrir_Fichero, dialogo);
 }
-std::string Dialogos_Guion::Guardar_Fichero(Dialogo_Fichero& dialogo) {
+std::string Dialogos_Guion::Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo) {
   return Fichero(Tipo_Dialogo::Guardar_Fichero, dialogo);
 }
 

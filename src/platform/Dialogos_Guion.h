@@ -42,11 +42,14 @@ class Dialogos_Guion : public Dialogos {
   Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                  Botones_Dialogo botones, Icono_Dialogo icono) override;
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;
-  std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override;
   void Abrir_URL(const std::string& url) override;
   Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto, const std::string& primero,
                                          const std::string& segundo) override;
   bool Imprimir(QPrinter& impresora, std::string& fichero_pdf) override;
+
+ protected:
+  // A save dialog's answer is the name as the user typed it; the interface adds the extension.
+  std::string Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo) override;
 
  private:
   std::string Fichero(Tipo_Dialogo tipo, Dialogo_Fichero& dialogo);

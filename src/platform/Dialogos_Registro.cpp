@@ -125,7 +125,7 @@ std::string Dialogos_Registro::Fichero(const char* tipo, Dialogo_Fichero& dialog
 std::string Dialogos_Registro::Abrir_Fichero(Dialogo_Fichero& dialogo) {
   return Fichero("Abrir_Fichero", dialogo);
 }
-std::string Dialogos_Registro::Guardar_Fichero(Dialogo_Fichero& dialogo) {
+std::string Dialogos_Registro::Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo) {
   return Fichero("Guardar_Fichero", dialogo);
 }
 

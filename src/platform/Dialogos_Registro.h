@@ -7,7 +7,8 @@
 // Answers come from "<log>.respuestas", one a line, read again at every call so a driver can
 // append them while the program runs: the n-th question or file dialog takes line n. A question
 // takes Aceptar, Cancelar, Si or No (or OK, Cancel, Yes, No; any case); a file dialog takes the
-// path, an empty line cancelling; the print dialog takes the PDF file to print to, an empty line
+// path as typed (a save dialog then adds its default extension, Con_Extension_Defecto), an empty
+// line cancelling; the print dialog takes the PDF file to print to, an empty line
 // cancelling. A missing or unfitting answer gives the first button or a cancel.
 #pragma once
 #include <string>
@@ -22,9 +23,11 @@ class Dialogos_Registro : public Dialogos {
   Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                  Botones_Dialogo botones, Icono_Dialogo icono) override;
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;
-  std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override;
   void Abrir_URL(const std::string& url) override;
   bool Imprimir(QPrinter& impresora, std::string& fichero_pdf) override;
+
+ protected:
+  std::string Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo) override;
 
  private:
   bool Siguiente_Respuesta(std::string& linea);

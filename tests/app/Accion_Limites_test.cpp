@@ -28,10 +28,11 @@ class Accion_Limites : public Entorno_Conexion {
     Seguir_Estado_Menu(Editor.get());
     return *Editor;
   }
-  // The North-American editor, created after it and left out of the interface switch.
+  // The North-American editor, created after it, and off with the interface as well.
   TVentana_Limites_USA& Crear_Editor_USA(TVentanaPrincipal& principal) {
     Editor_USA = std::make_unique<TVentana_Limites_USA>(principal.Perfiles.get(), &principal);
     Ventana_Limites_USA = Editor_USA.get();
+    Seguir_Estado_Menu(Editor_USA.get());
     return *Editor_USA;
   }
   std::unique_ptr<TVentana_Limites> Editor;
@@ -64,8 +65,8 @@ TEST_F(Accion_Limites, MuestraElEditorEuropeoYLaInterfazLoApaga) {
   principal.Cambiar_Estado_Menu(true);
 }
 
-// With the North-American flag set the action shows the North-American editor, which stays an
-// ordinary window that the interface switch never greys.
+// With the North-American flag set the action shows the North-American editor, an ordinary
+// window (not on top of the others), which the interface switch greys as it greys the other.
 TEST_F(Accion_Limites, MuestraElEditorNorteamericanoConLaZonaUSA) {
   TVentanaPrincipal& principal = Crear_Ventana();
   TVentana_Limites& europeo = Crear_Editor(principal);
@@ -78,8 +79,9 @@ TEST_F(Accion_Limites, MuestraElEditorNorteamericanoConLaZonaUSA) {
   EXPECT_FALSE(europeo.isVisible());
   EXPECT_FALSE(editor.windowFlags() & Qt::WindowStaysOnTopHint);
   principal.Cambiar_Estado_Menu(false);
-  EXPECT_TRUE(editor.isEnabled());
+  EXPECT_FALSE(editor.isEnabled());
   principal.Cambiar_Estado_Menu(true);
+  EXPECT_TRUE(editor.isEnabled());
   editor.hide();
 
   Zona_USA = false;

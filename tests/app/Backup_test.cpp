@@ -282,6 +282,36 @@ TEST_F(Backup, UnaLecturaFallidaNoEscribeFichero) {
   }
 }
 
+// A backup named without extension is saved as a ".B7X" file, the kind that loading a backup
+// lists and reads.
+TEST_F(Backup, UnNombreSinExtensionGuardaUnB7XQueSeVuelveACargar) {
+  Preparar_Medidor(*Medidor);
+  Poner_Contenido(*Medidor, Conjunto_Un_Banco());
+  TVentanaPrincipal& v = Crear_Ventana();
+  Guion.Responder_Fichero(Carpeta + "copia");
+
+  v.Hacer_BackupExecute();
+
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"File alredy saved"});
+  EXPECT_EQ(Llamadas(Tipo_Dialogo::Guardar_Fichero).at(0).fichero.extension_defecto, "B7X");
+  EXPECT_TRUE(Existe("copia.B7X"));
+  EXPECT_FALSE(Existe("copia"));
+
+  // Loaded back: the file is read whole (the question before the upload comes), and No sends
+  // nothing.
+  Guion.Limpiar();
+  Guion.Responder_Fichero(Carpeta + "copia.B7X");
+  Guion.Responder(Respuesta_Dialogo::No);
+  v.Cargar_BackupExecute();
+  const auto preguntas = Llamadas(Tipo_Dialogo::Caja_Mensaje);
+  ASSERT_EQ(preguntas.size(), 1u);
+  EXPECT_EQ(preguntas[0].texto, Texto_Guardar_Antes);
+  EXPECT_EQ(Llamadas(Tipo_Dialogo::Abrir_Fichero).at(0).fichero.filtro, "Backup File (*.B7X)|*.B7X");
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_FALSE(Algo_Escrito());
+  Interfaz_Encendida(v);
+}
+
 TEST_F(Backup, NoASobrescribirLeeElMedidorOtraVez) {
   Preparar_Medidor(*Medidor);
   Poner_Contenido(*Medidor, Conjunto_Dos_Bancos());

@@ -65,7 +65,12 @@ TEST_F(Ventana_Principal_Prueba, SinAjustesArrancaConLosValoresPorDefecto) {
   EXPECT_EQ(Texto_No_Existe, "The specificied file does not exist");
   EXPECT_EQ(v.OpenDialog.filtro, "Quelto Files|*.Q7X;*.G7X;*.C7X;*.M7X");
   EXPECT_EQ(v.OpenDialog1.filtro, "Backup File (*.B7X)|*.B7X");
-  EXPECT_EQ(v.SaveDialog5.extension_defecto, "DAT");
+  // Each save dialog gives a name its kind's extension.
+  EXPECT_EQ(v.SaveDialog1.extension_defecto, "Q7X");
+  EXPECT_EQ(v.SaveDialog2.extension_defecto, "G7X");
+  EXPECT_EQ(v.SaveDialog3.extension_defecto, "C7X");
+  EXPECT_EQ(v.SaveDialog4.extension_defecto, "B7X");
+  EXPECT_EQ(v.SaveDialog5.extension_defecto, "M7X");
   // The update button takes its caption from its action; the menu item of minimise all takes
   // the action's caption, set after its own.
   EXPECT_EQ(v.SpeedButton1->text(), "Update");

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "Abridor_Documentos.h"
+#include "Dialogos_Con_Paso.h"
 #include "Carga_Medidor.h"
 #include "Comprobaciones_Medidor.h"
 #include "Datalogs_memos.h"
@@ -43,28 +44,6 @@ std::vector<uint8_t> Bancos_Commit(const std::vector<std::vector<uint8_t>>& tram
     if (t[0] == Byte_Fin) bancos.push_back(t[7]);
   return bancos;
 }
-
-// Dialogs that run a test's step when a box with the given text is shown (before answering it).
-class Dialogos_Con_Paso : public Dialogos_Guion {
- public:
-  std::string Texto_Paso;
-  std::function<void()> Paso;
-  Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
-                                 Botones_Dialogo botones, Icono_Dialogo icono) override {
-    Dar_Paso(texto);
-    return Dialogos_Guion::Caja_Mensaje(texto, titulo, botones, icono);
-  }
-  Respuesta_Dialogo Pregunta_Dos_Botones(const std::string& texto, const std::string& primero,
-                                         const std::string& segundo) override {
-    Dar_Paso(texto);
-    return Dialogos_Guion::Pregunta_Dos_Botones(texto, primero, segundo);
-  }
-
- private:
-  void Dar_Paso(const std::string& texto) {
-    if (Paso && texto == Texto_Paso) std::exchange(Paso, nullptr)();
-  }
-};
 
 class Carga_Medidor : public Entorno_Planes {
  protected:

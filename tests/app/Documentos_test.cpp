@@ -31,6 +31,7 @@
 #include "Globales.h"
 #include "Guardar_Documentos.h"
 #include "Log_rename.h"
+#include "Operacion_Medidor.h"
 #include "Textos_Principal.h"
 #include "Ventana_DataLogs.h"
 #include "Ventana_GraphLogs.h"
@@ -138,10 +139,102 @@ TEST_F(Documentos, ElDialogoAbrirUsaSuFiltroYAbreLoElegido) {
   EXPECT_EQ(Ventanas()[0]->Caption(), logs);
 }
 
-TEST_F(Documentos, ExtensionEnMayusculasYMinusculasNoAbreNada) {
-  principal->AbrirVentana(Fichero("a.Q7x", Fichero_Logs_Ejemplo(1)));
-  EXPECT_TRUE(Ventanas().empty());
-  EXPECT_TRUE(Guion.Llamadas().empty());
+// A file of a kind the program does not open, whichever way it comes (File > Open, the command
+// line, a second start's hand-over): nothing opens, and one notice names the kinds it opens.
+TEST_F(Documentos, UnaClaseQueNoSeAbreDiceUnaVezQueClasesAbre) {
+  const std::vector<uint8_t> logs = Fichero_Logs_Ejemplo(1);
+  const std::function<void(const std::string&)> caminos[] = {
+      [this](const std::string& f) {
+        Guion.Responder_Fichero(f);
+        principal->Abrir->trigger();
+      },
+      [this](const std::string& f) {
+        Primer_Argumento = f;
+        principal->FormShow();
+        Primer_Argumento.clear();
+      },
+      [this](const std::string& f) { principal->WMCopyData(700, f); },
+  };
+  const char* const camino_nombres[] = {"Archivo > Abrir", "linea de ordenes", "segundo arranque"};
+  // A data-log file saved with the old default extension, one whose extension mixes the letter
+  // cases, one without extension, and another program's file.
+  for (const char* nombre : {"dia.DAT", "a.Q7x", "obra", "notas.txt"}) {
+    for (size_t c = 0; c < std::size(caminos); ++c) {
+      SCOPED_TRACE(std::string(nombre) + ", " + camino_nombres[c]);
+      Guion.Limpiar();
+      caminos[c](Fichero(nombre, logs));
+      EXPECT_TRUE(Ventanas().empty());
+      EXPECT_EQ(Mensajes(), std::vector<std::string>{std::string(nombre) + "\n\n" + Texto_Clase_No_Abierta});
+      EXPECT_TRUE(principal->Panel1->isEnabled());
+    }
+  }
+  EXPECT_NE(Texto_Clase_No_Abierta.find("*.Q7X"), std::string::npos);
+  EXPECT_NE(Texto_Clase_No_Abierta.find("*.M7X"), std::string::npos);
+}
+
+// Save as with a name typed without extension, in the save dialog of each kind: the file gets the
+// kind's extension, and File > Open opens it again in a window of that kind.
+TEST_F(Documentos, GuardarComoSinExtensionDaLaDeLaClaseYElFicheroSeVuelveAAbrir) {
+  TDatalogs_planes planes;
+  planes.Anhadir_Plan(0, "EUROPA");
+  ASSERT_EQ(planes.Guardar_Fichero(Carpeta + "fuente.C7X"), 1);
+  const std::string memorias = Memos_Fichero(Carpeta + "fuente.M7X", {0, 3});
+  principal->show();
+  struct Caso {
+    int tag;
+    std::function<void()> abrir;
+    const char* extension;
+    std::vector<std::string> avisos;  // what the save says
+  };
+  const Caso casos[] = {
+      {Documento_DataLogs,
+       [this] {
+         Descarga_Logs(2);
+         for (int i = 1; i <= 2; ++i)
+           (new QTreeWidgetItem(principal->DatosMedidor->TablaDataLogs_Medidor, {QString("LOG%1").arg(i)}))
+               ->setSelected(true);
+         principal->Abrir_DataLogs("0");
+       },
+       ".Q7X", {}},
+      {Documento_GraphLogs,
+       [this] {
+         principal->AbrirVentana(Fichero("fuente.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2,
+                                                                                   glogs_prueba::GLogs_Prueba(),
+                                                                                   glogs_prueba::Graficas_Prueba())));
+       },
+       ".G7X", {}},
+      {Documento_PlanesCanales, [this] { principal->AbrirVentana(Carpeta + "fuente.C7X"); }, ".C7X", {}},
+      {Documento_MemosMacros, [&] { principal->AbrirVentana(memorias); },
+       ".M7X", {Texto_Archivo_Guardado}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.extension);
+    c.abrir();
+    ASSERT_EQ(Ventanas().size(), 1u);
+    Guion.Limpiar();
+    Guion.Responder_Fichero(Carpeta + "obra");
+    principal->Guardarcomo->trigger();
+    const std::string obra = Carpeta + "obra" + c.extension;
+    ASSERT_EQ(Guion.Llamadas().at(0).tipo, Tipo_Dialogo::Guardar_Fichero);
+    EXPECT_EQ(Guion.Llamadas()[0].fichero.extension_defecto, std::string(c.extension + 1));
+    EXPECT_EQ(Ventanas().at(0)->Caption(), obra);
+    EXPECT_TRUE(std::filesystem::exists(obra));
+    EXPECT_FALSE(std::filesystem::exists(Carpeta + "obra"));
+    EXPECT_EQ(Mensajes(), c.avisos);
+
+    principal->CerrarArchivo->trigger();
+    ASSERT_TRUE(Ventanas().empty());
+    Guion.Limpiar();
+    Guion.Responder_Fichero(obra);
+    principal->Abrir->trigger();
+    const auto v = Ventanas();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0]->Tag, c.tag);
+    EXPECT_EQ(v[0]->Caption(), obra);
+    EXPECT_TRUE(Mensajes().empty());
+    principal->CerrarArchivo->trigger();
+    ASSERT_TRUE(Ventanas().empty());
+  }
 }
 
 TEST_F(Documentos, FicheroIlegibleAvisaYNoDejaVentana) {
@@ -242,7 +335,7 @@ TEST_F(Documentos, GuardarComoDeUnaDescargaEscribeLoQueElLectorDevuelve) {
   EXPECT_EQ(d->Caption(), ruta);
   EXPECT_EQ(d->Es_Descarga, 0);
   EXPECT_EQ(d->Guardado_Como, 1);
-  EXPECT_EQ(Guion.Llamadas().at(0).fichero.extension_defecto, "DAT");
+  EXPECT_EQ(Guion.Llamadas().at(0).fichero.extension_defecto, "Q7X");
   EXPECT_EQ(Guion.Llamadas().at(0).fichero.filtro, Filtro_DataLogs);
 
   TDatalogs_interfaz leido;
@@ -490,6 +583,31 @@ TEST_F(Documentos, FicheroEntregadoDuranteUnaOperacionSeAbreAlTerminar) {
   ASSERT_EQ(Ventanas().size(), 1u);
   EXPECT_EQ(Ventanas()[0]->Caption(), logs);
   EXPECT_TRUE(principal->Panel1->isEnabled());
+}
+
+// File > Open stays on while a meter operation runs: the window it opens is off with the rest of
+// the interface, and is the one active when the operation ends, being the user's last choice.
+TEST_F(Documentos, AbiertoDuranteUnaOperacionQuedaApagadoYActivoAlTerminar) {
+  principal->show();
+  for (const char* f : {"a.Q7X", "b.Q7X"}) principal->AbrirVentana(Fichero(f, Fichero_Logs_Ejemplo(1)));
+  const auto v = Ventanas();
+  ASSERT_EQ(v.size(), 2u);
+  principal->Area_Documentos->setActiveSubWindow(Marco_De(v[0]));
+  const std::string c = Fichero("c.Q7X", Fichero_Logs_Ejemplo(1));
+  {
+    Operacion_Medidor operacion(Operacion_Medidor::Preambulo::Ninguno);
+    principal->Cambiar_Estado_Menu(false);
+    Guion.Responder_Fichero(c);
+    principal->Abrir->trigger();
+    ASSERT_EQ(Ventanas().size(), 3u);
+    TVentana_Documento* nueva = Ventanas()[2];
+    EXPECT_EQ(nueva->Caption(), c);
+    EXPECT_FALSE(Marco_De(nueva)->isEnabled());
+    EXPECT_FALSE(principal->Panel1->isEnabled());
+    principal->Cambiar_Estado_Menu(true);
+  }
+  EXPECT_EQ(Documento_Activo(*principal)->Caption(), c);
+  for (TVentana_Documento* d : Ventanas()) EXPECT_TRUE(Marco_De(d)->isEnabled());
 }
 
 namespace {

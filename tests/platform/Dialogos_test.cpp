@@ -198,6 +198,45 @@ TEST(Dialogos_Qt, GuardarAnadeLaExtensionYNoPreguntaPorSobrescribir) {
   EXPECT_EQ(guardar.indice_filtro, 1);
 }
 
+// What a save dialog gives for the name typed: the kind's extension unless the name ends in it or
+// in another of the filter's, as written there, in capitals or in small letters.
+TEST(Dialogos, ElNombreDeUnGuardarLlevaLaExtensionDeSuClase) {
+  const Dialogo_Fichero logs{.filtro = "Archivo de DATA LOGs (*.Q7X)|*.Q7X", .extension_defecto = "Q7X"};
+  const Dialogo_Fichero xml{.filtro = "Archivo XML|*.xml", .extension_defecto = "xml"};
+  const Dialogo_Fichero imagen{.filtro = "Archivo BMP|*.bmp|Archivo JPG|*.jpg", .extension_defecto = "bmp"};
+  const Dialogo_Fichero sin_defecto{.filtro = "Archivo BMP|*.bmp"};
+  const struct {
+    const Dialogo_Fichero* dialogo;
+    const char* escrito;
+    const char* guardado;
+  } casos[] = {
+      {&logs, "/obras/garcia", "/obras/garcia.Q7X"},
+      {&logs, "/obras/garcia.Q7X", "/obras/garcia.Q7X"},
+      {&logs, "/obras/garcia.q7x", "/obras/garcia.q7x"},
+      {&logs, "/obras/garcia.Q7x", "/obras/garcia.Q7x.Q7X"},  // the program opens neither mixed case
+      {&logs, "/obras/dia.DAT", "/obras/dia.DAT.Q7X"},
+      {&logs, "/obras/obra 12.03.2025", "/obras/obra 12.03.2025.Q7X"},
+      {&logs, "/obras/garcia.", "/obras/garcia.Q7X"},
+      {&logs, "/obras.2025/garcia", "/obras.2025/garcia.Q7X"},
+      {&logs, "", ""},  // a cancel
+      {&xml, "/informes/fenie", "/informes/fenie.xml"},
+      {&xml, "/informes/fenie.XML", "/informes/fenie.XML"},
+      {&imagen, "/capturas/toma.jpg", "/capturas/toma.jpg"},
+      {&imagen, "/capturas/toma", "/capturas/toma.bmp"},
+      {&sin_defecto, "/capturas/toma", "/capturas/toma"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    EXPECT_EQ(Con_Extension_Defecto(c.escrito, *c.dialogo), c.guardado);
+  }
+  // Every implementation answers through it: the scripted dialogs with the name as typed.
+  Dialogos_Guion guion;
+  guion.Responder_Fichero("/obras/garcia");
+  Dialogo_Fichero guardar = logs;
+  EXPECT_EQ(guion.Guardar_Fichero(guardar), "/obras/garcia.Q7X");
+  EXPECT_EQ(guion.Ultima().ruta, "/obras/garcia");
+}
+
 // Makes `w` the active window, as the window system does when the user clicks it.
 bool Activar(QWidget* w) {
   w->activateWindow();
@@ -294,4 +333,28 @@ TEST(Dialogos_Qt, SeAbrenSobreLaVentanaQueQuedaDelante) {
     EXPECT_EQ(transitoria, k.esperado->windowHandle());
     EXPECT_EQ(queda_encima, k.esperado != &principal);
   }
+}
+
+// The window the user is in may be off while an operation runs (the updates window during the
+// plan update it started): a box of the operation still opens over it, and can be answered.
+TEST(Dialogos_Qt, UnaCajaSobreUnaVentanaApagadaSePuedeContestar) {
+  QWidget principal;
+  principal.show();
+  QDialog actualizaciones(&principal, Qt::Dialog | Qt::WindowStaysOnTopHint);
+  actualizaciones.show();
+  ASSERT_TRUE(Activar(&actualizaciones));
+  actualizaciones.setEnabled(false);
+  Dialogos_Qt qt;
+  qt.Poner_Ventana(&principal);
+  bool encendida = false;
+  QWidget* padre = nullptr;
+  Cuando_Aparezca<QMessageBox>([&](QMessageBox* caja) {
+    encendida = caja->isEnabled();
+    padre = caja->parentWidget();
+    caja->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(qt.Caja_Mensaje("Borrar?", "Aviso", Botones_Dialogo::Si_No, Icono_Dialogo::Aviso),
+            Respuesta_Dialogo::No);
+  EXPECT_TRUE(encendida);
+  EXPECT_EQ(padre, &actualizaciones);
 }

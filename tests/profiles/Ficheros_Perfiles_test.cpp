@@ -13,18 +13,6 @@ namespace {
 
 const std::array<std::string, Num_Perfiles> Nombres{"TOMA", "CABECERA", "OTRO", "ULTIMO"};
 
-// Scripted dialogs whose save dialog adds the default extension to a name typed without one, as
-// the program's file dialog does.
-class Dialogos_Con_Extension : public Dialogos_Guion {
- public:
-  std::string Guardar_Fichero(Dialogo_Fichero& dialogo) override {
-    std::string ruta = Dialogos_Guion::Guardar_Fichero(dialogo);
-    if (!ruta.empty() && std::filesystem::path(ruta).extension().empty() && !dialogo.extension_defecto.empty())
-      ruta += "." + dialogo.extension_defecto;
-    return ruta;
-  }
-};
-
 class Ficheros_Perfiles : public Prueba_Limites {
  protected:
   void SetUp() override {
@@ -43,7 +31,7 @@ class Ficheros_Perfiles : public Prueba_Limites {
     return cajas;
   }
 
-  Dialogos_Con_Extension Dialogos;
+  Dialogos_Guion Dialogos;
   Editor_Prueba Editor{Juego_Limites::Europeo};
 };
 

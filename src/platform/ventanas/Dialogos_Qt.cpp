@@ -77,17 +77,16 @@ class Columnas_Idioma : public QIdentityProxyModel {
 }  // namespace
 
 QStringList Filtros_Qt(const std::string& filtro) {
-  QStringList partes = A_Pantalla(filtro).split('|');
   QStringList filtros;
-  for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+  for (const Entrada_Filtro& entrada : Entradas_Filtro(filtro)) {
     QStringList patrones;
-    for (const QString& p : partes[i + 1].split(';', Qt::SkipEmptyParts)) {
-      QString patron = p.trimmed();
+    for (const std::string& p : entrada.patrones) {
+      const QString patron = A_Pantalla(p);
       if (!patrones.contains(patron)) patrones << patron;
       if (!patrones.contains(patron.toLower())) patrones << patron.toLower();
     }
     // Qt reads the patterns from the last parentheses, so they replace any the description has.
-    QString descripcion = partes[i].trimmed();
+    QString descripcion = A_Pantalla(entrada.descripcion).trimmed();
     static const QRegularExpression final_entre_parentesis(R"(\s*\([^()]*\)$)");
     if (descripcion.contains(final_entre_parentesis))
       descripcion.remove(final_entre_parentesis);
@@ -200,7 +199,7 @@ std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
     int indice = dialogo.indice_filtro >= 1 && dialogo.indice_filtro <= filtros.size() ? dialogo.indice_filtro : 1;
     ventana.selectNameFilter(filtros[indice - 1]);
   }
-  if (!dialogo.extension_defecto.empty()) ventana.setDefaultSuffix(A_Pantalla(dialogo.extension_defecto));
+  // The default extension is the interface's (Guardar_Fichero): the dialog gives the name as typed.
   if (!dialogo.carpeta_inicial.empty()) ventana.setDirectory(Ruta_A_Pantalla(dialogo.carpeta_inicial));
   if (!dialogo.nombre_inicial.empty()) ventana.selectFile(Ruta_A_Pantalla(dialogo.nombre_inicial));
   if (ventana.exec() != QDialog::Accepted || ventana.selectedFiles().isEmpty()) return {};
@@ -210,7 +209,7 @@ std::string Dialogos_Qt::Fichero(Dialogo_Fichero& dialogo, bool guardar) {
 }
 
 std::string Dialogos_Qt::Abrir_Fichero(Dialogo_Fichero& dialogo) { return Fichero(dialogo, false); }
-std::string Dialogos_Qt::Guardar_Fichero(Dialogo_Fichero& dialogo) { return Fichero(dialogo, true); }
+std::string Dialogos_Qt::Elegir_Fichero_Guardar(Dialogo_Fichero& dialogo) { return Fichero(dialogo, true); }
 
 void Dialogos_Qt::Abrir_URL(const std::string& url) {
   QDesktopServices::openUrl(QUrl::fromUserInput(Ruta_A_Pantalla(url)));
