@@ -46,6 +46,7 @@ class Servidor_XMLRPC : public QObject {
   Servidor_XMLRPC();
   // Over TLS, showing the identity's certificate.
   explicit Servidor_XMLRPC(const Identidad_TLS& identidad);
+  ~Servidor_XMLRPC() override;
   int Puerto() const { return puerto_; }
   std::string Direccion() const;  // "http(s)://127.0.0.1:<port>/KVTL/KVTLserver.php"
   void Detener();                 // later calls find nobody listening
@@ -61,6 +62,7 @@ class Servidor_XMLRPC : public QObject {
   std::unique_ptr<QTcpServer> servidor_;
   bool cifrado_ = false;
   int puerto_ = 0;
+  int reserva_ = -1;  // the port, held after Detener
 };
 
 // Replies in XML-RPC.

@@ -7,6 +7,11 @@
 #include <QTcpSocket>
 #include <QXmlStreamReader>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "Esperas_Prueba.h"
 
 #include "Reloj.h"
@@ -80,7 +85,24 @@ std::string Servidor_XMLRPC::Direccion() const {
   return std::string(cifrado_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(puerto_) + "/KVTL/KVTLserver.php";
 }
 
-void Servidor_XMLRPC::Detener() { servidor_->close(); }
+void Servidor_XMLRPC::Detener() {
+  servidor_->close();
+  // The port stays bound without listening, so a connection to it is refused: otherwise a server
+  // of a test running beside this one may be given the freed port and answer in its place.
+  if (reserva_ >= 0 || puerto_ == 0) return;
+  reserva_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int si = 1;
+  setsockopt(reserva_, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);  // past its connections' TIME_WAIT
+  sockaddr_in direccion{};
+  direccion.sin_family = AF_INET;
+  direccion.sin_port = htons(uint16_t(puerto_));
+  direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(reserva_, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion);
+}
+
+Servidor_XMLRPC::~Servidor_XMLRPC() {
+  if (reserva_ >= 0) close(reserva_);
+}
 
 void Servidor_XMLRPC::Atender(QTcpSocket* socket) {
   socket->setParent(this);
