@@ -1,6 +1,9 @@
 #include "Actualizaciones.h"
 
+#include <cstring>
+
 #include "Reloj.h"
+#include "Registro_Avisos.h"
 #include "Reloj_Prueba.h"
 #include "Servicio_Prueba.h"
 
@@ -41,7 +44,9 @@ TEST_F(Servicio_Prueba, ConsultasEnOrdenConSusTiposDeParametro) {
   EXPECT_EQ(Recorrido(), Lista{"funciones.InfoEquipo string:123456789ABCDE"});
 }
 
-TEST_F(Servicio_Prueba, CualquierFalloDelServicioEsFueraDeLinea) {
+// Whatever fails, the service counts as out of reach, and the log says why in one line: the
+// client's for a failed exchange or a fault, the check's own for a reply it cannot read.
+TEST_F(Servicio_Prueba, CualquierFalloDelServicioEsFueraDeLineaYSeRegistraSuCausa) {
   Reloj_Prueba reloj;  // moved on by the silent server
   Poner_Reloj(&reloj);
   const auto valida = [](const std::string& v) {
@@ -50,30 +55,40 @@ TEST_F(Servicio_Prueba, CualquierFalloDelServicioEsFueraDeLinea) {
   struct Caso {
     const char* nombre;
     std::vector<Respuesta_Guion> guion;
+    const char* causa;  // what the log line ends with
   };
   Respuesta_Guion estado_404 = valida("1.50");
   estado_404.Estado = 404;
   Respuesta_Guion silencio;
   silencio.Silencio = true;
   const std::vector<Caso> casos = {
-      {"fault at the third call", {valida("1.50"), valida("1.30"), Respuesta(Respuesta_Fallo(3, "no"))}},
-      {"unused member missing", {Respuesta(Respuesta_Struct({{"Version", Cifrar("1.50", Clave_Prueba)}}))}},
+      {"fault at the third call", {valida("1.50"), valida("1.30"), Respuesta(Respuesta_Fallo(3, "no"))}, "fault 3: no"},
+      {"unused member missing", {Respuesta(Respuesta_Struct({{"Version", Cifrar("1.50", Clave_Prueba)}}))}, "member FechaInicio missing"},
       {"member of another type",
        {Respuesta("<methodResponse><params><param><value><struct><member><name>Version</name><value>"
                   "<int>1</int></value></member><member><name>FechaInicio</name><value>x</value></member>"
-                  "</struct></value></param></params></methodResponse>")}},
-      {"status 404", {estado_404}},
-      {"no reply", {silencio}},
-      {"oversized reply", {Respuesta(Respuesta_Struct({{"Relleno", std::string(2 << 20, 'x')}}))}},
-      {"scrambled text longer than the key", {valida(std::string(67, '1'))}},
-      {"reply without a struct", {Respuesta("<methodResponse><params></params></methodResponse>")}},
+                  "</struct></value></param></params></methodResponse>")}, "member Version is not a string"},
+      {"status 404", {estado_404}, "HTTP status 404"},
+      {"no reply", {silencio}, "no answer within 30000 ms"},
+      {"oversized reply", {Respuesta(Respuesta_Struct({{"Relleno", std::string(2 << 20, 'x')}}))}, "more than 1048576"},
+      {"scrambled text longer than the key", {valida(std::string(67, '1'))}, "scrambled text longer than the key"},
+      {"reply without a struct", {Respuesta("<methodResponse><params></params></methodResponse>")}, "the reply holds no struct"},
   };
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
     Peer.Guion.assign(c.guion.begin(), c.guion.end());
     Peer.Responder = nullptr;  // beyond the script: status 500
     Conectado_BD = true;
+    Registro_Avisos registro;
     Actualizaciones.Conectar_BDExecute();
-    EXPECT_FALSE(Conectado_BD) << c.nombre;
+    EXPECT_FALSE(Conectado_BD);
+    const std::vector<std::string> lineas = registro.Con("Update service");
+    ASSERT_EQ(lineas.size(), 1u);
+    const std::string& linea = lineas[0];
+    EXPECT_EQ(linea.rfind("Update service " + Peer.Direccion() + ", funciones.InfoVersion: ", 0), 0u) << linea;
+    EXPECT_TRUE(linea.size() >= std::strlen(c.causa) &&
+                linea.compare(linea.size() - std::strlen(c.causa), std::string::npos, c.causa) == 0)
+        << linea;
   }
   // Values stored before the failure keep their new contents.
   EXPECT_EQ(Version_Aplicacion_Servidor, "1.50");
