@@ -170,45 +170,37 @@ std::string TActualizaciones::Descifrar_Respuesta(const std::string& cifrado) co
 
 void TActualizaciones::Conectar_BDExecute() {
   Conectado_BD = false;
-  // The reply of the exchange under way: a failed exchange and a fault the client logs itself;
-  // a reply this check cannot read is logged here.
-  const TResult* respuesta = nullptr;
-  auto pedir = [&](TFunction& peticion) -> const TStruct& {
-    respuesta = nullptr;
-    respuesta = XML.Execute(&peticion);
-    return respuesta->GetStruct();
-  };
   try {
     if (!Preparar_Servicio()) return;
     XML.MethodName = "funciones.InfoVersion";
     TFunction peticion;
 
     peticion.AddParam(Codigo_Aplicacion);
-    const TStruct* datos = &pedir(peticion);
+    const TStruct* datos = &XML.Execute(&peticion)->GetStruct();
     Version_Aplicacion_Servidor = Descifrar_Respuesta(datos->GetString("Version"));
     Descifrar_Respuesta(datos->GetString("FechaInicio"));
 
     peticion.Clear();
     peticion.AddParam(Codigo_Firmware);
-    datos = &pedir(peticion);
+    datos = &XML.Execute(&peticion)->GetStruct();
     Version_Firmware_Servidor = Descifrar_Respuesta(datos->GetString("Version"));
     Descifrar_Respuesta(datos->GetString("FechaInicio"));
 
     peticion.Clear();
     peticion.AddParam(Codigo_Firmware_Zona(Zona_Medidor));
-    datos = &pedir(peticion);
+    datos = &XML.Execute(&peticion)->GetStruct();
     Version_Firmware_Zona_Servidor = Descifrar_Respuesta(datos->GetString("Version"));
     Descifrar_Respuesta(datos->GetString("FechaInicio"));
 
     peticion.Clear();
     peticion.AddParam(Codigo_Planes_Zona(Zona_Medidor));
-    datos = &pedir(peticion);
+    datos = &XML.Execute(&peticion)->GetStruct();
     Version_Planes_Servidor = Descifrar_Respuesta(datos->GetString("Version"));
 
     Conectado_BD = true;
   } catch (const std::exception& e) {
     // Any failure means the service is out of reach; the caller decides what to tell the user.
-    if (respuesta && !respuesta->IsError()) Registrar_Fallo_Servicio(XML, e.what());
+    XML.Registrar_Respuesta_Ilegible(e.what());
     Conectado_BD = false;
   }
 }

@@ -98,14 +98,10 @@ Descarga_Planes Descargar_Planes_Servicio(int codigo, int zona) {
   TFunction peticion;
   peticion.AddParam(codigo);
   std::string datos;
-  const TResult* respuesta = nullptr;
   try {
-    respuesta = XML_Planes.Execute(&peticion);
-    datos = respuesta->GetStruct().GetBase64String("Datos");
+    datos = XML_Planes.Execute(&peticion)->GetStruct().GetBase64String("Datos");
   } catch (const std::exception& e) {
-    // A failed exchange and a fault the client has logged; a reply without its plan set is
-    // logged here.
-    if (respuesta && !respuesta->IsError()) Registrar_Fallo_Servicio(XML_Planes, e.what());
+    XML_Planes.Registrar_Respuesta_Ilegible(e.what());
     progreso.Cerrar();
     return {Resultado_Descarga_Planes::Sin_Servicio, {}};
   }

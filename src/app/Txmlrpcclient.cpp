@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <utility>
 
 namespace {
 
@@ -397,15 +398,23 @@ void Registrar_Fallo_Servicio(const TXMLRPCClient& cliente, const std::string& c
 }
 
 TResult* TXMLRPCClient::Execute(TFunction* peticion) {
+  Fallo_Registrado = true;
   try {
     TResult* resultado = Intercambiar(peticion);
     if (resultado->IsError())
       Registrar_Fallo_Servicio(*this, "fault " + std::to_string(resultado->FaultCode()) + ": " + resultado->FaultString());
+    else
+      Fallo_Registrado = false;
     return resultado;
   } catch (const std::exception& e) {
     Registrar_Fallo_Servicio(*this, e.what());
     throw;
   }
+}
+
+void TXMLRPCClient::Registrar_Respuesta_Ilegible(const std::string& causa) {
+  if (std::exchange(Fallo_Registrado, true)) return;
+  Registrar_Fallo_Servicio(*this, causa);
 }
 
 TResult* TXMLRPCClient::Intercambiar(TFunction* peticion) {
@@ -507,14 +516,17 @@ TResult* TXMLRPCClient::Intercambiar(TFunction* peticion) {
   socket->abort();
   socket.reset();
 
-  // The cause, first the one that ended the exchange.
-  if (respuesta.Estado() == Respuesta_Http::Fallida &&
-      respuesta.Motivo() == Respuesta_Http::Motivo_Fallo::Demasiado_Grande)
-    Fallo("reply too large: " + respuesta.Detalle());
-  if (tiempo_agotado) Fallo("no answer within " + std::to_string(Tiempo_Limite_ms) + " ms");
-  if (!certificado.empty()) Fallo("certificate refused: " + certificado);
-  if (!error.empty()) Fallo("connection failed: " + error);
-  if (respuesta.Estado() != Respuesta_Http::Completa) Fallo("malformed HTTP answer: " + respuesta.Detalle());
+  // An answer that came whole is taken, whatever the socket did after it. Else the cause, first
+  // the one that ended the exchange.
+  if (respuesta.Estado() != Respuesta_Http::Completa) {
+    if (respuesta.Estado() == Respuesta_Http::Fallida &&
+        respuesta.Motivo() == Respuesta_Http::Motivo_Fallo::Demasiado_Grande)
+      Fallo("reply too large: " + respuesta.Detalle());
+    if (tiempo_agotado) Fallo("no answer within " + std::to_string(Tiempo_Limite_ms) + " ms");
+    if (!certificado.empty()) Fallo("certificate refused: " + certificado);
+    if (!error.empty()) Fallo("connection failed: " + error);
+    Fallo("malformed HTTP answer: " + respuesta.Detalle());
+  }
   if (respuesta.Codigo() != 200) Fallo("HTTP status " + std::to_string(respuesta.Codigo()));
   Buffer_Respuesta = QByteArray::fromStdString(respuesta.Cuerpo());
 

@@ -134,9 +134,14 @@ class TXMLRPCClient {
   TResult* Execute(TFunction* peticion);
   // "https://host:443/path", for the log.
   std::string Direccion() const;
+  // A reply of the last Execute that the caller cannot read (a member missing or of another type,
+  // a text it cannot unscramble) is logged as a failed exchange, once; an exchange that failed or
+  // gave a fault has been logged already and is not logged again.
+  void Registrar_Respuesta_Ilegible(const std::string& causa);
 
  private:
   TResult* Intercambiar(TFunction* peticion);
+  bool Fallo_Registrado = true;  // the last exchange logged, or nothing to log
 
   TClientParser Parser;
   QByteArray Buffer_Peticion;
