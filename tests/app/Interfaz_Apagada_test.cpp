@@ -22,6 +22,7 @@
 #include "Entorno_Planes.h"
 #include "Eventos.h"
 #include "Excel.h"
+#include "Esperas_Prueba.h"
 #include "Globales.h"
 #include "Textos_Memos.h"
 #include "Textos_Principal.h"
@@ -43,7 +44,7 @@ class Interfaz_Apagada : public Entorno_Planes {
     libros_.emplace(Excel::Parametros_Excel{.carpeta_libros = Carpeta + "libros"});
     Crear_Ventana();
     Ventana->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana.get(), Limite_Espera_Ms));
   }
   void TearDown() override {
     // Edited windows would ask: the test's windows go without questions.
@@ -109,10 +110,10 @@ class Interfaz_Apagada : public Entorno_Planes {
     QWidget otra;
     otra.show();
     otra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra, Limite_Espera_Ms));
     otra.hide();
     Ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana.get(), Limite_Espera_Ms));
     Procesar_Eventos();
   }
   // File > Close acts on `v`: it asks first (answered Cancel: nothing closes), then closes it
@@ -207,7 +208,7 @@ TEST_F(Interfaz_Apagada, LaVentanaDeActualizacionesEstaApagadaDuranteLaActualiza
   actualizaciones.ActualizarPlanesCanales = [this] { Ventana->ActualizarPlanesCanalesExecute(); };
   Seguir_Estado_Menu(&actualizaciones);
   actualizaciones.Mostrar();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&actualizaciones));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&actualizaciones, Limite_Espera_Ms));
   ASSERT_TRUE(actualizaciones.Boton_Firmware->isEnabled());
   std::vector<bool> encendida;  // at each step of the transfer
   Progreso_Busqueda().Al_Avanzar = [&](int, int) {
