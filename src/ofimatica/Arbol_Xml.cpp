@@ -1,52 +1,57 @@
 #include "Arbol_Xml.h"
 
-#include <QHash>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <functional>
+#include <unordered_map>
 
 #include "Error_Ofimatica.h"
 #include "Paquete_Ooxml.h"
 
 namespace {
 
-constexpr size_t NODOS_MAXIMOS = 1'000'000;
+// The memory the trees of one package may take together. Building a tree costs mostly the memory
+// it fills (on a laptop of slow page faults, some 7 ms a megabyte), so this bound keeps any
+// package within a second, while a part of the largest size a package may hold (10 MB) that a
+// word processor wrote, paragraphs of formatted runs, is read: its tree takes some 70 MB.
+constexpr uint64_t MEMORIA_MAXIMA = 80ull << 20;
 
-// What Qt's reader and the tree cost, counted as the linear pass goes (in about nanoseconds of
-// a laptop's time): each element and each attribute (its nodes and texts), each pair of an
-// element's attributes (Qt compares each with every one before it), and each namespace
-// declaration in scope that a name's prefix is looked up through (an element's own, empty or
-// not, and every prefixed attribute's, innermost first). A part whose reading would take more
-// than about half a second, with the parts of its package read before it, is refused before
-// Qt's reader sees it, whatever its elements, attributes and declarations multiply to: that is
-// some 100,000 elements, or 10,000 paragraphs of text, where the program's own templates hold a
-// thousand elements.
-constexpr uint64_t TRABAJO_MAXIMO = 250'000'000;
-constexpr uint64_t TRABAJO_ELEMENTO = 2500, TRABAJO_ATRIBUTO = 1000, TRABAJO_PAR_ATRIBUTOS = 3;
-
-uint64_t Trabajo_Lectura(const Lector_Xml_Lineal& xml) {
-  const uint64_t a = xml.Atributos();
-  const uint64_t pares = a > 1 ? a * (a - 1) / 2 : 0;
-  // Qt's own declaration of the prefix xml lies beneath the part's.
-  const uint64_t declaraciones = xml.Espacios_En_Ambito() + 1;
-  return TRABAJO_ELEMENTO + TRABAJO_ATRIBUTO * a + TRABAJO_PAR_ATRIBUTOS * pares +
-         (1 + xml.Atributos_Con_Prefijo()) * declaraciones;
-}
+// What a node, an attribute and a text of the tree take: the object as allocated, its place in
+// its parent's list, and a string's UTF-16 characters with their header.
+constexpr uint64_t MEMORIA_NODO = sizeof(Nodo_Xml) + 16 + sizeof(void*);
+constexpr uint64_t MEMORIA_ATRIBUTO = sizeof(Atributo_Xml);
+constexpr uint64_t MEMORIA_NOMBRE = sizeof(Nombre_Xml) + 64;  // with its entry in the reading's table
+uint64_t Memoria_Texto(std::string_view utf8) { return utf8.empty() ? 0 : 32 + 2 * uint64_t(utf8.size()); }
 
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
 
-// Names repeat by the thousand in a part: one shared copy of each.
+QString Utf16(std::string_view texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
+
+// Names repeat by the thousand in a part: one shared record of each name as written in each
+// namespace (a prefix may stand for another namespace further in), which `nuevo` is told of. The
+// keys are views of the part's text, which outlives the table.
 class Nombres {
  public:
-  const QString& operator()(QStringView vista) {
-    QString clave = QString::fromRawData(vista.data(), vista.size());
-    auto i = tabla_.constFind(clave);
-    if (i != tabla_.constEnd()) return i.value();
-    QString propio = vista.toString();
-    return tabla_.insert(propio, propio).value();
+  Nombres(std::function<void(std::string_view)> nuevo, std::function<const QString&(uint32_t)> uri)
+      : nuevo_(std::move(nuevo)), uri_(std::move(uri)) {}
+  const Nombre_Compartido& operator()(std::string_view escrito, std::string_view local, uint32_t espacio) {
+    const auto [i, nuevo] = tabla_.try_emplace({escrito, espacio});
+    if (nuevo) {
+      nuevo_(escrito);
+      i->second = Nuevo_Nombre(Utf16(escrito), uri_(espacio), Utf16(local));
+    }
+    return i->second;
   }
 
  private:
-  QHash<QString, QString> tabla_;
+  using Clave = std::pair<std::string_view, uint32_t>;
+  struct Hash_Clave {
+    size_t operator()(const Clave& c) const noexcept {
+      return Hash_Texto{}(c.first) ^ (size_t(c.second) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::function<void(std::string_view)> nuevo_;
+  std::function<const QString&(uint32_t)> uri_;
+  std::unordered_map<Clave, Nombre_Compartido, Hash_Clave> tabla_;
 };
 
 void Escribir_Nodo(QXmlStreamWriter& w, const Nodo_Xml& n) {
@@ -58,16 +63,16 @@ void Escribir_Nodo(QXmlStreamWriter& w, const Nodo_Xml& n) {
       w.writeComment(n.texto);
       return;
     case Nodo_Xml::Tipo::Instruccion:
-      w.writeProcessingInstruction(n.nombre, n.texto);
+      w.writeProcessingInstruction(n.Nombre(), n.texto);
       return;
     case Nodo_Xml::Tipo::Elemento:
       break;
   }
   if (n.hijos.empty())
-    w.writeEmptyElement(n.nombre);
+    w.writeEmptyElement(n.Nombre());
   else
-    w.writeStartElement(n.nombre);
-  for (const auto& a : n.atributos) w.writeAttribute(a.nombre, a.valor);
+    w.writeStartElement(n.Nombre());
+  for (const auto& a : n.atributos) w.writeAttribute(a.Nombre(), a.valor);
   if (n.hijos.empty()) return;
   for (const auto& h : n.hijos) Escribir_Nodo(w, *h);
   w.writeEndElement();
@@ -77,6 +82,19 @@ void Escribir_Nodo(QXmlStreamWriter& w, const Nodo_Xml& n) {
 
 // ---------------------------------------------------------------------------------------------
 // Nodes
+
+Nombre_Compartido Nuevo_Nombre(const QString& escrito, const QString& uri, const QString& local) {
+  auto n = new Nombre_Xml;
+  n->escrito = escrito;
+  n->uri = uri;
+  n->local = local;
+  return Nombre_Compartido(n);
+}
+
+const QString& Nodo_Xml::Vacio() {
+  static const QString vacio;
+  return vacio;
+}
 
 Nodo_Xml* Nodo_Xml::Hijo(const QString& espacio, const char* nombre_local) const {
   for (const auto& h : hijos)
@@ -93,7 +111,7 @@ std::vector<Nodo_Xml*> Nodo_Xml::Hijos(const QString& espacio, const char* nombr
 
 QString Nodo_Xml::Atributo(const QString& espacio, const char* nombre_local, bool* hay) const {
   for (const auto& a : atributos)
-    if (a.local == QLatin1StringView(nombre_local) && a.uri == espacio) {
+    if (a.Local() == QLatin1StringView(nombre_local) && a.Uri() == espacio) {
       if (hay) *hay = true;
       return a.valor;
     }
@@ -104,7 +122,7 @@ QString Nodo_Xml::Atributo(const QString& espacio, const char* nombre_local, boo
 void Nodo_Xml::Poner_Atributo(const QString& nombre_escrito, const QString& espacio, const QString& nombre_local,
                               const QString& valor) {
   for (auto& a : atributos)
-    if (a.nombre == nombre_escrito) {
+    if (a.Nombre() == nombre_escrito) {
       a.valor = valor;
       return;
     }
@@ -113,7 +131,7 @@ void Nodo_Xml::Poner_Atributo(const QString& nombre_escrito, const QString& espa
 
 void Nodo_Xml::Quitar_Atributo(const QString& espacio, const char* nombre_local) {
   std::erase_if(atributos, [&](const Atributo_Xml& a) {
-    return a.local == QLatin1StringView(nombre_local) && a.uri == espacio;
+    return a.Local() == QLatin1StringView(nombre_local) && a.Uri() == espacio;
   });
 }
 
@@ -149,8 +167,6 @@ std::unique_ptr<Nodo_Xml> Nodo_Xml::Copia() const {
   auto c = std::make_unique<Nodo_Xml>();
   c->tipo = tipo;
   c->nombre = nombre;
-  c->uri = uri;
-  c->local = local;
   c->texto = texto;
   c->atributos = atributos;
   c->hijos.reserve(hijos.size());
@@ -195,95 +211,88 @@ QString Texto_Interior(const Nodo_Xml& nodo) {
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& parte, uint64_t* trabajo_paquete) {
-  // Qt's reader sees a part only once the linear reader has read it within the bounds of a
-  // workbook's parts, and found that Qt's reader would not work on it for long.
+Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& parte, uint64_t* memoria_paquete) {
+  Documento_Xml d;
+  d.documento_ = std::make_unique<Nodo_Xml>();
+  uint64_t memoria = memoria_paquete ? *memoria_paquete : 0;
+  auto contar = [&](uint64_t bytes_arbol) {
+    memoria += bytes_arbol;
+    if (memoria > MEMORIA_MAXIMA)
+      Fallo(Clase_Error::Limite, "the part " + parte + " is refused: the trees of its package would take more than " +
+                                     std::to_string(MEMORIA_MAXIMA >> 20) + " MB");
+  };
   try {
-    Lector_Xml_Lineal lineal(bytes, Limites_Parte_Ooxml, NODOS_MAXIMOS);
-    uint64_t trabajo = trabajo_paquete ? *trabajo_paquete : 0;
-    for (Lector_Xml_Lineal::Ficha f; (f = lineal.Leer()) != Lector_Xml_Lineal::Ficha::Fin_Documento;) {
-      if (f != Lector_Xml_Lineal::Ficha::Inicio) continue;
-      trabajo += Trabajo_Lectura(lineal);
-      if (trabajo > TRABAJO_MAXIMO)
-        Fallo(Clase_Error::Limite, "the part " + parte +
-                                       " is refused: it holds more elements, attributes and namespace declarations "
-                                       "than can be read in time");
+    Lector_Xml_Lineal xml(bytes, Limites_Parte_Ooxml);
+    d.declaracion_ = xml.Con_Declaracion();
+    d.independiente_ = xml.Independiente();
+    // Names and namespaces are held once each, however many nodes use them.
+    std::vector<QString> uris;  // by the reader's number of each namespace
+    auto uri = [&](uint32_t espacio) -> const QString& {
+      while (uris.size() <= espacio) {
+        const std::string_view u = xml.Uri(uint32_t(uris.size()));
+        contar(Memoria_Texto(u));
+        uris.push_back(Utf16(u));
+      }
+      return uris[espacio];
+    };
+    Nombres nombres([&](std::string_view nombre) { contar(MEMORIA_NOMBRE + 2 * Memoria_Texto(nombre)); }, uri);
+    Nodo_Xml* actual = d.documento_.get();
+    for (auto f = xml.Leer_Nodo(); f != Lector_Xml_Lineal::Ficha::Fin_Documento; f = xml.Leer_Nodo()) {
+      switch (f) {
+        case Lector_Xml_Lineal::Ficha::Inicio: {
+          const size_t n = xml.Atributos();
+          contar(MEMORIA_NODO + n * MEMORIA_ATRIBUTO);
+          auto e = std::make_unique<Nodo_Xml>();
+          e->nombre = nombres(xml.Nombre_Escrito(), xml.Nombre(), xml.Espacio());
+          // Namespace declarations first, as a namespace-aware reader hands them apart.
+          e->atributos.reserve(n);
+          auto valor = [&](size_t i) {
+            const std::string_view v = xml.Valor_Atributo(i);
+            contar(Memoria_Texto(v));
+            return Utf16(v);
+          };
+          for (bool declaraciones : {true, false})
+            for (size_t i = 0; i < n; ++i)
+              if (xml.Es_Declaracion(i) == declaraciones)
+                e->atributos.emplace_back(
+                    nombres(xml.Nombre_Atributo(i), xml.Local_Atributo(i), xml.Espacio_Atributo(i)), valor(i));
+          actual = actual->Anhadir(std::move(e));
+          if (!d.raiz_) d.raiz_ = actual;
+          break;
+        }
+        case Lector_Xml_Lineal::Ficha::Fin:
+          actual = actual->padre;
+          break;
+        case Lector_Xml_Lineal::Ficha::Texto:
+          if (xml.Contenido().empty()) break;  // an empty CDATA section
+          contar(MEMORIA_NODO + Memoria_Texto(xml.Contenido()));
+          actual->Anhadir(Nuevo_Texto(Utf16(xml.Contenido())));
+          break;
+        case Lector_Xml_Lineal::Ficha::Comentario: {
+          contar(MEMORIA_NODO + Memoria_Texto(xml.Contenido()));
+          auto c = std::make_unique<Nodo_Xml>();
+          c->tipo = Nodo_Xml::Tipo::Comentario;
+          c->texto = Utf16(xml.Contenido());
+          actual->Anhadir(std::move(c));
+          break;
+        }
+        case Lector_Xml_Lineal::Ficha::Instruccion: {
+          contar(MEMORIA_NODO + Memoria_Texto(xml.Nombre()) + Memoria_Texto(xml.Contenido()));
+          auto pi = std::make_unique<Nodo_Xml>();
+          pi->tipo = Nodo_Xml::Tipo::Instruccion;
+          pi->nombre = Nuevo_Nombre(Utf16(xml.Nombre()), {}, {});
+          pi->texto = Utf16(xml.Contenido());
+          actual->Anhadir(std::move(pi));
+          break;
+        }
+        case Lector_Xml_Lineal::Ficha::Fin_Documento:
+          break;
+      }
     }
-    if (trabajo_paquete) *trabajo_paquete = trabajo;
   } catch (const Fallo_Xml_Lineal& e) {
     Error_Xml(parte, e);
   }
-  Documento_Xml d;
-  d.documento_ = std::make_unique<Nodo_Xml>();
-  QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-  Nombres nombres;
-  Nodo_Xml* actual = d.documento_.get();
-  size_t nodos = 0;
-  auto contar = [&] {
-    if (++nodos > NODOS_MAXIMOS)
-      Fallo(Clase_Error::Limite, "the part " + parte + " holds more than " + std::to_string(NODOS_MAXIMOS) + " nodes");
-  };
-  while (!xml.atEnd()) {
-    switch (xml.readNext()) {
-      case QXmlStreamReader::StartDocument:
-        d.declaracion_ = !xml.documentVersion().isEmpty();
-        d.independiente_ = xml.isStandaloneDocument();
-        break;
-      case QXmlStreamReader::DTD:
-        Fallo(Clase_Error::Formato, "the part " + parte + " declares a DTD");
-      case QXmlStreamReader::StartElement: {
-        contar();
-        auto e = std::make_unique<Nodo_Xml>();
-        e->nombre = nombres(xml.qualifiedName());
-        e->uri = nombres(xml.namespaceUri());
-        e->local = nombres(xml.name());
-        const auto declaraciones = xml.namespaceDeclarations();
-        const auto atributos = xml.attributes();
-        e->atributos.reserve(size_t(declaraciones.size() + atributos.size()));
-        for (const auto& ns : declaraciones) {
-          QString nombre = ns.prefix().isEmpty() ? QStringLiteral("xmlns") : "xmlns:" + ns.prefix().toString();
-          e->atributos.push_back({nombre, {}, {}, ns.namespaceUri().toString()});
-        }
-        for (const auto& a : atributos)
-          e->atributos.push_back({nombres(a.qualifiedName()), nombres(a.namespaceUri()), nombres(a.name()),
-                                  a.value().toString()});
-        actual = actual->Anhadir(std::move(e));
-        if (!d.raiz_) d.raiz_ = actual;
-        break;
-      }
-      case QXmlStreamReader::EndElement:
-        actual = actual->padre;
-        break;
-      case QXmlStreamReader::Characters:
-        // Text outside the root (only whitespace can stand there) is not kept.
-        if (actual != d.documento_.get()) {
-          contar();
-          actual->Anhadir(Nuevo_Texto(xml.text().toString()));
-        }
-        break;
-      case QXmlStreamReader::Comment: {
-        contar();
-        auto c = std::make_unique<Nodo_Xml>();
-        c->tipo = Nodo_Xml::Tipo::Comentario;
-        c->texto = xml.text().toString();
-        actual->Anhadir(std::move(c));
-        break;
-      }
-      case QXmlStreamReader::ProcessingInstruction: {
-        contar();
-        auto pi = std::make_unique<Nodo_Xml>();
-        pi->tipo = Nodo_Xml::Tipo::Instruccion;
-        pi->nombre = xml.processingInstructionTarget().toString();
-        pi->texto = xml.processingInstructionData().toString();
-        actual->Anhadir(std::move(pi));
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  if (xml.hasError()) Error_Xml(parte, xml);
-  if (!d.raiz_) Fallo(Clase_Error::Formato, "the part " + parte + " holds no XML element");
+  if (memoria_paquete) *memoria_paquete = memoria;
   return d;
 }
 
@@ -304,20 +313,20 @@ std::string Documento_Xml::Escribir() const {
 }
 
 QString Documento_Xml::Prefijo(const QString& espacio, bool* hay) const {
-  if (raiz_->uri == espacio) {
+  if (raiz_->Uri() == espacio) {
     if (hay) *hay = true;
-    qsizetype dos = raiz_->nombre.indexOf(u':');
-    return dos < 0 ? QString() : raiz_->nombre.left(dos);
+    qsizetype dos = raiz_->Nombre().indexOf(u':');
+    return dos < 0 ? QString() : raiz_->Nombre().left(dos);
   }
   for (const auto& a : raiz_->atributos)
-    if (a.uri.isEmpty() && a.valor == espacio) {
-      if (a.nombre == u"xmlns") {
+    if (a.Uri().isEmpty() && a.valor == espacio) {
+      if (a.Nombre() == u"xmlns") {
         if (hay) *hay = true;
         return {};
       }
-      if (a.nombre.startsWith(u"xmlns:")) {
+      if (a.Nombre().startsWith(u"xmlns:")) {
         if (hay) *hay = true;
-        return a.nombre.mid(6);
+        return a.Nombre().mid(6);
       }
     }
   if (hay) *hay = false;
@@ -333,8 +342,7 @@ std::unique_ptr<Nodo_Xml> Documento_Xml::Nuevo_Elemento(const QString& espacio, 
     raiz_->Poner_Atributo("xmlns:" + prefijo, {}, {}, espacio);
   }
   auto e = std::make_unique<Nodo_Xml>();
-  e->local = QString::fromLatin1(nombre_local);
-  e->nombre = prefijo.isEmpty() ? e->local : prefijo + u':' + e->local;
-  e->uri = espacio;
+  const QString local = QString::fromLatin1(nombre_local);
+  e->nombre = Nuevo_Nombre(prefijo.isEmpty() ? local : prefijo + u':' + local, espacio, local);
   return e;
 }

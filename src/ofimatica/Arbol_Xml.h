@@ -9,25 +9,41 @@
 //   std::string salida = xml.Escribir();
 //
 // Elements are matched by namespace and local name (`Es`), never by prefix, so a part that binds
-// its namespaces to other prefixes reads the same. Reading refuses what a hostile part could use
-// against the program, first through the linear reader with a workbook part's bounds
-// (Lector_Xml_Lineal.h, Limites_Parte_Ooxml) before Qt's reader sees it: a DTD (entities),
-// nesting deeper than 256 elements, more than 512 attributes on one element, more than a
-// million elements or nodes, and elements, attributes and namespace declarations that would keep
-// Qt's reader busy for long (its work grows with their products); each a typed error naming the
-// part. Text written into the tree goes through the XML
+// its namespaces to other prefixes reads the same. A part is read by the linear reader
+// (Lector_Xml_Lineal.h) with a package part's bounds (Limites_Parte_Ooxml), in time that follows
+// its bytes however its names and namespaces are made; it refuses what a hostile part could use
+// against the program: a DTD (entities), nesting deeper than 256 elements, more than 512
+// attributes on one element, and trees that would take more memory than one package may fill;
+// each a typed error naming the part. Text written into the tree goes through the XML
 // writer: escaped, and characters that XML cannot hold are dropped by `Texto_Xml_Valido`.
 #pragma once
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+// A name as the tree holds it: as written (with its prefix: "w:val", "xmlns:w", "xml:space"), its
+// namespace ("" for none and for namespace declarations) and its local name ("val"). One is
+// shared by every element and attribute of that name, so that a node holds one pointer for the
+// three, and a tree takes as little memory as its reading may fill.
+struct Nombre_Xml : QSharedData {
+  QString escrito, uri, local;
+};
+using Nombre_Compartido = QExplicitlySharedDataPointer<Nombre_Xml>;
+Nombre_Compartido Nuevo_Nombre(const QString& escrito, const QString& uri, const QString& local);
+
 struct Atributo_Xml {
-  QString nombre;  // as written: "w:val", "xmlns:w", "xml:space"
-  QString uri;     // its namespace ("" for none and for namespace declarations)
-  QString local;   // "val"
+  Atributo_Xml(Nombre_Compartido nombre_, QString valor_) : nombre(std::move(nombre_)), valor(std::move(valor_)) {}
+  Atributo_Xml(const QString& escrito, const QString& uri, const QString& local, QString valor_)
+      : nombre(Nuevo_Nombre(escrito, uri, local)), valor(std::move(valor_)) {}
+  const QString& Nombre() const { return nombre->escrito; }
+  const QString& Uri() const { return nombre->uri; }
+  const QString& Local() const { return nombre->local; }
+
+  Nombre_Compartido nombre;
   QString valor;
 };
 
@@ -35,20 +51,25 @@ struct Nodo_Xml {
   enum class Tipo { Elemento, Texto, Comentario, Instruccion };
 
   Tipo tipo = Tipo::Elemento;
-  QString nombre;  // element: as written ("w:tbl"); instruction: its target
-  QString uri;     // element's namespace
-  QString local;   // element's local name
-  QString texto;   // text, comment, instruction data
+  Nombre_Compartido nombre;  // element; instruction: its target as `escrito`; null for others
+  QString texto;             // text, comment, instruction data
   std::vector<Atributo_Xml> atributos;
   std::vector<std::unique_ptr<Nodo_Xml>> hijos;
   Nodo_Xml* padre = nullptr;
 
+  // Of an element: its name as written ("w:tbl"), its namespace and its local name; empty for
+  // other nodes.
+  const QString& Nombre() const { return nombre ? nombre->escrito : Vacio(); }
+  const QString& Uri() const { return nombre ? nombre->uri : Vacio(); }
+  const QString& Local() const { return nombre ? nombre->local : Vacio(); }
+
   // The local name is compared first: it tells most elements apart without the namespace.
   bool Es(const QString& espacio, QStringView nombre_local) const {
-    return tipo == Tipo::Elemento && local == nombre_local && uri == espacio;
+    return tipo == Tipo::Elemento && nombre && nombre->local == nombre_local && nombre->uri == espacio;
   }
   bool Es(const QString& espacio, const char* nombre_local) const {
-    return tipo == Tipo::Elemento && local == QLatin1StringView(nombre_local) && uri == espacio;
+    return tipo == Tipo::Elemento && nombre && nombre->local == QLatin1StringView(nombre_local) &&
+           nombre->uri == espacio;
   }
   // The first child element of this name, or null.
   Nodo_Xml* Hijo(const QString& espacio, const char* nombre_local) const;
@@ -68,14 +89,18 @@ struct Nodo_Xml {
   size_t Posicion(const Nodo_Xml* hijo) const;
   // A deep copy, without a parent.
   std::unique_ptr<Nodo_Xml> Copia() const;
+
+ private:
+  static const QString& Vacio();
 };
 
 class Documento_Xml {
  public:
   // The tree of a part; `parte` names it in error texts. Errors: Formato (bad XML with its line,
-  // a DTD), Limite (too deep, too many nodes, more work than its reading may take). The parts of
-  // one package share that work's bound through `trabajo`, which each reading adds to.
-  static Documento_Xml Leer(const std::string& bytes, const std::string& parte, uint64_t* trabajo = nullptr);
+  // a DTD), Limite (too deep, too many attributes on one element, a tree too large). The parts of
+  // one package share the bound on their trees' memory through `memoria`, which each reading adds
+  // to.
+  static Documento_Xml Leer(const std::string& bytes, const std::string& parte, uint64_t* memoria = nullptr);
 
   // The root element.
   Nodo_Xml* Raiz() const { return raiz_; }

@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <QXmlStreamReader>
+
 #include <cmath>
 #include <cerrno>
 #include <cstdio>

@@ -2,29 +2,31 @@
 
 #include <strings.h>
 
+#include <QByteArrayView>
+#include <QHashFunctions>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 
 bool Espacio_Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool Inicio_Nombre(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
-}
-
-bool Resto_Nombre(unsigned char c) { return Inicio_Nombre(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+// What each byte may be in a name: 1 its start (and any place), 2 only after its start.
+constexpr auto Bytes_Nombre = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80) t[size_t(c)] = 1;
+    else if ((c >= '0' && c <= '9') || c == '-' || c == '.') t[size_t(c)] = 2;
+  }
+  return t;
+}();
 
 std::string_view Local(std::string_view nombre) {
   const size_t dos_puntos = nombre.find(':');
   return dos_puntos == nombre.npos ? nombre : nombre.substr(dos_puntos + 1);
-}
-
-std::string_view Prefijo(std::string_view nombre) {
-  const size_t dos_puntos = nombre.find(':');
-  return dos_puntos == nombre.npos ? std::string_view() : nombre.substr(0, dos_puntos);
 }
 
 bool Caracter_Xml(uint32_t c) {
@@ -56,6 +58,13 @@ size_t Primer_Caracter_Invalido(std::string_view s) {
   const size_t n = s.size();
   size_t i = 0;
   while (i < n) {
+    // Printable ASCII, most of a part, eight bytes at a time: none at or above 0x80, none below 0x20.
+    constexpr uint64_t altos = 0x8080808080808080ull, espacios = 0x2020202020202020ull;
+    for (uint64_t w; i + 8 <= n; i += 8) {
+      std::memcpy(&w, b + i, 8);
+      if ((w & altos) || ((w - espacios) & ~w & altos)) break;
+    }
+    if (i >= n) break;
     const unsigned char c = b[i];
     if (c >= 0x20 && c < 0x80) {
       ++i;
@@ -84,14 +93,14 @@ size_t Primer_Caracter_Invalido(std::string_view s) {
   return s.npos;
 }
 
-// The encoding the XML declaration names, if any.
-std::string Codificacion_Declarada(std::string_view x) {
+// The value of a pseudo-attribute of the XML declaration ("encoding", "standalone"), if any.
+std::string Valor_Declarado(std::string_view x, std::string_view nombre) {
   if (x.substr(0, 5) != "<?xml") return {};
   const size_t fin = x.find("?>");
   const std::string_view decl = x.substr(0, fin);
-  const size_t e = decl.find("encoding");
+  const size_t e = decl.find(nombre);
   if (e == decl.npos) return {};
-  size_t p = e + 8;
+  size_t p = e + nombre.size();
   while (p < decl.size() && Espacio_Blanco(decl[p])) ++p;
   if (p >= decl.size() || decl[p] != '=') return {};
   ++p;
@@ -101,6 +110,20 @@ std::string Codificacion_Declarada(std::string_view x) {
   if (cierre == decl.npos) return {};
   return std::string(decl.substr(p + 1, cierre - p - 1));
 }
+
+// Text with its line ends made "\n", as a reader gives every text.
+void Anhadir_Normalizado(std::string_view texto, std::string& destino) {
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r') {
+      destino += '\n';
+      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    } else {
+      destino += texto[i];
+    }
+  }
+}
+
+constexpr std::string_view Espacio_Xml = "http://www.w3.org/XML/1998/namespace";
 
 bool Es_Utf8(const std::string& nombre) {
   return nombre.empty() || strcasecmp(nombre.c_str(), "utf-8") == 0 || strcasecmp(nombre.c_str(), "utf8") == 0;
@@ -116,7 +139,7 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
     otra = "UTF-16";
   } else {
     if (x_.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) x_.remove_prefix(3);
-    const std::string declarada = Codificacion_Declarada(x_);
+    const std::string declarada = Valor_Declarado(x_, "encoding");
     if (!Es_Utf8(declarada)) otra = declarada;
   }
   if (!otra.empty()) {
@@ -133,6 +156,15 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
     p_ = malo;
     Fallar("it holds a byte that is no character of XML");
   }
+  declaracion_ = x_.size() > 5 && x_.substr(0, 5) == "<?xml" && Espacio_Blanco(x_[5]);
+  independiente_ = declaracion_ && Valor_Declarado(x_, "standalone") == "yes";
+  uris_.emplace_back();
+  numeros_uri_.emplace(uris_.back(), 0);
+  espacio_xml_ = Numero_Uri(Espacio_Xml);
+}
+
+size_t Hash_Texto::operator()(std::string_view texto) const noexcept {
+  return qHash(QByteArrayView(texto.data(), qsizetype(texto.size())), QHashSeed::globalSeed());
 }
 
 void Lector_Xml_Lineal::Fallar(const std::string& que, bool limite) const {
@@ -160,11 +192,51 @@ Lector_Xml_Lineal::Ficha Lector_Xml_Lineal::Leer() {
       return Ficha::Fin;
     }
     if (c == '!' || c == '?') {
-      Pasar_Especial(nullptr);
+      std::string_view dentro;
+      Pasar_Especial(&dentro);
       continue;
     }
     Etiqueta_Inicio();
     return Ficha::Inicio;
+  }
+}
+
+Lector_Xml_Lineal::Ficha Lector_Xml_Lineal::Leer_Nodo() {
+  for (;;) {
+    if (fin_pendiente_ || p_ >= x_.size()) return Leer();
+    if (x_[p_] != '<') {
+      if (abiertos_.empty()) {
+        Pasar_Texto(nullptr);  // only blank space may stand there
+        continue;
+      }
+      contenido_.clear();
+      Pasar_Texto(&contenido_);
+      return Ficha::Texto;
+    }
+    const char c = p_ + 1 < x_.size() ? x_[p_ + 1] : '\0';
+    if (c != '!' && c != '?') return Leer();
+    std::string_view dentro;
+    contenido_.clear();
+    switch (Pasar_Especial(&dentro)) {
+      case Especial::Declaracion:
+        continue;
+      case Especial::Cdata:
+        Anhadir_Normalizado(dentro, contenido_);
+        return Ficha::Texto;
+      case Especial::Comentario:
+        Anhadir_Normalizado(dentro, contenido_);
+        return Ficha::Comentario;
+      case Especial::Instruccion: {
+        size_t fin_destino = 0;
+        while (fin_destino < dentro.size() && !Espacio_Blanco(dentro[fin_destino])) ++fin_destino;
+        if (fin_destino == 0) Fallar("a processing instruction has no target");
+        nombre_ = dentro.substr(0, fin_destino);
+        size_t datos = fin_destino;
+        while (datos < dentro.size() && Espacio_Blanco(dentro[datos])) ++datos;
+        Anhadir_Normalizado(dentro.substr(datos), contenido_);
+        return Ficha::Instruccion;
+      }
+    }
   }
 }
 
@@ -190,7 +262,8 @@ std::string Lector_Xml_Lineal::Texto() {
     if (c == '/') {
       Etiqueta_Fin();
     } else if (c == '!' || c == '?') {
-      Pasar_Especial(&texto);
+      std::string_view dentro;
+      if (Pasar_Especial(&dentro) == Especial::Cdata) Anhadir_Normalizado(dentro, texto);
     } else {
       Etiqueta_Inicio();
       if (fin_pendiente_) Leer();
@@ -295,7 +368,7 @@ void Lector_Xml_Lineal::Referencia(std::string* destino) {
   p_ = fin + 1;
 }
 
-void Lector_Xml_Lineal::Pasar_Especial(std::string* destino) {
+Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* dentro) {
   // p_ is at "<!" or "<?".
   const std::string_view resto = x_.substr(p_);
   auto hasta = [&](std::string_view inicio, std::string_view fin) {
@@ -304,75 +377,140 @@ void Lector_Xml_Lineal::Pasar_Especial(std::string* destino) {
       p_ = x_.size();
       Fallar("the document ends inside " + std::string(inicio));
     }
-    const std::string_view dentro = x_.substr(p_ + inicio.size(), f - p_ - inicio.size());
+    *dentro = x_.substr(p_ + inicio.size(), f - p_ - inicio.size());
     p_ = f + fin.size();
-    return dentro;
   };
   if (resto.substr(0, 4) == "<!--") {
     hasta("<!--", "-->");
-  } else if (resto.substr(0, 9) == "<![CDATA[") {
+    return Especial::Comentario;
+  }
+  if (resto.substr(0, 9) == "<![CDATA[") {
     if (abiertos_.empty()) Fallar("a CDATA section lies outside the root element");
-    const std::string_view dentro = hasta("<![CDATA[", "]]>");
-    if (destino) {
-      for (size_t i = 0; i < dentro.size(); ++i) {
-        if (dentro[i] == '\r') {
-          *destino += '\n';
-          if (i + 1 < dentro.size() && dentro[i + 1] == '\n') ++i;
-        } else {
-          *destino += dentro[i];
-        }
-      }
-    }
-  } else if (resto.substr(0, 2) == "<?") {
+    hasta("<![CDATA[", "]]>");
+    return Especial::Cdata;
+  }
+  if (resto.substr(0, 2) == "<?") {
     const size_t inicio = p_;
-    const std::string_view dentro = hasta("<?", "?>");
-    const bool declaracion = dentro.size() >= 3 && strncasecmp(dentro.data(), "xml", 3) == 0 &&
-                             (dentro.size() == 3 || Espacio_Blanco(dentro[3]));
+    hasta("<?", "?>");
+    const bool declaracion = dentro->size() >= 3 && strncasecmp(dentro->data(), "xml", 3) == 0 &&
+                             (dentro->size() == 3 || Espacio_Blanco((*dentro)[3]));
     if (declaracion && inicio != 0) {
       p_ = inicio;
       Fallar("an XML declaration stands after the start");
     }
-  } else if (resto.substr(0, 9) == "<!DOCTYPE") {
-    Fallar("the document declares a DTD");
-  } else {
-    Fallar("a tag begins with <!");
+    return declaracion ? Especial::Declaracion : Especial::Instruccion;
   }
+  if (resto.substr(0, 9) == "<!DOCTYPE") Fallar("the document declares a DTD");
+  Fallar("a tag begins with <!");
 }
 
-size_t Lector_Xml_Lineal::Leer_Nombre() {
+std::string_view Lector_Xml_Lineal::Leer_Nombre(uint32_t& dos_puntos) {
   const size_t inicio = p_;
-  if (p_ >= x_.size() || !Inicio_Nombre(static_cast<unsigned char>(x_[p_]))) Fallar("a tag or an attribute has no valid name");
-  ++p_;
-  while (p_ < x_.size() && Resto_Nombre(static_cast<unsigned char>(x_[p_]))) ++p_;
-  return inicio;
-}
-
-const std::string_view* Lector_Xml_Lineal::Uri(std::string_view prefijo) const {
-  const auto i = en_vigor_.find(prefijo);
-  return i == en_vigor_.end() ? nullptr : &espacios_[i->second].uri;
-}
-
-void Lector_Xml_Lineal::Declarar(std::string_view prefijo, std::string_view uri) {
-  const auto [i, nuevo] = en_vigor_.try_emplace(prefijo, espacios_.size());
-  espacios_.push_back({prefijo, uri, abiertos_.size(), nuevo ? Espacio::Ninguna : i->second});
-  if (!nuevo) i->second = espacios_.size() - 1;
-}
-
-size_t Lector_Xml_Lineal::Atributos_Con_Prefijo() const {
-  size_t n = 0;
-  for (const auto& at : atributos_) {
-    const std::string_view prefijo = Prefijo(at.nombre);
-    n += !prefijo.empty() && prefijo != "xmlns";
-  }
-  return n;
-}
-
-void Lector_Xml_Lineal::Comprobar_Prefijo(std::string_view nombre, bool atributo) const {
-  const std::string_view prefijo = Prefijo(nombre);
-  if (nombre.find(':') != nombre.npos && (prefijo.empty() || Local(nombre).empty() || Local(nombre).find(':') != nombre.npos))
+  if (p_ >= x_.size() || Bytes_Nombre[static_cast<unsigned char>(x_[p_])] != 1) Fallar("a tag or an attribute has no valid name");
+  size_t primero = x_.npos;
+  for (++p_; p_ < x_.size() && Bytes_Nombre[static_cast<unsigned char>(x_[p_])]; ++p_)
+    if (x_[p_] == ':' && primero == x_.npos) primero = p_;
+  const std::string_view nombre = x_.substr(inicio, p_ - inicio);
+  // A qualified name: no colon, or one with a prefix before it and a local name after it.
+  if (x_[inicio] == ':' ||
+      (primero != x_.npos && (primero + 1 == p_ || nombre.find(':', primero - inicio + 1) != nombre.npos)))
     Fallar("the name " + std::string(nombre) + " is not a qualified name");
-  if (prefijo.empty() || prefijo == "xml" || (atributo && prefijo == "xmlns")) return;
-  if (!Uri(prefijo)) Fallar("the namespace prefix " + std::string(prefijo) + " is not declared");
+  dos_puntos = primero == x_.npos ? Sin_Dos_Puntos : uint32_t(primero - inicio);
+  return nombre;
+}
+
+uint32_t Lector_Xml_Lineal::Numero_Prefijo(std::string_view prefijo) {
+  const auto [i, nuevo] = prefijos_.try_emplace(prefijo, uint32_t(en_vigor_.size()));
+  if (nuevo) en_vigor_.push_back(Declaracion_Espacio::Ninguna);
+  return i->second;
+}
+
+uint32_t Lector_Xml_Lineal::Numero_Uri(std::string_view uri) {
+  const auto i = numeros_uri_.find(uri);
+  if (i != numeros_uri_.end()) return i->second;
+  uris_.emplace_back(uri);  // a deque: the strings the table's keys view never move
+  const auto numero = uint32_t(uris_.size() - 1);
+  numeros_uri_.emplace(uris_.back(), numero);
+  return numero;
+}
+
+bool Lector_Xml_Lineal::Espacio_De(std::string_view prefijo, uint32_t& espacio) {
+  if (prefijo == "xml") {
+    espacio = espacio_xml_;
+    return true;
+  }
+  const auto i = prefijos_.find(prefijo);
+  if (i == prefijos_.end() || en_vigor_[i->second] == Declaracion_Espacio::Ninguna) return false;
+  // A declaration's URI is numbered when a name first uses it: declarations that nothing uses
+  // cost no hashing of their URIs.
+  Declaracion_Espacio& d = declaraciones_[en_vigor_[i->second]];
+  if (d.uri == Declaracion_Espacio::Sin_Numero) d.uri = Numero_Uri(Decodificar(d.uri_escrita));
+  espacio = d.uri;
+  return true;
+}
+
+void Lector_Xml_Lineal::Declarar(std::string_view prefijo, std::string_view uri_escrita) {
+  const uint32_t numero = Numero_Prefijo(prefijo);
+  const size_t en_vigor = en_vigor_[numero];
+  if (en_vigor != Declaracion_Espacio::Ninguna && declaraciones_[en_vigor].profundidad == abiertos_.size())
+    Fallar(prefijo.empty() ? "the attribute xmlns is repeated" : "the attribute xmlns:" + std::string(prefijo) + " is repeated");
+  declaraciones_.push_back({numero, Declaracion_Espacio::Sin_Numero, uri_escrita, abiertos_.size(), en_vigor});
+  en_vigor_[numero] = declaraciones_.size() - 1;
+}
+
+std::string_view Lector_Xml_Lineal::Prefijo_De(std::string_view nombre, uint32_t dos_puntos) {
+  return dos_puntos == Sin_Dos_Puntos ? std::string_view() : nombre.substr(0, dos_puntos);
+}
+
+std::string_view Lector_Xml_Lineal::Local_De(std::string_view nombre, uint32_t dos_puntos) {
+  return dos_puntos == Sin_Dos_Puntos ? nombre : nombre.substr(dos_puntos + 1);
+}
+
+std::string_view Lector_Xml_Lineal::Local_Atributo(size_t i) const {
+  const Atributo_Leido& a = atributos_[i];
+  return a.declaracion ? std::string_view() : Local_De(a.nombre, a.dos_puntos);
+}
+
+uint32_t Lector_Xml_Lineal::Resolver_Nombre(std::string_view nombre, uint32_t dos_puntos, bool atributo) {
+  uint32_t espacio = 0;
+  if (dos_puntos == Sin_Dos_Puntos) {
+    // An attribute without a prefix is in no namespace; an element is in the default one.
+    if (!atributo) Espacio_De({}, espacio);
+    return espacio;
+  }
+  const std::string_view prefijo = Prefijo_De(nombre, dos_puntos);
+  if (!Espacio_De(prefijo, espacio)) Fallar("the namespace prefix " + std::string(prefijo) + " is not declared");
+  return espacio;
+}
+
+void Lector_Xml_Lineal::Comprobar_Atributos_Unicos() {
+  // By namespace and local name, which also finds a name written twice (a declaration written
+  // twice was found as it was declared): two prefixes may stand for one namespace. A few
+  // attributes are compared pairwise, many through their sorted hashes.
+  auto iguales = [&](size_t i, size_t j) {
+    const Atributo_Leido &a = atributos_[i], &b = atributos_[j];
+    return !a.declaracion && !b.declaracion && a.espacio == b.espacio &&
+           Local_De(a.nombre, a.dos_puntos) == Local_De(b.nombre, b.dos_puntos);
+  };
+  const size_t n = atributos_.size();
+  if (n <= 16) {
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (iguales(i, j)) Fallar("the attribute " + std::string(atributos_[i].nombre) + " is repeated");
+    return;
+  }
+  const Hash_Texto hash;
+  claves_.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const Atributo_Leido& a = atributos_[i];
+    if (!a.declaracion)
+      claves_.push_back({hash(Local_De(a.nombre, a.dos_puntos)) ^ (size_t(a.espacio) * 0x9E3779B97F4A7C15ull), i});
+  }
+  std::sort(claves_.begin(), claves_.end());
+  for (size_t k = 0; k < claves_.size(); ++k)
+    for (size_t m = k + 1; m < claves_.size() && claves_[m].first == claves_[k].first; ++m)
+      if (iguales(claves_[k].second, claves_[m].second))
+        Fallar("the attribute " + std::string(atributos_[claves_[m].second].nombre) + " is repeated");
 }
 
 void Lector_Xml_Lineal::Etiqueta_Inicio() {
@@ -380,8 +518,8 @@ void Lector_Xml_Lineal::Etiqueta_Inicio() {
   if (raiz_vista_ && abiertos_.empty()) Fallar("there is an element after the root element");
   if (++elementos_ > max_elementos_) Fallar("it holds more than " + std::to_string(max_elementos_) + " elements", true);
   ++p_;
-  const size_t inicio = Leer_Nombre();
-  const std::string_view nombre = x_.substr(inicio, p_ - inicio);
+  uint32_t dos_puntos = 0;
+  const std::string_view nombre = Leer_Nombre(dos_puntos);
   atributos_.clear();
   bool vacio = false;
   for (;;) {
@@ -399,76 +537,72 @@ void Lector_Xml_Lineal::Etiqueta_Inicio() {
       break;
     }
     if (p_ == antes) Fallar("attributes are not apart");
-    const size_t a = Leer_Nombre();
-    const std::string_view atributo = x_.substr(a, p_ - a);
+    uint32_t dos_puntos_atributo = 0;
+    const std::string_view atributo = Leer_Nombre(dos_puntos_atributo);
     while (p_ < x_.size() && Espacio_Blanco(x_[p_])) ++p_;
     if (p_ >= x_.size() || x_[p_] != '=') Fallar("the attribute " + std::string(atributo) + " has no value");
     ++p_;
     while (p_ < x_.size() && Espacio_Blanco(x_[p_])) ++p_;
     if (p_ >= x_.size() || (x_[p_] != '"' && x_[p_] != '\'')) Fallar("the value of " + std::string(atributo) + " is not quoted");
     const char comilla = x_[p_];
-    const size_t cierre = x_.find(comilla, p_ + 1);
-    if (cierre == x_.npos) Fallar("the document ends inside an attribute value");
-    const std::string_view valor = x_.substr(p_ + 1, cierre - p_ - 1);
-    if (valor.find('<') != valor.npos) Fallar("the value of " + std::string(atributo) + " holds a <");
-    const size_t base = size_t(valor.data() - x_.data());
-    for (size_t amp = valor.find('&'); amp != valor.npos; amp = valor.find('&', p_ - base)) {
-      p_ = base + amp;
-      Referencia(nullptr);
+    // The value in one pass: its end, and the references it holds checked.
+    const size_t base = p_ + 1;
+    size_t q = base;
+    for (; q < x_.size() && x_[q] != comilla; ++q) {
+      if (x_[q] == '<') {
+        p_ = q;
+        Fallar("the value of " + std::string(atributo) + " holds a <");
+      }
+      if (x_[q] == '&') {
+        p_ = q;
+        Referencia(nullptr);
+        q = p_ - 1;
+      }
     }
-    p_ = cierre + 1;
+    if (q >= x_.size()) Fallar("the document ends inside an attribute value");
+    const std::string_view valor = x_.substr(base, q - base);
+    p_ = q + 1;
     if (int(atributos_.size()) >= limites_.atributos)
       Fallar("an element has more than " + std::to_string(limites_.atributos) + " attributes", true);
-    atributos_.push_back({atributo, valor});
-  }
-  // Each attribute once: a few are compared pairwise, many through a sorted copy.
-  if (atributos_.size() <= 16) {
-    for (size_t i = 0; i < atributos_.size(); ++i)
-      for (size_t j = 0; j < i; ++j)
-        if (atributos_[i].nombre == atributos_[j].nombre) Fallar("the attribute " + std::string(atributos_[i].nombre) + " is repeated");
-  } else {
-    std::vector<std::string_view> nombres;
-    for (const auto& at : atributos_) nombres.push_back(at.nombre);
-    std::sort(nombres.begin(), nombres.end());
-    if (std::adjacent_find(nombres.begin(), nombres.end()) != nombres.end()) Fallar("an attribute is repeated");
+    atributos_.push_back({atributo, valor, dos_puntos_atributo, 0,
+                          atributo == "xmlns" || Prefijo_De(atributo, dos_puntos_atributo) == "xmlns"});
   }
   if (int(abiertos_.size()) >= limites_.profundidad)
     Fallar("elements nest more than " + std::to_string(limites_.profundidad) + " deep", true);
   abiertos_.push_back(nombre);
   raiz_vista_ = true;
   for (const auto& at : atributos_) {
-    if (at.nombre == "xmlns") {
-      Declarar({}, at.valor);
-    } else if (Prefijo(at.nombre) == "xmlns") {
-      if (at.valor.empty()) Fallar("the namespace prefix " + std::string(Local(at.nombre)) + " is declared empty");
-      Declarar(Local(at.nombre), at.valor);
-    }
+    if (!at.declaracion) continue;
+    const std::string_view prefijo = Local_De(at.nombre, at.dos_puntos);
+    if (at.dos_puntos != Sin_Dos_Puntos && at.valor.empty())
+      Fallar("the namespace prefix " + std::string(prefijo) + " is declared empty");
+    Declarar(at.dos_puntos == Sin_Dos_Puntos ? std::string_view() : prefijo, at.valor);
   }
-  Comprobar_Prefijo(nombre, false);
-  for (const auto& at : atributos_) Comprobar_Prefijo(at.nombre, true);
-  nombre_ = Local(nombre);
+  espacio_ = Resolver_Nombre(nombre, dos_puntos, false);
+  for (auto& at : atributos_)
+    if (!at.declaracion) at.espacio = Resolver_Nombre(at.nombre, at.dos_puntos, true);
+  Comprobar_Atributos_Unicos();
+  nombre_ = Local_De(nombre, dos_puntos);
   fin_pendiente_ = vacio;
 }
 
 void Lector_Xml_Lineal::Etiqueta_Fin() {
   // p_ is at "</".
   p_ += 2;
-  const size_t inicio = Leer_Nombre();
-  const std::string_view nombre = x_.substr(inicio, p_ - inicio);
+  uint32_t dos_puntos = 0;
+  const std::string_view nombre = Leer_Nombre(dos_puntos);
   while (p_ < x_.size() && Espacio_Blanco(x_[p_])) ++p_;
   if (p_ >= x_.size() || x_[p_] != '>') Fallar("an end tag is not closed");
   ++p_;
   if (abiertos_.empty() || abiertos_.back() != nombre) Fallar("the end tag </" + std::string(nombre) + "> matches no start tag");
-  nombre_ = Local(nombre);
+  nombre_ = Local_De(nombre, dos_puntos);
   Cerrar_Elemento();
 }
 
 void Lector_Xml_Lineal::Cerrar_Elemento() {
-  while (!espacios_.empty() && espacios_.back().profundidad == abiertos_.size()) {
-    const Espacio& e = espacios_.back();
-    if (e.oculta == Espacio::Ninguna) en_vigor_.erase(e.prefijo);
-    else en_vigor_[e.prefijo] = e.oculta;
-    espacios_.pop_back();
+  while (!declaraciones_.empty() && declaraciones_.back().profundidad == abiertos_.size()) {
+    en_vigor_[declaraciones_.back().prefijo] = declaraciones_.back().oculta;
+    declaraciones_.pop_back();
   }
   abiertos_.pop_back();
 }
@@ -502,11 +636,8 @@ std::string_view Lector_Xml_Lineal::Atributo(std::string_view nombre) {
 }
 
 std::string_view Lector_Xml_Lineal::Atributo(std::string_view espacio, std::string_view nombre) {
-  for (const auto& at : atributos_) {
-    const std::string_view prefijo = Prefijo(at.nombre);
-    if (prefijo.empty() || prefijo == "xmlns" || Local(at.nombre) != nombre) continue;
-    const std::string_view* uri = Uri(prefijo);
-    if (uri && Decodificar(*uri) == espacio) return Decodificar(at.valor);
-  }
+  for (const auto& at : atributos_)
+    if (at.espacio && Local_De(at.nombre, at.dos_puntos) == nombre && uris_[at.espacio] == espacio)
+      return Decodificar(at.valor);
   return {};
 }

@@ -1,27 +1,37 @@
-// A pull reader for the large XML parts of a workbook (sheets, shared strings), in one pass over
-// the bytes and without building a string per tag: names and attribute values are views of the
-// text, decoded only when they hold a reference or a line end. It checks what a conforming reader
-// checks on these parts (well-formed tags and references, one root, declared namespace prefixes,
-// UTF-8, attributes named once) and refuses a DTD, so a part it reads is one Qt's reader reads
-// alike; it also keeps to a nesting and an attribute limit, and looks a namespace prefix up in
-// an ordered index of the declarations in scope (never through all of them), so work stays
-// linear in the size, however many prefixes a part declares.
+// A pull reader for the XML parts of a package (sheets, shared strings, relationships, and the
+// report templates' parts that become trees, Arbol_Xml.h), in one pass over the bytes and without
+// building a string per tag: names and attribute values are views of the text, decoded only when
+// they hold a reference or a line end. It checks what a conforming namespace-aware reader checks
+// on these parts (well-formed tags and references, one root, declared namespace prefixes, UTF-8,
+// attributes named once, by their written and by their expanded names) and refuses a DTD; it also
+// keeps to a nesting and an attribute limit. Its work is linear in the bytes whatever a part is
+// made of: a namespace prefix or URI is hashed once where it is written (with the process's
+// random seed, so that no part can crowd one bucket) and then stands as a number, and a
+// declaration that hides another costs two steps of a vector.
 //
 //   Lector_Xml_Lineal xml(bytes, {256, 512});  // bytes must outlive the reader
 //   while (xml.Siguiente_Inicio())              // each start tag, in document order
 //     if (xml.Nombre() == "v") texto = xml.Texto();
 //
-// Every fault throws Fallo_Xml_Lineal with a plain description; `limite` tells a text past the
-// limits from a malformed one.
+// `Leer_Nodo` gives text, comments and processing instructions as well, for a reader that keeps
+// them. Every fault throws Fallo_Xml_Lineal with a plain description; `limite` tells a text past
+// the limits from a malformed one.
 #pragma once
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Revision_Xml.h"
+
+// A text's hash under the process's random seed: a table keyed by names from a file cannot be
+// made to put them all in one bucket.
+struct Hash_Texto {
+  size_t operator()(std::string_view texto) const noexcept;
+};
 
 struct Fallo_Xml_Lineal : std::runtime_error {
   Fallo_Xml_Lineal(const std::string& que, bool fuera_de_limites) : std::runtime_error(que), limite(fuera_de_limites) {}
@@ -30,7 +40,7 @@ struct Fallo_Xml_Lineal : std::runtime_error {
 
 class Lector_Xml_Lineal {
  public:
-  enum class Ficha { Inicio, Fin, Fin_Documento };
+  enum class Ficha { Inicio, Fin, Fin_Documento, Texto, Comentario, Instruccion };
 
   // A part in another encoding than UTF-8 (a byte-order mark or its declaration says which) is
   // first converted into `convertido_`.
@@ -40,18 +50,41 @@ class Lector_Xml_Lineal {
   // The next start or end tag (text, comments and instructions are checked and passed over); an
   // empty element gives its start and then its end.
   Ficha Leer();
+  // The next node: a tag as Leer gives it, or a text (a CDATA section is one of its own), a
+  // comment or a processing instruction, inside the root or around it. The XML declaration and
+  // the blank space around the root are no nodes.
+  Ficha Leer_Nodo();
   // The next start tag; false at the end of the document.
   bool Siguiente_Inicio();
-  // Of the tag just read: its local name, and its depth (1 for the root).
+  // Of the tag just read: its local name, and its depth (1 for the root). Of an instruction: its
+  // target.
   std::string_view Nombre() const { return nombre_; }
   int Profundidad() const { return int(abiertos_.size()); }
+  // Of the text, comment or instruction just read by Leer_Nodo: its text with references
+  // replaced and line ends made "\n" (an instruction's: what follows its target).
+  const std::string& Contenido() const { return contenido_; }
+  // Whether the text begins with an XML declaration, and whether it says standalone="yes".
+  bool Con_Declaracion() const { return declaracion_; }
+  bool Independiente() const { return independiente_; }
   // Start tags read so far.
   uint64_t Elementos() const { return elementos_; }
-  // Of the start tag just read: its attributes (namespace declarations included) and how many of
-  // them carry a prefix (declarations excluded); the namespace declarations in scope there.
+
+  // Namespaces are numbered as they are met: 0 is none, and one number stands for one URI however
+  // often it is declared.
+  std::string_view Uri(uint32_t espacio) const { return uris_[espacio]; }
+  // Of the start tag just read: its name as written, and its namespace.
+  std::string_view Nombre_Escrito() const { return abiertos_.back(); }
+  uint32_t Espacio() const { return espacio_; }
+  // Of the start tag just read: its attributes, namespace declarations included, in the order
+  // written. Of each: its name as written, its local name (empty for a declaration), its namespace
+  // (0 for none and for a declaration), and its value with references replaced and blanks made
+  // spaces, a view that holds until the next call.
   size_t Atributos() const { return atributos_.size(); }
-  size_t Atributos_Con_Prefijo() const;
-  size_t Espacios_En_Ambito() const { return espacios_.size(); }
+  std::string_view Nombre_Atributo(size_t i) const { return atributos_[i].nombre; }
+  std::string_view Local_Atributo(size_t i) const;
+  bool Es_Declaracion(size_t i) const { return atributos_[i].declaracion; }
+  uint32_t Espacio_Atributo(size_t i) const { return atributos_[i].espacio; }
+  std::string_view Valor_Atributo(size_t i) { return Decodificar(atributos_[i].valor); }
   // An attribute of the start tag just read, by qualified name or by namespace and local name;
   // empty when missing. The view holds until the next call.
   std::string_view Atributo(std::string_view nombre);
@@ -62,28 +95,46 @@ class Lector_Xml_Lineal {
   void Saltar();
 
  private:
+  static constexpr uint32_t Sin_Dos_Puntos = UINT32_MAX;
   struct Atributo_Leido {
     std::string_view nombre;  // qualified
     std::string_view valor;   // as written, between the quotes
+    uint32_t dos_puntos;      // where the prefix ends in the name, or Sin_Dos_Puntos
+    uint32_t espacio = 0;
+    bool declaracion = false;
   };
-  struct Espacio {
-    std::string_view prefijo, uri;
+  struct Declaracion_Espacio {
+    uint32_t prefijo;
+    uint32_t uri;  // its number, or Sin_Numero until a name uses it
+    std::string_view uri_escrita;
     size_t profundidad;
     size_t oculta;  // the declaration of the same prefix this one hides, or Ninguna
     static constexpr size_t Ninguna = SIZE_MAX;
+    static constexpr uint32_t Sin_Numero = UINT32_MAX;
   };
+  enum class Especial { Comentario, Cdata, Instruccion, Declaracion };
   [[noreturn]] void Fallar(const std::string& que, bool limite = false) const;
   void Etiqueta_Inicio();
   void Etiqueta_Fin();
+  void Comprobar_Atributos_Unicos();
   void Pasar_Texto(std::string* destino);
-  void Pasar_Especial(std::string* destino);  // <!-- -->, <![CDATA[ ]]> (text), <? ?>, <!DOCTYPE
-  size_t Leer_Nombre();
+  // <!-- -->, <![CDATA[ ]]>, <? ?> (the XML declaration apart), or a refused <!DOCTYPE: which one,
+  // and what it holds between its marks.
+  Especial Pasar_Especial(std::string_view* dentro);
+  // A name at p_, checked as a qualified name; `dos_puntos` where its prefix ends.
+  std::string_view Leer_Nombre(uint32_t& dos_puntos);
+  static std::string_view Prefijo_De(std::string_view nombre, uint32_t dos_puntos);
+  static std::string_view Local_De(std::string_view nombre, uint32_t dos_puntos);
   void Referencia(std::string* destino);
   std::string_view Decodificar(std::string_view valor);
-  const std::string_view* Uri(std::string_view prefijo) const;
-  void Declarar(std::string_view prefijo, std::string_view uri);
+  uint32_t Numero_Prefijo(std::string_view prefijo);
+  uint32_t Numero_Uri(std::string_view uri);
+  // The namespace a prefix stands for where the reader is; false when it is not declared.
+  bool Espacio_De(std::string_view prefijo, uint32_t& espacio);
+  void Declarar(std::string_view prefijo, std::string_view uri_escrita);
   void Cerrar_Elemento();  // the open element's end: its declarations go out of scope
-  void Comprobar_Prefijo(std::string_view nombre, bool atributo) const;
+  // The namespace of an element's or an attribute's name where the reader is.
+  uint32_t Resolver_Nombre(std::string_view nombre, uint32_t dos_puntos, bool atributo);
 
   std::string convertido_;
   std::string_view x_;
@@ -92,13 +143,22 @@ class Lector_Xml_Lineal {
   uint64_t max_elementos_;
   uint64_t elementos_ = 0;
   std::vector<std::string_view> abiertos_;  // qualified names of the open elements
-  std::vector<Espacio> espacios_;  // the declarations in scope, innermost last
-  // Each prefix in scope and its innermost declaration in espacios_. Ordered, not hashed: a part
-  // cannot choose prefixes that all fall into one bucket.
-  std::map<std::string_view, size_t> en_vigor_;
+  std::vector<Declaracion_Espacio> declaraciones_;  // the declarations in scope, innermost last
+  // Each prefix met and its number; by number, its innermost declaration in scope.
+  std::unordered_map<std::string_view, uint32_t, Hash_Texto> prefijos_;
+  std::vector<size_t> en_vigor_;
+  // Each URI met and its number, and by number the URI (held here: a declared URI may need
+  // decoding).
+  std::unordered_map<std::string_view, uint32_t, Hash_Texto> numeros_uri_;
+  std::deque<std::string> uris_;
   std::vector<Atributo_Leido> atributos_;
+  std::vector<std::pair<size_t, size_t>> claves_;  // (hash, attribute) while attributes are compared
   std::string_view nombre_;
+  uint32_t espacio_ = 0;
+  uint32_t espacio_xml_ = 0;  // the namespace the prefix xml always stands for
+  std::string contenido_;
   std::string decodificado_;
   bool fin_pendiente_ = false;  // an empty element's end is still to be given
   bool raiz_vista_ = false;
+  bool declaracion_ = false, independiente_ = false;
 };

@@ -92,7 +92,7 @@ QString Xml_Anclaje(int id, const QString& relacion, const QString& nombre, int 
 
 void Maximo_Id_Dibujo(const Nodo_Xml* n, int& maximo) {
   if (n->tipo != Nodo_Xml::Tipo::Elemento) return;
-  if (n->local == u"docPr") maximo = std::max(maximo, n->Atributo({}, "id").toInt());
+  if (n->Local() == u"docPr") maximo = std::max(maximo, n->Atributo({}, "id").toInt());
   for (const auto& h : n->hijos) Maximo_Id_Dibujo(h.get(), maximo);
 }
 
@@ -113,7 +113,7 @@ Paquete_Docx Paquete_Docx::Abrir(const std::string& ruta) {
   if (p.principal_.empty() || !p.Buscar_Si_Hay(p.principal_))
     Fallo(Clase_Error::Formato, ruta + " has no main document part");
   Nodo_Xml* raiz = p.Principal().Raiz();
-  if (raiz->local == u"document" && raiz->uri == W_ESTRICTO)
+  if (raiz->Local() == u"document" && raiz->Uri() == W_ESTRICTO)
     Fallo(Clase_Error::No_Admitido, ruta + " is a strict Office Open XML document, which is not supported");
   if (!raiz->Es(W_NS, "document") || !raiz->Hijo(W_NS, "body"))
     Fallo(Clase_Error::Formato, ruta + " is not a word-processor document");
@@ -133,7 +133,7 @@ Paquete_Docx::Parte& Paquete_Docx::Buscar(const std::string& nombre) {
 
 Documento_Xml& Paquete_Docx::Arbol(const std::string& nombre) {
   Parte& p = Buscar(nombre);
-  if (!p.arbol) p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre, &trabajo_lectura_));
+  if (!p.arbol) p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre, &memoria_arboles_));
   return *p.arbol;
 }
 

@@ -64,5 +64,5 @@ class Paquete_Docx {
   std::string ruta_;
   std::vector<Parte> partes_;
   std::string principal_;
-  uint64_t trabajo_lectura_ = 0;  // what reading its parts as trees took, which all share one bound
+  uint64_t memoria_arboles_ = 0;  // what the trees of its parts take, which all share one bound
 };

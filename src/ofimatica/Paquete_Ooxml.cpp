@@ -75,12 +75,6 @@ bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre) {
   return r.tipo.size() >= fin.size() && r.tipo.compare(r.tipo.size() - fin.size(), fin.size(), fin) == 0;
 }
 
-void Error_Xml(const std::string& parte, const QXmlStreamReader& xml) {
-  throw Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " is not well-formed XML (line " +
-                                                  std::to_string(xml.lineNumber()) + ": " +
-                                                  xml.errorString().toStdString() + ")");
-}
-
 void Error_Xml(const std::string& parte, const Fallo_Xml_Lineal& fallo) {
   if (fallo.limite) throw Error_Ofimatica(Clase_Error::Limite, "the part " + parte + " is refused: " + fallo.what());
   throw Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " is not well-formed XML: " + fallo.what());

@@ -1,7 +1,6 @@
 // What the .xlsx writer's finishing pass and the readers share about Office Open XML packages:
 // relationships between parts and how their targets resolve, and XML errors with their place.
 #pragma once
-#include <QXmlStreamReader>
 #include <string>
 #include <vector>
 
@@ -26,9 +25,6 @@ std::vector<Relacion_Ooxml> Leer_Relaciones(Lector_Zip& zip, const std::string& 
 std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std::string& parte);
 // Whether a relationship type ends with this name ("/worksheet", "/officeDocument").
 bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre);
-
-// A Formato error for the reader's XML error, with the part and line.
-[[noreturn]] void Error_Xml(const std::string& parte, const QXmlStreamReader& xml);
 
 // The bounds of a part read through the linear reader: the templates' nesting limit, and far
 // more attributes than an element of a package carries.

@@ -19,7 +19,7 @@ bool Es_W(const Nodo_Xml* n, QStringView local) { return n->Es(W_NS, local); }
 bool Es_Uno_De(const Nodo_Xml* n, std::initializer_list<QStringView> nombres) {
   if (n->tipo != Nodo_Xml::Tipo::Elemento) return false;
   for (QStringView nombre : nombres)
-    if (n->local == nombre) return n->uri == W_NS;
+    if (n->Local() == nombre) return n->Uri() == W_NS;
   return false;
 }
 
@@ -31,7 +31,7 @@ bool Es_Contenedor(const Nodo_Xml* n) {
 // Inside a paragraph: what holds no visible text (properties, deleted text, marks).
 bool Es_Ignorado(const Nodo_Xml* n) {
   if (n->tipo != Nodo_Xml::Tipo::Elemento) return true;
-  if (n->uri != W_NS) return false;  // math, alternate content: shown, but not text we search
+  if (n->Uri() != W_NS) return false;  // math, alternate content: shown, but not text we search
   return !Es_Contenedor(n) && !Es_W(n, u"r");
 }
 

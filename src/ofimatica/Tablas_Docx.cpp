@@ -28,9 +28,9 @@ constexpr const char* ORDEN_TCPR[] = {"cnfStyle", "tcW",        "gridSpan",    "
                                       "hideMark", "headers",    "cellIns",     "cellDel",   "cellMerge", "tcPrChange"};
 
 int Orden(const Nodo_Xml* n) {
-  if (n->tipo != Nodo_Xml::Tipo::Elemento || n->uri != W_NS) return -1;
+  if (n->tipo != Nodo_Xml::Tipo::Elemento || n->Uri() != W_NS) return -1;
   for (int i = 0; i < int(std::size(ORDEN_TCPR)); ++i)
-    if (n->local == QLatin1StringView(ORDEN_TCPR[i])) return i;
+    if (n->Local() == QLatin1StringView(ORDEN_TCPR[i])) return i;
   return -1;
 }
 

@@ -6,7 +6,7 @@
 // refused within 0.2 s, an update answer within 1 s (also one that never ends, from a local
 // server), a report template opened or refused within 1 s. Exits 1 when a target is missed.
 //
-// `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbook too), to
+// `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbooks too), to
 // import them in the program.
 #include <QApplication>
 #include <QByteArray>
@@ -209,6 +209,8 @@ int main(int argc, char** argv) {
       std::ofstream(std::string(argv[2]) + "/" + fichero + ".xlsx", std::ios::binary | std::ios::trunc) << l.bytes;
     }
     std::ofstream(std::string(argv[2]) + "/espacios_de_nombres.xlsx", std::ios::binary | std::ios::trunc) << Libro_Con_Espacios();
+    std::ofstream(std::string(argv[2]) + "/declaraciones_ocultas.xlsx", std::ios::binary | std::ios::trunc)
+        << Libro_Con_Declaraciones_Ocultas();
     return 0;
   }
 
@@ -232,14 +234,15 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("The plan import of the workbook of 125,000 namespace prefixes (in a window of its own):\n");
-  {
-    const Libro_Importado l{"a workbook of 125,000 namespace prefixes", Libro_Con_Espacios(), 1};
+  std::printf("The plan import of workbooks of namespace declarations (in a window of its own):\n");
+  for (const Libro_Importado& l : {Libro_Importado{"a workbook of 125,000 namespace prefixes", Libro_Con_Espacios(), 1},
+                                   Libro_Importado{"a workbook of 13 million hiding declarations",
+                                                   Libro_Con_Declaraciones_Ocultas(), 0, 4}}) {
     const Medida m = Medir_Importacion(l);
     Informar(l.nombre + ": import", l.bytes.size(), m, 2.0, 300);
     if (!m.aceptado) {
       ++fallos;
-      std::printf("  MISSED: the import did not take up the plan and list its one error row\n");
+      std::printf("  MISSED: the import did not take up its plans and list its error rows\n");
     }
   }
 

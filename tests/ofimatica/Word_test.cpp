@@ -470,7 +470,7 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
                   {"c.bin", std::string(8 << 20, 'c')}}},
        "20 MB"},
       {"anidado demasiado hondo", {.cuerpo = profundo}, "deep"},
-      {"demasiados nodos", {.cuerpo = muchos}, "read in time"},
+      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 80 MB"},
       {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes"},
   };
   for (const auto& c : casos) {
@@ -483,18 +483,18 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
   }
 }
 
-// The work of reading a template's parts as trees has one bound for the whole package: a body and
-// a page header that each keep within it, but not together, leave the second one unread.
+// The memory of a template's trees has one bound for the whole package: a body and a page header
+// that each keep within it, but not together, leave the second one unread.
 TEST_F(Documento_Prueba, LasPartesDeUnaPlantillaCompartenSuLimite) {
   std::string parrafos;
-  for (int i = 0; i < 60'000; ++i) parrafos += "<w:p/>";
+  for (int i = 0; i < 450'000; ++i) parrafos += "<w:p/>";
   Plantilla({.cuerpo = parrafos, .encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>" + parrafos});
   Word::Documento doc = Word::Abrir(plantilla);
   auto e = Error_De([&] { (void)doc.Texto_Encabezado(); });
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
   EXPECT_NE(std::string(e->what()).find("header"), std::string::npos) << e->what();
-  EXPECT_NE(std::string(e->what()).find("read in time"), std::string::npos) << e->what();
+  EXPECT_NE(std::string(e->what()).find("would take more than 80 MB"), std::string::npos) << e->what();
   // Each alone reads.
   Plantilla({.cuerpo = "", .encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>" + parrafos});
   EXPECT_TRUE(Word::Abrir(plantilla).Texto_Encabezado().startsWith(QStringLiteral("{Linea1}")));

@@ -1,5 +1,6 @@
 #include "Ficheros_Hostiles.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "Constructor_Docx.h"
 #include "Constructores_Libro.h"
@@ -19,9 +21,13 @@
 #include "Libro_Ficheros.h"
 #include "Tipo_Limites.h"
 #include "Word.h"
+#include "Zip.h"
 
 #ifndef QUELTO_HOSTILES
 #error QUELTO_HOSTILES names the folder of the hostile fixtures
+#endif
+#ifndef QUELTO_CARPETA_PLANTILLAS
+#error QUELTO_CARPETA_PLANTILLAS names the folder of the built report templates
 #endif
 
 namespace {
@@ -293,6 +299,98 @@ std::string Libro_Con_Espacios() {
   return Construir_Xlsx({{"ESPACIOS", filas + Xml_Con_Espacios(250, 500, 1000000)}});
 }
 
+std::string Xml_Declaraciones_Ocultas(int niveles, int por_nivel, size_t bytes) {
+  std::string pila;
+  for (int n = 0; n < niveles; ++n) {
+    pila += "<e";
+    for (int i = 0; i < por_nivel; ++i) pila += " xmlns:p" + std::to_string(i) + "=\"u\"";
+    pila += ">";
+  }
+  pila += "<p0:a/>";
+  for (int n = 0; n < niveles; ++n) pila += "</e>";
+  std::string x;
+  x.reserve(bytes);
+  while (x.size() + pila.size() <= bytes) x += pila;
+  return x;
+}
+
+namespace {
+
+// A name of `largo` characters that differs from its siblings only at its end.
+std::string Nombre_Largo(const std::string& inicio, size_t largo, int numero) {
+  const std::string fin = std::to_string(numero);
+  return inicio + std::string(largo - std::min(largo, inicio.size() + fin.size()), 'x') + fin;
+}
+
+}  // namespace
+
+std::string Xml_Espacios_Largos(int espacios, size_t largo, int elementos, bool distintos) {
+  std::string x = "<e";
+  for (int i = 0; i < espacios; ++i) x += " xmlns:n" + std::to_string(i) + "=\"" + Nombre_Largo("urn:", largo, distintos ? i : 0) + "\"";
+  x += ">";
+  std::string elemento = "<a";
+  for (int i = 0; i < espacios; ++i) elemento += " n" + std::to_string(i) + ":a=\"1\"";
+  elemento += "/>";
+  for (int k = 0; k < elementos; ++k) x += elemento;
+  return x + "</e>";
+}
+
+std::string Xml_Prefijos_Largos(int prefijos, size_t largo, size_t bytes) {
+  std::vector<std::string> nombres;
+  std::string x = "<e";
+  for (int i = 0; i < prefijos; ++i) {
+    nombres.push_back(Nombre_Largo("p", largo, i));
+    x += " xmlns:" + nombres.back() + "=\"u\"";
+  }
+  x += ">";
+  for (size_t k = 0; x.size() + largo + 10 < bytes; ++k) x += "<" + nombres[k % nombres.size()] + ":a/>";
+  return x + "</e>";
+}
+
+std::string Libro_Con_Declaraciones_Ocultas() {
+  std::vector<Hoja_Xlsx> hojas;
+  const std::string relleno = Xml_Declaraciones_Ocultas(250, 500, (48u << 20) - 4096);
+  for (int h = 1; h <= 4; ++h) {
+    std::string fila = "<row r=\"1\">";
+    const std::string textos[4] = {"C2" + std::to_string(h), std::to_string(466 + 8 * h), "Off", "8"};
+    for (int k = 0; k < 4; ++k)
+      fila += "<c r=\"" + std::string(1, char('A' + k)) + "1\" t=\"inlineStr\"><is><t>" + textos[k] + "</t></is></c>";
+    hojas.push_back({"OCULTAS" + std::to_string(h), fila + "</row>" + relleno});
+  }
+  return Construir_Xlsx(hojas);
+}
+
+std::string Parrafos_Con_Formato(int parrafos) {
+  const std::string run_propiedades =
+      "<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\"/><w:sz w:val=\"20\"/>"
+      "<w:szCs w:val=\"20\"/><w:lang w:val=\"es-ES\"/></w:rPr>";
+  std::string x;
+  for (int i = 0; i < parrafos; ++i) {
+    char rsid[9];
+    std::snprintf(rsid, sizeof rsid, "%08X", 0x00A10000u + unsigned(i % 4096));
+    x += std::string("<w:p w:rsidR=\"") + rsid + "\" w:rsidRPr=\"" + rsid + "\" w:rsidRDefault=\"00B23C4D\" w:rsidP=\"" + rsid +
+         "\"><w:pPr><w:spacing w:after=\"120\" w:line=\"276\" w:lineRule=\"auto\"/><w:jc w:val=\"both\"/>" +
+         run_propiedades + "</w:pPr>";
+    for (const char* texto : {"La instalaci\xC3\xB3n cumple ", "el reglamento de infraestructuras comunes ",
+                              "de telecomunicaciones en su apartado " })
+      x += std::string("<w:r w:rsidRPr=\"") + rsid + "\">" + run_propiedades + "<w:t xml:space=\"preserve\">" + texto +
+           std::to_string(i) + "</w:t></w:r>";
+    x += "</w:p>";
+  }
+  return x;
+}
+
+std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(plantilla, "plantilla");
+  std::vector<Parte_Zip> partes;
+  for (const std::string& nombre : zip.Nombres()) {
+    std::string bytes = zip.Leer(nombre);
+    if (nombre == "word/document.xml") bytes.insert(bytes.rfind("<w:sectPr"), Parrafos_Con_Formato(parrafos));
+    partes.push_back({nombre, std::move(bytes)});
+  }
+  return Empaquetar_Zip(partes);
+}
+
 std::string Fichero_Xls_Hostil(const std::string& nombre) { return Leer_Todo(std::string(QUELTO_HOSTILES) + "/" + nombre); }
 
 std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
@@ -359,6 +457,19 @@ std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
 
 namespace {
 
+// A plan sheet's first row, which the import takes.
+const std::string Fila_Plan =
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>C21</t></is></c><c r=\"B1\"><v>474</v></c></row>";
+
+// The report templates the build made, in name order.
+std::vector<std::filesystem::path> Plantillas_Del_Programa() {
+  std::vector<std::filesystem::path> r;
+  for (const auto& f : std::filesystem::directory_iterator(QUELTO_CARPETA_PLANTILLAS))
+    if (f.path().extension() == ".docx" && f.path().filename().string().starts_with("Plantilla_")) r.push_back(f.path());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
 // Files whose reading used to grow faster than their size, and answers without end: each is read
 // or refused within the bounds, in time and memory that follow its size.
 void Anhadir_Casos_Sin_Desborde(std::vector<Caso_Hostil>& casos) {
@@ -374,7 +485,44 @@ void Anhadir_Casos_Sin_Desborde(std::vector<Caso_Hostil>& casos) {
       cuerpo += "/>";
     }
     casos.push_back({"a template of 2,368 elements of 511 attributes", Lector_Fichero::Plantilla_Docx,
-                     Construir_Docx({.cuerpo = cuerpo}), false});
+                     Construir_Docx({.cuerpo = cuerpo}), true});
+  }
+  // Namespaces and prefixes whose names are long: their look-ups and comparisons cost the bytes of
+  // the names once, however many elements and attributes use them.
+  for (const auto& [que, lector, xml] : {
+           std::tuple<const char*, Lector_Fichero, std::string>{
+               "a template of 400 namespaces of 17,000 characters, each on 500 same-named attributes",
+               Lector_Fichero::Plantilla_Docx, Xml_Espacios_Largos(400, 17000, 500, true)},
+           {"a workbook of 400 namespaces of 17,000 characters, each on 500 same-named attributes", Lector_Fichero::Libro_Xlsx,
+            Xml_Espacios_Largos(400, 17000, 500, true)},
+           {"a template of 500 prefixes of 316 characters on 28,000 elements", Lector_Fichero::Plantilla_Docx,
+            Xml_Prefijos_Largos(500, 316, 9u << 20)},
+           {"a workbook of 500 prefixes of 316 characters on 140,000 elements", Lector_Fichero::Libro_Xlsx,
+            Xml_Prefijos_Largos(500, 316, 45u << 20)},
+           {"a template of 640,000 declarations that hide the outer ones", Lector_Fichero::Plantilla_Docx,
+            Xml_Declaraciones_Ocultas(250, 500, 9u << 20)}}) {
+    casos.push_back({que, lector,
+                     lector == Lector_Fichero::Plantilla_Docx ? Construir_Docx({.cuerpo = xml})
+                                                              : Construir_Xlsx({{"TDT", Fila_Plan + xml}}),
+                     true});
+  }
+  casos.push_back({"a template of 400 prefixes of one 17,000-character namespace on 500 same-named attributes",
+                   Lector_Fichero::Plantilla_Docx, Construir_Docx({.cuerpo = Xml_Espacios_Largos(400, 17000, 500, false)}),
+                   false});
+  casos.push_back({"a workbook of 13 million declarations that hide the outer ones", Lector_Fichero::Libro_Xlsx,
+                   Libro_Con_Declaraciones_Ocultas(), true});
+  // Templates as a word processor writes them, the program's own among them, up to the largest
+  // part a package may hold.
+  for (const auto& plantilla : Plantillas_Del_Programa())
+    casos.push_back({"the template " + plantilla.filename().string(), Lector_Fichero::Plantilla_Docx, Leer_Todo(plantilla.string()), true});
+  const std::string propia = Leer_Todo(std::string(QUELTO_CARPETA_PLANTILLAS) + "Plantilla_ICT2_Sat_2.docx");
+  casos.push_back({"Plantilla_ICT2_Sat_2.docx with 3,000 paragraphs of three formatted runs", Lector_Fichero::Plantilla_Docx,
+                   Plantilla_Ampliada(propia, 3000), true});
+  {
+    const size_t por_parrafo = Parrafos_Con_Formato(10000).size() / 10000 + 1;
+    const int parrafos = int(((10u << 20) - (64u << 10)) / por_parrafo);
+    casos.push_back({"a template of " + std::to_string(parrafos) + " paragraphs of three formatted runs (10 MB)",
+                     Lector_Fichero::Plantilla_Docx, Construir_Docx({.cuerpo = Parrafos_Con_Formato(parrafos)}), true});
   }
   {
     // What a real template holds many of: paragraphs of a run of text, with a few attributes.

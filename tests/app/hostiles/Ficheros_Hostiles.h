@@ -71,6 +71,26 @@ std::string Xml_Con_Espacios(int niveles, int por_nivel, int elementos);
 // an error, then Xml_Con_Espacios(250, 500, 1000000): 125,000 prefixes, each tag within bounds.
 std::string Libro_Con_Espacios();
 
+// Elements nested `niveles` deep, each declaring the same `por_nivel` prefixes (so that each hides
+// the outer one), again and again up to about `bytes`.
+std::string Xml_Declaraciones_Ocultas(int niveles, int por_nivel, size_t bytes);
+// `espacios` namespaces of `largo`-character names (alike up to their last characters, or all the
+// same) declared on one element, around `elementos` elements that each carry an attribute "a" in
+// every one of them: each a pair of a name repeated under another prefix, or a repeated attribute.
+std::string Xml_Espacios_Largos(int espacios, size_t largo, int elementos, bool distintos);
+// `prefijos` prefixes of `largo` characters (alike up to their last characters) declared on one
+// element, around elements named with each in turn, up to about `bytes`.
+std::string Xml_Prefijos_Largos(int prefijos, size_t largo, size_t bytes);
+// A plan workbook of four sheets (3 MB, 190 MB unpacked), each of a channel row the import takes
+// and nearly 50 MB of Xml_Declaraciones_Ocultas(250, 500, ...): some 13 million declarations.
+std::string Libro_Con_Declaraciones_Ocultas();
+// Paragraphs as a word processor writes them: revision marks, spacing, and three runs, each with
+// its fonts, size and language.
+std::string Parrafos_Con_Formato(int parrafos);
+// The program's report template (the bytes of its .docx) with `parrafos` of Parrafos_Con_Formato
+// added before its section properties: what a company makes of it with its standard text.
+std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos);
+
 // The update answer's readers (Respuesta_XMLRPC_Hostil.cpp).
 Resultado_Fichero Respuesta_XMLRPC_Leida(const uint8_t* datos, size_t tam);
 Resultado_Fichero Respuesta_Http_Leida(const uint8_t* datos, size_t tam, const std::string& repetido = {});
