@@ -23,7 +23,7 @@ SEGUNDOS="${1:-60}"
 shift || true
 OBJETIVOS=("$@")
 [ ${#OBJETIVOS[@]} -eq 0 ] && OBJETIVOS=(q7x g7x c7x memosmacros imagen_logs slots_glogs area_planes m7x b7x
-  libro_xlsx libro_xls respuesta_xls ini respuesta_xmlrpc plantilla_docx respuesta_http)
+  libro_xlsx libro_xls respuesta_xls ini respuesta_xmlrpc plantilla_docx respuesta_http parte_xml)
 
 BUILD=build-fuzz
 SANITIZADORES="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"

@@ -161,6 +161,7 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   uris_.emplace_back();
   numeros_uri_.emplace(uris_.back(), 0);
   espacio_xml_ = Numero_Uri(Espacio_Xml);
+  prefijo_vacio_ = Numero_Prefijo({});
 }
 
 size_t Hash_Texto::operator()(std::string_view texto) const noexcept {
@@ -229,7 +230,6 @@ Lector_Xml_Lineal::Ficha Lector_Xml_Lineal::Leer_Nodo() {
       case Especial::Instruccion: {
         size_t fin_destino = 0;
         while (fin_destino < dentro.size() && !Espacio_Blanco(dentro[fin_destino])) ++fin_destino;
-        if (fin_destino == 0) Fallar("a processing instruction has no target");
         nombre_ = dentro.substr(0, fin_destino);
         size_t datos = fin_destino;
         while (datos < dentro.size() && Espacio_Blanco(dentro[datos])) ++datos;
@@ -398,6 +398,10 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
       p_ = inicio;
       Fallar("an XML declaration stands after the start");
     }
+    if (dentro->empty() || Espacio_Blanco((*dentro)[0])) {
+      p_ = inicio;
+      Fallar("a processing instruction has no target");
+    }
     return declaracion ? Especial::Declaracion : Especial::Instruccion;
   }
   if (resto.substr(0, 9) == "<!DOCTYPE") Fallar("the document declares a DTD");
@@ -439,11 +443,17 @@ bool Lector_Xml_Lineal::Espacio_De(std::string_view prefijo, uint32_t& espacio) 
     espacio = espacio_xml_;
     return true;
   }
-  const auto i = prefijos_.find(prefijo);
-  if (i == prefijos_.end() || en_vigor_[i->second] == Declaracion_Espacio::Ninguna) return false;
+  // Names without a prefix, most of a part, need no look-up of theirs.
+  uint32_t numero = prefijo_vacio_;
+  if (!prefijo.empty()) {
+    const auto i = prefijos_.find(prefijo);
+    if (i == prefijos_.end()) return false;
+    numero = i->second;
+  }
+  if (en_vigor_[numero] == Declaracion_Espacio::Ninguna) return false;
   // A declaration's URI is numbered when a name first uses it: declarations that nothing uses
   // cost no hashing of their URIs.
-  Declaracion_Espacio& d = declaraciones_[en_vigor_[i->second]];
+  Declaracion_Espacio& d = declaraciones_[en_vigor_[numero]];
   if (d.uri == Declaracion_Espacio::Sin_Numero) d.uri = Numero_Uri(Decodificar(d.uri_escrita));
   espacio = d.uri;
   return true;

@@ -156,6 +156,7 @@ class Lector_Xml_Lineal {
   std::string_view nombre_;
   uint32_t espacio_ = 0;
   uint32_t espacio_xml_ = 0;  // the namespace the prefix xml always stands for
+  uint32_t prefijo_vacio_ = 0;  // the number of the empty prefix, the default namespace's
   std::string contenido_;
   std::string decodificado_;
   bool fin_pendiente_ = false;  // an empty element's end is still to be given

@@ -116,6 +116,7 @@ const std::vector<std::string> Documentos = {
     "<a/ >",
     "<a b></a>",
     "</a>",
+    "<a><? x?></a>",
     // Two prefixes of one namespace on attributes of one local name.
     "<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\"2\"/>",
 };

@@ -20,6 +20,9 @@
 #include "Fichero_Ini.h"
 #include "Libro_Ficheros.h"
 #include "Tipo_Limites.h"
+#include "Arbol_Xml.h"
+#include "Lector_Xml_Lineal.h"
+#include "Paquete_Ooxml.h"
 #include "Word.h"
 #include "Zip.h"
 
@@ -172,6 +175,56 @@ Resultado_Fichero Ini_Leido(const uint8_t* datos, size_t tam) {
 }
 
 // A template as the report opens it: its body and its page header read, its tables counted.
+// What a tree holds, in a text that two trees share only when they hold the same.
+void Describir(const Nodo_Xml& n, std::string& r) {
+  r += std::to_string(int(n.tipo)) + "<" + n.Nombre().toStdString() + "|" + n.Uri().toStdString() + "|" +
+       n.Local().toStdString() + "|" + n.texto.toStdString();
+  for (const auto& a : n.atributos)
+    r += " " + a.Nombre().toStdString() + "|" + a.Uri().toStdString() + "|" + a.Local().toStdString() + "=" +
+         a.valor.toStdString();
+  r += ">";
+  for (const auto& h : n.hijos) Describir(*h, r);
+  r += "</>";
+}
+
+std::string Describir(const Documento_Xml& d) {
+  std::string r;
+  for (const auto& h : d.Raiz()->padre->hijos) Describir(*h, r);
+  return r;
+}
+
+// The part read as a template's tree, written back and read again: the same tree, text nodes
+// side by side apart (the writer joins them). And read through the workbook's walk of tags.
+Resultado_Fichero Parte_Xml_Leida(const uint8_t* datos, size_t tam) {
+  Resultado_Fichero r;
+  const std::string xml(reinterpret_cast<const char*>(datos), tam);
+  try {
+    const Documento_Xml arbol = Documento_Xml::Leer(xml, "parte");
+    const std::string escrito = arbol.Escribir();
+    std::string releido;
+    try {
+      releido = Describir(Documento_Xml::Leer(escrito, "parte escrita"));
+    } catch (const Error_Ofimatica& e) {
+      r.incoherencia = std::string("a tree written back cannot be read again: ") + e.what();
+      return r;
+    }
+    if (Describir(Documento_Xml::Leer(Documento_Xml::Leer(escrito, "parte").Escribir(), "parte")) != releido)
+      r.incoherencia = "a tree written back twice reads otherwise than once";
+    r.aceptado = true;
+  } catch (const Error_Ofimatica& e) {
+    r.motivo = e.what();
+  }
+  try {
+    Lector_Xml_Lineal lineal(xml, Limites_Parte_Ooxml);
+    while (lineal.Siguiente_Inicio()) (void)lineal.Atributo("r");
+    if (!r.aceptado && r.incoherencia.empty() && r.motivo.find("would take more than") == std::string::npos)
+      r.incoherencia = "the workbook's walk reads a part the tree refuses: " + r.motivo;
+  } catch (const Fallo_Xml_Lineal& e) {
+    if (r.aceptado) r.incoherencia = std::string("the tree reads a part the workbook's walk refuses: ") + e.what();
+  }
+  return r;
+}
+
 Resultado_Fichero Plantilla_Leida(const uint8_t* datos, size_t tam) {
   Resultado_Fichero r;
   const std::string ruta = Carpeta().Escribir("plantilla.docx", datos, tam);
@@ -243,6 +296,7 @@ std::string Nombre_Lector_Fichero(Lector_Fichero lector) {
     case Lector_Fichero::Respuesta_XMLRPC: return "respuesta_xmlrpc";
     case Lector_Fichero::Plantilla_Docx: return "plantilla_docx";
     case Lector_Fichero::Respuesta_Http: return "respuesta_http";
+    case Lector_Fichero::Parte_Xml: return "parte_xml";
   }
   return "?";
 }
@@ -261,6 +315,7 @@ Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* dato
     case Lector_Fichero::Respuesta_XMLRPC: return Respuesta_XMLRPC_Leida(datos, tam);
     case Lector_Fichero::Plantilla_Docx: return Plantilla_Leida(datos, tam);
     case Lector_Fichero::Respuesta_Http: return Respuesta_Http_Leida(datos, tam);
+    case Lector_Fichero::Parte_Xml: return Parte_Xml_Leida(datos, tam);
   }
   return {};
 }
@@ -433,6 +488,14 @@ std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
                "<methodResponse><fault><value><struct><member><name>faultCode</name><value><int>4</int></value></member>"
                "<member><name>faultString</name><value><string>Too many parameters</string></value></member>"
                "</struct></value></fault></methodResponse>"}};
+    case Lector_Fichero::Parte_Xml:
+      return {{"documento", Lector_Zip::De_Memoria(Leer_Todo(std::string(QUELTO_CARPETA_PLANTILLAS) + "Plantilla_TDT.docx"),
+                                                   "plantilla")
+                                .Leer("word/document.xml")},
+              {"hoja", Lector_Zip::De_Memoria(Un_Plan_Xlsx(), "libro").Leer("xl/worksheets/sheet1.xml")},
+              {"espacios", "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<!-- c --><w:d xmlns:w=\"urn:w\" xmlns=\"urn:d\">"
+                           "<w:p w:a=\"&amp;1\" b=\"2\"><c xmlns=\"\" xmlns:w=\"urn:v\" w:a=\"3\">x<![CDATA[<y>]]>z<?pi d?></c>"
+                           "</w:p></w:d>"}};
     case Lector_Fichero::Plantilla_Docx:
       return {{"plantilla", Construir_Docx({.cuerpo = Parrafo_Xml("{Tipo}") +
                                                       Tabla_Xml({1000, 1000}, {{"{A}", "b"}, {"c", "d"}})})}};

@@ -1,7 +1,8 @@
 // The readers of files a user brings from elsewhere, run over arbitrary bytes: workbooks (.xlsx,
 // and .xls through its child process and the decoding of the child's answer), ini files (a load
 // of keys and a batch of writes), the update service's answer (its HTTP framing and its XML-RPC)
-// and the report templates (.docx, which the user may replace in the program's folder). The libFuzzer targets
+// and the report templates (.docx, which the user may replace in the program's folder), and one XML
+// part of such packages alone, which reaches the XML readers past the zip's checksums. The libFuzzer targets
 // (fuzz/) and the hostile-file tests share it, as the meter readers share apoyo_lectores.h.
 // No GoogleTest here: the fuzz targets link it too.
 #pragma once
@@ -18,12 +19,13 @@ enum class Lector_Fichero {
   Respuesta_XMLRPC,  // the update service's answer
   Plantilla_Docx,  // a report template: opened, its body and header read
   Respuesta_Http,  // the update service's HTTP answer as its bytes arrive, then its XML-RPC
+  Parte_Xml,       // one XML part of a package: read as a template's tree and as a workbook's part
 };
 
 constexpr Lector_Fichero Todos_Los_Lectores_Fichero[] = {
     Lector_Fichero::Libro_Xlsx, Lector_Fichero::Libro_Xls,        Lector_Fichero::Respuesta_Xls,
     Lector_Fichero::Ini,        Lector_Fichero::Respuesta_XMLRPC, Lector_Fichero::Plantilla_Docx,
-    Lector_Fichero::Respuesta_Http};
+    Lector_Fichero::Respuesta_Http, Lector_Fichero::Parte_Xml};
 
 // Short name: the fuzz target's and the corpus folder's.
 std::string Nombre_Lector_Fichero(Lector_Fichero lector);
