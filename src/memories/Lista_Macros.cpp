@@ -123,8 +123,7 @@ void TVentana_MemosMacros::AnadirMacroExecute() {
   if (Num_Macros > 0) nueva = Macros[Num_Macros - 1];
   Poner_Nombre(nueva.Nombre, Nombre_Por_Defecto("MAC", BuscaSiguienteLibre(Lista_Macros)));
   nueva.Id = static_cast<uint8_t>(BuscaIdMacroLibre());
-  nueva.Num_Memorias = 0;
-  for (uint16_t& m : nueva.Memorias) m = Miembro_Vacio;
+  Vaciar_Miembros(nueva);
   Macros[Num_Macros++] = nueva;
 
   // Unsorted until its Ok, the new macro is the last item; the rebuild selects and marks it.
@@ -198,8 +197,7 @@ void TVentana_MemosMacros::Escribe_MemosExecute() {
   const int i = Indice_Macro_Editada();
   if (i >= 0) {
     Tipo_Macro& macro = Macros[i];
-    macro.Num_Memorias = 0;
-    for (uint16_t& m : macro.Memorias) m = Miembro_Vacio;
+    Vaciar_Miembros(macro);
     int n = 0;
     for (int k = 0; k < Lista_MemosTotal->topLevelItemCount() && n < Max_Miembros; ++k) {
       QTreeWidgetItem* item = Lista_MemosTotal->topLevelItem(k);

@@ -77,8 +77,9 @@ std::string Nombre_Por_Defecto(const std::string& prefijo, int n) {
 }
 
 bool Esta_enMacro(const Tipo_Macro& macro, uint16_t id) {
-  for (uint16_t m : macro.Memorias)
-    if (m == id) return true;
+  // By index, as Vaciar_Miembros: a reference to a member of the packed record could be unaligned.
+  for (int k = 0; k < 250; ++k)
+    if (macro.Memorias[k] == id) return true;
   return false;
 }
 

@@ -11,6 +11,13 @@ Tipo_Memoria Leer_Slot_Memoria(const TDatalogs_memos& memos, uint32_t slot) {
 
 Tipo_Macro Leer_Slot_Macro(const TDatalogs_memos& memos, uint32_t slot) { return memos.Macro(slot); }
 
+void Vaciar_Miembros(Tipo_Macro& macro) {
+  macro.Num_Memorias = 0;
+  // By index: the members sit unaligned in the packed record, so no reference may bind to one.
+  for (size_t k = 0; k < sizeof macro.Memorias / sizeof macro.Memorias[0]; ++k)
+    macro.Memorias[k] = Miembro_Vacio;
+}
+
 Tipo_Memoria Plantilla_Memoria() {
   Tipo_Memoria m{};
   Poner_Nombre(m.Nombre, "MEM 000");

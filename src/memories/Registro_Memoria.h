@@ -14,6 +14,8 @@ inline bool Es_Slot_Usado(uint8_t entrada) { return (entrada & 1) == 0 && (entra
 
 // An empty member slot of a macro; no memory carries it as its id.
 constexpr uint16_t Miembro_Vacio = 255;
+// A macro without members: a count of 0 and every member slot empty.
+void Vaciar_Miembros(Tipo_Macro& macro);
 
 // Reading mapping: the slot's bytes one for one, but a measurement byte above 128 is kept less
 // 128 (128 itself stays). Writing is the store's Poner_Memoria: the record as it is.

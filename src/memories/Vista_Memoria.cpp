@@ -84,7 +84,7 @@ void TVentana_MemosMacros::CargarMemosExecute() {
       if (item->checkState(0) == Qt::Checked) marcados.push_back(item->data(0, Qt::UserRole).toUInt());
     }
     Llenar_Lista_MemosTotal([&](const Tipo_Memoria& m) {
-      return std::find(marcados.begin(), marcados.end(), m.Id) != marcados.end();
+      return std::find(marcados.begin(), marcados.end(), uint16_t{m.Id}) != marcados.end();
     });
   }
 }

@@ -547,11 +547,11 @@ TEST_F(Restauracion, LosConjuntosIncluidosSeCarganYElMedidorLosDevuelve) {
     const TDatalogs_planes& planes = *v.Interfaz->Planes;
     ASSERT_EQ(planes.Num_Planes, c.canales.size());
     for (size_t p = 0; p < c.canales.size(); ++p) {
-      EXPECT_EQ(planes.Tabla_Planes[p].Num_Canales, c.canales[p]) << p;
+      EXPECT_EQ(uint16_t{planes.Tabla_Planes[p].Num_Canales}, c.canales[p]) << p;
       EXPECT_EQ(planes.Tabla_Planes[p].Indicadores & 1, 0) << "a factory plan";
     }
-    EXPECT_EQ(planes.Canal_Plan(0, 0)->Frecuencia, c.primera);
-    EXPECT_EQ(planes.Canal_Plan(0, c.canales[0] - 1u)->Frecuencia, c.ultima);
+    EXPECT_EQ(uint32_t{planes.Canal_Plan(0, 0)->Frecuencia}, c.primera);
+    EXPECT_EQ(uint32_t{planes.Canal_Plan(0, c.canales[0] - 1u)->Frecuencia}, c.ultima);
   }
 
   // Asia has no included set.

@@ -100,7 +100,9 @@ class Ventana_Memorias : public ::testing::Test {
   }
   std::vector<uint16_t> Ids_Miembros(int macro) const {
     const Tipo_Macro& m = V->Macros[macro];
-    return std::vector<uint16_t>(m.Memorias, m.Memorias + m.Num_Memorias);
+    std::vector<uint16_t> ids;
+    for (int k = 0; k < m.Num_Memorias; ++k) ids.push_back(m.Memorias[k]);
+    return ids;
   }
   int Macro(const std::string& nombre) const { return V->Busca_Macro(nombre); }
 
