@@ -78,7 +78,7 @@ std::string Nombre_Por_Defecto(const std::string& prefijo, int n) {
 
 bool Esta_enMacro(const Tipo_Macro& macro, uint16_t id) {
   // By index, as Vaciar_Miembros: a reference to a member of the packed record could be unaligned.
-  for (int k = 0; k < 250; ++k)
+  for (size_t k = 0; k < sizeof macro.Memorias / sizeof macro.Memorias[0]; ++k)
     if (macro.Memorias[k] == id) return true;
   return false;
 }
