@@ -308,6 +308,9 @@ std::string Documento_Xml::Escribir() const {
       salida.append("\r\n");  // as office programs write it; the writer adds no line end
     }
     for (const auto& h : documento_->hijos) Escribir_Nodo(w, *h);
+    // The writer ends an empty element only when something follows it: a root without children
+    // would be left open.
+    w.writeCharacters(QString());
   }
   return salida.toStdString();
 }

@@ -5,9 +5,9 @@
 // on these parts (well-formed tags and references, one root, declared namespace prefixes, UTF-8,
 // attributes named once, by their written and by their expanded names) and refuses a DTD; it also
 // keeps to a nesting and an attribute limit. Its work is linear in the bytes whatever a part is
-// made of: a namespace prefix or URI is hashed once where it is written (with the process's
-// random seed, so that no part can crowd one bucket) and then stands as a number, and a
-// declaration that hides another costs two steps of a vector.
+// made of: a namespace prefix is hashed once where it is written, and a declared URI once when a
+// name first uses it (with the process's random seed, so that no part can crowd one bucket); each
+// then stands as a number, and a declaration that hides another costs two steps of a vector.
 //
 //   Lector_Xml_Lineal xml(bytes, {256, 512});  // bytes must outlive the reader
 //   while (xml.Siguiente_Inicio())              // each start tag, in document order

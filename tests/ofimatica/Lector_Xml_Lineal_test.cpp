@@ -249,6 +249,11 @@ TEST(Arbol_Xml, UnaParteDaElArbolQueDescribeElLectorDeQt) {
     EXPECT_EQ(escrito.find("<?xml"), declaracion.empty() ? std::string::npos : 0);
     EXPECT_TRUE(escrito.ends_with("<a>x</a>")) << escrito;
   }
+  // A root without children is written whole, with a prolog beside it or not.
+  for (const std::string xml : {"<a/>", "<?p d?><a b=\"1\"/>", "<a/><!-- c -->"}) {
+    SCOPED_TRACE(xml);
+    EXPECT_EQ(Documento_Xml::Leer(xml, "prueba").Escribir(), xml);
+  }
   // A namespace declared twice on one element is an attribute written twice, which Qt's reader
   // lets through.
   EXPECT_EQ(Arbol_Leido("<a xmlns:p=\"u\" xmlns:p=\"v\"/>"), "error");
