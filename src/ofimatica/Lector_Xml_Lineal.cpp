@@ -398,9 +398,14 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
       p_ = inicio;
       Fallar("an XML declaration stands after the start");
     }
-    if (dentro->empty() || Espacio_Blanco((*dentro)[0])) {
+    // Its target is a name, up to the blank space before its data.
+    size_t fin_destino = 0;
+    while (fin_destino < dentro->size() && !Espacio_Blanco((*dentro)[fin_destino])) ++fin_destino;
+    bool nombre = fin_destino > 0 && Bytes_Nombre[static_cast<unsigned char>((*dentro)[0])] == 1;
+    for (size_t k = 1; nombre && k < fin_destino; ++k) nombre = Bytes_Nombre[static_cast<unsigned char>((*dentro)[k])] != 0;
+    if (!declaracion && !nombre) {
       p_ = inicio;
-      Fallar("a processing instruction has no target");
+      Fallar("a processing instruction has no target that is a name");
     }
     return declaracion ? Especial::Declaracion : Especial::Instruccion;
   }

@@ -117,6 +117,8 @@ const std::vector<std::string> Documentos = {
     "<a b></a>",
     "</a>",
     "<a><? x?></a>",
+    "<?x<y?><a/>",
+    "<a><?\"y\" d?></a>",
     // Two prefixes of one namespace on attributes of one local name.
     "<a xmlns:p=\"u\" xmlns:q=\"u\" p:x=\"1\" q:x=\"2\"/>",
 };
