@@ -12,11 +12,10 @@
 #include <functional>
 
 #include "Abridor_Documentos.h"
-#include "Dialogos_Con_Paso.h"
 #include "Carga_Medidor.h"
 #include "Comprobaciones_Medidor.h"
 #include "Datalogs_memos.h"
-#include "Entorno_Planes.h"
+#include "Entorno_Operacion.h"
 #include "Eventos.h"
 #include "Fallos_Escritura.h"
 #include "Textos_Memos.h"
@@ -45,15 +44,8 @@ std::vector<uint8_t> Bancos_Commit(const std::vector<std::vector<uint8_t>>& tram
   return bancos;
 }
 
-class Carga_Medidor : public Entorno_Planes {
+class Carga_Medidor : public Entorno_Operacion {
  protected:
-  void SetUp() override {
-    Entorno_Planes::SetUp();
-    Servir_Contenido();
-    Medidor->Poner_Version("1.52.00000");
-    Poner_Dialogos(&Guion_Paso);
-  }
-
   std::vector<std::string> Textos() const {
     std::vector<std::string> r;
     for (const Llamada_Dialogo& l : Guion_Paso.Llamadas()) r.push_back(l.texto);
@@ -111,8 +103,6 @@ class Carga_Medidor : public Entorno_Planes {
       if (e.path().filename().string().rfind("MemosMacros", 0) == 0) r.push_back(e.path().filename());
     return r;
   }
-
-  Dialogos_Con_Paso Guion_Paso;
 
  private:
   int abiertos_ = 0;

@@ -15,11 +15,10 @@
 #include <optional>
 
 #include "Abridor_Documentos.h"
-#include "Dialogos_Con_Paso.h"
 #include "Abrir_Documentos.h"
 #include "Conectar_Medidor.h"
 #include "Constructor_Logs.h"
-#include "Entorno_Planes.h"
+#include "Entorno_Operacion.h"
 #include "Eventos.h"
 #include "Excel.h"
 #include "Esperas_Prueba.h"
@@ -34,13 +33,10 @@
 
 namespace {
 
-class Interfaz_Apagada : public Entorno_Planes {
+class Interfaz_Apagada : public Entorno_Operacion {
  protected:
   void SetUp() override {
-    Entorno_Planes::SetUp();
-    Servir_Contenido();
-    Medidor->Poner_Version("1.52.00000");
-    Poner_Dialogos(&Guion_Paso);
+    Entorno_Operacion::SetUp();
     libros_.emplace(Excel::Parametros_Excel{.carpeta_libros = Carpeta + "libros"});
     Crear_Ventana();
     Ventana->show();
@@ -51,7 +47,7 @@ class Interfaz_Apagada : public Entorno_Planes {
     if (Ventana)
       for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) delete s;
     libros_.reset();
-    Entorno_Planes::TearDown();
+    Entorno_Operacion::TearDown();
   }
 
   // Two data-log windows from files, as an installer has them open beside the one he works in.
@@ -133,8 +129,6 @@ class Interfaz_Apagada : public Entorno_Planes {
     EXPECT_EQ(Ventana->Area_Documentos->subWindowList().size(), antes - 1);
     for (QMdiSubWindow* s : Ventana->Area_Documentos->subWindowList()) EXPECT_NE(Documento_De(s), v);
   }
-
-  Dialogos_Con_Paso Guion_Paso;
 
  private:
   std::optional<Excel::Parametros_Instalados> libros_;
