@@ -123,6 +123,13 @@ void Anhadir_Normalizado(std::string_view texto, std::string& destino) {
   }
 }
 
+// An instruction's target: what it holds up to the blank space before its data.
+size_t Largo_Destino(std::string_view instruccion) {
+  size_t n = 0;
+  while (n < instruccion.size() && !Espacio_Blanco(instruccion[n])) ++n;
+  return n;
+}
+
 constexpr std::string_view Espacio_Xml = "http://www.w3.org/XML/1998/namespace";
 
 bool Es_Utf8(const std::string& nombre) {
@@ -228,8 +235,7 @@ Lector_Xml_Lineal::Ficha Lector_Xml_Lineal::Leer_Nodo() {
         Anhadir_Normalizado(dentro, contenido_);
         return Ficha::Comentario;
       case Especial::Instruccion: {
-        size_t fin_destino = 0;
-        while (fin_destino < dentro.size() && !Espacio_Blanco(dentro[fin_destino])) ++fin_destino;
+        const size_t fin_destino = Largo_Destino(dentro);
         nombre_ = dentro.substr(0, fin_destino);
         size_t datos = fin_destino;
         while (datos < dentro.size() && Espacio_Blanco(dentro[datos])) ++datos;
@@ -398,9 +404,7 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
       p_ = inicio;
       Fallar("an XML declaration stands after the start");
     }
-    // Its target is a name, up to the blank space before its data.
-    size_t fin_destino = 0;
-    while (fin_destino < dentro->size() && !Espacio_Blanco((*dentro)[fin_destino])) ++fin_destino;
+    const size_t fin_destino = Largo_Destino(*dentro);
     bool nombre = fin_destino > 0 && Bytes_Nombre[static_cast<unsigned char>((*dentro)[0])] == 1;
     for (size_t k = 1; nombre && k < fin_destino; ++k) nombre = Bytes_Nombre[static_cast<unsigned char>((*dentro)[k])] != 0;
     if (!declaracion && !nombre) {
