@@ -54,10 +54,24 @@ class Nombres {
   std::unordered_map<Clave, Nombre_Compartido, Hash_Clave> tabla_;
 };
 
+// A text as its characters: every reader reads a carriage return written as it is as a line
+// feed, so it goes as a reference. (The writer already writes tabs and line ends of attribute
+// values as references.)
+void Escribir_Texto(QXmlStreamWriter& w, const QString& texto) {
+  qsizetype desde = 0;
+  for (qsizetype cr = texto.indexOf(u'\r'); cr >= 0; cr = texto.indexOf(u'\r', desde)) {
+    if (cr > desde) w.writeCharacters(texto.mid(desde, cr - desde));
+    w.writeEntityReference(QStringLiteral("#13"));
+    desde = cr + 1;
+  }
+  if (desde == 0) w.writeCharacters(texto);
+  else if (desde < texto.size()) w.writeCharacters(texto.mid(desde));
+}
+
 void Escribir_Nodo(QXmlStreamWriter& w, const Nodo_Xml& n) {
   switch (n.tipo) {
     case Nodo_Xml::Tipo::Texto:
-      w.writeCharacters(n.texto);
+      Escribir_Texto(w, n.texto);
       return;
     case Nodo_Xml::Tipo::Comentario:
       w.writeComment(n.texto);

@@ -9,20 +9,61 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 bool Espacio_Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// What each byte may be in a name: 1 its start (and any place), 2 only after its start.
+// What each ASCII byte may be in a name: 1 its start (and any place), 2 only after its start. The
+// bytes of other characters are looked at as the characters they make.
 constexpr auto Bytes_Nombre = [] {
-  std::array<unsigned char, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80) t[size_t(c)] = 1;
+  std::array<unsigned char, 128> t{};
+  for (int c = 0; c < 128; ++c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':') t[size_t(c)] = 1;
     else if ((c >= '0' && c <= '9') || c == '-' || c == '.') t[size_t(c)] = 2;
   }
   return t;
 }();
+
+// The characters above ASCII that may begin a name, and those that may only follow its start.
+bool Inicio_Nombre(uint32_t c) {
+  return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+         (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+         (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+bool Sigue_Nombre(uint32_t c) { return c == 0xB7 || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040); }
+
+// The character whose UTF-8 bytes begin at p (the text was checked as UTF-8), and their count.
+uint32_t Caracter_En(std::string_view x, size_t p, size_t& largo) {
+  const auto c = static_cast<unsigned char>(x[p]);
+  largo = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  uint32_t v = c & (largo == 2 ? 0x1F : largo == 3 ? 0x0F : 0x07);
+  for (size_t k = 1; k < largo; ++k) v = (v << 6) | (static_cast<unsigned char>(x[p + k]) & 0x3F);
+  return v;
+}
+
+// Where the name that begins at p ends: p itself when no name begins there. `dos_puntos` gets
+// its first colon, or npos.
+size_t Fin_Nombre(std::string_view x, size_t p, size_t* dos_puntos = nullptr) {
+  size_t q = p;
+  if (dos_puntos) *dos_puntos = x.npos;
+  while (q < x.size()) {
+    const auto b = static_cast<unsigned char>(x[q]);
+    if (b < 0x80) {
+      if (q == p ? Bytes_Nombre[b] != 1 : Bytes_Nombre[b] == 0) break;
+      if (b == ':' && dos_puntos && *dos_puntos == x.npos) *dos_puntos = q;
+      ++q;
+    } else {
+      size_t largo;
+      const uint32_t c = Caracter_En(x, q, largo);
+      if (!Inicio_Nombre(c) && (q == p || !Sigue_Nombre(c))) break;
+      q += largo;
+    }
+  }
+  return q;
+}
 
 std::string_view Local(std::string_view nombre) {
   const size_t dos_puntos = nombre.find(':');
@@ -93,22 +134,86 @@ size_t Primer_Caracter_Invalido(std::string_view s) {
   return s.npos;
 }
 
-// The value of a pseudo-attribute of the XML declaration ("encoding", "standalone"), if any.
-std::string Valor_Declarado(std::string_view x, std::string_view nombre) {
-  if (x.substr(0, 5) != "<?xml") return {};
-  const size_t fin = x.find("?>");
-  const std::string_view decl = x.substr(0, fin);
-  const size_t e = decl.find(nombre);
-  if (e == decl.npos) return {};
-  size_t p = e + nombre.size();
-  while (p < decl.size() && Espacio_Blanco(decl[p])) ++p;
-  if (p >= decl.size() || decl[p] != '=') return {};
-  ++p;
-  while (p < decl.size() && Espacio_Blanco(decl[p])) ++p;
-  if (p >= decl.size() || (decl[p] != '"' && decl[p] != '\'')) return {};
-  const size_t cierre = decl.find(decl[p], p + 1);
-  if (cierre == decl.npos) return {};
-  return std::string(decl.substr(p + 1, cierre - p - 1));
+// Whether a text begins with the XML declaration: "<?xml" and a blank. An instruction whose
+// target only begins with "xml" is none.
+bool Con_Declaracion_Xml(std::string_view x) {
+  return x.size() > 5 && x.substr(0, 5) == "<?xml" && Espacio_Blanco(x[5]);
+}
+
+// The XML declaration at the start of a text, read by its grammar: the version, then perhaps the
+// encoding, then perhaps standalone, each after a blank, in that order and nothing else.
+struct Declaracion_Xml {
+  std::string fallo;  // empty when it is well-formed
+  std::string_view codificacion;
+  bool independiente = false;
+};
+Declaracion_Xml Leer_Declaracion(std::string_view x) {
+  Declaracion_Xml d;
+  const size_t cierre = x.find("?>");
+  if (cierre == x.npos) {
+    d.fallo = "the XML declaration is not closed";
+    return d;
+  }
+  const std::string_view texto = x.substr(0, cierre);
+  size_t p = 5;  // after "<?xml"
+  auto blancos = [&] {
+    const size_t antes = p;
+    while (p < texto.size() && Espacio_Blanco(texto[p])) ++p;
+    return p > antes;
+  };
+  // A pseudo-attribute `nombre` after a blank, into `valor`; false (nothing passed) when another
+  // follows, or with `fallo` when it is malformed.
+  auto pseudo = [&](std::string_view nombre, std::string_view& valor) {
+    const size_t antes = p;
+    if (!blancos() || texto.substr(p, nombre.size()) != nombre) {
+      p = antes;
+      return false;
+    }
+    p += nombre.size();
+    blancos();
+    if (p >= texto.size() || texto[p] != '=') {
+      d.fallo = "the XML declaration's " + std::string(nombre) + " has no value";
+      return false;
+    }
+    ++p;
+    blancos();
+    const size_t fin = p < texto.size() && (texto[p] == '"' || texto[p] == '\'') ? texto.find(texto[p], p + 1) : texto.npos;
+    if (fin == texto.npos) {
+      d.fallo = "the XML declaration's " + std::string(nombre) + " is not quoted";
+      return false;
+    }
+    valor = texto.substr(p + 1, fin - p - 1);
+    p = fin + 1;
+    return true;
+  };
+  std::string_view version, codificacion, independiente;
+  if (!pseudo("version", version)) {
+    if (d.fallo.empty()) d.fallo = "the XML declaration has no version";
+    return d;
+  }
+  // 1.0, or a later 1.x read as 1.0.
+  if (version.substr(0, 2) != "1." || version.find_first_not_of("0123456789", 2) != version.npos) {
+    d.fallo = "the XML version " + std::string(version) + " is not supported";
+    return d;
+  }
+  if (pseudo("encoding", codificacion)) {
+    const bool nombre = !codificacion.empty() && std::isalpha(static_cast<unsigned char>(codificacion[0])) &&
+                        std::all_of(codificacion.begin(), codificacion.end(), [](char c) {
+                          return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+                        });
+    if (!nombre) d.fallo = "the encoding name " + std::string(codificacion) + " is not valid";
+  }
+  if (d.fallo.empty() && pseudo("standalone", independiente) && independiente != "yes" && independiente != "no")
+    d.fallo = "standalone is neither yes nor no";
+  if (!d.fallo.empty()) return d;
+  blancos();
+  if (p != texto.size()) {
+    d.fallo = "the XML declaration holds more than version, encoding and standalone";
+    return d;
+  }
+  d.codificacion = codificacion;
+  d.independiente = independiente == "yes";
+  return d;
 }
 
 // Text with its line ends made "\n", as a reader gives every text.
@@ -131,40 +236,68 @@ size_t Largo_Destino(std::string_view instruccion) {
 }
 
 constexpr std::string_view Espacio_Xml = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view Espacio_Xmlns = "http://www.w3.org/2000/xmlns/";
 
-bool Es_Utf8(const std::string& nombre) {
-  return nombre.empty() || strcasecmp(nombre.c_str(), "utf-8") == 0 || strcasecmp(nombre.c_str(), "utf8") == 0;
+bool Nombre_Es(std::string_view nombre, const char* otro) {
+  return nombre.size() == std::strlen(otro) && strncasecmp(nombre.data(), otro, nombre.size()) == 0;
+}
+bool Es_Utf8(std::string_view nombre) { return nombre.empty() || Nombre_Es(nombre, "utf-8") || Nombre_Es(nombre, "utf8"); }
+bool Es_Utf16(std::string_view nombre) {
+  return Nombre_Es(nombre, "utf-16") || Nombre_Es(nombre, "utf-16le") || Nombre_Es(nombre, "utf-16be") ||
+         Nombre_Es(nombre, "utf16");
 }
 
 }  // namespace
 
 Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, uint64_t max_elementos)
     : x_(xml), limites_(limites), max_elementos_(max_elementos) {
+  // The encoding as a conforming reader finds it: a UTF-16 mark, or the first characters "<?"
+  // written in UTF-16, say UTF-16 whatever the declaration names (but an 8-bit encoding);
+  // otherwise the declaration names it, UTF-8 when it names none. A UTF-8 mark is passed over.
   const auto* b = reinterpret_cast<const unsigned char*>(x_.data());
-  std::string otra;
-  if (x_.size() >= 2 && ((b[0] == 0xFE && b[1] == 0xFF) || (b[0] == 0xFF && b[1] == 0xFE))) {
-    otra = "UTF-16";
-  } else {
-    if (x_.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) x_.remove_prefix(3);
-    const std::string declarada = Valor_Declarado(x_, "encoding");
-    if (!Es_Utf8(declarada)) otra = declarada;
-  }
-  if (!otra.empty()) {
-    QStringDecoder decodificador(otra.c_str());
-    if (!decodificador.isValid()) Fallar("its encoding " + otra + " is not supported");
-    const QString texto = decodificador.decode(QByteArrayView(xml.data(), qsizetype(xml.size())));
-    if (decodificador.hasError()) Fallar("it is not well-formed " + otra);
+  auto empieza = [&](std::initializer_list<unsigned char> bytes) {
+    return x_.size() >= bytes.size() && std::equal(bytes.begin(), bytes.end(), b);
+  };
+  std::optional<QStringConverter::Encoding> utf16;
+  if (empieza({0xFF, 0xFE}) || empieza({0x3C, 0x00, 0x3F, 0x00})) utf16 = QStringConverter::Utf16LE;
+  else if (empieza({0xFE, 0xFF}) || empieza({0x00, 0x3C, 0x00, 0x3F})) utf16 = QStringConverter::Utf16BE;
+  if (utf16) {
+    QStringDecoder decodificador(*utf16, QStringConverter::Flag::Stateless);
+    const QString texto = decodificador.decode(QByteArrayView(x_.data(), qsizetype(x_.size())));
+    if (decodificador.hasError()) Fallar("it is not well-formed UTF-16");
     convertido_ = texto.toStdString();
     x_ = convertido_;
-    if (x_.size() >= 3 && x_.substr(0, 3) == "\xEF\xBB\xBF") x_.remove_prefix(3);
+    if (x_.substr(0, 3) == "\xEF\xBB\xBF") x_.remove_prefix(3);
+    if (Con_Declaracion_Xml(x_)) {
+      const std::string_view declarada = Leer_Declaracion(x_).codificacion;
+      if (!Es_Utf16(declarada) && !Es_Utf8(declarada))
+        Fallar("it is written in UTF-16 but declared " + std::string(declarada));
+    }
+  } else {
+    if (empieza({0xEF, 0xBB, 0xBF})) x_.remove_prefix(3);
+    const std::string_view declarada = Con_Declaracion_Xml(x_) ? Leer_Declaracion(x_).codificacion : std::string_view();
+    if (Es_Utf16(declarada)) Fallar("it is declared UTF-16 but written in 8 bits");
+    if (!Es_Utf8(declarada)) {
+      const std::string nombre(declarada);
+      QStringDecoder decodificador(nombre.c_str());
+      if (!decodificador.isValid()) Fallar("its encoding " + nombre + " is not supported");
+      const QString texto = decodificador.decode(QByteArrayView(x_.data(), qsizetype(x_.size())));
+      if (decodificador.hasError()) Fallar("it is not well-formed " + nombre);
+      convertido_ = texto.toStdString();
+      x_ = convertido_;
+    }
   }
   const size_t malo = Primer_Caracter_Invalido(x_);
   if (malo != x_.npos) {
     p_ = malo;
     Fallar("it holds a byte that is no character of XML");
   }
-  declaracion_ = x_.size() > 5 && x_.substr(0, 5) == "<?xml" && Espacio_Blanco(x_[5]);
-  independiente_ = declaracion_ && Valor_Declarado(x_, "standalone") == "yes";
+  declaracion_ = Con_Declaracion_Xml(x_);
+  if (declaracion_) {
+    const Declaracion_Xml d = Leer_Declaracion(x_);
+    if (!d.fallo.empty()) Fallar(d.fallo);
+    independiente_ = d.independiente;
+  }
   uris_.emplace_back();
   numeros_uri_.emplace(uris_.back(), 0);
   espacio_xml_ = Numero_Uri(Espacio_Xml);
@@ -341,8 +474,10 @@ void Lector_Xml_Lineal::Pasar_Texto(std::string* destino) {
 
 void Lector_Xml_Lineal::Referencia(std::string* destino) {
   // p_ is at '&'.
+  // A character reference may carry any number of leading zeros: its length is not bounded, and
+  // the search ends at the first ';' or refuses the text.
   const size_t fin = x_.find(';', p_);
-  if (fin == x_.npos || fin - p_ > 12) Fallar("an & is not a reference");
+  if (fin == x_.npos) Fallar("an & is not a reference");
   const std::string_view r = x_.substr(p_ + 1, fin - p_ - 1);
   char simple = 0;
   if (r == "lt") simple = '<';
@@ -387,7 +522,13 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
     p_ = f + fin.size();
   };
   if (resto.substr(0, 4) == "<!--") {
+    const size_t inicio = p_;
     hasta("<!--", "-->");
+    // "--" only closes a comment: inside one (or as "--->") the comment could not be written back.
+    if (dentro->find("--") != dentro->npos || (!dentro->empty() && dentro->back() == '-')) {
+      p_ = inicio;
+      Fallar("a comment holds --");
+    }
     return Especial::Comentario;
   }
   if (resto.substr(0, 9) == "<![CDATA[") {
@@ -398,20 +539,18 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
   if (resto.substr(0, 2) == "<?") {
     const size_t inicio = p_;
     hasta("<?", "?>");
-    const bool declaracion = dentro->size() >= 3 && strncasecmp(dentro->data(), "xml", 3) == 0 &&
-                             (dentro->size() == 3 || Espacio_Blanco((*dentro)[3]));
-    if (declaracion && inicio != 0) {
-      p_ = inicio;
-      Fallar("an XML declaration stands after the start");
-    }
+    const size_t despues = p_;
     const size_t fin_destino = Largo_Destino(*dentro);
-    bool nombre = fin_destino > 0 && Bytes_Nombre[static_cast<unsigned char>((*dentro)[0])] == 1;
-    for (size_t k = 1; nombre && k < fin_destino; ++k) nombre = Bytes_Nombre[static_cast<unsigned char>((*dentro)[k])] != 0;
-    if (!declaracion && !nombre) {
-      p_ = inicio;
-      Fallar("a processing instruction has no target that is a name");
-    }
-    return declaracion ? Especial::Declaracion : Especial::Instruccion;
+    const std::string_view destino = dentro->substr(0, fin_destino);
+    // The declaration was read with the encoding; only it may use the target xml, in any case.
+    if (inicio == 0 && declaracion_) return Especial::Declaracion;
+    p_ = inicio;
+    if (fin_destino == 0 || Fin_Nombre(destino, 0) != fin_destino) Fallar("a processing instruction has no target that is a name");
+    if (Nombre_Es(destino, "xml"))
+      Fallar(destino == "xml" ? "an XML declaration stands after the start" : "the target " + std::string(destino) + " is reserved");
+    if (destino.find(':') != destino.npos) Fallar("the target " + std::string(destino) + " holds a colon");
+    p_ = despues;
+    return Especial::Instruccion;
   }
   if (resto.substr(0, 9) == "<!DOCTYPE") Fallar("the document declares a DTD");
   Fallar("a tag begins with <!");
@@ -419,15 +558,16 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
 
 std::string_view Lector_Xml_Lineal::Leer_Nombre(uint32_t& dos_puntos) {
   const size_t inicio = p_;
-  if (p_ >= x_.size() || Bytes_Nombre[static_cast<unsigned char>(x_[p_])] != 1) Fallar("a tag or an attribute has no valid name");
-  size_t primero = x_.npos;
-  for (++p_; p_ < x_.size() && Bytes_Nombre[static_cast<unsigned char>(x_[p_])]; ++p_)
-    if (x_[p_] == ':' && primero == x_.npos) primero = p_;
+  size_t primero;
+  p_ = Fin_Nombre(x_, inicio, &primero);
+  if (p_ == inicio) Fallar("a tag or an attribute has no valid name");
   const std::string_view nombre = x_.substr(inicio, p_ - inicio);
   // A qualified name: no colon, or one with a prefix before it and a local name after it.
-  if (x_[inicio] == ':' ||
+  if (primero == inicio ||
       (primero != x_.npos && (primero + 1 == p_ || nombre.find(':', primero - inicio + 1) != nombre.npos)))
     Fallar("the name " + std::string(nombre) + " is not a qualified name");
+  // The local name must begin as a name does.
+  if (primero != x_.npos && Fin_Nombre(x_, primero + 1) == primero + 1) Fallar("the name " + std::string(nombre) + " is not a qualified name");
   dos_puntos = primero == x_.npos ? Sin_Dos_Puntos : uint32_t(primero - inicio);
   return nombre;
 }
@@ -592,10 +732,17 @@ void Lector_Xml_Lineal::Etiqueta_Inicio() {
   raiz_vista_ = true;
   for (const auto& at : atributos_) {
     if (!at.declaracion) continue;
-    const std::string_view prefijo = Local_De(at.nombre, at.dos_puntos);
-    if (at.dos_puntos != Sin_Dos_Puntos && at.valor.empty())
-      Fallar("the namespace prefix " + std::string(prefijo) + " is declared empty");
-    Declarar(at.dos_puntos == Sin_Dos_Puntos ? std::string_view() : prefijo, at.valor);
+    const bool con_prefijo = at.dos_puntos != Sin_Dos_Puntos;
+    const std::string_view prefijo = con_prefijo ? Local_De(at.nombre, at.dos_puntos) : std::string_view();
+    if (con_prefijo && at.valor.empty()) Fallar("the namespace prefix " + std::string(prefijo) + " is declared empty");
+    // The two reserved namespaces: xml only for its own prefix, which needs no declaration, and
+    // xmlns for none.
+    if (prefijo == "xmlns") Fallar("the prefix xmlns is declared");
+    const std::string_view uri = Decodificar(at.valor);
+    if (uri == Espacio_Xmlns) Fallar("the namespace of xmlns is declared");
+    if ((prefijo == "xml") != (uri == Espacio_Xml))
+      Fallar(prefijo == "xml" ? "the prefix xml is bound to another namespace" : "the XML namespace is bound to another prefix");
+    if (prefijo != "xml") Declarar(prefijo, at.valor);
   }
   espacio_ = Resolver_Nombre(nombre, dos_puntos, false);
   for (auto& at : atributos_)

@@ -1,10 +1,12 @@
 // A pull reader for the XML parts of a package (sheets, shared strings, relationships, and the
 // report templates' parts that become trees, Arbol_Xml.h), in one pass over the bytes and without
 // building a string per tag: names and attribute values are views of the text, decoded only when
-// they hold a reference or a line end. It checks what a conforming namespace-aware reader checks
-// on these parts (well-formed tags and references, one root, declared namespace prefixes, UTF-8,
-// attributes named once, by their written and by their expanded names) and refuses a DTD; it also
-// keeps to a nesting and an attribute limit. Its work is linear in the bytes whatever a part is
+// they hold a reference or a line end. It reads what a conforming namespace-aware reader reads and
+// refuses what it refuses (well-formed tags, names of XML's name characters, references, comments
+// and instructions, the XML declaration by its grammar, one root, declared namespace prefixes and
+// the two reserved namespaces, attributes named once by their written and by their expanded
+// names, the encoding found as such a reader finds it), but that it refuses a DTD on purpose; it
+// also keeps to a nesting and an attribute limit. Its work is linear in the bytes whatever a part is
 // made of: a namespace prefix is hashed once where it is written, and a declared URI once when a
 // name first uses it (with the process's random seed, so that no part can crowd one bucket); each
 // then stands as a number, and a declaration that hides another costs two steps of a vector.
@@ -42,8 +44,8 @@ class Lector_Xml_Lineal {
  public:
   enum class Ficha { Inicio, Fin, Fin_Documento, Texto, Comentario, Instruccion };
 
-  // A part in another encoding than UTF-8 (a byte-order mark or its declaration says which) is
-  // first converted into `convertido_`.
+  // A part in another encoding than UTF-8 (UTF-16 by its byte-order mark or its first
+  // characters, or what its XML declaration names) is first converted into `convertido_`.
   // At most `max_elementos` start tags are read: past them the text is refused as too large.
   Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, uint64_t max_elementos = UINT64_MAX);
 

@@ -175,7 +175,8 @@ Resultado_Fichero Ini_Leido(const uint8_t* datos, size_t tam) {
 }
 
 // A template as the report opens it: its body and its page header read, its tables counted.
-// What a tree holds, in a text that two trees share only when they hold the same.
+// What a tree holds, in a text that two trees share only when they hold the same. Texts side by
+// side are one (the writer joins them, as it joins a CDATA section to the text around it).
 void Describir(const Nodo_Xml& n, std::string& r) {
   r += std::to_string(int(n.tipo)) + "<" + n.Nombre().toStdString() + "|" + n.Uri().toStdString() + "|" +
        n.Local().toStdString() + "|" + n.texto.toStdString();
@@ -183,33 +184,40 @@ void Describir(const Nodo_Xml& n, std::string& r) {
     r += " " + a.Nombre().toStdString() + "|" + a.Uri().toStdString() + "|" + a.Local().toStdString() + "=" +
          a.valor.toStdString();
   r += ">";
-  for (const auto& h : n.hijos) Describir(*h, r);
+  for (size_t i = 0; i < n.hijos.size(); ++i) {
+    if (n.hijos[i]->tipo != Nodo_Xml::Tipo::Texto) {
+      Describir(*n.hijos[i], r);
+      continue;
+    }
+    QString texto;
+    for (; i < n.hijos.size() && n.hijos[i]->tipo == Nodo_Xml::Tipo::Texto; ++i) texto += n.hijos[i]->texto;
+    --i;
+    r += "T<" + texto.toStdString() + "></>";
+  }
   r += "</>";
 }
 
 std::string Describir(const Documento_Xml& d) {
   std::string r;
-  for (const auto& h : d.Raiz()->padre->hijos) Describir(*h, r);
+  Describir(*d.Raiz()->padre, r);
   return r;
 }
 
-// The part read as a template's tree, written back and read again: the same tree, text nodes
-// side by side apart (the writer joins them). And read through the workbook's walk of tags.
+// The part read as a template's tree, written back and read again: the same tree, character for
+// character. And read through the workbook's walk of tags, which must take what the tree takes.
 Resultado_Fichero Parte_Xml_Leida(const uint8_t* datos, size_t tam) {
   Resultado_Fichero r;
   const std::string xml(reinterpret_cast<const char*>(datos), tam);
   try {
     const Documento_Xml arbol = Documento_Xml::Leer(xml, "parte");
     const std::string escrito = arbol.Escribir();
-    std::string releido;
     try {
-      releido = Describir(Documento_Xml::Leer(escrito, "parte escrita"));
+      if (Describir(Documento_Xml::Leer(escrito, "parte escrita")) != Describir(arbol))
+        r.incoherencia = "a tree written back reads otherwise than the part it was read from";
     } catch (const Error_Ofimatica& e) {
       r.incoherencia = std::string("a tree written back cannot be read again: ") + e.what();
       return r;
     }
-    if (Describir(Documento_Xml::Leer(Documento_Xml::Leer(escrito, "parte").Escribir(), "parte")) != releido)
-      r.incoherencia = "a tree written back twice reads otherwise than once";
     r.aceptado = true;
   } catch (const Error_Ofimatica& e) {
     r.motivo = e.what();
@@ -495,7 +503,19 @@ std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
               {"hoja", Lector_Zip::De_Memoria(Un_Plan_Xlsx(), "libro").Leer("xl/worksheets/sheet1.xml")},
               {"espacios", "<?xml version=\"1.0\" standalone=\"yes\"?>\r\n<!-- c --><w:d xmlns:w=\"urn:w\" xmlns=\"urn:d\">"
                            "<w:p w:a=\"&amp;1\" b=\"2\"><c xmlns=\"\" xmlns:w=\"urn:v\" w:a=\"3\">x<![CDATA[<y>]]>z<?pi d?></c>"
-                           "</w:p></w:d>"}};
+                           "</w:p></w:d>"},
+              // Instructions before the root (one whose data names an encoding), and references of
+              // every form, in text and in values: the characters a reader would change among them.
+              {"referencias", "<?xml-stylesheet encoding=\"ISO-8859-1\" href=\"a\"?>\n<?pi?><!---->"
+                              "<a b=\"&lt;&gt;&amp;&apos;&quot;&#9;&#10;&#13;&#x20;&#x0000041; \t\r\n\" xmlns:\u00e9=\"urn:&#233;\">"
+                              "x&#13;y\r\nz\r&#xD;&#0013;&#x1F600;&#x10FFFF;&lt;&amp;&gt;]]&gt;\u00e9 \u00f1"
+                              "<\u00e9:\u00e7 \u00e9:b=\"1\"><![CDATA[\r&#13;]]></\u00e9:\u00e7></a>\r\n<?fin \u00e9?>"},
+              {"utf16", [] {
+                 std::string r = "\xFF\xFE";
+                 for (const char16_t c : std::u16string_view(u"<a b='\u00e9'>\u00f1&#13;</a>")) r += {char(c & 0xFF), char(c >> 8)};
+                 return r;
+               }()},
+              {"latin1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"\xE9\">\xF1</a>"}};
     case Lector_Fichero::Plantilla_Docx:
       return {{"plantilla", Construir_Docx({.cuerpo = Parrafo_Xml("{Tipo}") +
                                                       Tabla_Xml({1000, 1000}, {{"{A}", "b"}, {"c", "d"}})})}};
