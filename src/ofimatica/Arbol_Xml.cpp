@@ -11,9 +11,11 @@ namespace {
 
 // The memory the trees of one package may take together. Building a tree costs mostly the memory
 // it fills (on a laptop of slow page faults, some 7 ms a megabyte), so this bound keeps any
-// package within a second, while a part of the largest size a package may hold (10 MB) that a
-// word processor wrote, paragraphs of formatted runs, is read: its tree takes some 70 MB.
-constexpr uint64_t MEMORIA_MAXIMA = 80ull << 20;
+// package within about a second, while a part of the largest size a package may hold (10 MiB)
+// that a word processor wrote is read: paragraphs of short runs, each with its own (even empty)
+// run properties, take up to some 110 MB. Parts made of far more elements a byte than any word
+// processor writes (a million empty elements in 9 MB take over 150 MB) are refused.
+constexpr uint64_t MEMORIA_MAXIMA = 128ull << 20;
 
 // What a node, an attribute and a text of the tree take: the object as allocated, its place in
 // its parent's list, and a string's UTF-16 characters with their header.

@@ -738,7 +738,8 @@ void Lector_Xml_Lineal::Etiqueta_Inicio() {
     // The two reserved namespaces: xml only for its own prefix, which needs no declaration, and
     // xmlns for none.
     if (prefijo == "xmlns") Fallar("the prefix xmlns is declared");
-    const std::string_view uri = Decodificar(at.valor);
+    // References only shorten a value: one shorter than both reserved names is neither.
+    const std::string_view uri = at.valor.size() < Espacio_Xmlns.size() ? at.valor : Decodificar(at.valor);
     if (uri == Espacio_Xmlns) Fallar("the namespace of xmlns is declared");
     if ((prefijo == "xml") != (uri == Espacio_Xml))
       Fallar(prefijo == "xml" ? "the prefix xml is bound to another namespace" : "the XML namespace is bound to another prefix");

@@ -452,7 +452,7 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
   for (int i = 0; i < 300; ++i) profundo += "<w:customXml>";
   for (int i = 0; i < 300; ++i) profundo += "</w:customXml>";
   std::string muchos;
-  for (int i = 0; i < 1'100'000; ++i) muchos += "<w:p/>";
+  for (int i = 0; i < 1'400'000; ++i) muchos += "<w:p/>";
   // Qt's reader is quadratic in the attributes of one element: 100,000 never reach it.
   std::string atributos = "<w:p";
   for (int i = 0; i < 100'000; ++i) atributos += " a" + std::to_string(i) + "=\"\"";
@@ -470,7 +470,7 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
                   {"c.bin", std::string(8 << 20, 'c')}}},
        "20 MB"},
       {"anidado demasiado hondo", {.cuerpo = profundo}, "deep"},
-      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 80 MB"},
+      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 128 MB"},
       {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes"},
   };
   for (const auto& c : casos) {
@@ -487,14 +487,14 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
 // that each keep within it, but not together, leave the second one unread.
 TEST_F(Documento_Prueba, LasPartesDeUnaPlantillaCompartenSuLimite) {
   std::string parrafos;
-  for (int i = 0; i < 450'000; ++i) parrafos += "<w:p/>";
+  for (int i = 0; i < 700'000; ++i) parrafos += "<w:p/>";
   Plantilla({.cuerpo = parrafos, .encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>" + parrafos});
   Word::Documento doc = Word::Abrir(plantilla);
   auto e = Error_De([&] { (void)doc.Texto_Encabezado(); });
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
   EXPECT_NE(std::string(e->what()).find("header"), std::string::npos) << e->what();
-  EXPECT_NE(std::string(e->what()).find("would take more than 80 MB"), std::string::npos) << e->what();
+  EXPECT_NE(std::string(e->what()).find("would take more than 128 MB"), std::string::npos) << e->what();
   // Each alone reads.
   Plantilla({.cuerpo = "", .encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>" + parrafos});
   EXPECT_TRUE(Word::Abrir(plantilla).Texto_Encabezado().startsWith(QStringLiteral("{Linea1}")));

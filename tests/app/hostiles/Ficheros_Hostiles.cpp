@@ -443,6 +443,40 @@ std::string Parrafos_Con_Formato(int parrafos) {
   return x;
 }
 
+std::string Parrafos_Con_Propiedades_Vacias(int parrafos) {
+  std::string x;
+  for (int i = 0; i < parrafos; ++i) {
+    x += "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/><w:bidi w:val=\"0\"/><w:jc w:val=\"start\"/><w:rPr></w:rPr></w:pPr>"
+         "<w:r><w:rPr></w:rPr><w:t xml:space=\"preserve\">La toma </w:t></w:r>"
+         "<w:r><w:rPr><w:b/><w:bCs/></w:rPr><w:t>T" + std::to_string(i % 100) + "</w:t></w:r>"
+         "<w:r><w:rPr></w:rPr><w:t xml:space=\"preserve\"> da </w:t></w:r>"
+         "<w:r><w:rPr><w:i/><w:iCs/></w:rPr><w:t>" + std::to_string(40 + i % 60) + " dB\u00b5V</w:t></w:r>"
+         "<w:r><w:rPr></w:rPr><w:t xml:space=\"preserve\"> en el canal </w:t></w:r>"
+         "<w:r><w:rPr></w:rPr><w:t>" + std::to_string(21 + i % 48) + "</w:t></w:r>"
+         "<w:r><w:rPr></w:rPr><w:t xml:space=\"preserve\">, </w:t></w:r>"
+         "<w:r><w:rPr><w:b/><w:bCs/></w:rPr><w:t>cumple</w:t></w:r>"
+         "<w:r><w:rPr></w:rPr><w:t>.</w:t></w:r></w:p>";
+  }
+  return x;
+}
+
+std::string Parrafos_Con_Revisiones(int parrafos) {
+  std::string x;
+  for (int i = 0; i < parrafos; ++i) {
+    char id[9];
+    std::snprintf(id, sizeof id, "%08X", 0x1A2B0000u + unsigned(i));
+    const std::string rsid = "00" + std::string(id).substr(2);
+    x += std::string("<w:p w14:paraId=\"") + id + "\" w14:textId=\"" + id + "\" w:rsidR=\"" + rsid +
+         "\" w:rsidRDefault=\"" + rsid + "\"><w:pPr><w:spacing w:after=\"0\"/></w:pPr>"
+         "<w:r><w:t xml:space=\"preserve\">La toma </w:t></w:r><w:r w:rsidR=\"" + rsid + "\"><w:t>T" +
+         std::to_string(i % 100) + "</w:t></w:r><w:r><w:t xml:space=\"preserve\"> da </w:t></w:r>"
+         "<w:proofErr w:type=\"spellStart\"/><w:r><w:t>" + std::to_string(40 + i % 60) + "dB</w:t></w:r>"
+         "<w:proofErr w:type=\"spellEnd\"/><w:r w:rsidR=\"" + rsid + "\"><w:t xml:space=\"preserve\"> en </w:t></w:r>"
+         "<w:r><w:rPr><w:b/></w:rPr><w:t>" + std::to_string(21 + i % 48) + "</w:t></w:r><w:r><w:t>.</w:t></w:r></w:p>";
+  }
+  return x;
+}
+
 std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos) {
   Lector_Zip zip = Lector_Zip::De_Memoria(plantilla, "plantilla");
   std::vector<Parte_Zip> partes;
@@ -606,6 +640,19 @@ void Anhadir_Casos_Sin_Desborde(std::vector<Caso_Hostil>& casos) {
     const int parrafos = int(((10u << 20) - (64u << 10)) / por_parrafo);
     casos.push_back({"a template of " + std::to_string(parrafos) + " paragraphs of three formatted runs (10 MB)",
                      Lector_Fichero::Plantilla_Docx, Construir_Docx({.cuerpo = Parrafos_Con_Formato(parrafos)}), true});
+  }
+  // The paragraphs two common word processors write, one with empty run properties on every run,
+  // the other with runs split by revision ids and proofing marks: as many as fill the largest part
+  // a package may hold.
+  for (const auto& [que, parrafos] : {std::pair{"empty run properties on every run", &Parrafos_Con_Propiedades_Vacias},
+                                      std::pair{"runs split by revisions", &Parrafos_Con_Revisiones}}) {
+    const size_t por_parrafo = parrafos(1000).size() / 1000 + 1;
+    const int n = int(((10u << 20) - (8u << 10)) / por_parrafo);
+    casos.push_back({"a template of " + std::to_string(n) + " paragraphs of " + que + " (10 MiB)",
+                     Lector_Fichero::Plantilla_Docx,
+                     Construir_Docx({.cuerpo = parrafos(n),
+                                     .espacios = " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\""}),
+                     true});
   }
   {
     // What a real template holds many of: paragraphs of a run of text, with a few attributes.

@@ -89,6 +89,10 @@ std::string Libro_Con_Declaraciones_Ocultas();
 // Paragraphs as a word processor writes them: revision marks, spacing, and three runs, each with
 // its fonts, size and language.
 std::string Parrafos_Con_Formato(int parrafos);
+// Paragraphs of runs as word processors write them: with empty run properties on every run
+// (several elements a word), and split by revision ids and proofing marks.
+std::string Parrafos_Con_Propiedades_Vacias(int parrafos);
+std::string Parrafos_Con_Revisiones(int parrafos);
 // The program's report template (the bytes of its .docx) with `parrafos` of Parrafos_Con_Formato
 // added before its section properties: what a company makes of it with its standard text.
 std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos);

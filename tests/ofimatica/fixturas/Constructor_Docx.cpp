@@ -25,9 +25,9 @@ std::string Escapar(const std::string& t) {
   return r;
 }
 
-std::string Raiz(const char* nombre, const std::string& dentro) {
-  return std::string(DECLARACION) + "<w:" + nombre + " xmlns:w=\"" + NS_W + "\" xmlns:r=\"" + NS_R + "\">" + dentro +
-         "</w:" + nombre + ">";
+std::string Raiz(const char* nombre, const std::string& dentro, const std::string& espacios = {}) {
+  return std::string(DECLARACION) + "<w:" + nombre + " xmlns:w=\"" + NS_W + "\" xmlns:r=\"" + NS_R + "\"" + espacios +
+         ">" + dentro + "</w:" + nombre + ">";
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ std::string Construir_Docx(const Docx_Prueba& d) {
   anhadir("_rels/.rels", std::string(DECLARACION) + "<Relationships xmlns=\"" + NS_REL +
                              "\"><Relationship Id=\"rId1\" Type=\"" + TIPO_REL +
                              "officeDocument\" Target=\"word/document.xml\"/></Relationships>");
-  anhadir("word/document.xml", Raiz("document", "<w:body>" + d.cuerpo + seccion + "</w:body>"));
+  anhadir("word/document.xml", Raiz("document", "<w:body>" + d.cuerpo + seccion + "</w:body>", d.espacios));
   anhadir("word/_rels/document.xml.rels", rels);
   if (!d.encabezado.empty()) anhadir("word/header1.xml", Raiz("hdr", d.encabezado));
   if (!d.pie.empty()) anhadir("word/footer1.xml", Raiz("ftr", d.pie));

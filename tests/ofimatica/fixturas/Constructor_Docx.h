@@ -10,6 +10,9 @@ struct Docx_Prueba {
   std::string cuerpo;  // what stands in w:body before the section properties
   std::string encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>";  // in w:hdr; empty: none
   std::string pie = "<w:p><w:r><w:t>Pie</w:t></w:r></w:p>";              // in w:ftr; empty: none
+  // Namespace declarations the document part's root adds, as a word processor declares those of
+  // its extensions (" xmlns:w14=\"...\"").
+  std::string espacios{};
   // Parts added as they are (or replacing one of the same name), to damage or extend the package.
   std::vector<std::pair<std::string, std::string>> extra{};
 };
