@@ -67,7 +67,8 @@ struct Caso_Hostil {
   std::string valor{};
 };
 std::vector<Caso_Hostil> Casos_Hostiles();
-// Reads a crafted file as Leer_Fichero_Hostil does, an answer without end included.
+// Reads a crafted file as Leer_Fichero_Hostil does, an answer without end included; a template
+// that the case fills is filled and saved as well.
 Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso);
 
 // `niveles` nested elements, each declaring `por_nivel` namespace prefixes, around `elementos`
