@@ -1,5 +1,6 @@
 #include "Parrafos_Docx.h"
 
+#include <algorithm>
 #include <vector>
 
 const QString W_NS = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
@@ -90,69 +91,79 @@ void Poner_Texto_T(Nodo_Xml* t, const QString& texto) {
   t->Poner_Atributo(QStringLiteral("xml:space"), XML_NS, QStringLiteral("space"), QStringLiteral("preserve"));
 }
 
-std::unique_ptr<Nodo_Xml> Nuevo_T(Documento_Xml& xml, const QString& texto) {
-  auto t = xml.Nuevo_Elemento(W_NS, "t", "w");
-  Poner_Texto_T(t.get(), texto);
-  return t;
-}
+// New WordprocessingML elements for a part, named as the part names its namespace. The elements of
+// one kind share their name, as the reader's do: a replacement may make hundreds of thousands.
+class Elementos_W {
+ public:
+  explicit Elementos_W(Documento_Xml& xml) : xml_(xml) {}
+  std::unique_ptr<Nodo_Xml> T(const QString& texto) {
+    auto t = Nuevo(t_, "t");
+    Poner_Texto_T(t.get(), texto);
+    return t;
+  }
+  std::unique_ptr<Nodo_Xml> Salto() { return Nuevo(br_, "br"); }
+  std::unique_ptr<Nodo_Xml> Tabulador() { return Nuevo(tab_, "tab"); }
 
-// `antes` + texto + `despues` as run content: w:t pieces, w:br for each line end of `texto`, w:tab
-// for its tabs. `antes` and `despues` are kept as they are (they come from the document).
-std::vector<std::unique_ptr<Nodo_Xml>> Nodos_Texto(Documento_Xml& xml, const QString& antes, const QString& texto,
-                                                   const QString& despues) {
-  std::vector<std::unique_ptr<Nodo_Xml>> nodos;
-  QString pieza = antes;
-  auto cerrar_pieza = [&] {
-    if (!pieza.isEmpty()) nodos.push_back(Nuevo_T(xml, pieza));
-    pieza.clear();
-  };
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    QChar c = texto[i];
-    if (c == u'\r' || c == u'\n' || c == u'\t') {
-      cerrar_pieza();
-      nodos.push_back(xml.Nuevo_Elemento(W_NS, c == u'\t' ? "tab" : "br", "w"));
-      if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
-    } else {
-      pieza += c;
+ private:
+  std::unique_ptr<Nodo_Xml> Nuevo(Nombre_Compartido& nombre, const char* local) {
+    if (!nombre) {
+      auto e = xml_.Nuevo_Elemento(W_NS, local, "w");
+      nombre = e->nombre;
+      return e;
+    }
+    auto e = std::make_unique<Nodo_Xml>();
+    e->nombre = nombre;
+    return e;
+  }
+  Documento_Xml& xml_;
+  Nombre_Compartido t_, br_, tab_;
+};
+
+// The content of a run made of texts: the document's own text is kept as it is; in written text a
+// line end ("\n", "\r\n", "\r") becomes a w:br and a tab a w:tab. The text between them is one w:t
+// that keeps its spaces, left out when empty.
+class Contenido_Run {
+ public:
+  explicit Contenido_Run(Elementos_W& w) : w_(w) {}
+  void Del_Documento(QStringView texto) { pieza_ += texto; }
+  void Escrito(QStringView texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+      const QChar c = texto[i];
+      if (c == u'\r' || c == u'\n' || c == u'\t') {
+        Cerrar();
+        nodos_.push_back(c == u'\t' ? w_.Tabulador() : w_.Salto());
+        if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') ++i;
+      } else {
+        pieza_ += c;
+      }
     }
   }
-  pieza += despues;
-  cerrar_pieza();
-  return nodos;
-}
+  // The first w:t is made even when it ends up empty.
+  void Conservar_Primera() { conservar_ = true; }
+  std::vector<std::unique_ptr<Nodo_Xml>> Nodos() {
+    Cerrar();
+    return std::move(nodos_);
+  }
+  qsizetype Caracteres() const { return caracteres_; }
+
+ private:
+  void Cerrar() {
+    if (!pieza_.isEmpty() || conservar_) nodos_.push_back(w_.T(pieza_));
+    caracteres_ += pieza_.size();
+    pieza_.clear();
+    conservar_ = false;
+  }
+  Elementos_W& w_;
+  QString pieza_;
+  bool conservar_ = false;
+  qsizetype caracteres_ = 0;
+  std::vector<std::unique_ptr<Nodo_Xml>> nodos_;
+};
 
 bool Tiene_Control(const QString& texto) {
   for (QChar c : texto)
     if (c == u'\r' || c == u'\n' || c == u'\t') return true;
   return false;
-}
-
-// Replaces the stretch [a, b) of the paragraph's text, which lies wholly in w:t pieces.
-void Reemplazar_Tramo(Documento_Xml& xml, const std::vector<Trozo>& trozos, qsizetype a, qsizetype b,
-                      const QString& reemplazo) {
-  size_t i0 = 0;
-  while (i0 < trozos.size() && !(trozos[i0].t && a >= trozos[i0].inicio && a < trozos[i0].inicio + trozos[i0].largo))
-    ++i0;
-  if (i0 == trozos.size()) return;
-  // The pieces after the first lose what the match took of them.
-  for (size_t k = i0 + 1; k < trozos.size() && trozos[k].inicio < b; ++k) {
-    if (!trozos[k].t) continue;
-    qsizetype fin = trozos[k].inicio + trozos[k].largo;
-    QString t = Texto_T(trozos[k].t);
-    Poner_Texto_T(trozos[k].t, b < fin ? t.mid(b - trozos[k].inicio) : QString());
-  }
-  const Trozo& primero = trozos[i0];
-  QString t = Texto_T(primero.t);
-  QString izquierda = t.left(a - primero.inicio);
-  QString derecha = b < primero.inicio + primero.largo ? t.mid(b - primero.inicio) : QString();
-  if (!Tiene_Control(reemplazo)) {
-    Poner_Texto_T(primero.t, izquierda + reemplazo + derecha);
-    return;
-  }
-  Nodo_Xml* run = primero.t->padre;
-  size_t posicion = run->Posicion(primero.t);
-  run->Quitar(primero.t);
-  for (auto& n : Nodos_Texto(xml, izquierda, reemplazo, derecha)) run->Insertar(posicion++, std::move(n));
 }
 
 // The paragraph's text and its pieces; kept from one paragraph to the next so a story is walked
@@ -167,20 +178,136 @@ struct Lectura_Parrafo {
   }
 };
 
-int Reemplazar_En_Parrafo(Documento_Xml& xml, Nodo_Xml* parrafo, const QString& buscado, const QString& reemplazo,
-                          Lectura_Parrafo& l) {
-  l.Leer(parrafo);
-  std::vector<qsizetype> posiciones;
-  for (qsizetype p = l.texto.indexOf(buscado, 0, Qt::CaseInsensitive); p >= 0;
-       p = l.texto.indexOf(buscado, p + buscado.size(), Qt::CaseInsensitive))
-    posiciones.push_back(p);
-  // From the last to the first: the text before a replaced stretch stays where it was.
-  for (size_t i = posiciones.size(); i-- > 0;) {
-    if (i + 1 < posiciones.size()) l.Leer(parrafo);
-    Reemplazar_Tramo(xml, l.trozos, posiciones[i], posiciones[i] + buscado.size(), reemplazo);
+// One sought text and its replacement over the paragraphs of a story. A paragraph is read once and
+// its occurrences found once (left to right, none inside another); its pieces are then walked with
+// them: a w:t that an occurrence begins in gets the replacement, with the formatting of its run,
+// and the w:t pieces after it lose what the occurrence took of them. Each w:t gets its new text
+// once, and a run whose w:t becomes several nodes (a replacement with line ends or tabs) is
+// rebuilt once: the cost follows the paragraph's size, however many occurrences it holds.
+class Reemplazo {
+ public:
+  Reemplazo(Documento_Xml& xml, const QString& buscado, const QString& texto, Trabajo_Reemplazo* trabajo)
+      : w_(xml), buscado_(buscado), texto_(texto), partido_(Tiene_Control(texto)), trabajo_(trabajo) {}
+
+  int En_Parrafo(Nodo_Xml* parrafo) {
+    l_.Leer(parrafo);
+    Contar_Leidos(l_.texto.size());
+    posiciones_.clear();
+    for (qsizetype p = l_.texto.indexOf(buscado_, 0, Qt::CaseInsensitive); p >= 0;
+         p = l_.texto.indexOf(buscado_, p + buscado_.size(), Qt::CaseInsensitive))
+      posiciones_.push_back(p);
+    if (posiciones_.empty()) return 0;
+    size_t o = 0;
+    qsizetype fin = 0;  // where the last occurrence begun in a w:t ends
+    for (const Trozo& p : l_.trozos) {
+      if (!p.t) continue;
+      // An occurrence that begins on a separator is left as it is: only a sought text holding
+      // U+FFFF, which XML cannot hold, finds one.
+      while (o < posiciones_.size() && posiciones_[o] < p.inicio) ++o;
+      const size_t primera = o;
+      while (o < posiciones_.size() && posiciones_[o] < p.inicio + p.largo) ++o;
+      const bool tomado = p.inicio < fin;
+      const qsizetype desde = tomado ? std::min(fin - p.inicio, p.largo) : 0;
+      if (primera < o) {
+        Cambiar_Trozo(p, tomado, desde, primera, o);
+        fin = posiciones_[o - 1] + buscado_.size();
+      } else if (tomado) {
+        Poner_Texto(p.t, Texto_T(p.t).mid(desde));
+      }
+    }
+    Reconstruir_Runs();
+    return int(posiciones_.size());
   }
-  return int(posiciones.size());
-}
+
+ private:
+  // The w:t of `p`, which the occurrences [primera, ultima) begin in and whose first `desde`
+  // characters the occurrence before took.
+  void Cambiar_Trozo(const Trozo& p, bool tomado, qsizetype desde, size_t primera, size_t ultima) {
+    const QString texto = Texto_T(p.t);
+    const QStringView v(texto);
+    if (!partido_) {
+      QString nuevo;
+      nuevo.reserve(texto.size() + qsizetype(ultima - primera) * texto_.size());
+      for (size_t k = primera; k < ultima; ++k) {
+        const qsizetype a = posiciones_[k] - p.inicio;
+        nuevo += v.sliced(desde, a - desde);
+        nuevo += texto_;
+        desde = std::min(a + buscado_.size(), texto.size());
+      }
+      nuevo += v.sliced(desde);
+      Poner_Texto(p.t, nuevo);
+      return;
+    }
+    Contenido_Run contenido(w_);
+    // The text the occurrence before took leaves an empty w:t in its place.
+    if (tomado) contenido.Conservar_Primera();
+    for (size_t k = primera; k < ultima; ++k) {
+      const qsizetype a = posiciones_[k] - p.inicio;
+      contenido.Del_Documento(v.sliced(desde, a - desde));
+      contenido.Escrito(texto_);
+      desde = std::min(a + buscado_.size(), texto.size());
+    }
+    contenido.Del_Documento(v.sliced(desde));
+    cambios_.push_back({p.t, contenido.Nodos()});
+    Contar_Escritos(contenido.Caracteres());
+  }
+
+  void Poner_Texto(Nodo_Xml* t, const QString& texto) {
+    Poner_Texto_T(t, texto);
+    Contar_Escritos(texto.size());
+  }
+
+  // Each run whose w:t pieces became nodes, its children placed again in one pass. The pieces of a
+  // run come one after another, in the order of its children.
+  void Reconstruir_Runs() {
+    for (size_t i = 0; i < cambios_.size();) {
+      Nodo_Xml* run = cambios_[i].t->padre;
+      size_t j = i;
+      size_t nuevos = 0;
+      for (; j < cambios_.size() && cambios_[j].t->padre == run; ++j) nuevos += cambios_[j].nodos.size();
+      std::vector<std::unique_ptr<Nodo_Xml>> hijos;
+      hijos.reserve(run->hijos.size() + nuevos);
+      size_t c = i;
+      for (auto& h : run->hijos) {
+        if (c < j && h.get() == cambios_[c].t) {
+          for (auto& n : cambios_[c].nodos) {
+            n->padre = run;
+            hijos.push_back(std::move(n));
+          }
+          ++c;
+        } else {
+          hijos.push_back(std::move(h));
+        }
+      }
+      run->hijos = std::move(hijos);
+      Contar_Escritos(qsizetype(run->hijos.size()));
+      i = j;
+    }
+    cambios_.clear();
+  }
+
+  void Contar_Leidos(qsizetype n) {
+    if (trabajo_) trabajo_->leidos += n;
+  }
+  void Contar_Escritos(qsizetype n) {
+    if (trabajo_) trabajo_->escritos += n;
+  }
+
+  // A w:t and the nodes that take its place in its run.
+  struct Cambio_T {
+    Nodo_Xml* t;
+    std::vector<std::unique_ptr<Nodo_Xml>> nodos;
+  };
+
+  Elementos_W w_;
+  const QString& buscado_;
+  const QString& texto_;
+  const bool partido_;  // the replacement holds line ends or tabs: a w:t it goes into becomes several nodes
+  Trabajo_Reemplazo* trabajo_;
+  Lectura_Parrafo l_;
+  std::vector<qsizetype> posiciones_;
+  std::vector<Cambio_T> cambios_;
+};
 
 QString Texto_Parrafo(const Nodo_Xml* nodo) {
   QString r;
@@ -210,13 +337,16 @@ const Nodo_Xml* Primer_Run(const Nodo_Xml* nodo) {
 
 }  // namespace
 
-int Reemplazar_En_Historia(Documento_Xml& xml, Nodo_Xml* historia, const QString& buscado, const QString& reemplazo) {
-  QString limpio = Texto_Xml_Valido(reemplazo);
+int Reemplazar_En_Historia(Documento_Xml& xml, Nodo_Xml* historia, const QString& buscado, const QString& reemplazo,
+                           Trabajo_Reemplazo* trabajo) {
+  // An empty text would be found at every place, without end.
+  if (buscado.isEmpty()) return 0;
+  const QString limpio = Texto_Xml_Valido(reemplazo);
   std::vector<Nodo_Xml*> parrafos;
   Recoger_Parrafos(historia, parrafos);
   int n = 0;
-  Lectura_Parrafo lectura;
-  for (Nodo_Xml* p : parrafos) n += Reemplazar_En_Parrafo(xml, p, buscado, limpio, lectura);
+  Reemplazo r(xml, buscado, limpio, trabajo);
+  for (Nodo_Xml* p : parrafos) n += r.En_Parrafo(p);
   return n;
 }
 
@@ -230,7 +360,10 @@ QString Texto_Historia(const Nodo_Xml* nodo) {
 }
 
 void Escribir_Texto_Run(Documento_Xml& xml, Nodo_Xml* run, const QString& texto) {
-  for (auto& n : Nodos_Texto(xml, {}, Texto_Xml_Valido(texto), {})) run->Anhadir(std::move(n));
+  Elementos_W w(xml);
+  Contenido_Run contenido(w);
+  contenido.Escrito(Texto_Xml_Valido(texto));
+  for (auto& n : contenido.Nodos()) run->Anhadir(std::move(n));
 }
 
 std::unique_ptr<Nodo_Xml> Propiedades_Run(const Nodo_Xml* parrafo) {

@@ -18,9 +18,16 @@ extern const QString R_NS;
 // Replaces every occurrence of `buscado` (literal, without regard to case) in the paragraphs below
 // `historia` (the body, or a header's root) by `reemplazo`. The replacement takes the formatting
 // of the run where the occurrence begins; "\n" in it (or "\r\n", "\r") becomes a line break and a
-// tab a tab; characters that XML cannot hold are dropped. Gives the number of occurrences.
-// `xml` is the part, for the names of new elements.
-int Reemplazar_En_Historia(Documento_Xml& xml, Nodo_Xml* historia, const QString& buscado, const QString& reemplazo);
+// tab a tab; characters that XML cannot hold are dropped. Gives the number of occurrences (none
+// of an empty text).
+// `xml` is the part, for the names of new elements. Each paragraph is read once and each of its
+// pieces changed once, however many occurrences it holds; `trabajo`, when given, counts that work.
+struct Trabajo_Reemplazo {
+  qsizetype leidos = 0;    // characters of paragraph text read
+  qsizetype escritos = 0;  // characters put into w:t elements, and children placed in rebuilt runs
+};
+int Reemplazar_En_Historia(Documento_Xml& xml, Nodo_Xml* historia, const QString& buscado, const QString& reemplazo,
+                           Trabajo_Reemplazo* trabajo = nullptr);
 
 // The text below a node: paragraphs' texts joined by "\n", a break as "\n", a tab as "\t".
 QString Texto_Historia(const Nodo_Xml* nodo);

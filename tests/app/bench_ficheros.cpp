@@ -4,7 +4,8 @@
 // reaches every row or whose one sheet's name is 40 MB. Targets: a workbook (up to 5 MB) read or
 // refused, or imported, within 2 s and 300 MB, a settings or profile file (up to 1 MB) loaded or
 // refused within 0.2 s, an update answer within 1 s (also one that never ends, from a local
-// server), a report template opened or refused within 1 s. Exits 1 when a target is missed.
+// server), a report template opened (and filled and saved, where the case fills it) or refused
+// within 1 s. Exits 1 when a target is missed.
 //
 // `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbooks too), to
 // import them in the program.

@@ -46,8 +46,9 @@ class Carpeta_Hostil {
     std::error_code e;
     std::filesystem::remove_all(ruta_, e);
   }
+  std::string Ruta(const std::string& nombre) const { return ruta_ + "/" + nombre; }
   std::string Escribir(const std::string& nombre, const uint8_t* datos, size_t tam) const {
-    const std::string f = ruta_ + "/" + nombre;
+    const std::string f = Ruta(nombre);
     std::ofstream(f, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(datos), std::streamsize(tam));
     return f;
   }
@@ -174,7 +175,6 @@ Resultado_Fichero Ini_Leido(const uint8_t* datos, size_t tam) {
   return r;
 }
 
-// A template as the report opens it: its body and its page header read, its tables counted.
 // What a tree holds, in a text that two trees share only when they hold the same. Texts side by
 // side are one (the writer joins them, as it joins a CDATA section to the text around it).
 void Describir(const Nodo_Xml& n, std::string& r) {
@@ -233,14 +233,28 @@ Resultado_Fichero Parte_Xml_Leida(const uint8_t* datos, size_t tam) {
   return r;
 }
 
-Resultado_Fichero Plantilla_Leida(const uint8_t* datos, size_t tam) {
+// A template as the report opens it: its body and its page header read, its tables counted.
+// With a placeholder, the template is then filled as the report fills it: the placeholder replaced
+// in the body and the document saved. (A placeholder in braces cannot overlap itself, so the text's
+// count of it is the number of replacements.)
+Resultado_Fichero Plantilla_Leida(const uint8_t* datos, size_t tam, const std::string& marcador = {},
+                                  const std::string& valor = {}) {
   Resultado_Fichero r;
   const std::string ruta = Carpeta().Escribir("plantilla.docx", datos, tam);
   try {
     const Word::Documento d = Word::Abrir(ruta);
-    (void)d.Texto();
+    const QString texto = d.Texto();
     (void)d.Numero_Tablas();
     (void)d.Texto_Encabezado();
+    if (!marcador.empty()) {
+      const QString buscado = QString::fromStdString(marcador), reemplazo = QString::fromStdString(valor);
+      const int veces = d.Reemplazar(buscado, reemplazo);
+      d.Guardar(Carpeta().Ruta("informe.docx"));
+      if (veces != texto.count(buscado, Qt::CaseInsensitive))
+        r.incoherencia = "the placeholder was replaced " + std::to_string(veces) + " times, not as often as the text holds it";
+      else if (d.Texto() != QString(texto).replace(buscado, reemplazo, Qt::CaseInsensitive))
+        r.incoherencia = "the body does not read as its text with the placeholder replaced";
+    }
     r.aceptado = true;
   } catch (const Error_Ofimatica& e) {
     r.motivo = e.what();
@@ -331,6 +345,8 @@ Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* dato
 Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso) {
   if (caso.lector == Lector_Fichero::Respuesta_Http)
     return Respuesta_Http_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.repetido);
+  if (caso.lector == Lector_Fichero::Plantilla_Docx && !caso.marcador.empty())
+    return Plantilla_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.marcador, caso.valor);
   return Leer_Fichero_Hostil(caso.lector, caso.bytes);
 }
 
@@ -653,6 +669,23 @@ void Anhadir_Casos_Sin_Desborde(std::vector<Caso_Hostil>& casos) {
                      Construir_Docx({.cuerpo = parrafos(n),
                                      .espacios = " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\""}),
                      true});
+  }
+  // One paragraph holding a placeholder 40,000 times (1.1 MB of part in 8 KB of file), in runs of
+  // their own or in one text, filled: each replacement walks what the paragraph holds once.
+  {
+    std::string runs = "<w:p>", uno = "<w:p><w:r><w:t>";
+    for (int i = 0; i < 40000; ++i) {
+      runs += "<w:r><w:t>{Tipo}</w:t></w:r>";
+      uno += "{Tipo}";
+    }
+    runs += "</w:p>";
+    uno += "</w:t></w:r></w:p>";
+    casos.push_back({"a template of 40,000 runs of {Tipo} in a paragraph, replaced by a word", Lector_Fichero::Plantilla_Docx,
+                     Construir_Docx({.cuerpo = runs}), true, {}, "{Tipo}", "Digital"});
+    casos.push_back({"a template of 40,000 runs of {Tipo} in a paragraph, replaced by two lines",
+                     Lector_Fichero::Plantilla_Docx, Construir_Docx({.cuerpo = runs}), true, {}, "{Tipo}", "Mejor Toma\nR1"});
+    casos.push_back({"a template of 40,000 {Tipo} in one text, replaced by two lines", Lector_Fichero::Plantilla_Docx,
+                     Construir_Docx({.cuerpo = uno}), true, {}, "{Tipo}", "Mejor Toma\nR1"});
   }
   {
     // What a real template holds many of: paragraphs of a run of text, with a few attributes.

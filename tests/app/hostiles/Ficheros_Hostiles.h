@@ -61,9 +61,14 @@ struct Caso_Hostil {
   // An answer without end (Respuesta_Http): these bytes follow `bytes` again and again, for as
   // long as the reader takes them.
   std::string repetido{};
+  // A template the report fills (Plantilla_Docx): once read, `marcador` is replaced by `valor` in
+  // its body and the document saved; the body must then read with every occurrence replaced.
+  std::string marcador{};
+  std::string valor{};
 };
 std::vector<Caso_Hostil> Casos_Hostiles();
-// Reads a crafted file as Leer_Fichero_Hostil does, an answer without end included.
+// Reads a crafted file as Leer_Fichero_Hostil does, an answer without end included; a template
+// that the case fills is filled and saved as well.
 Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso);
 
 // `niveles` nested elements, each declaring `por_nivel` namespace prefixes, around `elementos`
