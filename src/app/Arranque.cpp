@@ -54,6 +54,13 @@ void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
     VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
 }
 
+void Unir_Entregas(TVentanaPrincipal& principal, TServidor_Instancia& servidor) {
+  QObject::connect(&principal, &TVentanaPrincipal::Apertura_Iniciada, &servidor, &TServidor_Instancia::Retener);
+  // Once the opening has returned to the event loop: its caller may still act on the window.
+  QObject::connect(&principal, &TVentanaPrincipal::Apertura_Terminada, &servidor, &TServidor_Instancia::Soltar,
+                   Qt::QueuedConnection);
+}
+
 void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   // In the order the rest of the program expects.
   Form_progreso_lectura_planes = new TForm_progreso_lectura_planes(principal);
@@ -127,6 +134,7 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Atender_Senal_Arranque();
 
     auto* principal = new TVentanaPrincipal;
+    Unir_Entregas(*principal, servidor);
     Atender_Senal_Arranque();
     QObject::connect(principal, &TVentanaPrincipal::Cerrada, &app, &QApplication::quit,
                      Qt::QueuedConnection);

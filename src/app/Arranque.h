@@ -1,9 +1,11 @@
 // The program's start: one instance per user and display, the splash, the windows that live for
 // the whole run, and the message loop until the main window closes.
 #pragma once
+#include <cstdint>
 #include <string>
 
 class QApplication;
+class TServidor_Instancia;
 class TVentanaPrincipal;
 
 // Returns the program's exit code. `primer_argumento` is the file to open, empty when none.
@@ -15,3 +17,5 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal);
 
 // What the running instance does with a hand-over from a later start.
 void Recibir_Entrega(uint32_t dwData, const std::string& texto);
+// Hand-overs reach the main window through `servidor`, and wait while the window opens a file.
+void Unir_Entregas(TVentanaPrincipal& principal, TServidor_Instancia& servidor);

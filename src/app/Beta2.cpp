@@ -534,7 +534,9 @@ void TVentanaPrincipal::FormShow() {
   }
   if (Fichero_Pendiente && !Pregunta_Fichero_Abierto) {
     if (isMinimized()) showMaximized();
-    AbrirVentana(Fichero_a_Abrir);
+    // A copy: the opening lets events run, which may hand over another file.
+    const std::string fichero = Fichero_a_Abrir;
+    AbrirVentana(fichero);
   }
   Fichero_a_Abrir.clear();
   if (Splash) {
@@ -884,6 +886,15 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
   size_t i = 0;
   while (i < Extensiones_Documento.size() && Extensiones_Documento[i] != extension) ++i;
   const QList<QMdiSubWindow*> antes = Area_Documentos->subWindowList();
+  struct Apertura {
+    TVentanaPrincipal& v;
+    explicit Apertura(TVentanaPrincipal& principal) : v(principal) {
+      if (v.aperturas_++ == 0) emit v.Apertura_Iniciada();
+    }
+    ~Apertura() {
+      if (--v.aperturas_ == 0) emit v.Apertura_Terminada();
+    }
+  } apertura(*this);
   switch (i) {
     case 0: case 3: Abrir_DataLogs(fichero); break;
     case 1: case 4: Abrir_GraphLogs(fichero); break;

@@ -194,6 +194,11 @@ class TVentanaPrincipal : public QMainWindow {
  signals:
   // The window has closed: the program ends.
   void Cerrada();
+  // A file's opening begins and has ended. A document window lets events run while it is built
+  // (its panels slide): a file handed over meanwhile waits for the end, so that it never opens in
+  // the middle of another (Unir_Entregas).
+  void Apertura_Iniciada();
+  void Apertura_Terminada();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -216,6 +221,7 @@ class TVentanaPrincipal : public QMainWindow {
   // buttons before it.
   int Izquierda_Boton_Info(int deseada) const;
   bool mostrada_ = false;
+  int aperturas_ = 0;  // openings under way, one inside another when a menu runs during one
   // The interface is off, and the document window to give back when it is on again.
   bool Interfaz_Apagada = false;
   QPointer<QMdiSubWindow> Documento_Elegido;

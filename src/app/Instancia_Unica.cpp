@@ -178,12 +178,29 @@ std::string TServidor_Instancia::Error() const { return servidor_->errorString()
 
 void TServidor_Instancia::Atender() {
   atendiendo_ = true;
+  Despachar();
+}
+
+void TServidor_Instancia::Retener() { ++retenciones_; }
+
+void TServidor_Instancia::Soltar() {
+  if (retenciones_ > 0 && --retenciones_ == 0) Despachar();
+}
+
+void TServidor_Instancia::Despachar() {
+  // In the order they came; a frame handed on may start a hold of its own, which the rest wait for.
+  while (Puede_Entregar() && !retenidas_.empty()) {
+    const QPointer<QLocalSocket> s = retenidas_.front();
+    retenidas_.pop_front();
+    if (s) Datos(s);
+  }
   Nueva_Conexion();
 }
 
 void TServidor_Instancia::Nueva_Conexion() {
-  if (!atendiendo_) return;
-  while (QLocalSocket* s = servidor_->nextPendingConnection()) {
+  while (Puede_Entregar()) {
+    QLocalSocket* s = servidor_->nextPendingConnection();
+    if (!s) return;
     connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
     if (!Par_Del_Mismo_Usuario(*s)) {
       s->abort();
@@ -194,12 +211,14 @@ void TServidor_Instancia::Nueva_Conexion() {
     // A frame that arrived while the program was busy may still wait behind this timer in the
     // same round of events: it is read before the connection is given up.
     QTimer::singleShot(Espera_Trama_ms, s, [this, p] {
-      if (!p || p->property("atendida").toBool()) return;
+      if (!p || p->property("atendida").toBool() || p->property("retenida").toBool()) return;
       p->waitForReadyRead(0);
       Datos(p);
       if (p && !p->property("atendida").toBool()) p->abort();
     });
     connect(s, &QLocalSocket::readyRead, this, [this, s] { Datos(s); });
+    // What came while the connection waited to be taken is read already: no readyRead tells it.
+    if (s->bytesAvailable() > 0) Datos(s);
   }
 }
 
@@ -209,8 +228,12 @@ void TServidor_Instancia::Datos(QLocalSocket* s) {
     return;
   }
   QByteArray recibido = s->property("recibido").toByteArray() + s->readAll();
-  if (recibido.size() < Longitud_Trama) {
+  if (recibido.size() < Longitud_Trama || !Puede_Entregar()) {
     s->setProperty("recibido", recibido);
+    if (recibido.size() >= Longitud_Trama && !s->property("retenida").toBool()) {
+      s->setProperty("retenida", true);
+      retenidas_.emplace_back(s);
+    }
     return;
   }
   s->setProperty("atendida", true);

@@ -4,14 +4,16 @@
 // zero-terminated text) and waits until the first instance has dealt with it.
 #pragma once
 #include <QByteArray>
+#include <QLocalSocket>
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 class QLocalServer;
-class QLocalSocket;
 
 constexpr uint32_t Dato_Entrega = 700;    // dwData of a file hand-over
 constexpr uint32_t Tamano_Entrega = 500;  // cbData: the text buffer, terminator included
@@ -54,8 +56,9 @@ enum class Resultado_Entrega {
 // The listening side. Each complete, valid frame goes to `Al_Recibir` on the user-interface
 // thread; the peer gets one byte back once it returned. Peers of another user, frames of a wrong
 // size and peers that stay silent are dropped. Later starts that come before `Atender` (while
-// the program is still starting) wait in the socket's queue, so that each is answered only once
-// it has been dealt with.
+// the program is still starting), or while a hold is on (`Retener`, until as many `Soltar`: an
+// opening that lets events run), wait, their frames read but not handed on, so that each is
+// answered only once it has been dealt with, and never in the middle of something else.
 class TServidor_Instancia : public QObject {
   Q_OBJECT
  public:
@@ -65,14 +68,20 @@ class TServidor_Instancia : public QObject {
   bool Escuchar(const std::string& nombre);
   std::string Error() const;
   void Atender();
+  void Retener();
+  void Soltar();
   std::function<void(uint32_t dwData, const std::string& texto)> Al_Recibir;
   int Espera_Trama_ms = 5000;
 
  private:
+  bool Puede_Entregar() const { return atendiendo_ && retenciones_ == 0; }
+  void Despachar();
   void Nueva_Conexion();
   void Datos(QLocalSocket* s);
   QLocalServer* servidor_;
   bool atendiendo_ = false;
+  int retenciones_ = 0;
+  std::deque<QPointer<QLocalSocket>> retenidas_;  // whole frames that wait for the hold to end
 };
 
 // Decides which instance this start is. The decision is made under a lock, so two starts at the

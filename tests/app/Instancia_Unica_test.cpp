@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
@@ -21,7 +23,11 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Arranque.h"
+#include "Beta2.h"
 #include "Carpeta_Ejecucion.h"
+#include "Carpeta_Prueba.h"
+#include "Constructor_Logs.h"
 #include "Esperas_Prueba.h"
 #include "Fichero_Ini.h"
 #include "Instancia_Unica.h"
@@ -69,8 +75,8 @@ TEST(Trama_Entrega, SoloTramasExactas) {
 }
 
 // A later start seen from the socket: sends raw bytes and reads the answer, on its own thread
-// so that the server can run on this one.
-std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes) {
+// so that the server can run on this one. `escrito`, when given, is set once the bytes are sent.
+std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes, std::atomic<bool>* escrito = nullptr) {
   int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un dir{};
   dir.sun_family = AF_UNIX;
@@ -78,12 +84,14 @@ std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes) {
   std::string respuesta;
   if (connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof dir) == 0) {
     [[maybe_unused]] ssize_t n = write(fd, bytes.constData(), bytes.size());
+    if (escrito) *escrito = true;
     timeval espera{Limite_Espera_Ms / 1000, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
     char c;
     if (read(fd, &c, 1) == 1) respuesta.assign(1, c);
   }
   close(fd);
+  if (escrito) *escrito = true;
   return respuesta;
 }
 
@@ -119,6 +127,48 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   ASSERT_EQ(recibidas.size(), 1u);
   EXPECT_EQ(recibidas[0].first, 700u);
   EXPECT_EQ(recibidas[0].second, "/tmp/x.G7X");
+}
+
+// A file handed over while the main window opens another waits for that opening to end: the
+// data-log window lets events run while it is built, and a hand-over taken then would open in
+// the middle of it (the same file twice, without the question). Then it meets the question.
+class Entrega_Durante_Apertura : public Carpeta_Prueba {};
+
+TEST_F(Entrega_Durante_Apertura, EsperaAQueLaAperturaTermine) {
+  const std::string logs = Carpeta + "obra.Q7X";
+  Escribir_Bytes_Fichero(logs, Fichero_Logs_Ejemplo(1));
+  Carpeta_Ejecucion ejecucion;
+  ASSERT_TRUE(ejecucion.Valida());
+  const std::string ruta = ejecucion.Ruta() + "/sock";
+  TServidor_Instancia servidor;
+  servidor.Espera_Trama_ms = Limite_Espera_Ms;
+  ASSERT_TRUE(servidor.Escuchar(ruta));
+  {
+    TVentanaPrincipal principal;
+    servidor.Al_Recibir = [&](uint32_t dw, const std::string& t) { principal.WMCopyData(dw, t); };
+    Unir_Entregas(principal, servidor);
+    servidor.Atender();
+    // The later start's frame lies in the socket before the opening begins.
+    std::atomic<bool> escrito = false, hecho = false;
+    std::string respuesta;
+    std::thread hilo([&] {
+      respuesta = Enviar_Crudo(ruta, Trama_Entrega(logs), &escrito);
+      hecho = true;
+    });
+    while (!escrito) std::this_thread::yield();
+    Guion.Responder(Respuesta_Dialogo::No);
+    principal.AbrirVentana(logs);
+    EXPECT_EQ(principal.Area_Documentos->subWindowList().size(), 1);
+    EXPECT_TRUE(Guion.Llamadas().empty());
+    while (!hecho) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    hilo.join();
+    EXPECT_EQ(respuesta, "\x01");
+    ASSERT_EQ(Guion.Llamadas().size(), 1u);
+    EXPECT_EQ(Guion.Ultima().texto, "Return to the saved version?");
+    EXPECT_EQ(principal.Area_Documentos->subWindowList().size(), 1);
+    for (QMdiSubWindow* s : principal.Area_Documentos->subWindowList()) delete s;
+    servidor.Al_Recibir = nullptr;
+  }
 }
 
 // An environment variable set (or unset, for nullptr) while one lives.
