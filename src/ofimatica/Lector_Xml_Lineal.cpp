@@ -151,9 +151,9 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   }
   if (!otra.empty()) {
     QStringDecoder decodificador(otra.c_str());
-    if (!decodificador.isValid()) Fallar("its encoding " + otra + " is not supported");
+    if (!decodificador.isValid()) Fallar("its encoding " + otra + " is not supported", Causa_Fallo_Xml::Codificacion);
     const QString texto = decodificador.decode(QByteArrayView(xml.data(), qsizetype(xml.size())));
-    if (decodificador.hasError()) Fallar("it is not well-formed " + otra);
+    if (decodificador.hasError()) Fallar("it is not well-formed " + otra, Causa_Fallo_Xml::Codificacion);
     convertido_ = texto.toStdString();
     x_ = convertido_;
     if (x_.size() >= 3 && x_.substr(0, 3) == "\xEF\xBB\xBF") x_.remove_prefix(3);
@@ -175,9 +175,9 @@ size_t Hash_Texto::operator()(std::string_view texto) const noexcept {
   return qHash(QByteArrayView(texto.data(), qsizetype(texto.size())), QHashSeed::globalSeed());
 }
 
-void Lector_Xml_Lineal::Fallar(const std::string& que, bool limite) const {
+void Lector_Xml_Lineal::Fallar(const std::string& que, Causa_Fallo_Xml causa) const {
   const size_t linea = size_t(std::count(x_.begin(), x_.begin() + std::ptrdiff_t(std::min(p_, x_.size())), '\n')) + 1;
-  throw Fallo_Xml_Lineal(que + " (line " + std::to_string(linea) + ")", limite);
+  throw Fallo_Xml_Lineal(que + " (line " + std::to_string(linea) + ")", causa, linea);
 }
 
 Lector_Xml_Lineal::Ficha Lector_Xml_Lineal::Leer() {
@@ -413,7 +413,7 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
     }
     return declaracion ? Especial::Declaracion : Especial::Instruccion;
   }
-  if (resto.substr(0, 9) == "<!DOCTYPE") Fallar("the document declares a DTD");
+  if (resto.substr(0, 9) == "<!DOCTYPE") Fallar("the document declares a DTD", Causa_Fallo_Xml::Dtd);
   Fallar("a tag begins with <!");
 }
 
@@ -535,7 +535,8 @@ void Lector_Xml_Lineal::Comprobar_Atributos_Unicos() {
 void Lector_Xml_Lineal::Etiqueta_Inicio() {
   // p_ is at '<'.
   if (raiz_vista_ && abiertos_.empty()) Fallar("there is an element after the root element");
-  if (++elementos_ > max_elementos_) Fallar("it holds more than " + std::to_string(max_elementos_) + " elements", true);
+  if (++elementos_ > max_elementos_)
+    Fallar("it holds more than " + std::to_string(max_elementos_) + " elements", Causa_Fallo_Xml::Elementos);
   ++p_;
   uint32_t dos_puntos = 0;
   const std::string_view nombre = Leer_Nombre(dos_puntos);
@@ -582,12 +583,12 @@ void Lector_Xml_Lineal::Etiqueta_Inicio() {
     const std::string_view valor = x_.substr(base, q - base);
     p_ = q + 1;
     if (int(atributos_.size()) >= limites_.atributos)
-      Fallar("an element has more than " + std::to_string(limites_.atributos) + " attributes", true);
+      Fallar("an element has more than " + std::to_string(limites_.atributos) + " attributes", Causa_Fallo_Xml::Atributos);
     atributos_.push_back({atributo, valor, dos_puntos_atributo, 0,
                           atributo == "xmlns" || Prefijo_De(atributo, dos_puntos_atributo) == "xmlns"});
   }
   if (int(abiertos_.size()) >= limites_.profundidad)
-    Fallar("elements nest more than " + std::to_string(limites_.profundidad) + " deep", true);
+    Fallar("elements nest more than " + std::to_string(limites_.profundidad) + " deep", Causa_Fallo_Xml::Profundidad);
   abiertos_.push_back(nombre);
   raiz_vista_ = true;
   for (const auto& at : atributos_) {
