@@ -77,6 +77,9 @@ void Con_Fichero(const std::string& fichero, const std::function<void()>& f) {
   try {
     f();
   } catch (const Error_Ofimatica& e) {
+    const Rechazo_Fichero& rechazo = e.Rechazo();
+    if (rechazo.causa != Causa_Rechazo::Ninguna && !rechazo.fichero.empty())
+      throw Error_Fichero_Informe(rechazo.fichero, e.what(), rechazo);
     switch (e.Clase()) {
       case Clase_Error::Fichero:
       case Clase_Error::Formato:

@@ -10,8 +10,9 @@
 //
 // Any failure throws (Error_Ofimatica from the layer, std::out_of_range for a list row or sub-item
 // that the report needs and the lists lack, Error_Fichero_Informe for a logo that cannot be
-// read); the caller shows the one error message, with the file when a file caused it. The texts of
-// the lists are 8-bit and go into the document converted as a window shows them.
+// read); the caller shows the one error message, with the file when a file caused it, and the
+// part and cause when the template was refused. The texts of the lists are 8-bit and go into the
+// document converted as a window shows them.
 #pragma once
 #include <array>
 #include <functional>
@@ -40,18 +41,23 @@ enum class Tabla_Informe {
 int Numero_Tabla(Tabla_Informe tabla, int tipo, bool satelite, int ramales);
 
 // A failure of the report that a file caused (missing, unreadable, damaged, not writable): the
-// template, the logo or the report itself. Fichero() is the file's path.
+// template, the logo or the report itself. Fichero() is the file's path; Rechazo() tells the part
+// and the cause when the layer refused the file for what it holds (causa Ninguna otherwise).
 class Error_Fichero_Informe : public std::runtime_error {
  public:
-  Error_Fichero_Informe(std::string fichero, const std::string& causa)
-      : std::runtime_error(causa), fichero_(std::move(fichero)) {}
+  Error_Fichero_Informe(std::string fichero, const std::string& causa, Rechazo_Fichero rechazo = {})
+      : std::runtime_error(causa), fichero_(std::move(fichero)), rechazo_(std::move(rechazo)) {}
   const std::string& Fichero() const { return fichero_; }
+  const Rechazo_Fichero& Rechazo() const { return rechazo_; }
 
  private:
   std::string fichero_;
+  Rechazo_Fichero rechazo_;
 };
-// Runs `f`, a call of the document layer on `fichero`; a failure that the file caused becomes an
-// Error_Fichero_Informe naming it, any other passes unchanged.
+// Runs `f`, calls of the document layer on `fichero`; a failure that a file caused becomes an
+// Error_Fichero_Informe naming it, any other passes unchanged. A file refused for what it holds
+// names itself, with its part and cause: a part of the template read inside a call about the
+// logo (the page footer) is the template's.
 void Con_Fichero(const std::string& fichero, const std::function<void()>& f);
 
 // The company's five header lines and the path of its logo (no picture when the file is absent).

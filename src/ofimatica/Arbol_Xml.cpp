@@ -24,7 +24,9 @@ constexpr uint64_t MEMORIA_ATRIBUTO = sizeof(Atributo_Xml);
 constexpr uint64_t MEMORIA_NOMBRE = sizeof(Nombre_Xml) + 64;  // with its entry in the reading's table
 uint64_t Memoria_Texto(std::string_view utf8) { return utf8.empty() ? 0 : 32 + 2 * uint64_t(utf8.size()); }
 
-[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
+[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto, Rechazo_Fichero rechazo = {}) {
+  throw Error_Ofimatica(clase, texto, std::move(rechazo));
+}
 
 QString Utf16(std::string_view texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
 
@@ -235,7 +237,8 @@ Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& p
     memoria += bytes_arbol;
     if (memoria > MEMORIA_MAXIMA)
       Fallo(Clase_Error::Limite, "the part " + parte + " is refused: the trees of its package would take more than " +
-                                     std::to_string(MEMORIA_MAXIMA >> 20) + " MB");
+                                     std::to_string(MEMORIA_MAXIMA >> 20) + " MB",
+            {Causa_Rechazo::Demasiado_Grande, {}, parte});
   };
   try {
     Lector_Xml_Lineal xml(bytes, Limites_Parte_Ooxml);

@@ -13,3 +13,9 @@ const char* Nombre_Clase_Error(Clase_Error clase) {
   }
   return "?";
 }
+
+Error_Ofimatica Error_Ofimatica::Del_Fichero(const std::string& fichero) const {
+  Error_Ofimatica e = *this;
+  if (e.rechazo_.causa != Causa_Rechazo::Ninguna && e.rechazo_.fichero.empty()) e.rechazo_.fichero = fichero;
+  return e;
+}

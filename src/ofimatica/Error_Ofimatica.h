@@ -7,9 +7,16 @@
 //
 // The exports treat every class alike (their single error message); the classes are for tests
 // and for the few places where the cause changes what the user is told.
+//
+// A file from elsewhere refused for what it holds (a package, one of its parts, its XML) also
+// carries that refusal as data (Rechazo_Fichero: the file, the part, a kind of cause and the
+// line), so that a window can tell the user in their own words which file and part and why,
+// whichever call first read the part; the text stays the layer's, in English.
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 enum class Clase_Error {
   Argumento,      // a value the object model refuses: a sheet name, an address, a constant
@@ -22,14 +29,48 @@ enum class Clase_Error {
   Inyectado,      // a failure injected by a test
 };
 
+// Why a file's content was refused.
+enum class Causa_Rechazo {
+  Ninguna,           // no refusal of a file's content (an argument, a write, an injected failure)
+  Ilegible,          // the file cannot be read (missing, no permission)
+  No_Zip,            // not a zip package
+  Danado,            // a damaged zip package, or a part of it that cannot be unpacked
+  Falta_Parte,       // a part that another names, or that the layer needs, is not in the package
+  Sin_Documento,     // the package names no main document part
+  Otro_Documento,    // its main part is no word-processor document
+  Sin_Encabezado,    // its first section has no primary page header
+  Sin_Pie,           // its first section has no primary page footer
+  No_Admitido,       // a form of file the layer does not read (strict Open XML, encryption)
+  Mal_Formado,       // a part that is not well-formed XML
+  Dtd,               // a part that declares a document type (refused: entities)
+  Anidamiento,       // a part whose elements nest deeper than the layer reads
+  Atributos,         // a part with an element of more attributes than the layer reads
+  Demasiado_Grande,  // a part, the package or the trees of its parts beyond the layer's bounds
+  Codificacion,      // a part in an encoding that cannot be read
+  Tablas,            // the document lacks a table, row, column or cell it was asked for
+};
+
+struct Rechazo_Fichero {
+  Causa_Rechazo causa = Causa_Rechazo::Ninguna;
+  std::string fichero{};  // the file refused
+  std::string parte{};    // the part of its package ("word/header1.xml"); empty for the whole file
+  size_t linea = 0;       // the line of the part where its XML fails, from 1; 0 when none
+};
+
 class Error_Ofimatica : public std::runtime_error {
  public:
-  Error_Ofimatica(Clase_Error clase, const std::string& texto)
-      : std::runtime_error(texto), clase_(clase) {}
+  Error_Ofimatica(Clase_Error clase, const std::string& texto, Rechazo_Fichero rechazo = {})
+      : std::runtime_error(texto), clase_(clase), rechazo_(std::move(rechazo)) {}
   Clase_Error Clase() const { return clase_; }
+  // The refusal of a file's content, when this error is one (causa Ninguna otherwise).
+  const Rechazo_Fichero& Rechazo() const { return rechazo_; }
+  // The same error, its refusal naming `fichero` when the one who found it could not (a part's
+  // reader knows the part, not the package).
+  Error_Ofimatica Del_Fichero(const std::string& fichero) const;
 
  private:
   Clase_Error clase_;
+  Rechazo_Fichero rechazo_;
 };
 
 // The name of a class for messages and tests ("Argumento", ...).

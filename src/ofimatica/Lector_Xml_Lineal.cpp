@@ -264,25 +264,25 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   if (utf16) {
     QStringDecoder decodificador(*utf16, QStringConverter::Flag::Stateless);
     const QString texto = decodificador.decode(QByteArrayView(x_.data(), qsizetype(x_.size())));
-    if (decodificador.hasError()) Fallar("it is not well-formed UTF-16");
+    if (decodificador.hasError()) Fallar("it is not well-formed UTF-16", Causa_Fallo_Xml::Codificacion);
     convertido_ = texto.toStdString();
     x_ = convertido_;
     if (x_.substr(0, 3) == "\xEF\xBB\xBF") x_.remove_prefix(3);
     if (Con_Declaracion_Xml(x_)) {
       const std::string_view declarada = Leer_Declaracion(x_).codificacion;
       if (!Es_Utf16(declarada) && !Es_Utf8(declarada))
-        Fallar("it is written in UTF-16 but declared " + std::string(declarada));
+        Fallar("it is written in UTF-16 but declared " + std::string(declarada), Causa_Fallo_Xml::Codificacion);
     }
   } else {
     if (empieza({0xEF, 0xBB, 0xBF})) x_.remove_prefix(3);
     const std::string_view declarada = Con_Declaracion_Xml(x_) ? Leer_Declaracion(x_).codificacion : std::string_view();
-    if (Es_Utf16(declarada)) Fallar("it is declared UTF-16 but written in 8 bits");
+    if (Es_Utf16(declarada)) Fallar("it is declared UTF-16 but written in 8 bits", Causa_Fallo_Xml::Codificacion);
     if (!Es_Utf8(declarada)) {
       const std::string nombre(declarada);
       QStringDecoder decodificador(nombre.c_str());
-      if (!decodificador.isValid()) Fallar("its encoding " + nombre + " is not supported");
+      if (!decodificador.isValid()) Fallar("its encoding " + nombre + " is not supported", Causa_Fallo_Xml::Codificacion);
       const QString texto = decodificador.decode(QByteArrayView(x_.data(), qsizetype(x_.size())));
-      if (decodificador.hasError()) Fallar("it is not well-formed " + nombre);
+      if (decodificador.hasError()) Fallar("it is not well-formed " + nombre, Causa_Fallo_Xml::Codificacion);
       convertido_ = texto.toStdString();
       x_ = convertido_;
     }
@@ -308,9 +308,9 @@ size_t Hash_Texto::operator()(std::string_view texto) const noexcept {
   return qHash(QByteArrayView(texto.data(), qsizetype(texto.size())), QHashSeed::globalSeed());
 }
 
-void Lector_Xml_Lineal::Fallar(const std::string& que, bool limite) const {
+void Lector_Xml_Lineal::Fallar(const std::string& que, Causa_Fallo_Xml causa) const {
   const size_t linea = size_t(std::count(x_.begin(), x_.begin() + std::ptrdiff_t(std::min(p_, x_.size())), '\n')) + 1;
-  throw Fallo_Xml_Lineal(que + " (line " + std::to_string(linea) + ")", limite);
+  throw Fallo_Xml_Lineal(que + " (line " + std::to_string(linea) + ")", causa, linea);
 }
 
 Lector_Xml_Lineal::Ficha Lector_Xml_Lineal::Leer() {
@@ -552,7 +552,7 @@ Lector_Xml_Lineal::Especial Lector_Xml_Lineal::Pasar_Especial(std::string_view* 
     p_ = despues;
     return Especial::Instruccion;
   }
-  if (resto.substr(0, 9) == "<!DOCTYPE") Fallar("the document declares a DTD");
+  if (resto.substr(0, 9) == "<!DOCTYPE") Fallar("the document declares a DTD", Causa_Fallo_Xml::Dtd);
   Fallar("a tag begins with <!");
 }
 
@@ -675,7 +675,8 @@ void Lector_Xml_Lineal::Comprobar_Atributos_Unicos() {
 void Lector_Xml_Lineal::Etiqueta_Inicio() {
   // p_ is at '<'.
   if (raiz_vista_ && abiertos_.empty()) Fallar("there is an element after the root element");
-  if (++elementos_ > max_elementos_) Fallar("it holds more than " + std::to_string(max_elementos_) + " elements", true);
+  if (++elementos_ > max_elementos_)
+    Fallar("it holds more than " + std::to_string(max_elementos_) + " elements", Causa_Fallo_Xml::Elementos);
   ++p_;
   uint32_t dos_puntos = 0;
   const std::string_view nombre = Leer_Nombre(dos_puntos);
@@ -722,12 +723,12 @@ void Lector_Xml_Lineal::Etiqueta_Inicio() {
     const std::string_view valor = x_.substr(base, q - base);
     p_ = q + 1;
     if (int(atributos_.size()) >= limites_.atributos)
-      Fallar("an element has more than " + std::to_string(limites_.atributos) + " attributes", true);
+      Fallar("an element has more than " + std::to_string(limites_.atributos) + " attributes", Causa_Fallo_Xml::Atributos);
     atributos_.push_back({atributo, valor, dos_puntos_atributo, 0,
                           atributo == "xmlns" || Prefijo_De(atributo, dos_puntos_atributo) == "xmlns"});
   }
   if (int(abiertos_.size()) >= limites_.profundidad)
-    Fallar("elements nest more than " + std::to_string(limites_.profundidad) + " deep", true);
+    Fallar("elements nest more than " + std::to_string(limites_.profundidad) + " deep", Causa_Fallo_Xml::Profundidad);
   abiertos_.push_back(nombre);
   raiz_vista_ = true;
   for (const auto& at : atributos_) {

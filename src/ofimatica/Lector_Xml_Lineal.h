@@ -16,8 +16,8 @@
 //     if (xml.Nombre() == "v") texto = xml.Texto();
 //
 // `Leer_Nodo` gives text, comments and processing instructions as well, for a reader that keeps
-// them. Every fault throws Fallo_Xml_Lineal with a plain description; `limite` tells a text past
-// the limits from a malformed one.
+// them. Every fault throws Fallo_Xml_Lineal with a plain description, its kind and its line;
+// `Limite()` tells a text past the limits from a malformed one.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -35,9 +35,16 @@ struct Hash_Texto {
   size_t operator()(std::string_view texto) const noexcept;
 };
 
+// What a fault is, for a caller that tells it in words of its own.
+enum class Causa_Fallo_Xml { Forma, Dtd, Codificacion, Profundidad, Atributos, Elementos };
+
 struct Fallo_Xml_Lineal : std::runtime_error {
-  Fallo_Xml_Lineal(const std::string& que, bool fuera_de_limites) : std::runtime_error(que), limite(fuera_de_limites) {}
-  bool limite;
+  Fallo_Xml_Lineal(const std::string& que, Causa_Fallo_Xml causa_, size_t linea_)
+      : std::runtime_error(que), causa(causa_), linea(linea_) {}
+  // Past the limits (nesting, attributes, elements) rather than malformed.
+  bool Limite() const { return causa >= Causa_Fallo_Xml::Profundidad; }
+  Causa_Fallo_Xml causa;
+  size_t linea;  // where the reader was, from 1
 };
 
 class Lector_Xml_Lineal {
@@ -115,7 +122,7 @@ class Lector_Xml_Lineal {
     static constexpr uint32_t Sin_Numero = UINT32_MAX;
   };
   enum class Especial { Comentario, Cdata, Instruccion, Declaracion };
-  [[noreturn]] void Fallar(const std::string& que, bool limite = false) const;
+  [[noreturn]] void Fallar(const std::string& que, Causa_Fallo_Xml causa = Causa_Fallo_Xml::Forma) const;
   void Etiqueta_Inicio();
   void Etiqueta_Fin();
   void Comprobar_Atributos_Unicos();

@@ -20,7 +20,9 @@ const char* const TIPO_IMAGEN = "http://schemas.openxmlformats.org/officeDocumen
 
 constexpr long long EMU_POR_PUNTO = 12700;
 
-[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
+[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto, Rechazo_Fichero rechazo = {}) {
+  throw Error_Ofimatica(clase, texto, std::move(rechazo));
+}
 
 std::string Carpeta_De(const std::string& parte) {
   size_t barra = parte.rfind('/');
@@ -107,16 +109,19 @@ Paquete_Docx Paquete_Docx::Abrir(const std::string& ruta) {
     if (nombre.empty() || nombre.back() == '/' || !vistas.insert(nombre).second) continue;
     p.partes_.push_back({nombre, zip.Leer(nombre), nullptr, false});
   }
-  if (Parte* rels = p.Buscar_Si_Hay("_rels/.rels"))
-    for (const auto& r : Leer_Relaciones(rels->bytes, ""))
-      if (Es_Relacion(r, "officeDocument") && !r.externa) p.principal_ = r.destino;
-  if (p.principal_.empty() || !p.Buscar_Si_Hay(p.principal_))
-    Fallo(Clase_Error::Formato, ruta + " has no main document part");
+  for (const auto& r : p.Relaciones_De(""))
+    if (Es_Relacion(r, "officeDocument") && !r.externa) p.principal_ = r.destino;
+  if (p.principal_.empty())
+    Fallo(Clase_Error::Formato, ruta + " has no main document part", {Causa_Rechazo::Sin_Documento, ruta});
+  if (!p.Buscar_Si_Hay(p.principal_))
+    Fallo(Clase_Error::Formato, ruta + " has no main document part", {Causa_Rechazo::Falta_Parte, ruta, p.principal_});
   Nodo_Xml* raiz = p.Principal().Raiz();
   if (raiz->Local() == u"document" && raiz->Uri() == W_ESTRICTO)
-    Fallo(Clase_Error::No_Admitido, ruta + " is a strict Office Open XML document, which is not supported");
+    Fallo(Clase_Error::No_Admitido, ruta + " is a strict Office Open XML document, which is not supported",
+          {Causa_Rechazo::No_Admitido, ruta, p.principal_});
   if (!raiz->Es(W_NS, "document") || !raiz->Hijo(W_NS, "body"))
-    Fallo(Clase_Error::Formato, ruta + " is not a word-processor document");
+    Fallo(Clase_Error::Formato, ruta + " is not a word-processor document",
+          {Causa_Rechazo::Otro_Documento, ruta, p.principal_});
   return p;
 }
 
@@ -128,20 +133,36 @@ Paquete_Docx::Parte* Paquete_Docx::Buscar_Si_Hay(const std::string& nombre) {
 
 Paquete_Docx::Parte& Paquete_Docx::Buscar(const std::string& nombre) {
   if (Parte* p = Buscar_Si_Hay(nombre)) return *p;
-  Fallo(Clase_Error::Formato, ruta_ + " has no part " + nombre);
+  Fallo(Clase_Error::Formato, ruta_ + " has no part " + nombre, {Causa_Rechazo::Falta_Parte, ruta_, nombre});
 }
 
 Documento_Xml& Paquete_Docx::Arbol(const std::string& nombre) {
   Parte& p = Buscar(nombre);
-  if (!p.arbol) p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre, &memoria_arboles_));
+  if (!p.arbol) {
+    try {
+      p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre, &memoria_arboles_));
+    } catch (const Error_Ofimatica& e) {
+      throw e.Del_Fichero(ruta_);
+    }
+  }
   return *p.arbol;
+}
+
+std::vector<Relacion_Ooxml> Paquete_Docx::Relaciones_De(const std::string& parte) {
+  const Parte* rels = Buscar_Si_Hay(Parte_Relaciones(parte));
+  if (!rels) return {};
+  try {
+    return Leer_Relaciones(rels->bytes, parte);
+  } catch (const Error_Ofimatica& e) {
+    throw e.Del_Fichero(ruta_);
+  }
 }
 
 Documento_Xml& Paquete_Docx::Principal() { return Arbol(principal_); }
 
 Nodo_Xml* Paquete_Docx::Cuerpo() { return Principal().Raiz()->Hijo(W_NS, "body"); }
 
-std::string Paquete_Docx::Parte_Seccion(const char* referencia, const char* que) {
+std::string Paquete_Docx::Parte_Seccion(const char* referencia, const char* que, Causa_Rechazo sin_ella) {
   // The first section's properties: in the first paragraph that ends a section, else the body's.
   Nodo_Xml* seccion = nullptr;
   for (const auto& h : Cuerpo()->hijos) {
@@ -163,17 +184,19 @@ std::string Paquete_Docx::Parte_Seccion(const char* referencia, const char* que)
         break;
       }
     }
-  if (!id.isEmpty()) {
-    const Parte* rels = Buscar_Si_Hay(Parte_Relaciones(principal_));
-    for (const auto& r : rels ? Leer_Relaciones(rels->bytes, principal_) : std::vector<Relacion_Ooxml>{})
+  if (!id.isEmpty())
+    for (const auto& r : Relaciones_De(principal_))
       if (!r.externa && r.id == id.toStdString() && Buscar_Si_Hay(r.destino)) return r.destino;
-  }
-  Fallo(Clase_Error::Formato, ruta_ + " has no primary " + que);
+  Fallo(Clase_Error::Formato, ruta_ + " has no primary " + que, {sin_ella, ruta_});
 }
 
-Documento_Xml& Paquete_Docx::Encabezado() { return Arbol(Parte_Seccion("headerReference", "page header")); }
+Documento_Xml& Paquete_Docx::Encabezado() {
+  return Arbol(Parte_Seccion("headerReference", "page header", Causa_Rechazo::Sin_Encabezado));
+}
 
-Documento_Xml& Paquete_Docx::Pie() { return Arbol(Parte_Seccion("footerReference", "page footer")); }
+Documento_Xml& Paquete_Docx::Pie() {
+  return Arbol(Parte_Seccion("footerReference", "page footer", Causa_Rechazo::Sin_Pie));
+}
 
 void Paquete_Docx::Cambiado(const Documento_Xml& xml) {
   for (auto& p : partes_)
@@ -220,7 +243,7 @@ int Paquete_Docx::Siguiente_Id_Dibujo() {
 void Paquete_Docx::Anhadir_Imagen_Pie(const std::string& fichero, int izquierda, int arriba, int ancho, int alto) {
   // Everything that can fail is done before the package changes.
   Imagen_Lista imagen = Preparar_Imagen(fichero);
-  std::string nombre_pie = Parte_Seccion("footerReference", "page footer");
+  std::string nombre_pie = Parte_Seccion("footerReference", "page footer", Causa_Rechazo::Sin_Pie);
   Documento_Xml& pie = Arbol(nombre_pie);
   int id_dibujo = Siguiente_Id_Dibujo();
   std::string media = Nuevo_Nombre("word/media/logotipo", imagen.extension);

@@ -5,13 +5,16 @@
 //
 // The file is read whole when opened and never written: a template stays as it was. A package
 // over 20 MB unpacked, or with a part over 10 MB, is refused (Limite); so is one that is no zip,
-// has no main document part or whose main part is not a word-processor document (Formato).
+// has no main document part or whose main part is not a word-processor document (Formato). Every
+// refusal of the package, whenever its part is first read, names the file, the part and the cause
+// (Error_Ofimatica::Rechazo).
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Arbol_Xml.h"
+#include "Paquete_Ooxml.h"
 #include "Zip.h"
 
 class Paquete_Docx {
@@ -29,6 +32,9 @@ class Paquete_Docx {
   Documento_Xml& Pie();
   // The body of the main document.
   Nodo_Xml* Cuerpo();
+  // The file the package was read from, and the name of its main document part.
+  const std::string& Ruta() const { return ruta_; }
+  const std::string& Nombre_Principal() const { return principal_; }
 
   // Marks a part's tree as changed, so saving writes it.
   void Cambiado(const Documento_Xml& xml);
@@ -55,7 +61,10 @@ class Paquete_Docx {
   Parte& Buscar(const std::string& nombre);
   Parte* Buscar_Si_Hay(const std::string& nombre);
   Documento_Xml& Arbol(const std::string& nombre);
-  std::string Parte_Seccion(const char* referencia, const char* que);
+  // The first section's primary part of that reference, or a refusal for `sin_ella`.
+  std::string Parte_Seccion(const char* referencia, const char* que, Causa_Rechazo sin_ella);
+  // The relationships of a part (none without a relationships part).
+  std::vector<Relacion_Ooxml> Relaciones_De(const std::string& parte);
   // A relationships part as a tree, made empty when the part has none.
   Documento_Xml& Relaciones(const std::string& parte);
   std::string Nuevo_Nombre(const std::string& base, const std::string& extension) const;

@@ -75,7 +75,23 @@ bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre) {
   return r.tipo.size() >= fin.size() && r.tipo.compare(r.tipo.size() - fin.size(), fin.size(), fin) == 0;
 }
 
+namespace {
+Causa_Rechazo Causa_De(Causa_Fallo_Xml causa) {
+  switch (causa) {
+    case Causa_Fallo_Xml::Forma: return Causa_Rechazo::Mal_Formado;
+    case Causa_Fallo_Xml::Dtd: return Causa_Rechazo::Dtd;
+    case Causa_Fallo_Xml::Codificacion: return Causa_Rechazo::Codificacion;
+    case Causa_Fallo_Xml::Profundidad: return Causa_Rechazo::Anidamiento;
+    case Causa_Fallo_Xml::Atributos: return Causa_Rechazo::Atributos;
+    case Causa_Fallo_Xml::Elementos: return Causa_Rechazo::Demasiado_Grande;
+  }
+  return Causa_Rechazo::Mal_Formado;
+}
+}  // namespace
+
 void Error_Xml(const std::string& parte, const Fallo_Xml_Lineal& fallo) {
-  if (fallo.limite) throw Error_Ofimatica(Clase_Error::Limite, "the part " + parte + " is refused: " + fallo.what());
-  throw Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " is not well-formed XML: " + fallo.what());
+  const Rechazo_Fichero rechazo{Causa_De(fallo.causa), {}, parte, fallo.linea};
+  if (fallo.Limite())
+    throw Error_Ofimatica(Clase_Error::Limite, "the part " + parte + " is refused: " + fallo.what(), rechazo);
+  throw Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " is not well-formed XML: " + fallo.what(), rechazo);
 }

@@ -29,5 +29,6 @@ bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre);
 // The bounds of a part read through the linear reader: the templates' nesting limit, and far
 // more attributes than an element of a package carries.
 constexpr Limites_Xml Limites_Parte_Ooxml{256, 512};
-// The linear reader's fault in a part: a Limite error when a bound was passed, else a Formato one.
+// The linear reader's fault in a part: a Limite error when a bound was passed, else a Formato one;
+// its refusal names the part, the kind and the line, and leaves the file to the package's reader.
 [[noreturn]] void Error_Xml(const std::string& parte, const Fallo_Xml_Lineal& fallo);

@@ -19,7 +19,14 @@ struct Sesion {
 
 namespace {
 
-[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
+[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto, Rechazo_Fichero rechazo = {}) {
+  throw Error_Ofimatica(clase, texto, std::move(rechazo));
+}
+
+// A table, row, column or cell the document lacks: its main part is not as the caller needs it.
+Rechazo_Fichero Sin_Tablas(const Sesion& s) {
+  return {Causa_Rechazo::Tablas, s.paquete.Ruta(), s.paquete.Nombre_Principal()};
+}
 
 Parametros_Word& Parametros_Actuales() {
   static Parametros_Word p;
@@ -51,10 +58,11 @@ int Color_De_Relleno(const QString& relleno) {
   return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
-void Comprobar_Indice(int i, size_t cuantos, const char* que, const std::string& donde) {
+void Comprobar_Indice(const Sesion& s, int i, size_t cuantos, const char* que, const std::string& donde) {
   if (i < 1 || size_t(i) > cuantos)
     Fallo(Clase_Error::Fuera_De_Rango, donde + " has " + std::to_string(cuantos) + " " + que + "s; there is no " + que +
-                                           " " + std::to_string(i));
+                                           " " + std::to_string(i),
+          Sin_Tablas(s));
 }
 
 }  // namespace
@@ -123,7 +131,7 @@ Tabla Documento::Tabla(int n) const {
   return s_->control.Llamar(RECEPTOR, "Tabla", Tipo_Llamada::Metodo, {Arg_Numero(n)}, "",
                             [&] {
                               auto tablas = Tablas_Cuerpo(s_->paquete.Cuerpo());
-                              Comprobar_Indice(n, tablas.size(), "table", "the document");
+                              Comprobar_Indice(*s_, n, tablas.size(), "table", "the document");
                               return Word::Tabla(s_, tablas[size_t(n - 1)], n);
                             },
                             Valor_Objeto<Word::Tabla>);
@@ -174,7 +182,7 @@ Fila Tabla::Fila(int i) const {
   return s_->control.Llamar(RECEPTOR, "Fila", Tipo_Llamada::Metodo, {Arg_Numero(i)}, "",
                             [&] {
                               auto filas = Filas_Tabla(t_);
-                              Comprobar_Indice(i, filas.size(), "row", Descripcion());
+                              Comprobar_Indice(*s_, i, filas.size(), "row", Descripcion());
                               return Word::Fila(s_, filas[size_t(i - 1)], numero_, i);
                             },
                             Valor_Objeto<Word::Fila>);
@@ -184,7 +192,8 @@ Fila Tabla::Anhadir_Fila() const {
   return s_->control.Llamar(RECEPTOR, "Anhadir_Fila", Tipo_Llamada::Metodo, {}, "",
                             [&] {
                               size_t filas = Filas_Tabla(t_).size();
-                              if (filas == 0) Fallo(Clase_Error::Formato, Descripcion() + " has no row to copy");
+                              if (filas == 0)
+                                Fallo(Clase_Error::Formato, Descripcion() + " has no row to copy", Sin_Tablas(*s_));
                               Documento_Xml& xml = s_->paquete.Principal();
                               Nodo_Xml* nueva = Anhadir_Fila_Tabla(xml, t_);
                               s_->paquete.Cambiado(xml);
@@ -199,9 +208,9 @@ void Tabla::Anhadir_Columna(const QString& primera, const QString& segunda) cons
                        auto filas = Filas_Tabla(t_);
                        if (filas.size() < 2 || Celdas_Fila(filas[0]).empty() || Celdas_Fila(filas[1]).empty())
                          Fallo(Clase_Error::Fuera_De_Rango,
-                               Descripcion() + " has no second row for the new column's second cell");
+                               Descripcion() + " has no second row for the new column's second cell", Sin_Tablas(*s_));
                        if (Anchos_Columnas(t_).empty())
-                         Fallo(Clase_Error::Formato, Descripcion() + " has no column grid");
+                         Fallo(Clase_Error::Formato, Descripcion() + " has no column grid", Sin_Tablas(*s_));
                        Documento_Xml& xml = s_->paquete.Principal();
                        Anhadir_Columna_Tabla(xml, t_);
                        Escribir_Celda(xml, Celdas_Fila(filas[0]).back(), primera);
@@ -220,7 +229,7 @@ std::string Fila::Descripcion() const {
 
 Nodo_Xml* Fila::Celda(int c) const {
   auto celdas = Celdas_Fila(f_);
-  Comprobar_Indice(c, celdas.size(), "cell", Descripcion());
+  Comprobar_Indice(*s_, c, celdas.size(), "cell", Descripcion());
   return celdas[size_t(c - 1)];
 }
 

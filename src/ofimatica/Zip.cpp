@@ -23,7 +23,9 @@ std::string Texto_Error_Zip(int codigo) {
 
 std::string Texto_Error_Zip(zip_error_t* error) { return zip_error_strerror(error); }
 
-[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
+[[noreturn]] void Fallo(Clase_Error clase, const std::string& texto, Rechazo_Fichero rechazo = {}) {
+  throw Error_Ofimatica(clase, texto, std::move(rechazo));
+}
 
 std::string Megas(uint64_t bytes) { return std::to_string(bytes >> 20) + " MB"; }
 
@@ -44,24 +46,28 @@ struct Lector_Zip::Estado {
 
   void Cargar_Indice() {
     zip_int64_t n = zip_get_num_entries(zip, 0);
-    if (n < 0) Fallo(Clase_Error::Formato, nombre + " is not a readable zip package");
+    if (n < 0) Fallo(Clase_Error::Formato, nombre + " is not a readable zip package", {Causa_Rechazo::Danado, nombre});
     if (uint64_t(n) > limites.partes)
       Fallo(Clase_Error::Limite, nombre + " holds " + std::to_string(n) + " parts, more than " +
-                                     std::to_string(limites.partes));
+                                     std::to_string(limites.partes),
+            {Causa_Rechazo::Demasiado_Grande, nombre});
     uint64_t declarado = 0;
     for (zip_int64_t i = 0; i < n; ++i) {
       zip_stat_t st;
       zip_stat_init(&st);
       if (zip_stat_index(zip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-        Fallo(Clase_Error::Formato, nombre + " is damaged: part " + std::to_string(i) + " cannot be read");
+        Fallo(Clase_Error::Formato, nombre + " is damaged: part " + std::to_string(i) + " cannot be read",
+              {Causa_Rechazo::Danado, nombre});
       std::string parte = st.name;
       if (st.valid & ZIP_STAT_SIZE) {
         if (st.size > limites.por_parte)
           Fallo(Clase_Error::Limite, nombre + ": the part " + parte + " unpacks to more than " +
-                                         Megas(limites.por_parte));
+                                         Megas(limites.por_parte),
+                {Causa_Rechazo::Demasiado_Grande, nombre, parte});
         declarado += st.size;
         if (declarado > limites.total)
-          Fallo(Clase_Error::Limite, nombre + " unpacks to more than " + Megas(limites.total));
+          Fallo(Clase_Error::Limite, nombre + " unpacks to more than " + Megas(limites.total),
+                {Causa_Rechazo::Demasiado_Grande, nombre});
       }
       indices.emplace(parte, zip_uint64_t(i));  // the first of two equal names wins
       nombres.push_back(std::move(parte));
@@ -80,18 +86,20 @@ Lector_Zip Lector_Zip::De_Fichero(const std::string& ruta, Limites_Zip limites) 
   e->limites = limites;
   {
     std::ifstream f(ruta, std::ios::binary);
-    if (!f) Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno));
+    if (!f)
+      Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno), {Causa_Rechazo::Ilegible, ruta});
     char inicio[4] = {};
     f.read(inicio, 4);
     if (!Parece_Zip(std::string(inicio, size_t(f.gcount()))))
-      Fallo(Clase_Error::Formato, ruta + " is not a zip package");
+      Fallo(Clase_Error::Formato, ruta + " is not a zip package", {Causa_Rechazo::No_Zip, ruta});
   }
   int codigo = 0;
   e->zip = zip_open(ruta.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
   if (!e->zip) {
     if (codigo == ZIP_ER_OPEN || codigo == ZIP_ER_READ || codigo == ZIP_ER_NOENT)
-      Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + Texto_Error_Zip(codigo));
-    Fallo(Clase_Error::Formato, ruta + " is not a valid zip package: " + Texto_Error_Zip(codigo));
+      Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + Texto_Error_Zip(codigo), {Causa_Rechazo::Ilegible, ruta});
+    Fallo(Clase_Error::Formato, ruta + " is not a valid zip package: " + Texto_Error_Zip(codigo),
+          {Causa_Rechazo::Danado, ruta});
   }
   e->Cargar_Indice();
   return Lector_Zip(std::move(e));
@@ -102,7 +110,7 @@ Lector_Zip Lector_Zip::De_Memoria(std::string bytes, const std::string& nombre, 
   e->nombre = nombre;
   e->limites = limites;
   e->memoria = std::move(bytes);
-  if (!Parece_Zip(e->memoria)) Fallo(Clase_Error::Formato, nombre + " is not a zip package");
+  if (!Parece_Zip(e->memoria)) Fallo(Clase_Error::Formato, nombre + " is not a zip package", {Causa_Rechazo::No_Zip, nombre});
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* fuente = zip_source_buffer_create(e->memoria.data(), e->memoria.size(), 0, &error);
@@ -113,7 +121,7 @@ Lector_Zip Lector_Zip::De_Memoria(std::string bytes, const std::string& nombre, 
   if (!e->zip) {
     std::string texto = Texto_Error_Zip(&error);
     zip_error_fini(&error);
-    Fallo(Clase_Error::Formato, nombre + " is not a valid zip package: " + texto);
+    Fallo(Clase_Error::Formato, nombre + " is not a valid zip package: " + texto, {Causa_Rechazo::Danado, nombre});
   }
   zip_error_fini(&error);
   e->Cargar_Indice();
@@ -133,14 +141,15 @@ std::string Lector_Zip::Leer(const std::string& parte) {
 void Lector_Zip::Leer(const std::string& parte, std::string& bytes) {
   bytes.clear();
   auto i = e_->indices.find(parte);
-  if (i == e_->indices.end()) Fallo(Clase_Error::Formato, e_->nombre + " has no part " + parte);
+  if (i == e_->indices.end())
+    Fallo(Clase_Error::Formato, e_->nombre + " has no part " + parte, {Causa_Rechazo::Falta_Parte, e_->nombre, parte});
   zip_file_t* f = zip_fopen_index(e_->zip, i->second, 0);
   if (!f) {
     int codigo = zip_error_code_zip(zip_get_error(e_->zip));
-    Clase_Error clase = codigo == ZIP_ER_NOPASSWD || codigo == ZIP_ER_ENCRNOTSUPP
-                            ? Clase_Error::No_Admitido : Clase_Error::Formato;
-    Fallo(clase, e_->nombre + ": the part " + parte + " cannot be unpacked: " +
-                     zip_strerror(e_->zip));
+    const bool cifrada = codigo == ZIP_ER_NOPASSWD || codigo == ZIP_ER_ENCRNOTSUPP;
+    Fallo(cifrada ? Clase_Error::No_Admitido : Clase_Error::Formato,
+          e_->nombre + ": the part " + parte + " cannot be unpacked: " + zip_strerror(e_->zip),
+          {cifrada ? Causa_Rechazo::No_Admitido : Causa_Rechazo::Danado, e_->nombre, parte});
   }
   // Room for the size the entry states, within the limit: a false one only costs growth later.
   zip_stat_t st;
@@ -153,7 +162,8 @@ void Lector_Zip::Leer(const std::string& parte, std::string& bytes) {
     if (n < 0) {
       std::string texto = zip_file_strerror(f);
       zip_fclose(f);
-      Fallo(Clase_Error::Formato, e_->nombre + " is damaged: the part " + parte + ": " + texto);
+      Fallo(Clase_Error::Formato, e_->nombre + " is damaged: the part " + parte + ": " + texto,
+            {Causa_Rechazo::Danado, e_->nombre, parte});
     }
     if (n == 0) break;
     bytes.append(bloque, size_t(n));
@@ -161,17 +171,19 @@ void Lector_Zip::Leer(const std::string& parte, std::string& bytes) {
     if (bytes.size() > e_->limites.por_parte) {
       zip_fclose(f);
       Fallo(Clase_Error::Limite, e_->nombre + ": the part " + parte + " unpacks to more than " +
-                                     Megas(e_->limites.por_parte));
+                                     Megas(e_->limites.por_parte),
+            {Causa_Rechazo::Demasiado_Grande, e_->nombre, parte});
     }
     if (e_->leidos > e_->limites.total) {
       zip_fclose(f);
-      Fallo(Clase_Error::Limite, e_->nombre + " unpacks to more than " + Megas(e_->limites.total));
+      Fallo(Clase_Error::Limite, e_->nombre + " unpacks to more than " + Megas(e_->limites.total),
+            {Causa_Rechazo::Demasiado_Grande, e_->nombre});
     }
   }
   int codigo = zip_fclose(f);
   if (codigo != 0)
-    Fallo(Clase_Error::Formato, e_->nombre + " is damaged: the part " + parte + ": " +
-                                    Texto_Error_Zip(codigo));
+    Fallo(Clase_Error::Formato, e_->nombre + " is damaged: the part " + parte + ": " + Texto_Error_Zip(codigo),
+          {Causa_Rechazo::Danado, e_->nombre, parte});
 }
 
 std::string Empaquetar_Zip(const std::vector<Parte_Zip>& partes) {

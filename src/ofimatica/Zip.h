@@ -18,7 +18,8 @@
 // bytes where there are some, and write the list again (parts keep their order).
 //
 // Every failure throws Error_Ofimatica: Fichero (cannot read or write, with the system's reason),
-// Formato (not a zip, damaged, a missing part, a bad checksum), Limite (beyond the limits).
+// Formato (not a zip, damaged, a missing part, a bad checksum), Limite (beyond the limits). A
+// package that cannot be read is refused with its file and, where one is to blame, its part.
 #pragma once
 #include <cstdint>
 #include <memory>

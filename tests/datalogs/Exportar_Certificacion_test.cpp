@@ -2,6 +2,7 @@
 // window's actions as a user runs them at the guide's end: their dialogs and messages, the files
 // they leave, a refused or impossible target, the report progress window, and a failure at every
 // call of the document layer.
+#include <QImage>
 #include <QProgressBar>
 #include <QUrl>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "Unit_ict.h"
 #include "Unit_word_progress.h"
 #include "Word.h"
+#include "Zip.h"
 
 using namespace prueba_datalogs;
 
@@ -25,6 +27,23 @@ const std::string Generado = "Se ha generado el informe en Word\xAE";
 const std::string Ya_Existe = "Ya existe un archivo con ese nombre.\n\xBF" "Desea sustituirlo?";
 
 bool Existe(const std::string& ruta) { return std::filesystem::exists(ruta); }
+
+// Line n of a message, from 0.
+std::string Linea(const std::string& texto, size_t n) {
+  std::istringstream s(texto);
+  std::string linea;
+  for (size_t i = 0; i <= n && std::getline(s, linea); ++i) {
+  }
+  return linea;
+}
+
+// The template with one of its parts' bytes replaced, as a user edits a part by hand.
+std::string Con_Parte(const std::string& plantilla, const std::string& parte, const std::string& bytes) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(plantilla, "plantilla");
+  std::vector<Parte_Zip> partes;
+  for (const std::string& nombre : zip.Nombres()) partes.push_back({nombre, nombre == parte ? bytes : zip.Leer(nombre)});
+  return Empaquetar_Zip(partes);
+}
 
 }  // namespace
 
@@ -286,9 +305,66 @@ TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
     ASSERT_EQ(mensajes.size(), 1u);
     const std::string nombre = c.fichero.substr(c.fichero.rfind('/'));
     EXPECT_EQ(mensajes[0].rfind(Error_Informe + "\n", 0), 0u) << mensajes[0];
-    EXPECT_TRUE(mensajes[0].size() >= nombre.size() &&
-                mensajes[0].compare(mensajes[0].size() - nombre.size(), nombre.size(), nombre) == 0)
+    // The file on the second line (a template's cause follows it).
+    const std::string linea = Linea(mensajes[0], 1);
+    EXPECT_TRUE(linea.size() >= nombre.size() && linea.compare(linea.size() - nombre.size(), nombre.size(), nombre) == 0)
         << mensajes[0];
+    EXPECT_TRUE(Progreso_Informe->isHidden());
+    EXPECT_FALSE(Existe(destino));
+  }
+  Fichero_Logo.clear();
+}
+
+// A template refused for what it holds is named with its part and cause in the user's language,
+// then in the layer's words, whichever part it was and whenever the report first read it: on
+// opening, for the page header, for the footer that takes the logo, for a table.
+TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) {
+  const std::string plantilla = Carpeta + "Plantilla_ICT_Ter.docx", destino = Carpeta + "Informe.docx";
+  const std::string logo = Carpeta + "logo.png";
+  ASSERT_TRUE(QImage(QSize(30, 20), QImage::Format_RGB32).save(QString::fromStdString(logo), "PNG"));
+  const std::string original = Leer(plantilla);
+  // The program's own language file.
+  Fichero_Idioma = std::string(QUELTO_CARPETA_PLANTILLAS) + "Idioma.ini";
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  const std::string cabecera_rota = "<w:hdr " + w + ">\n<w:p><w:r><w:t>{Linea1}</w:t></w:r>\n</w:hdr>";
+  struct Caso {
+    const char* nombre;
+    const char* idioma;
+    std::string parte;  // the part replaced; empty: the whole file
+    std::string bytes;
+    bool con_logo;      // the company's logo, which the report puts into the page footer
+    std::string motivo;  // the lines under the file
+  } casos[] = {
+      {"the document part, not well-formed", "es", "word/document.xml",
+       "<?xml version=\"1.0\"?>\n<w:document " + w + ">\n<w:body>\n<w:p>\n</w:body>\n</w:document>", false,
+       "La parte word/document.xml de la plantilla no es XML bien formado (l\xEDnea 5).\n"
+       "the part word/document.xml is not well-formed XML: the end tag </w:body> matches no start tag (line 5)"},
+      {"the page header, not well-formed", "es", "word/header1.xml", cabecera_rota, false,
+       "La parte word/header1.xml de la plantilla no es XML bien formado (l\xEDnea 3).\n"
+       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> matches no start tag (line 3)"},
+      {"the page header, in English", "en", "word/header1.xml", cabecera_rota, false,
+       "The part word/header1.xml of the template is not well-formed XML (line 3).\n"
+       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> matches no start tag (line 3)"},
+      {"the page footer with a document type, read for the logo", "es", "word/footer1.xml",
+       "<!DOCTYPE w:ftr>\n<w:ftr " + w + "/>", true,
+       "La parte word/footer1.xml de la plantilla declara un tipo de documento (DTD), que no se admite (l\xEDnea 1).\n"
+       "the part word/footer1.xml is not well-formed XML: the document declares a DTD (line 1)"},
+      {"a document without the report's tables", "es", "word/document.xml",
+       "<w:document " + w + "><w:body><w:p/></w:body></w:document>", false,
+       "La parte word/document.xml de la plantilla no tiene las tablas, filas o celdas que el informe necesita.\n"
+       "the document has 0 tables; there is no table 1"},
+      {"no package at all", "es", "", "no es un documento", false,
+       "La plantilla no es un paquete zip.\n" + plantilla + " is not a zip package"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Codigo_Idioma = c.idioma;
+    Fichero_Logo = c.con_logo ? logo : "";
+    Escribir(plantilla, c.parte.empty() ? c.bytes : Con_Parte(original, c.parte, c.bytes));
+    Guion.Limpiar();
+    Guion.Responder_Fichero(destino);
+    Ejecutar(V->ExportarWord);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Error_Informe + "\n" + plantilla + "\n" + c.motivo});
     EXPECT_TRUE(Progreso_Informe->isHidden());
     EXPECT_FALSE(Existe(destino));
   }

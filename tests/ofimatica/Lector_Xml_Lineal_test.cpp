@@ -279,7 +279,7 @@ TEST(Lector_Xml_Lineal, LosLimitesSeDicenComoTales) {
       }
       ADD_FAILURE() << "read";
     } catch (const Fallo_Xml_Lineal& e) {
-      EXPECT_EQ(e.limite, limite) << e.what();
+      EXPECT_EQ(e.Limite(), limite) << e.what();
     }
   }
 }

@@ -352,60 +352,100 @@ TEST_F(Documento_Prueba, UnaFilaNuevaSeParecealaUltimaYSuColumnaAlaDeSuFila) {
   EXPECT_EQ(leido.Tabla(1).Fila(3).Texto_Celda(4), "") << "rows below get an empty cell";
 }
 
+// Every failure has its class; a template refused for what it holds also names its file, the part
+// to blame (none for the file as a whole), the kind of cause and, for its XML, the line, whichever
+// call first read the part.
 TEST_F(Documento_Prueba, CadaErrorTieneSuClaseYNoDejaInforme) {
   const std::string rels_sin_principal =
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>";
   const std::string con_tabla = Tabla_Xml({1000, 1000}, {{"a", "b"}}) + Parrafo_Xml("");
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  Imagen_Prueba().save(QString::fromStdString(carpeta.Fichero("logo.png")), "PNG");
+  const std::string logo = carpeta.Fichero("logo.png");
   const struct {
     const char* caso;
     std::function<void(Carpeta_Prueba&, const std::string&)> preparar;  // writes the template
     std::function<void(Word::Documento&)> hacer;                           // after opening
     Clase_Error clase;
     const char* en_el_texto;
+    Causa_Rechazo causa;  // of the template's refusal; Ninguna when the template is not to blame
+    const char* parte;    // the part refused
+    size_t linea;
   } casos[] = {
-      {"plantilla que no existe", [](auto&, auto&) {}, nullptr, Clase_Error::Fichero, "plantilla.docx"},
+      {"plantilla que no existe", [](auto&, auto&) {}, nullptr, Clase_Error::Fichero, "plantilla.docx",
+       Causa_Rechazo::Ilegible, "", 0},
       {"no es un zip", [](auto& c, auto&) { c.Escribir("plantilla.docx", "{Linea1}"); }, nullptr, Clase_Error::Formato,
-       "not a zip"},
+       "not a zip", Causa_Rechazo::No_Zip, "", 0},
       {"zip cortado",
        [](auto& c, auto&) {
          std::string b = Construir_Docx({.cuerpo = Parrafo_Xml("x")});
          c.Escribir("plantilla.docx", b.substr(0, b.size() / 2));
        },
-       nullptr, Clase_Error::Formato, "plantilla.docx"},
+       nullptr, Clase_Error::Formato, "plantilla.docx", Causa_Rechazo::Danado, "", 0},
       {"sin documento principal",
        [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = "", .extra = {{"_rels/.rels", rels_sin_principal}}}); },
-       nullptr, Clase_Error::Formato, "no main document part"},
+       nullptr, Clase_Error::Formato, "no main document part", Causa_Rechazo::Sin_Documento, "", 0},
+      {"relaciones mal formadas",
+       [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = "", .extra = {{"_rels/.rels", "<Relationships>\n<a>"}}}); },
+       nullptr, Clase_Error::Formato, "_rels/.rels", Causa_Rechazo::Mal_Formado, "_rels/.rels", 2},
       {"documento mal formado",
        [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = "", .extra = {{"word/document.xml", "<w:document><w:body>"}}}); },
-       nullptr, Clase_Error::Formato, "word/document.xml"},
+       nullptr, Clase_Error::Formato, "word/document.xml", Causa_Rechazo::Mal_Formado, "word/document.xml", 1},
       {"documento con DTD",
        [](auto&, auto& p) {
          Escribir_Docx(p, {.cuerpo = "", .extra = {{"word/document.xml", "<!DOCTYPE d [<!ENTITY a \"aaaa\">]><d>&a;</d>"}}});
        },
-       nullptr, Clase_Error::Formato, "DTD"},
+       nullptr, Clase_Error::Formato, "DTD", Causa_Rechazo::Dtd, "word/document.xml", 1},
+      {"documento en una codificacion desconocida",
+       [&](auto&, auto& p) {
+         Escribir_Docx(p, {.cuerpo = "",
+                           .extra = {{"word/document.xml", "<?xml version=\"1.0\" encoding=\"X-QUELTO\"?><w:document " + w +
+                                                               "/>"}}});
+       },
+       nullptr, Clase_Error::Formato, "X-QUELTO", Causa_Rechazo::Codificacion, "word/document.xml", 1},
       {"no es un documento de texto",
        [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = "", .extra = {{"word/document.xml", "<workbook/>"}}}); },
-       nullptr, Clase_Error::Formato, "not a word-processor document"},
+       nullptr, Clase_Error::Formato, "not a word-processor document", Causa_Rechazo::Otro_Documento,
+       "word/document.xml", 0},
       {"tabla que no existe", [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = con_tabla}); },
-       [](Word::Documento& d) { d.Tabla(2); }, Clase_Error::Fuera_De_Rango, "no table 2"},
+       [](Word::Documento& d) { d.Tabla(2); }, Clase_Error::Fuera_De_Rango, "no table 2", Causa_Rechazo::Tablas,
+       "word/document.xml", 0},
       {"tabla 0", [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = con_tabla}); },
-       [](Word::Documento& d) { d.Tabla(0); }, Clase_Error::Fuera_De_Rango, "no table 0"},
+       [](Word::Documento& d) { d.Tabla(0); }, Clase_Error::Fuera_De_Rango, "no table 0", Causa_Rechazo::Tablas,
+       "word/document.xml", 0},
       {"fila que no existe", [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = con_tabla}); },
-       [](Word::Documento& d) { d.Tabla(1).Fila(2); }, Clase_Error::Fuera_De_Rango, "no row 2"},
+       [](Word::Documento& d) { d.Tabla(1).Fila(2); }, Clase_Error::Fuera_De_Rango, "no row 2", Causa_Rechazo::Tablas,
+       "word/document.xml", 0},
       {"celda que no existe", [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = con_tabla}); },
-       [](Word::Documento& d) { d.Tabla(1).Fila(1).Escribir_Celda(3, "x"); }, Clase_Error::Fuera_De_Rango, "no cell 3"},
+       [](Word::Documento& d) { d.Tabla(1).Fila(1).Escribir_Celda(3, "x"); }, Clase_Error::Fuera_De_Rango, "no cell 3",
+       Causa_Rechazo::Tablas, "word/document.xml", 0},
       {"columna en una tabla de una fila", [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = con_tabla}); },
-       [](Word::Documento& d) { d.Tabla(1).Anhadir_Columna("a", "b"); }, Clase_Error::Fuera_De_Rango, "second row"},
+       [](Word::Documento& d) { d.Tabla(1).Anhadir_Columna("a", "b"); }, Clase_Error::Fuera_De_Rango, "second row",
+       Causa_Rechazo::Tablas, "word/document.xml", 0},
       {"color que no es un color", [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = con_tabla}); },
-       [](Word::Documento& d) { d.Tabla(1).Fila(1).Sombrear(0x1000000); }, Clase_Error::Argumento, "16777216"},
+       [](Word::Documento& d) { d.Tabla(1).Fila(1).Sombrear(0x1000000); }, Clase_Error::Argumento, "16777216",
+       Causa_Rechazo::Ninguna, "", 0},
       {"imagen que no existe", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
        [](Word::Documento& d) { d.Anhadir_Imagen_Pie("/no/existe/logo.bmp", 0, -65, 90, 62); }, Clase_Error::Fichero,
-       "/no/existe/logo.bmp"},
+       "/no/existe/logo.bmp", Causa_Rechazo::Ninguna, "", 0},
       {"sin encabezado", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .encabezado = ""}); },
        [](Word::Documento& d) { d.Reemplazar_Encabezado("{Linea1}", "x"); }, Clase_Error::Formato,
-       "no primary page header"},
+       "no primary page header", Causa_Rechazo::Sin_Encabezado, "", 0},
+      {"encabezado mal formado, leido al reemplazar en el",
+       [&](auto&, auto& p) {
+         Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .extra = {{"word/header1.xml", "<w:hdr " + w + ">\n<w:p>\n</w:hdr>"}}});
+       },
+       [](Word::Documento& d) { d.Reemplazar_Encabezado("{Linea1}", "x"); }, Clase_Error::Formato, "word/header1.xml",
+       Causa_Rechazo::Mal_Formado, "word/header1.xml", 3},
+      {"pie mal formado, leido al poner el logotipo",
+       [&](auto&, auto& p) {
+         Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .extra = {{"word/footer1.xml", "<w:ftr " + w + "><w:p></w:ftr>"}}});
+       },
+       [&](Word::Documento& d) { d.Anhadir_Imagen_Pie(logo, 0, -65, 90, 62); }, Clase_Error::Formato,
+       "word/footer1.xml", Causa_Rechazo::Mal_Formado, "word/footer1.xml", 1},
       {"carpeta de destino que no existe", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
-       [](Word::Documento& d) { d.Guardar("/no/existe/informe.docx"); }, Clase_Error::Fichero, "/no/existe/informe.docx"},
+       [](Word::Documento& d) { d.Guardar("/no/existe/informe.docx"); }, Clase_Error::Fichero, "/no/existe/informe.docx",
+       Causa_Rechazo::Ninguna, "", 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -420,6 +460,10 @@ TEST_F(Documento_Prueba, CadaErrorTieneSuClaseYNoDejaInforme) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->Clase(), c.clase) << e->what();
     EXPECT_NE(std::string(e->what()).find(c.en_el_texto), std::string::npos) << e->what();
+    EXPECT_EQ(e->Rechazo().causa, c.causa) << e->what();
+    EXPECT_EQ(e->Rechazo().fichero, c.causa == Causa_Rechazo::Ninguna ? "" : p);
+    EXPECT_EQ(e->Rechazo().parte, c.parte);
+    EXPECT_EQ(e->Rechazo().linea, c.linea);
     EXPECT_FALSE(std::filesystem::exists(aqui.Fichero("informe.docx")));
   }
 }
@@ -461,17 +505,21 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
     const char* caso;
     Docx_Prueba documento;
     const char* en_el_texto;
+    Causa_Rechazo causa;
+    const char* parte;  // the part refused; empty: the package as a whole
   } casos[] = {
       {"una parte de mas de 10 MB", {.cuerpo = "", .extra = {{"word/media/grande.bin", std::string(11 << 20, 'a')}}},
-       "10 MB"},
+       "10 MB", Causa_Rechazo::Demasiado_Grande, "word/media/grande.bin"},
       {"mas de 20 MB en total",
        {.cuerpo = "",
         .extra = {{"a.bin", std::string(8 << 20, 'a')}, {"b.bin", std::string(8 << 20, 'b')},
                   {"c.bin", std::string(8 << 20, 'c')}}},
-       "20 MB"},
-      {"anidado demasiado hondo", {.cuerpo = profundo}, "deep"},
-      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 128 MB"},
-      {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes"},
+       "20 MB", Causa_Rechazo::Demasiado_Grande, ""},
+      {"anidado demasiado hondo", {.cuerpo = profundo}, "deep", Causa_Rechazo::Anidamiento, "word/document.xml"},
+      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 128 MB", Causa_Rechazo::Demasiado_Grande,
+       "word/document.xml"},
+      {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes", Causa_Rechazo::Atributos,
+       "word/document.xml"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -480,6 +528,9 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
     EXPECT_NE(std::string(e->what()).find(c.en_el_texto), std::string::npos) << e->what();
+    EXPECT_EQ(e->Rechazo().causa, c.causa) << e->what();
+    EXPECT_EQ(e->Rechazo().fichero, plantilla);
+    EXPECT_EQ(e->Rechazo().parte, c.parte);
   }
 }
 

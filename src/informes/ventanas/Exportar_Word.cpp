@@ -1,6 +1,8 @@
 // The word-processor report of the certification mode: the template, the target and its checks,
 // the progress window and the messages around the report itself (Informe_Word.h). A failure shows
-// the one error message, and under it the file that caused it when a file did.
+// the one error message, and under it the file that caused it when a file did; a template refused
+// for what it holds is told with its part and cause in the user's language, then in the layer's
+// own words.
 #include <QUrl>
 #include <filesystem>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "Eventos.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
+#include "Idioma.h"
 #include "Informe_Word.h"
 #include "Modo_Certificacion.h"
 #include "Numeros.h"
@@ -48,6 +51,59 @@ bool Abierto_En_Otro_Programa(const std::string& ruta) {
   for (const std::string& m : marcas)
     if (Existe((p.parent_path() / m).string())) return true;
   return false;
+}
+
+// The cause of a refusal in the user's words, as said of the part refused or of the template as
+// a whole (the sentence's subject).
+std::string Causa_En_Palabras(Causa_Rechazo causa) {
+  switch (causa) {
+    case Causa_Rechazo::Ilegible: return Texto_Idioma("no se puede leer", "cannot be read");
+    case Causa_Rechazo::No_Zip: return Texto_Idioma("no es un paquete zip", "is not a zip package");
+    case Causa_Rechazo::Danado: return Texto_Idioma("est\xE1 da\xF1" "ada", "is damaged");
+    case Causa_Rechazo::Sin_Documento:
+      return Texto_Idioma("no tiene documento principal", "has no main document");
+    case Causa_Rechazo::Otro_Documento:
+      return Texto_Idioma("no es un documento de texto", "is no word-processor document");
+    case Causa_Rechazo::Sin_Encabezado:
+      return Texto_Idioma("no tiene encabezado de p\xE1gina", "has no page header");
+    case Causa_Rechazo::Sin_Pie: return Texto_Idioma("no tiene pie de p\xE1gina", "has no page footer");
+    case Causa_Rechazo::No_Admitido:
+      return Texto_Idioma("est\xE1 en una forma que el programa no lee", "is in a form the program does not read");
+    case Causa_Rechazo::Mal_Formado: return Texto_Idioma("no es XML bien formado", "is not well-formed XML");
+    case Causa_Rechazo::Dtd:
+      return Texto_Idioma("declara un tipo de documento (DTD), que no se admite",
+                          "declares a document type (DTD), which is not accepted");
+    case Causa_Rechazo::Anidamiento:
+      return Texto_Idioma("anida sus elementos a demasiada profundidad", "nests its elements too deep");
+    case Causa_Rechazo::Atributos:
+      return Texto_Idioma("tiene un elemento con demasiados atributos", "has an element with too many attributes");
+    case Causa_Rechazo::Demasiado_Grande: return Texto_Idioma("es demasiado grande", "is too large");
+    case Causa_Rechazo::Codificacion:
+      return Texto_Idioma("est\xE1 en una codificaci\xF3n que no se puede leer", "is in an encoding that cannot be read");
+    case Causa_Rechazo::Tablas:
+      return Texto_Idioma("no tiene las tablas, filas o celdas que el informe necesita",
+                          "lacks tables, rows or cells the report needs");
+    case Causa_Rechazo::Falta_Parte:
+    case Causa_Rechazo::Ninguna: break;
+  }
+  return Texto_Idioma("no se puede usar", "cannot be used");
+}
+
+// The lines under the file of a refused template: which part and why in the user's words (the
+// line of its XML when it has one), then the layer's own account, in English. Names of parts and
+// the layer's text are UTF-8.
+std::string Motivo_Rechazo(const Rechazo_Fichero& r, const std::string& detalle) {
+  const std::string parte = De_Pantalla(QString::fromStdString(r.parte));
+  std::string frase;
+  if (r.causa == Causa_Rechazo::Falta_Parte)
+    frase = Texto_Idioma("A la plantilla le falta la parte", "The template lacks the part") + " " + parte;
+  else if (r.parte.empty())
+    frase = Texto_Idioma("La plantilla", "The template") + " " + Causa_En_Palabras(r.causa);
+  else
+    frase = Texto_Idioma("La parte", "The part") + " " + parte + " " +
+            Texto_Idioma("de la plantilla", "of the template") + " " + Causa_En_Palabras(r.causa);
+  if (r.linea > 0) frase += " (" + Texto_Idioma("l\xEDnea", "line") + " " + std::to_string(r.linea) + ")";
+  return "\n" + frase + ".\n" + De_Pantalla(QString::fromStdString(detalle));
 }
 
 // The company's lines ("ConfigPersonal", read each time; entity text in Russian) and the logo.
@@ -93,14 +149,18 @@ void TModo_Certificacion::Exportar_a_Word() {
     paso();
     Procesar_Eventos();
     Pausar(1000);
-    TInforme_Word(Datos, *documento, paso).Rellenar(Pie_De_Configuracion());
+    // The parts read as the report reaches them (the page header and footer, the tables) are
+    // the template's as much as those read on opening.
+    Con_Fichero(plantilla, [&] { TInforme_Word(Datos, *documento, paso).Rellenar(Pie_De_Configuracion()); });
     progreso.Cerrar();
     // The report's one save: nothing reaches the target before it is complete.
     Con_Fichero(destino, [&] { documento->Guardar(destino); });
   } catch (const Error_Fichero_Informe& e) {
-    // The file that made it fail on a line of its own.
+    // The file that made it fail on a line of its own, and what of it when it was refused.
     progreso.Cerrar();
-    ShowMessage(std::string(Error_Informe) + "\n" + De_Pantalla(Ruta_A_Pantalla(e.Fichero())));
+    const bool rechazado = e.Rechazo().causa != Causa_Rechazo::Ninguna;
+    ShowMessage(std::string(Error_Informe) + "\n" + De_Pantalla(Ruta_A_Pantalla(e.Fichero())) +
+                (rechazado ? Motivo_Rechazo(e.Rechazo(), e.what()) : std::string()));
     return;
   } catch (const std::exception&) {
     progreso.Cerrar();
