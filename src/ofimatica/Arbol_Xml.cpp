@@ -28,7 +28,18 @@ uint64_t Memoria_Texto(std::string_view utf8) { return utf8.empty() ? 0 : 32 + 2
   throw Error_Ofimatica(clase, texto, std::move(rechazo));
 }
 
-QString Utf16(std::string_view texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
+// A text of the part as it is. The toolkit's conversion takes a leading U+FEFF for a byte-order mark
+// and drops it: a text, value or name that begins with that character keeps it here.
+QString Utf16(std::string_view texto) {
+  constexpr std::string_view marca = "\xEF\xBB\xBF";
+  qsizetype marcas = 0;
+  while (texto.substr(0, marca.size()) == marca) {
+    texto.remove_prefix(marca.size());
+    ++marcas;
+  }
+  const QString resto = QString::fromUtf8(texto.data(), qsizetype(texto.size()));
+  return marcas ? QString(marcas, QChar(0xFEFF)) + resto : resto;
+}
 
 // Names repeat by the thousand in a part: one shared record of each name as written in each
 // namespace (a prefix may stand for another namespace further in), which `nuevo` is told of. The

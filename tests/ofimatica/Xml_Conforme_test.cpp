@@ -142,6 +142,9 @@ const std::vector<Caso>& Casos() {
       {"a carriage return in a CDATA section", "<a><![CDATA[x\ry]]>&#13;</a>", "<a>x\ny&#xD;</a>"},
       {"references of every form", "<a b=\"&lt;&gt;&amp;&apos;&quot;&#x1F600;\">&lt;&gt;&amp;&apos;&quot;&#233;&#x1f600;]]&gt;</a>",
        "<a b=\"&lt;>&amp;'&quot;\xF0\x9F\x98\x80\">&lt;&gt;&amp;'\"\xC3\xA9\xF0\x9F\x98\x80]]&gt;</a>"},
+      {"texts, values and names that begin with U+FEFF",
+       "<a \xEF\xBB\xBF=\"&#xFEFF;x\">\xEF\xBB\xBF\xEF\xBB\xBFy<!--\xEF\xBB\xBF" "c--><?pi \xEF\xBB\xBF?></a>",
+       "<a \xEF\xBB\xBF=\"\xEF\xBB\xBFx\">\xEF\xBB\xBF\xEF\xBB\xBFy<!--\xEF\xBB\xBF" "c--><?pi \xEF\xBB\xBF?></a>"},
       {"character references with leading zeros", "<a b=\"&#x0000000000041;\">&#x00000000041;&#0000000000065;</a>",
        "<a b=\"A\">AA</a>"},
       // The encoding: only the XML declaration names it.
