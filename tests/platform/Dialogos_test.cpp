@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "Carpeta_Prueba.h"
@@ -272,6 +274,21 @@ TEST(Dialogos_Qt, UnAvisoConListaMuestraCadaEntradaYSeCierraConAceptar) {
   EXPECT_EQ(texto, QString::fromUtf8("Se alcanzó el límite\n\nHojas:"));
   EXPECT_EQ(entradas, (QStringList{QString::fromUtf8("PLAN AÑO 1"), "B", ""}));
   EXPECT_TRUE(cerrado_con_aceptar);
+
+  // A list longer than the screen shows: the notice, with a title bar and borders around it,
+  // fits the screen's free area, and its list scrolls.
+  const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::vector<std::string> largas(200, std::string(31, 'W'));
+  QRect con_marco;
+  bool desplaza = false;
+  Cuando_Aparezca<QDialog>([&](QDialog* aviso) {
+    con_marco = aviso->geometry().marginsAdded(QMargins(1, 29, 1, 1));
+    if (auto* lista = aviso->findChild<QListWidget*>("Lista_Aviso")) desplaza = lista->verticalScrollBar()->maximum() > 0;
+    aviso->accept();
+  });
+  qt.Mostrar_Mensaje_Lista("Hojas:", largas);
+  EXPECT_TRUE(libre.contains(con_marco)) << con_marco.y() << " " << con_marco.height() << " in " << libre.height();
+  EXPECT_TRUE(desplaza);
   Codigo_Idioma.clear();
 }
 

@@ -4,14 +4,13 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "Ajuste_Ventanas.h"
 
 namespace {
 
@@ -57,20 +56,18 @@ Aviso_Lista::Aviso_Lista(const QString& texto, const QStringList& lista, QWidget
   capa->addWidget(etiqueta);
   capa->addWidget(lista_, 1);
   capa->addWidget(botones);
+  // As in any notice, Return answers it; the list scrolls with the mouse, or takes the keys once
+  // clicked.
+  botones->button(QDialogButtonBox::Ok)->setFocus();
 
-  // The room on the screen, less the frame the window manager puts around a window there.
+  // The text's lines whole where the screen has the width (they wrap beyond it). As a window,
+  // the notice then opens at the size its list asks for, to two thirds of the screen at most,
+  // which leaves room for any frame: a longer list scrolls.
   const QWidget* ventana = padre ? padre->window() : nullptr;
   QScreen* pantalla = ventana && ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-  const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QMargins marco = ventana ? Margenes_Marco(ventana->geometry(), ventana->frameGeometry()) : Margenes_Marco({}, {});
-  const QSize sitio = libre.size() - QSize(marco.left() + marco.right(), marco.top() + marco.bottom());
-
-  // The text on lines of its own as far as the screen allows; it wraps beyond that.
+  const int ancho_libre = pantalla ? pantalla->availableGeometry().width() * 2 / 3 : 640;
   int linea = 0;
-  for (const QString& l : texto.split(QLatin1Char('\n'))) linea = std::max(linea, etiqueta->fontMetrics().horizontalAdvance(l));
-  const QMargins bordes = capa->contentsMargins();
-  etiqueta->setMinimumWidth(std::min(linea + 1, sitio.width() - bordes.left() - bordes.right()));
-
-  setMaximumSize(sitio);
-  resize(sizeHint().boundedTo(sitio).expandedTo(minimumSizeHint()));
+  for (const QString& l : texto.split(QLatin1Char('\n')))
+    linea = std::max(linea, etiqueta->fontMetrics().horizontalAdvance(l));
+  etiqueta->setMinimumWidth(std::min(linea + 1, ancho_libre));
 }

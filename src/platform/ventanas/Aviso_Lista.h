@@ -1,7 +1,6 @@
 // A plain notice with a list under its text: the text, a list of one entry a line, and OK. The
-// notice is as large as its list where the screen has the room; on a smaller screen it takes the
-// screen's free height, the window manager's frame included, and its list scrolls, so that every
-// entry can be read and the title bar stays on the screen.
+// notice is as tall as its list up to two thirds of the screen, whatever the font; a longer list
+// scrolls, so that every entry can be read and the notice, title bar included, fits the screen.
 #pragma once
 #include <QDialog>
 #include <QStringList>
@@ -10,8 +9,7 @@ class QListWidget;
 
 class Aviso_Lista : public QDialog {
  public:
-  // Sized for the screen of `padre` (the primary one without it) and the frame the window manager
-  // gives `padre`'s window.
+  // Its text's width is bounded by the screen of `padre` (the primary one without it).
   Aviso_Lista(const QString& texto, const QStringList& lista, QWidget* padre);
 
   QListWidget* Lista() const { return lista_; }
