@@ -38,6 +38,7 @@
 #include "Operacion_Medidor.h"
 #include "Textos_Principal.h"
 #include "Ventana_DataLogs.h"
+#include "Ventana_Elegida.h"
 #include "Ventana_GraphLogs.h"
 #include "Ventana_MemosMacros.h"
 #include "Ventana_PlanesCanales.h"
@@ -1073,11 +1074,8 @@ TEST_F(Documentos, UnFicheroRechazadoDejaActivaLaVentanaElegida) {
       static_cast<TVentana_DataLogs*>(elegida)->Renombrar_logExecute();
       ASSERT_EQ(elegida->Modificado, 1);
       for (TVentana_Documento* d : {descarga, elegida}) {
-        principal->Area_Documentos->setActiveSubWindow(Marco_De(d));
-        QWidget* control = d->focusWidget() ? d->focusWidget() : d->nextInFocusChain();
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
-        Procesar_Eventos();
-        ASSERT_EQ(Documento_Activo(*principal), d);
+        Elegir_Con_El_Raton(*principal, d);
+        if (HasFatalFailure()) return;
       }
       ASSERT_EQ(principal->Area_Documentos->subWindowList(QMdiArea::ActivationHistoryOrder),
                 (QList<QMdiSubWindow*>{Marco_De(graficas), Marco_De(descarga), Marco_De(elegida)}));
@@ -1091,13 +1089,7 @@ TEST_F(Documentos, UnFicheroRechazadoDejaActivaLaVentanaElegida) {
       EXPECT_EQ(principal->Area_Documentos->activeSubWindow(), Marco_De(elegida));
       EXPECT_TRUE(Marco_De(elegida)->isAncestorOf(QApplication::focusWidget()));
       // Another program takes the activation and gives it back: the keyboard focus decides.
-      otro_programa.show();
-      otro_programa.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&otro_programa, Limite_Espera_Ms));
-      otro_programa.hide();
-      principal->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get(), Limite_Espera_Ms));
-      Procesar_Eventos();
+      Ir_Y_Volver(*principal);
       EXPECT_EQ(Documento_Activo(*principal), elegida);
 
       // Save writes the chosen window's edit into its file, and no other file, and asks nothing.

@@ -240,9 +240,10 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     editor->hide();
   }
 
-  // A question as the program asks it, looked at while it waits for its answer, then left by its
-  // way out.
-  void Mirar_Pregunta(const QString& nombre, const std::function<void(Dialogos&)>& preguntar) {
+  // A question or notice as the program shows it, looked at (and given to `ademas`) while it
+  // waits for its answer, then left by its way out.
+  void Mirar_Pregunta(const QString& nombre, const std::function<void(Dialogos&)>& preguntar,
+                      const std::function<void(QDialog&)>& ademas = {}) {
     Dialogos_Qt dialogos;
     dialogos.Poner_Ventana(Ventana.get());
     bool vista = false;
@@ -251,6 +252,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
       if (!caja) return;
       vista = true;
       Mirar(caja, nombre);
+      if (ademas) ademas(*caja);
       caja->done(QDialog::Rejected);
     });
     preguntar(dialogos);
@@ -516,9 +518,6 @@ TEST_P(Textos_Ventanas, AvisoDelLimiteDePlanesCabeYCadaHojaSeLee) {
   comprobar_textos::Procesar_Eventos();
   Maximizar_En_Su_Marco(v);
   TVentana_PlanesCanales planes;  // the window whose import gives the notice
-  Dialogos_Qt dialogos;
-  dialogos.Poner_Ventana(&v);
-  const Dialogos_Instalados instalados(dialogos);
   for (int n : {64, 22}) {
     for (bool espacios : {false, true}) {
       const QString nombre = QStringLiteral("plan limit notice, %1 sheets%2").arg(n).arg(espacios ? " with spaces" : "");
@@ -530,33 +529,28 @@ TEST_P(Textos_Ventanas, AvisoDelLimiteDePlanesCabeYCadaHojaSeLee) {
         hojas.push_back(hoja);
       }
       ASSERT_EQ(hojas.front().size(), 31u);
-      bool visto = false;
-      QTimer::singleShot(0, [&] {
-        auto* aviso = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!aviso) return;
-        visto = true;
-        Mirar(aviso, nombre);
-        auto* lista = aviso->findChild<QListWidget*>(QStringLiteral("Lista_Aviso"));
-        EXPECT_NE(lista, nullptr);
-        if (lista) {
-          EXPECT_EQ(lista->count(), n);
-          for (int i = 0; i < lista->count(); ++i) {
-            QListWidgetItem* fila = lista->item(i);
-            EXPECT_EQ(fila->text().toStdString(), hojas[size_t(i)]);
-            lista->scrollToItem(fila);
-            comprobar_textos::Procesar_Eventos();
-            const QRect sitio = lista->visualItemRect(fila);
-            const int texto = lista->fontMetrics().horizontalAdvance(fila->text());
-            if (!lista->viewport()->rect().contains(sitio) || sitio.width() < texto)
-              Cortados.push_back(nombre.toStdString() + " / sheet \"" + hojas[size_t(i)] + "\" out of sight: " +
-                                 comprobar_textos::Texto_Rect(sitio) + ", its text " + std::to_string(texto) +
-                                 " wide, in a list of " + comprobar_textos::Texto_Tamano(lista->viewport()->size()));
-          }
+      // Each name, scrolled to, lies whole in the list's sight.
+      auto cada_hoja = [&](QDialog& aviso) {
+        auto* lista = aviso.findChild<QListWidget*>(QStringLiteral("Lista_Aviso"));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->count(), n);
+        for (int i = 0; i < lista->count(); ++i) {
+          QListWidgetItem* fila = lista->item(i);
+          EXPECT_EQ(fila->text().toStdString(), hojas[size_t(i)]);
+          lista->scrollToItem(fila);
+          comprobar_textos::Procesar_Eventos();
+          const QRect sitio = lista->visualItemRect(fila);
+          const int texto = lista->fontMetrics().horizontalAdvance(fila->text());
+          if (!lista->viewport()->rect().contains(sitio) || sitio.width() < texto)
+            Cortados.push_back(nombre.toStdString() + " / sheet \"" + hojas[size_t(i)] + "\" out of sight: " +
+                               comprobar_textos::Texto_Rect(sitio) + ", its text " + std::to_string(texto) +
+                               " wide, in a list of " + comprobar_textos::Texto_Tamano(lista->viewport()->size()));
         }
-        aviso->done(QDialog::Accepted);
-      });
-      planes.Avisar_Limite(hojas);
-      EXPECT_TRUE(visto);
+      };
+      Mirar_Pregunta(nombre, [&](Dialogos& d) {
+        const Dialogos_Instalados instalados(d);
+        planes.Avisar_Limite(hojas);
+      }, cada_hoja);
     }
   }
   std::string lista;
