@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // A list that asks for the room to show every entry whole, beside the bar it scrolls with when it
@@ -45,16 +44,16 @@ Aviso_Lista::Aviso_Lista(const QString& texto, const QStringList& lista, QWidget
   etiqueta->setObjectName(QStringLiteral("Texto_Aviso"));
   etiqueta->setTextFormat(Qt::PlainText);
   etiqueta->setWordWrap(true);
-  lista_ = new Lista_Entera(this);
-  lista_->setObjectName(QStringLiteral("Lista_Aviso"));
-  lista_->setUniformItemSizes(true);
-  lista_->setSelectionMode(QAbstractItemView::NoSelection);
-  lista_->addItems(lista);
+  auto* entradas = new Lista_Entera(this);
+  entradas->setObjectName(QStringLiteral("Lista_Aviso"));
+  entradas->setUniformItemSizes(true);
+  entradas->setSelectionMode(QAbstractItemView::NoSelection);
+  entradas->addItems(lista);
   auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   botones->setObjectName(QStringLiteral("Botones_Aviso"));
   connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
   capa->addWidget(etiqueta);
-  capa->addWidget(lista_, 1);
+  capa->addWidget(entradas, 1);
   capa->addWidget(botones);
   // As in any notice, Return answers it; the list scrolls with the mouse, or takes the keys once
   // clicked.
