@@ -211,7 +211,10 @@ void TVentana_DataLogs::Boton_MedidasClick() {
 }
 
 void TVentana_DataLogs::SpeedButton6Click() {
-  // Slides shut toward its left edge in visible steps, the window still answering.
+  // Slides shut toward its left edge in visible steps, the window still answering. Out of sight
+  // (the window being made) it shuts at once: its steps would only let other work run inside the
+  // window's making, such as a file a second start hands over.
+  if (!Panel_ICT->isVisible()) Panel_ICT->resize(1, Panel_ICT->height());
   while (Panel_ICT->width() > 1) {
     Panel_ICT->resize(std::max(1, Panel_ICT->width() - 5), Panel_ICT->height());
     Pausar(1);

@@ -340,7 +340,9 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
             excel->Quit();
             Terminar_Importacion();
             progreso.Cerrar();
-            Avisar_Limite(leidas, i);
+            std::vector<std::string> no_tomadas;
+            for (size_t j = i; j < leidas.size(); ++j) no_tomadas.push_back(leidas[j].nombre);
+            Avisar_Limite(no_tomadas);
             if (!Errores_Importacion.empty()) Ofrecer_Errores();
             return false;
           }
@@ -455,18 +457,13 @@ void TVentana_PlanesCanales::Tomar_Hoja(int banda, const Hoja_Leida& hoja, const
   Mostrar_Pagina(banda);
 }
 
-void TVentana_PlanesCanales::Avisar_Limite(const std::vector<Hoja_Leida>& hojas, size_t primera) {
-  // As many names as a window can hold plans; a workbook of more is rarely a plan set.
-  std::string nombres;
-  for (size_t i = primera; i < hojas.size(); ++i) {
-    if (i - primera == size_t(Max_Planes_Ventana)) {
-      nombres += std::string(", ") + Puntos_Suspensivos;
-      break;
-    }
-    nombres += (i > primera ? ", " : "") + Texto_Aviso(hojas[i].nombre);
-  }
-  ShowMessage("The maximum number of channel plans has been reached\n\n" + Textos.Hojas_No_Importadas + "\n" +
-              nombres);
+void TVentana_PlanesCanales::Avisar_Limite(const std::vector<std::string>& hojas) const {
+  // Every sheet not taken, for the user to import again: the list scrolls however many they are.
+  std::vector<std::string> nombres;
+  nombres.reserve(hojas.size());
+  for (const std::string& h : hojas) nombres.push_back(Texto_Aviso(h));
+  Dialogos_Programa().Mostrar_Mensaje_Lista(
+      "The maximum number of channel plans has been reached\n\n" + Textos.Hojas_No_Importadas, nombres);
 }
 
 void TVentana_PlanesCanales::Ofrecer_Errores() {

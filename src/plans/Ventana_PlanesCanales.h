@@ -166,6 +166,9 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   bool Anhadir_Canal_Excel(int banda, const std::string& nombre, int alimentacion, int ancho, uint32_t frecuencia);
   // Shows or hides the lists and their buttons while an import runs.
   void Visible(bool visible);
+  // The notice that the plan limits stopped an import, with the sheets not taken (their names as
+  // the import read them) in a list under it.
+  void Avisar_Limite(const std::vector<std::string>& hojas) const;
 
   // ---- Checks before the upload (Carga_PlanesCanales.cpp) ------------------------------------
 
@@ -248,8 +251,6 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // channels, the window stays as it was.
   void Tomar_Hoja(int banda, const Hoja_Leida& hoja, const std::vector<int>& filas,
                   std::vector<int>& filas_originales);
-  // The limit notice, naming the sheets from `primera` on.
-  void Avisar_Limite(const std::vector<Hoja_Leida>& hojas, size_t primera);
   // Appends a record to the error list, with the names cut to what the list shows of them.
   void Anotar_Error(const std::string& plan, const std::string& canal, const char* error);
   void Ofrecer_Errores();

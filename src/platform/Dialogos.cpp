@@ -40,6 +40,7 @@ namespace {
 class Dialogos_Silenciosos : public Dialogos {
  public:
   void Mostrar_Mensaje(const std::string&) override {}
+  void Mostrar_Mensaje_Lista(const std::string&, const std::vector<std::string>&) override {}
   Respuesta_Dialogo Caja_Mensaje(const std::string&, const std::string&, Botones_Dialogo botones,
                                  Icono_Dialogo) override {
     return Primer_Boton(botones);

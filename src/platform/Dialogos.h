@@ -29,6 +29,9 @@ class Dialogos {
   virtual ~Dialogos() = default;
   // A plain notice with an OK button, captioned with the application title.
   virtual void Mostrar_Mensaje(const std::string& texto) = 0;
+  // The same notice with a list under its text, one entry a line, that scrolls where the screen
+  // cannot show it whole: every entry can be read, however many there are.
+  virtual void Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) = 0;
   // The application's message box: a caption, a text, buttons and an icon. An empty caption
   // shows the application title.
   virtual Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,

@@ -22,6 +22,12 @@ void Dialogos_Guion::Mostrar_Mensaje(const std::string& texto) {
   llamadas_.push_back(l);
 }
 
+void Dialogos_Guion::Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) {
+  Llamada_Dialogo l = Llamada(Tipo_Dialogo::Mensaje, "", texto);
+  l.lista = lista;
+  llamadas_.push_back(l);
+}
+
 Respuesta_Dialogo Dialogos_Guion::Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                                Botones_Dialogo botones, Icono_Dialogo icono) {
   Llamada_Dialogo l = Llamada(Tipo_Dialogo::Caja_Mensaje, titulo, texto);

@@ -15,6 +15,7 @@ struct Llamada_Dialogo {
   Tipo_Dialogo tipo;
   std::string titulo;
   std::string texto;  // the message, or the URL
+  std::vector<std::string> lista;  // the entries listed under a notice's text
   Botones_Dialogo botones = Botones_Dialogo::Aceptar;
   Icono_Dialogo icono = Icono_Dialogo::Ninguno;
   Dialogo_Fichero fichero;  // what a file dialog was given
@@ -39,6 +40,7 @@ class Dialogos_Guion : public Dialogos {
   void Limpiar();
 
   void Mostrar_Mensaje(const std::string& texto) override;
+  void Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) override;
   Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                  Botones_Dialogo botones, Icono_Dialogo icono) override;
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;

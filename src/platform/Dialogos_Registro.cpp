@@ -89,9 +89,15 @@ bool Dialogos_Registro::Siguiente_Respuesta(std::string& linea) {
 
 void Dialogos_Registro::Anotar(const char* tipo, const std::string& titulo, const std::string& texto,
                                const std::string& botones, const std::string& icono,
-                               const std::string& respuesta) {
+                               const std::string& respuesta, const std::vector<std::string>* lista) {
   std::string linea = std::string(tipo) + "\t" + Campo(titulo) + "\t" + Campo(texto) + "\t" + botones +
-                      "\t" + icono + "\t" + Campo(respuesta) + "\n";
+                      "\t" + icono + "\t" + Campo(respuesta);
+  if (lista) {
+    std::string entradas;
+    for (size_t i = 0; i < lista->size(); ++i) entradas += (i ? "\n" : "") + Utf8((*lista)[i]);
+    linea += "\t" + Campo(entradas);
+  }
+  linea += "\n";
   int fd = open(fichero_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return;
   Escribir_Todo(fd, linea);
@@ -100,6 +106,10 @@ void Dialogos_Registro::Anotar(const char* tipo, const std::string& titulo, cons
 
 void Dialogos_Registro::Mostrar_Mensaje(const std::string& texto) {
   Anotar("Mensaje", "", Utf8(texto), "Aceptar", "Ninguno", "Aceptar");
+}
+
+void Dialogos_Registro::Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) {
+  Anotar("Mensaje_Lista", "", Utf8(texto), "Aceptar", "Ninguno", "Aceptar", &lista);
 }
 
 Respuesta_Dialogo Dialogos_Registro::Caja_Mensaje(const std::string& texto, const std::string& titulo,

@@ -1,6 +1,7 @@
 #include "Abridor_Documentos.h"
 
 #include <QMdiSubWindow>
+#include <memory>
 
 #include "Ajuste_Ventanas.h"
 
@@ -34,11 +35,9 @@ TVentana_Documento* Documento_De(const QMdiSubWindow* marco) {
 }
 
 bool Llenar_Documento(QMdiArea& area, TVentana_Documento* v, const Origen_Documento& origen) {
-  // Inside its frame the window scrolls where the frame is smaller than the window (a small
-  // screen, the meter panel beside it), rather than losing its edges.
-  QMdiSubWindow* marco = area.addSubWindow(new Vista_Desplazable(v));
-  marco->setAttribute(Qt::WA_DeleteOnClose);
-  marco->hide();
+  // Filled before it joins the area: a window that cannot be filled is freed without ever having
+  // been one of the area's, so the area's active window and its order of use stay the user's.
+  std::unique_ptr<TVentana_Documento> ventana(v);
   v->Mostrar_Unidades();
 
   if (!origen.Es_Descarga()) {
@@ -46,11 +45,9 @@ bool Llenar_Documento(QMdiArea& area, TVentana_Documento* v, const Origen_Docume
       case TVentana_Documento::Lectura::Leido: break;
       case TVentana_Documento::Lectura::Ilegible:
         ShowMessage(Texto_Fichero_Ilegible());
-        delete marco;
         return false;
       case TVentana_Documento::Lectura::Otro_Modelo:
         ShowMessage(Texto_Otro_Modelo());
-        delete marco;
         return false;
     }
     v->Es_Fichero = 1;
@@ -69,10 +66,12 @@ bool Llenar_Documento(QMdiArea& area, TVentana_Documento* v, const Origen_Docume
   }
   v->Modificado = 0;
   v->Mostrar_Cabecera(origen);
-  if (!v->Cargar_Lista()) {
-    delete marco;
-    return false;
-  }
+  if (!v->Cargar_Lista()) return false;
+
+  // Inside its frame the window scrolls where the frame is smaller than the window (a small
+  // screen, the meter panel beside it), rather than losing its edges.
+  QMdiSubWindow* marco = area.addSubWindow(new Vista_Desplazable(ventana.release()));
+  marco->setAttribute(Qt::WA_DeleteOnClose);
   Mostrar(marco);
   if (origen.Es_Descarga() || v->Habilita_Guardar_Al_Abrir()) Activar_Guardado();
   v->Tras_Mostrar();

@@ -4,9 +4,10 @@
 //   the window shown; or the notice, and nothing left behind.
 //
 // The caller (the main window's four openers) fills an Origen_Documento with what only it
-// knows, then calls Abrir_Documento<TVentana_X>(area, origen). The window is hosted hidden in the
-// MDI area until it has been filled; a window that could not be filled is freed at once, since a
-// hidden one would still answer the same-file question and take part in cascade and close.
+// knows, then calls Abrir_Documento<TVentana_X>(area, origen). The window is filled before it
+// joins the MDI area, and only a filled one joins it; one that could not be filled is freed at
+// once without having been in the area, whose active window and order of use stay as the user
+// left them.
 #pragma once
 #include <QMdiArea>
 #include <array>
@@ -45,7 +46,7 @@ QMdiSubWindow* Marco_De(TVentana_Documento* ventana);
 // The document window an MDI frame hosts; null for a frame of anything else.
 TVentana_Documento* Documento_De(const QMdiSubWindow* marco);
 
-// Fills `ventana`, hosted hidden in `area`, and shows it; false when it was freed instead.
+// Fills `ventana`, then hosts it in `area` and shows it; false when it was freed instead.
 bool Llenar_Documento(QMdiArea& area, TVentana_Documento* ventana, const Origen_Documento& origen);
 
 // The new window when it was filled and shown; null when nothing was opened (no download to

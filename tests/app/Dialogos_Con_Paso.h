@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Dialogos_Guion.h"
 
@@ -15,6 +16,10 @@ class Dialogos_Con_Paso : public Dialogos_Guion {
   void Mostrar_Mensaje(const std::string& texto) override {
     Dar_Paso(texto);
     Dialogos_Guion::Mostrar_Mensaje(texto);
+  }
+  void Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) override {
+    Dar_Paso(texto);
+    Dialogos_Guion::Mostrar_Mensaje_Lista(texto, lista);
   }
   Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                  Botones_Dialogo botones, Icono_Dialogo icono) override {

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QCheckBox>
 #include <QToolButton>
@@ -27,13 +29,16 @@
 #include "Datos_Medidor.h"
 #include "Dialogo_Renombrar.h"
 #include "Entorno_Documentos.h"
+#include "Esperas_Prueba.h"
 #include "Eventos.h"
 #include "Globales.h"
 #include "Guardar_Documentos.h"
+#include "Identidad.h"
 #include "Log_rename.h"
 #include "Operacion_Medidor.h"
 #include "Textos_Principal.h"
 #include "Ventana_DataLogs.h"
+#include "Ventana_Elegida.h"
 #include "Ventana_GraphLogs.h"
 #include "Ventana_MemosMacros.h"
 #include "Ventana_PlanesCanales.h"
@@ -65,9 +70,10 @@ class Documentos : public Carpeta_Prueba {
       if (auto* d = Documento_De(s)) v.push_back(d);
     return v;
   }
-  std::vector<std::string> Mensajes() const {
+  std::vector<std::string> Mensajes() const { return Mensajes(Guion); }
+  static std::vector<std::string> Mensajes(const Dialogos_Guion& guion) {
     std::vector<std::string> m;
-    for (const Llamada_Dialogo& l : Guion.Llamadas())
+    for (const Llamada_Dialogo& l : guion.Llamadas())
       if (l.tipo == Tipo_Dialogo::Mensaje || l.tipo == Tipo_Dialogo::Caja_Mensaje)
         m.push_back(l.texto);
     return m;
@@ -970,4 +976,147 @@ TEST_F(Documentos, FicheroEntregadoQuedaDelanteYActivo) {
     EXPECT_EQ(v->Caption(), fichero);
     EXPECT_EQ(principal->Area_Documentos->subWindowList(QMdiArea::StackingOrder).last(), activa);
   }
+}
+
+namespace {
+// Scripted dialogs whose notices are real boxes over the main window: each takes the activation
+// while it shows and, answered, gives it back to the main window, as a desktop does.
+class Avisos_En_Caja : public Dialogos_Guion {
+ public:
+  explicit Avisos_En_Caja(QWidget& principal) : principal_(principal) {}
+  void Mostrar_Mensaje(const std::string& texto) override {
+    Dialogos_Guion::Mostrar_Mensaje(texto);
+    QMessageBox caja(QMessageBox::NoIcon, QString(), QString::fromStdString(texto), QMessageBox::Ok, &principal_);
+    QTimer::singleShot(0, &caja, [&caja] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&caja, Limite_Espera_Ms));
+      caja.accept();
+    });
+    caja.exec();
+    principal_.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&principal_, Limite_Espera_Ms));
+  }
+
+ private:
+  QWidget& principal_;
+};
+}  // namespace
+
+// A file the program refuses (an empty plan file, another meter's memories, a damaged graph-log
+// file), by File > Open or handed over by a second start while another program is in front, with
+// three document windows open: the window the user chose, neither the first nor the last opened
+// nor the one used before it, stays the active one with the keyboard focus, also once the main
+// window has been left and come back to, and File > Save, Save as and Close act on it and on no
+// other (the download beside it would ask to be saved, the graph-log window would save as .G7X).
+TEST_F(Documentos, UnFicheroRechazadoDejaActivaLaVentanaElegida) {
+  TDatalogs_planes planes;
+  Poner_Identidad(planes.Identidad, "01/02/2024", "10:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
+  const std::string otro_medidor = Carpeta + "otro.M7X";
+  ASSERT_EQ(planes.Guardar_Planes_MemosMacros(otro_medidor, 1), 1);
+  Identificacion_Medidor = "Q9X TOPVIEW HD A123456";
+  const std::string b = Carpeta + "b.Q7X", c = Carpeta + "c.G7X";
+  Descarga_Logs(2);
+  for (int i = 1; i <= 2; ++i)
+    (new QTreeWidgetItem(principal->DatosMedidor->TablaDataLogs_Medidor, {QString("LOG%1").arg(i)}))->setSelected(true);
+  principal->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get(), Limite_Espera_Ms));
+  Avisos_En_Caja avisos(*principal);
+  const Dialogos_Instalados instalados(avisos);
+  prueba_documentos::Renombrar_Guion nombres;
+  Poner_Dialogo_Renombrar(&nombres);
+  QWidget otro_programa;
+
+  struct Rechazado {
+    std::string fichero;
+    std::string aviso;
+  };
+  const Rechazado rechazados[] = {
+      {Fichero("vacio.C7X", {}), Texto_Fichero_Corrupto},
+      {otro_medidor, Texto_Otro_Modelo()},
+      {Fichero("roto.G7X", {1, 2, 3}), Texto_Fichero_Corrupto},
+  };
+  struct Camino {
+    const char* nombre;
+    std::function<void(const std::string&)> abrir;
+  };
+  const Camino caminos[] = {
+      {"Archivo > Abrir",
+       [&](const std::string& f) {
+         avisos.Responder_Fichero(f);
+         principal->Abrir->trigger();
+       }},
+      {"segundo arranque",
+       [&](const std::string& f) {
+         otro_programa.show();
+         otro_programa.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&otro_programa, Limite_Espera_Ms));
+         principal->WMCopyData(700, f);
+         otro_programa.hide();
+       }},
+  };
+  for (const Rechazado& r : rechazados) {
+    for (const Camino& camino : caminos) {
+      SCOPED_TRACE(r.fichero + ", " + camino.nombre);
+      for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList()) delete s;
+      Procesar_Eventos();
+      // A download, then a data-log and a graph-log file; the user goes to the download, then
+      // chooses the data-log window.
+      principal->Abrir_DataLogs("0");
+      principal->AbrirVentana(Fichero("b.Q7X", Fichero_Logs_Ejemplo(1)));
+      principal->AbrirVentana(Fichero("c.G7X", glogs_prueba::Fichero_G7X("Q7XDATAGLOG2", 2, glogs_prueba::GLogs_Prueba(),
+                                                                        glogs_prueba::Graficas_Prueba())));
+      const auto v = Ventanas();
+      ASSERT_EQ(v.size(), 3u);
+      TVentana_Documento *descarga = v[0], *elegida = v[1], *graficas = v[2];
+      ASSERT_EQ(descarga->Es_Descarga, 1);
+      // An edit, which turns Save on for that window.
+      elegida->Arbol()->setCurrentItem(elegida->Arbol()->topLevelItem(0)->child(0));
+      nombres.respuestas.push_back(std::string("NUEVO"));
+      static_cast<TVentana_DataLogs*>(elegida)->Renombrar_logExecute();
+      ASSERT_EQ(elegida->Modificado, 1);
+      for (TVentana_Documento* d : {descarga, elegida}) {
+        Elegir_Con_El_Raton(*principal, d);
+        if (HasFatalFailure()) return;
+      }
+      ASSERT_EQ(principal->Area_Documentos->subWindowList(QMdiArea::ActivationHistoryOrder),
+                (QList<QMdiSubWindow*>{Marco_De(graficas), Marco_De(descarga), Marco_De(elegida)}));
+      avisos.Limpiar();
+
+      camino.abrir(r.fichero);
+
+      EXPECT_EQ(Mensajes(avisos), std::vector<std::string>{r.aviso});
+      ASSERT_EQ(Ventanas(), v);
+      EXPECT_EQ(Documento_Activo(*principal), elegida);
+      EXPECT_EQ(principal->Area_Documentos->activeSubWindow(), Marco_De(elegida));
+      EXPECT_TRUE(Marco_De(elegida)->isAncestorOf(QApplication::focusWidget()));
+      // Another program takes the activation and gives it back: the keyboard focus decides.
+      Ir_Y_Volver(*principal);
+      EXPECT_EQ(Documento_Activo(*principal), elegida);
+
+      // Save writes the chosen window's edit into its file, and no other file, and asks nothing.
+      std::filesystem::remove(b);
+      std::filesystem::remove(c);
+      avisos.Limpiar();
+      principal->Guardar->trigger();
+      EXPECT_TRUE(std::filesystem::exists(b));
+      EXPECT_FALSE(std::filesystem::exists(c));
+      EXPECT_TRUE(avisos.Llamadas().empty());
+      // Save as offers the data-log kind and names the chosen window.
+      std::filesystem::remove(Carpeta + "copia.Q7X");
+      avisos.Responder_Fichero(Carpeta + "copia");
+      principal->Guardarcomo->trigger();
+      ASSERT_FALSE(avisos.Llamadas().empty());
+      EXPECT_EQ(avisos.Llamadas().size(), 1u);
+      EXPECT_EQ(avisos.Llamadas()[0].fichero.extension_defecto, "Q7X");
+      EXPECT_EQ(elegida->Caption(), Carpeta + "copia.Q7X");
+      EXPECT_EQ(descarga->Es_Descarga, 1);
+      // Close asks about the chosen window's edit, not about the download, and closes it alone.
+      elegida->Modificado = 1;
+      avisos.Limpiar();
+      avisos.Responder(Respuesta_Dialogo::No);
+      principal->CerrarArchivo->trigger();
+      EXPECT_EQ(Mensajes(avisos), std::vector<std::string>{Texto_Guardar_Cambios()});
+      EXPECT_EQ(Ventanas(), (std::vector<TVentana_Documento*>{descarga, graficas}));
+    }
+  }
+  Poner_Dialogo_Renombrar(nullptr);
 }

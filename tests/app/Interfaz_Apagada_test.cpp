@@ -27,6 +27,7 @@
 #include "Textos_Principal.h"
 #include "Ventana_Actualizaciones.h"
 #include "Ventana_GraphLogs.h"
+#include "Ventana_Elegida.h"
 #include "Ventana_MemosMacros.h"
 #include "Ventana_PlanesCanales.h"
 #include "apoyo_memorias.h"
@@ -91,27 +92,6 @@ class Interfaz_Apagada : public Entorno_Operacion {
     return qobject_cast<TVentana_MemosMacros*>(Documento_Activo(*Ventana));
   }
 
-  // The user picks the window with the mouse.
-  void Elegir(TVentana_Documento* v) {
-    ASSERT_NE(v, nullptr);
-    Ventana->Area_Documentos->setActiveSubWindow(Marco_De(v));
-    QWidget* control = v->focusWidget() ? v->focusWidget() : v->nextInFocusChain();
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 2));
-    Procesar_Eventos();
-    ASSERT_EQ(Documento_Activo(*Ventana), v);
-  }
-  // Another window takes the activation and gives it back (a notice, another program): the main
-  // window's keyboard focus then decides which document window is active.
-  void Ir_Y_Volver() {
-    QWidget otra;
-    otra.show();
-    otra.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra, Limite_Espera_Ms));
-    otra.hide();
-    Ventana->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Ventana.get(), Limite_Espera_Ms));
-    Procesar_Eventos();
-  }
   // File > Close acts on `v`: it asks first (answered Cancel: nothing closes), then closes it
   // and only it.
   void Cerrar_Pregunta_Por(TVentana_Documento* v) {
@@ -171,11 +151,11 @@ TEST_F(Interfaz_Apagada, TrasLaOperacionLaVentanaElegidaSigueActivaYCerrarActuaS
     Guion_Paso.Limpiar();
     Abrir_Otras();
     TVentana_Documento* v = c.abrir();
-    Elegir(v);
+    Elegir_Con_El_Raton(*Ventana, v);
     // The notice at the end is a window of its own, which takes the activation and gives it back.
     if (*c.aviso_final) {
       Guion_Paso.Texto_Paso = c.aviso_final;
-      Guion_Paso.Paso = [this] { Ir_Y_Volver(); };
+      Guion_Paso.Paso = [this] { Ir_Y_Volver(*Ventana); };
     }
 
     c.operar(v);
@@ -186,7 +166,7 @@ TEST_F(Interfaz_Apagada, TrasLaOperacionLaVentanaElegidaSigueActivaYCerrarActuaS
     Esperar_Interfaz_Habilitada(*Ventana);
     EXPECT_EQ(Documento_Activo(*Ventana), v);
     EXPECT_TRUE(Marco_De(v)->isAncestorOf(Ventana->focusWidget()));
-    Ir_Y_Volver();
+    Ir_Y_Volver(*Ventana);
     EXPECT_EQ(Documento_Activo(*Ventana), v);
     Cerrar_Pregunta_Por(v);
   }

@@ -1,6 +1,7 @@
 // The data-log window's construction and life cycle: its captions and texts in the program's
 // language, the profile it takes from the settings, the close question and what closing stores.
 #include <QApplication>
+#include <QTimer>
 
 #include "Aspecto.h"
 #include "Entorno_DataLogs.h"
@@ -94,6 +95,16 @@ TEST_F(Prueba_DataLogs, UnaVentanaNuevaMuestraSoloLaVistaDeMedidas) {
   EXPECT_EQ(Control<QLineEdit>("Edit1")->text(), "25/12/2018 13:45");
   EXPECT_EQ(Control<QLineEdit>("Edit3")->text(), "1.90.00000");
   EXPECT_EQ(Control<QLineEdit>("Edit4")->text(), "0123456789ABCD");
+}
+
+// Making the window runs none of the program's other waiting work (a file a second start hands
+// over, which would open inside this window's opening): the window is whole before anything else.
+TEST_F(Prueba_DataLogs, HacerLaVentanaNoAtiendeOtroTrabajo) {
+  bool atendido = false;
+  QTimer::singleShot(0, [&] { atendido = true; });
+  TVentana_DataLogs ventana;
+  EXPECT_FALSE(atendido);
+  EXPECT_LE(ventana.findChild<QWidget*>("Panel_ICT")->width(), 1);
 }
 
 TEST_F(Prueba_DataLogs, PerfilDeLosAjustes) {

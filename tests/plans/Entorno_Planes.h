@@ -43,6 +43,10 @@ class Guion_Planes : public Dialogos_Guion {
     Anotar();
     Dialogos_Guion::Mostrar_Mensaje(texto);
   }
+  void Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) override {
+    Anotar();
+    Dialogos_Guion::Mostrar_Mensaje_Lista(texto, lista);
+  }
   Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo, Botones_Dialogo botones,
                                  Icono_Dialogo icono) override {
     Anotar();
@@ -157,6 +161,12 @@ class Entorno_Planes : public ::testing::Test {
   std::vector<std::string> Mensajes() const {
     std::vector<std::string> m;
     for (const Llamada_Dialogo& l : Guion.Llamadas()) m.push_back(l.texto);
+    return m;
+  }
+  // The entries the notices listed under their texts, in order.
+  std::vector<std::string> Listados() const {
+    std::vector<std::string> m;
+    for (const Llamada_Dialogo& l : Guion.Llamadas()) m.insert(m.end(), l.lista.begin(), l.lista.end());
     return m;
   }
 

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QUrl>
 #include <gmock/gmock.h>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "Constructores_Libro.h"
@@ -832,10 +834,11 @@ TEST_F(Hoja_Planes, LimitesDePlanesTerminanLaImportacion) {
     const bool reemplaza = k.primera != "A1";
     Importar(v, k.banda, ruta, k.respuestas);
     std::vector<std::string> mensajes = {"", "The maximum number of channel plans has been reached\n\n"
-                                             "The following sheets were not imported:\nA2, A3",
+                                             "The following sheets were not imported:",
                                          "Do you want to see the error log?"};
     if (reemplaza) mensajes.insert(mensajes.begin() + 1, v->Textos.Planes_Repetidos);
     EXPECT_EQ(Mensajes(), mensajes);
+    EXPECT_EQ(Listados(), (std::vector<std::string>{"A2", "A3"}));
     // The question over the progress window; the notices after it.
     EXPECT_EQ(Guion.Con_Encima, std::vector<bool>(reemplaza ? std::initializer_list<bool>{true, false, false}
                                                             : std::initializer_list<bool>{false, false}));
@@ -850,6 +853,32 @@ TEST_F(Hoja_Planes, LimitesDePlanesTerminanLaImportacion) {
     EXPECT_EQ(Errores(), std::vector<std::string>{k.primera + " | X | Wrong frequency"});
     Importacion_Terminada(v);
     EXPECT_FALSE(v->AnhadirPlan->isEnabled());
+  }
+}
+
+// However many sheets the limits leave out, the notice lists every one, whole: after the sheet
+// that fills the band, 69 sheets named with 31 characters, the most a sheet's name holds, with and
+// without spaces.
+TEST_F(Hoja_Planes, ElAvisoDelLimiteNombraCadaHojaNoTomadaEntera) {
+  for (bool espacios : {false, true}) {
+    SCOPED_TRACE(espacios ? "with spaces" : "without spaces");
+    std::vector<Hoja_Xlsx> hojas;
+    std::vector<std::string> no_tomadas;
+    for (int i = 0; i < 70; ++i) {
+      char nombre[32];
+      std::snprintf(nombre, sizeof nombre, espacios ? "HOJA %02d DEL PLAN DE LA OBRA NUM" : "HOJA_%02d_DEL_PLAN_DE_LA_OBRA_NUM", i);
+      ASSERT_EQ(std::strlen(nombre), 31u);
+      hojas.push_back({nombre, Filas({{"C1", "474", "Off", "8"}})});
+      if (i > 0) no_tomadas.push_back(nombre);
+    }
+    TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(49, 0), espacios ? "con.C7X" : "sin.C7X");
+    Importar(v, 0, Guardar("setenta.xlsx", Construir_Xlsx(hojas)));
+    EXPECT_THAT(Mensajes(), ElementsAre("", "The maximum number of channel plans has been reached\n\n"
+                                            "The following sheets were not imported:"));
+    EXPECT_EQ(Listados(), no_tomadas);
+    EXPECT_EQ(v->Planes_Terrestres, 50);
+    EXPECT_EQ(v->Planes_Importados, 1);
+    Importacion_Terminada(v);
   }
 }
 
@@ -897,9 +926,10 @@ TEST_F(Hoja_Planes, VueltaDeCuarentaYCincoPlanesJuntoAlLimite) {
     ASSERT_TRUE(Exportar(v, 0));
     Importar(v, 0, Guardado, {k.respuesta});
 
-    std::string aviso = "The maximum number of channel plans has been reached\n\nThe following sheets were not imported:\n";
-    for (size_t i = 0; i < k.no_tomadas.size(); ++i) aviso += (i ? ", " : "") + k.no_tomadas[i];
-    EXPECT_THAT(Mensajes(), ElementsAre("", v->Textos.Planes_Repetidos, aviso));
+    EXPECT_THAT(Mensajes(), ElementsAre("", v->Textos.Planes_Repetidos,
+                                        "The maximum number of channel plans has been reached\n\n"
+                                        "The following sheets were not imported:"));
+    EXPECT_EQ(Listados(), k.no_tomadas);
     EXPECT_THAT(Guion.Con_Encima, ElementsAre(true, false));
     std::vector<std::string> despues;
     for (const std::string& n : k.despues)  // A01... with the channels of a01...

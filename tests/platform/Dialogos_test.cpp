@@ -4,10 +4,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "Carpeta_Prueba.h"
@@ -40,9 +45,10 @@ TEST(Dialogos_Guion, AnotaCadaLlamadaYRespondeSoloALasPreguntas) {
   Dialogo_Fichero guardar{.filtro = "Archivo de backup (*.B7X)|*.B7X", .extension_defecto = "B7X"};
   EXPECT_EQ(d.Guardar_Fichero(guardar), "");
   d.Abrir_URL("http://example.com/");
+  d.Mostrar_Mensaje_Lista("Hojas:", {"UNO", "DOS"});
 
   const auto& l = guion.Llamadas();
-  ASSERT_EQ(l.size(), 8u);
+  ASSERT_EQ(l.size(), 9u);
   EXPECT_EQ(l[0].tipo, Tipo_Dialogo::Mensaje);
   EXPECT_EQ(l[0].texto, "Carga correcta");
   EXPECT_EQ(l[2].titulo, "Confirmacion");
@@ -54,6 +60,10 @@ TEST(Dialogos_Guion, AnotaCadaLlamadaYRespondeSoloALasPreguntas) {
   EXPECT_EQ(l[6].tipo, Tipo_Dialogo::Guardar_Fichero);
   EXPECT_EQ(l[7].tipo, Tipo_Dialogo::Abrir_URL);
   EXPECT_EQ(l[7].texto, "http://example.com/");
+  EXPECT_EQ(l[8].tipo, Tipo_Dialogo::Mensaje);
+  EXPECT_EQ(l[8].texto, "Hojas:");
+  EXPECT_EQ(l[8].lista, (std::vector<std::string>{"UNO", "DOS"}));
+  EXPECT_TRUE(l[0].lista.empty());
   EXPECT_EQ(guion.Sin_Respuesta(), 2);  // the last question and the save dialog
   EXPECT_EQ(guion.Respuestas_Pendientes(), 0u);
 }
@@ -105,9 +115,11 @@ TEST(Dialogos_Registro, AnotaYTomaRespuestasDelFichero) {
   EXPECT_EQ(registro.Caja_Mensaje("b", "", Botones_Dialogo::Aceptar_Cancelar, Icono_Dialogo::Aviso),
             Respuesta_Dialogo::Aceptar);
   registro.Abrir_URL("https://quelto.example/");
+  // A notice with a list: its entries in a seventh field, one a line.
+  registro.Mostrar_Mensaje_Lista("Hojas\nno tomadas:", {"A\xD1O 1", "B\t2"});
 
   auto l = Lineas(carpeta.Leer("dialogos.log"));
-  ASSERT_EQ(l.size(), 8u);
+  ASSERT_EQ(l.size(), 9u);
   EXPECT_EQ(l[0], "Mensaje\t\tL\xC3\xADnea 1\\nL\xC3\xADnea\\t2 \\\\\tAceptar\tNinguno\tAceptar");
   EXPECT_EQ(l[1], "Caja_Mensaje\tInfo\tFin\tAceptar\tStop\tAceptar");
   EXPECT_EQ(l[2], "Caja_Mensaje\tConfirmacion\t\xC2\xBFSeguir?\tSi_No\tPregunta\tNo");
@@ -116,6 +128,7 @@ TEST(Dialogos_Registro, AnotaYTomaRespuestasDelFichero) {
   EXPECT_EQ(l[5], "Caja_Mensaje\t\ta\tSi_No_Cancelar\tAviso\tCancelar");
   EXPECT_EQ(l[6], "Caja_Mensaje\t\tb\tAceptar_Cancelar\tAviso\tAceptar");
   EXPECT_EQ(l[7], "Abrir_URL\t\thttps://quelto.example/\t\t\t");
+  EXPECT_EQ(l[8], "Mensaje_Lista\t\tHojas\\nno tomadas:\tAceptar\tNinguno\tAceptar\tA\xC3\x91O 1\\nB\\t2");
   Codigo_Idioma.clear();
 }
 
@@ -235,6 +248,48 @@ TEST(Dialogos, ElNombreDeUnGuardarLlevaLaExtensionDeSuClase) {
   Dialogo_Fichero guardar = logs;
   EXPECT_EQ(guion.Guardar_Fichero(guardar), "/obras/garcia.Q7X");
   EXPECT_EQ(guion.Ultima().ruta, "/obras/garcia");
+}
+
+// A notice with a list: the application's title, the text, every entry on a line of its own in a
+// list, and OK to close it.
+TEST(Dialogos_Qt, UnAvisoConListaMuestraCadaEntradaYSeCierraConAceptar) {
+  Codigo_Idioma = "es";
+  Dialogos_Qt qt;
+  QString titulo, texto;
+  QStringList entradas;
+  bool cerrado_con_aceptar = false;
+  Cuando_Aparezca<QDialog>([&](QDialog* aviso) {
+    titulo = aviso->windowTitle();
+    auto* etiqueta = aviso->findChild<QLabel*>("Texto_Aviso");
+    auto* lista = aviso->findChild<QListWidget*>("Lista_Aviso");
+    auto* botones = aviso->findChild<QDialogButtonBox*>("Botones_Aviso");
+    if (!etiqueta || !lista || !botones || !botones->button(QDialogButtonBox::Ok)) return aviso->reject();
+    texto = etiqueta->text();
+    for (int i = 0; i < lista->count(); ++i) entradas << lista->item(i)->text();
+    QObject::connect(aviso, &QDialog::accepted, [&] { cerrado_con_aceptar = true; });
+    botones->button(QDialogButtonBox::Ok)->click();
+  });
+  qt.Mostrar_Mensaje_Lista("Se alcanz\xF3 el l\xEDmite\n\nHojas:", {"PLAN A\xD1O 1", "B", ""});
+  EXPECT_EQ(titulo, QApplication::applicationDisplayName());
+  EXPECT_EQ(texto, QString::fromUtf8("Se alcanzó el límite\n\nHojas:"));
+  EXPECT_EQ(entradas, (QStringList{QString::fromUtf8("PLAN AÑO 1"), "B", ""}));
+  EXPECT_TRUE(cerrado_con_aceptar);
+
+  // A list longer than the screen shows: the notice, with a title bar and borders around it,
+  // fits the screen's free area, and its list scrolls.
+  const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::vector<std::string> largas(200, std::string(31, 'W'));
+  QRect con_marco;
+  bool desplaza = false;
+  Cuando_Aparezca<QDialog>([&](QDialog* aviso) {
+    con_marco = aviso->geometry().marginsAdded(QMargins(1, 29, 1, 1));
+    if (auto* lista = aviso->findChild<QListWidget*>("Lista_Aviso")) desplaza = lista->verticalScrollBar()->maximum() > 0;
+    aviso->accept();
+  });
+  qt.Mostrar_Mensaje_Lista("Hojas:", largas);
+  EXPECT_TRUE(libre.contains(con_marco)) << con_marco.y() << " " << con_marco.height() << " in " << libre.height();
+  EXPECT_TRUE(desplaza);
+  Codigo_Idioma.clear();
 }
 
 // Makes `w` the active window, as the window system does when the user clicks it.

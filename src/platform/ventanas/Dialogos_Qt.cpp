@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "Ajuste_Ventanas.h"
+#include "Aviso_Lista.h"
 #include "Textos_Pantalla.h"
 
 namespace {
@@ -139,6 +140,15 @@ void Dialogos_Qt::Mostrar_Mensaje(const std::string& texto) {
   QMessageBox caja(QMessageBox::NoIcon, Titulo_Aplicacion(), A_Pantalla(texto), QMessageBox::Ok, Padre());
   Al_Frente(caja);
   caja.exec();
+}
+
+void Dialogos_Qt::Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) {
+  QStringList entradas;
+  entradas.reserve(qsizetype(lista.size()));
+  for (const std::string& e : lista) entradas << A_Pantalla(e);
+  Aviso_Lista aviso(A_Pantalla(texto), entradas, Padre());
+  Al_Frente(aviso);
+  aviso.exec();
 }
 
 Respuesta_Dialogo Dialogos_Qt::Caja_Mensaje(const std::string& texto, const std::string& titulo,

@@ -1,4 +1,5 @@
-// The Dialogos interface shown with Qt: QMessageBox, QFileDialog, QPrintDialog and QDesktopServices.
+// The Dialogos interface shown with Qt: QMessageBox, QFileDialog, QPrintDialog and QDesktopServices,
+// and a notice of its own for a notice with a list (Aviso_Lista.h).
 #pragma once
 #include <QPointer>
 #include <QStringList>
@@ -13,6 +14,7 @@ class Dialogos_Qt : public Dialogos {
   void Poner_Ventana(QWidget* ventana) { ventana_ = ventana; }
 
   void Mostrar_Mensaje(const std::string& texto) override;
+  void Mostrar_Mensaje_Lista(const std::string& texto, const std::vector<std::string>& lista) override;
   Respuesta_Dialogo Caja_Mensaje(const std::string& texto, const std::string& titulo,
                                  Botones_Dialogo botones, Icono_Dialogo icono) override;
   std::string Abrir_Fichero(Dialogo_Fichero& dialogo) override;

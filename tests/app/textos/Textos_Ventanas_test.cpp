@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -72,6 +73,7 @@
 #include "Ventana_Actualizaciones.h"
 #include "Ventana_Antenas.h"
 #include "Ventana_DataLogs.h"
+#include "Ventana_PlanesCanales.h"
 #include "apoyo_glogs.h"
 
 using comprobar_textos::Texto_Cortado;
@@ -238,9 +240,10 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     editor->hide();
   }
 
-  // A question as the program asks it, looked at while it waits for its answer, then left by its
-  // way out.
-  void Mirar_Pregunta(const QString& nombre, const std::function<void(Dialogos&)>& preguntar) {
+  // A question or notice as the program shows it, looked at (and given to `ademas`) while it
+  // waits for its answer, then left by its way out.
+  void Mirar_Pregunta(const QString& nombre, const std::function<void(Dialogos&)>& preguntar,
+                      const std::function<void(QDialog&)>& ademas = {}) {
     Dialogos_Qt dialogos;
     dialogos.Poner_Ventana(Ventana.get());
     bool vista = false;
@@ -249,6 +252,7 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
       if (!caja) return;
       vista = true;
       Mirar(caja, nombre);
+      if (ademas) ademas(*caja);
       caja->done(QDialog::Rejected);
     });
     preguntar(dialogos);
@@ -499,6 +503,56 @@ TEST_P(Textos_Ventanas, TodoEnteroEnSuVentanaYEnLaPantalla) {
     });
   Mirar(Form1, "certification guide, in the mode");
 
+  std::string lista;
+  for (const std::string& c : Cortados) lista += "\n  " + c;
+  EXPECT_TRUE(Cortados.empty()) << Cortados.size() << " cut:" << lista;
+}
+
+// The plan import's limit notice with the sheets it did not take, as many as the window holds
+// plans and as few as a laptop's screen shows at a large font, each named with 31 characters (the
+// most a sheet's name holds), with and without spaces: the notice lies whole inside the screen
+// with its title bar, and each sheet's name, scrolled to, is in sight whole.
+TEST_P(Textos_Ventanas, AvisoDelLimiteDePlanesCabeYCadaHojaSeLee) {
+  TVentanaPrincipal& v = Crear_Ventana();
+  v.showMaximized();
+  comprobar_textos::Procesar_Eventos();
+  Maximizar_En_Su_Marco(v);
+  TVentana_PlanesCanales planes;  // the window whose import gives the notice
+  for (int n : {64, 22}) {
+    for (bool espacios : {false, true}) {
+      const QString nombre = QStringLiteral("plan limit notice, %1 sheets%2").arg(n).arg(espacios ? " with spaces" : "");
+      SCOPED_TRACE(nombre.toStdString());
+      std::vector<std::string> hojas;
+      for (int i = 0; i < n; ++i) {
+        char hoja[32];
+        std::snprintf(hoja, sizeof hoja, espacios ? "PLAN %02d TERRESTRE OBRAS GARCIAM" : "PLAN_%02d_TERRESTRE_OBRAS_GARCIAM", i + 1);
+        hojas.push_back(hoja);
+      }
+      ASSERT_EQ(hojas.front().size(), 31u);
+      // Each name, scrolled to, lies whole in the list's sight.
+      auto cada_hoja = [&](QDialog& aviso) {
+        auto* lista = aviso.findChild<QListWidget*>(QStringLiteral("Lista_Aviso"));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->count(), n);
+        for (int i = 0; i < lista->count(); ++i) {
+          QListWidgetItem* fila = lista->item(i);
+          EXPECT_EQ(fila->text().toStdString(), hojas[size_t(i)]);
+          lista->scrollToItem(fila);
+          comprobar_textos::Procesar_Eventos();
+          const QRect sitio = lista->visualItemRect(fila);
+          const int texto = lista->fontMetrics().horizontalAdvance(fila->text());
+          if (!lista->viewport()->rect().contains(sitio) || sitio.width() < texto)
+            Cortados.push_back(nombre.toStdString() + " / sheet \"" + hojas[size_t(i)] + "\" out of sight: " +
+                               comprobar_textos::Texto_Rect(sitio) + ", its text " + std::to_string(texto) +
+                               " wide, in a list of " + comprobar_textos::Texto_Tamano(lista->viewport()->size()));
+        }
+      };
+      Mirar_Pregunta(nombre, [&](Dialogos& d) {
+        const Dialogos_Instalados instalados(d);
+        planes.Avisar_Limite(hojas);
+      }, cada_hoja);
+    }
+  }
   std::string lista;
   for (const std::string& c : Cortados) lista += "\n  " + c;
   EXPECT_TRUE(Cortados.empty()) << Cortados.size() << " cut:" << lista;
