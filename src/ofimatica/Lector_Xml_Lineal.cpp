@@ -762,7 +762,9 @@ void Lector_Xml_Lineal::Etiqueta_Fin() {
   while (p_ < x_.size() && Espacio_Blanco(x_[p_])) ++p_;
   if (p_ >= x_.size() || x_[p_] != '>') Fallar("an end tag is not closed");
   ++p_;
-  if (abiertos_.empty() || abiertos_.back() != nombre) Fallar("the end tag </" + std::string(nombre) + "> matches no start tag");
+  if (abiertos_.empty()) Fallar("the end tag </" + std::string(nombre) + "> matches no start tag");
+  if (abiertos_.back() != nombre)
+    Fallar("the end tag </" + std::string(nombre) + "> does not close the open <" + std::string(abiertos_.back()) + ">");
   nombre_ = Local_De(nombre, dos_puntos);
   Cerrar_Elemento();
 }

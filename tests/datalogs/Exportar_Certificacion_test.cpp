@@ -338,13 +338,13 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
       {"the document part, not well-formed", "es", "word/document.xml",
        "<?xml version=\"1.0\"?>\n<w:document " + w + ">\n<w:body>\n<w:p>\n</w:body>\n</w:document>", false,
        "La parte word/document.xml de la plantilla no es XML bien formado (l\xEDnea 5).\n"
-       "the part word/document.xml is not well-formed XML: the end tag </w:body> matches no start tag (line 5)"},
+       "the part word/document.xml is not well-formed XML: the end tag </w:body> does not close the open <w:p> (line 5)"},
       {"the page header, not well-formed", "es", "word/header1.xml", cabecera_rota, false,
        "La parte word/header1.xml de la plantilla no es XML bien formado (l\xEDnea 3).\n"
-       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> matches no start tag (line 3)"},
+       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> does not close the open <w:p> (line 3)"},
       {"the page header, in English", "en", "word/header1.xml", cabecera_rota, false,
        "The part word/header1.xml of the template is not well-formed XML (line 3).\n"
-       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> matches no start tag (line 3)"},
+       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> does not close the open <w:p> (line 3)"},
       {"the page footer with a document type, read for the logo", "es", "word/footer1.xml",
        "<!DOCTYPE w:ftr>\n<w:ftr " + w + "/>", true,
        "La parte word/footer1.xml de la plantilla declara un tipo de documento (DTD), que no se admite (l\xEDnea 1).\n"
