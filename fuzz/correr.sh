@@ -36,7 +36,7 @@ cmake --build "$BUILD" -j 4 --target quelto_fuzz quelto-semillas quelto-semillas
 
 # The readers write their temporaries into the data folder: one of the run's own, never the
 # caller's home.
-export XDG_DATA_HOME="$BUILD/fuzz/datos"
+export XDG_DATA_HOME="$PWD/$BUILD/fuzz/datos"
 mkdir -p "$XDG_DATA_HOME"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
