@@ -261,6 +261,9 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   std::optional<QStringConverter::Encoding> utf16;
   if (empieza({0xFF, 0xFE}) || empieza({0x3C, 0x00, 0x3F, 0x00})) utf16 = QStringConverter::Utf16LE;
   else if (empieza({0xFE, 0xFF}) || empieza({0x00, 0x3C, 0x00, 0x3F})) utf16 = QStringConverter::Utf16BE;
+  // The declaration is read once, where the encoding is decided: in UTF-16 once converted, in 8
+  // bits as written (its characters are ASCII in any encoding it may name).
+  Declaracion_Xml declaracion;
   if (utf16) {
     QStringDecoder decodificador(*utf16, QStringConverter::Flag::Stateless);
     const QString texto = decodificador.decode(QByteArrayView(x_.data(), qsizetype(x_.size())));
@@ -268,14 +271,13 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
     convertido_ = texto.toStdString();
     x_ = convertido_;
     if (x_.substr(0, 3) == "\xEF\xBB\xBF") x_.remove_prefix(3);
-    if (Con_Declaracion_Xml(x_)) {
-      const std::string_view declarada = Leer_Declaracion(x_).codificacion;
-      if (!Es_Utf16(declarada) && !Es_Utf8(declarada))
-        Fallar("it is written in UTF-16 but declared " + std::string(declarada), Causa_Fallo_Xml::Codificacion);
-    }
+    if (Con_Declaracion_Xml(x_)) declaracion = Leer_Declaracion(x_);
+    if (!Es_Utf16(declaracion.codificacion) && !Es_Utf8(declaracion.codificacion))
+      Fallar("it is written in UTF-16 but declared " + std::string(declaracion.codificacion), Causa_Fallo_Xml::Codificacion);
   } else {
     if (empieza({0xEF, 0xBB, 0xBF})) x_.remove_prefix(3);
-    const std::string_view declarada = Con_Declaracion_Xml(x_) ? Leer_Declaracion(x_).codificacion : std::string_view();
+    if (Con_Declaracion_Xml(x_)) declaracion = Leer_Declaracion(x_);
+    const std::string_view declarada = declaracion.codificacion;
     if (Es_Utf16(declarada)) Fallar("it is declared UTF-16 but written in 8 bits", Causa_Fallo_Xml::Codificacion);
     if (!Es_Utf8(declarada)) {
       const std::string nombre(declarada);
@@ -294,9 +296,8 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   }
   declaracion_ = Con_Declaracion_Xml(x_);
   if (declaracion_) {
-    const Declaracion_Xml d = Leer_Declaracion(x_);
-    if (!d.fallo.empty()) Fallar(d.fallo);
-    independiente_ = d.independiente;
+    if (!declaracion.fallo.empty()) Fallar(declaracion.fallo);
+    independiente_ = declaracion.independiente;
   }
   uris_.emplace_back();
   numeros_uri_.emplace(uris_.back(), 0);
