@@ -135,8 +135,16 @@ void TInforme_Word::Paso() {
   if (Paso_) Paso_();
 }
 
+int TInforme_Word::Reemplazar_Si_Hay(const char* marcador, const std::string& texto) {
+  return Doc.Reemplazar(QString::fromLatin1(marcador), Texto(texto));
+}
+
 void TInforme_Word::Reemplazar(const char* marcador, const std::string& texto) {
-  Doc.Reemplazar(QString::fromLatin1(marcador), Texto(texto));
+  Exigir(marcador, Reemplazar_Si_Hay(marcador, texto));
+}
+
+void TInforme_Word::Exigir(const char* marcador, int veces) const {
+  if (veces == 0) throw Doc.Sin_Marcador(QString::fromLatin1(marcador));
 }
 
 void TInforme_Word::Sustituye_Valor(const std::string& valor, const char* marcador) {
@@ -314,25 +322,36 @@ void TInforme_Word::Sustituir_Texto_Lista_BER() {
   // BER(b) and MER(b), b from 1: an ICT2 list holds BER and MER in turn.
   auto ber = [&](int b) { return ict2 ? 2 * (b - 1) : b - 1; };
   auto mer = [&](int b) { return 2 * b - 1; };
+  // The BER table of ICT and TDT holds every branch and no MER: the MER titles and the second
+  // table's placeholders are filled where a template has them, but need not be there.
+  auto reemplazar = [&](const char* marcador, const std::string& texto) {
+    const int veces = Reemplazar_Si_Hay(marcador, texto);
+    if (ict2) Exigir(marcador, veces);
+  };
   // The BER (and, in ICT2, MER) of the first row's branch: if any of it fails, blanks for both.
-  auto par = [&](const char* marcador_ber, const char* marcador_mer, int b) {
+  // Each placeholder counts as found by either try.
+  auto par = [&](const char* marcador_ber, const char* marcador_mer, int b, bool exigido) {
+    int veces_ber = 0, veces_mer = 0;
     try {
-      Reemplazar(marcador_ber, l.Valor(ber(b), 0));
-      if (ict2) Reemplazar(marcador_mer, l.Vacia() ? std::string(" ") : l.Sub(0, mer(b)));
+      veces_ber = Reemplazar_Si_Hay(marcador_ber, l.Valor(ber(b), 0));
+      if (ict2) veces_mer = Reemplazar_Si_Hay(marcador_mer, l.Vacia() ? std::string(" ") : l.Sub(0, mer(b)));
     } catch (const std::exception&) {
-      Reemplazar(marcador_ber, " ");
-      if (ict2) Reemplazar(marcador_mer, " ");
+      veces_ber += Reemplazar_Si_Hay(marcador_ber, " ");
+      if (ict2) veces_mer += Reemplazar_Si_Hay(marcador_mer, " ");
     }
+    if (!exigido) return;
+    Exigir(marcador_ber, veces_ber);
+    if (ict2) Exigir(marcador_mer, veces_mer);
   };
   Reemplazar("{TitBER1}", n == 1 ? " BER Peor toma" : " BER PeorToma R1");
-  Reemplazar("{TitMER1}", n == 1 ? " MER Peor toma" : " MER PeorToma R1");
+  reemplazar("{TitMER1}", n == 1 ? " MER Peor toma" : " MER PeorToma R1");
   Reemplazar("{F_BER}", l.Valor(Titulo_Fila, Titulo_Fila));
-  par("{BER}", "{MER}", 1);
+  par("{BER}", "{MER}", 1, true);
   if (n > 4) {
-    Reemplazar("{TitBER1N}", Con_Ramal("BER PeorToma\nR", 5));
-    Reemplazar("{TitMER1N}", Con_Ramal("MER PeorToma\nR", 5));
-    Reemplazar("{F_BERN}", l.Valor(Titulo_Fila, Titulo_Fila));
-    par("{BERN}", "{MERN}", 5);
+    reemplazar("{TitBER1N}", Con_Ramal("BER PeorToma\nR", 5));
+    reemplazar("{TitMER1N}", Con_Ramal("MER PeorToma\nR", 5));
+    reemplazar("{F_BERN}", l.Valor(Titulo_Fila, Titulo_Fila));
+    par("{BERN}", "{MERN}", 5, ict2);
   }
   if (!l.Tiene_Datos()) return;
   if (!ict2) {
@@ -508,8 +527,11 @@ void TInforme_Word::Anhadir_Texto_Lista_FO() {
 }
 
 void TInforme_Word::Sustituir_Pie(const Pie_Informe& pie) {
-  for (int n = 0; n < 5; ++n)
-    Doc.Reemplazar_Encabezado(QStringLiteral("{Linea%1}").arg(n + 1), Texto(pie.Lineas[size_t(n)]));
+  for (int n = 0; n < 5; ++n) {
+    const QString marcador = QStringLiteral("{Linea%1}").arg(n + 1);
+    if (Doc.Reemplazar_Encabezado(marcador, Texto(pie.Lineas[size_t(n)])) == 0)
+      throw Doc.Sin_Marcador_Encabezado(marcador);
+  }
   std::error_code error;
   if (!pie.Logo.empty() && std::filesystem::is_regular_file(pie.Logo, error))
     Con_Fichero(pie.Logo, [&] { Doc.Anhadir_Imagen_Pie(pie.Logo, 0, -65, 90, 62); });

@@ -11,8 +11,10 @@
 // Any failure throws (Error_Ofimatica from the layer, std::out_of_range for a list row or sub-item
 // that the report needs and the lists lack, Error_Fichero_Informe for a logo that cannot be
 // read); the caller shows the one error message, with the file when a file caused it, and the
-// part and cause when the template was refused. The texts of the lists are 8-bit and go into the
-// document converted as a window shows them.
+// part and cause when the template was refused. A template is refused for every placeholder the
+// report fills that it does not hold (Causa_Rechazo::Sin_Marcador), so that no value is lost
+// without a word: a table without its row of placeholders, a header without its company line.
+// The texts of the lists are 8-bit and go into the document converted as a window shows them.
 #pragma once
 #include <array>
 #include <functional>
@@ -77,7 +79,7 @@ class TInforme_Word {
   void Rellenar(const Pie_Informe& pie);
 
   // A placeholder replaced everywhere in the body by the value, or by " " when the value is
-  // blank (empty once characters up to the blank are trimmed).
+  // blank (empty once characters up to the blank are trimmed); a template without it is refused.
   void Sustituye_Valor(const std::string& valor, const char* marcador);
 
   // "{Tipo}", "{Canal}", "{Frec}", "{Nivel_IN}", "{Nivel_OUT}" from the head-end list's first row.
@@ -105,7 +107,12 @@ class TInforme_Word {
  private:
   int N() const { return D.Num_Ramales; }
   int Tabla(Tabla_Informe que) const;
+  // A placeholder replaced everywhere in the body; the template is refused when it lacks it.
   void Reemplazar(const char* marcador, const std::string& texto);
+  // The same for a placeholder a template may lack: how many there were.
+  int Reemplazar_Si_Hay(const char* marcador, const std::string& texto);
+  // Refuses the template when a placeholder the report fills was found `veces` = 0 times.
+  void Exigir(const char* marcador, int veces) const;
   void Paso();
 
   const Datos_Certificacion& D;

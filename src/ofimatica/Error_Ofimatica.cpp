@@ -10,6 +10,7 @@ const char* Nombre_Clase_Error(Clase_Error clase) {
     case Clase_Error::No_Admitido: return "No_Admitido";
     case Clase_Error::Presentacion: return "Presentacion";
     case Clase_Error::Inyectado: return "Inyectado";
+    case Clase_Error::Interno: return "Interno";
   }
   return "?";
 }

@@ -27,6 +27,7 @@ enum class Clase_Error {
   No_Admitido,    // something the stand-in does not do (an encrypted file, a chart type)
   Presentacion,   // the place where documents are left for the user cannot be made or written
   Inyectado,      // a failure injected by a test
+  Interno,        // the layer's own fault: what it wrote does not read back as it must
 };
 
 // Why a file's content was refused.
@@ -48,6 +49,7 @@ enum class Causa_Rechazo {
   Demasiado_Grande,  // a part, the package or the trees of its parts beyond the layer's bounds
   Codificacion,      // a part in an encoding that cannot be read
   Tablas,            // the document lacks a table, row, column or cell it was asked for
+  Sin_Marcador,      // a part lacks a placeholder its caller fills (`marcador` names it)
 };
 
 struct Rechazo_Fichero {
@@ -55,6 +57,7 @@ struct Rechazo_Fichero {
   std::string fichero{};  // the file refused
   std::string parte{};    // the part of its package ("word/header1.xml"); empty for the whole file
   size_t linea = 0;       // the line of the part where its XML fails, from 1; 0 when none
+  std::string marcador{};  // the placeholder the part lacks (Sin_Marcador)
 };
 
 class Error_Ofimatica : public std::runtime_error {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "Carpetas.h"
 #include "Paquete_Ooxml.h"
@@ -19,9 +21,54 @@ const QString TIPOS_NS = QStringLiteral("http://schemas.openxmlformats.org/packa
 const char* const TIPO_IMAGEN = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 
 constexpr long long EMU_POR_PUNTO = 12700;
+const char* const PARTE_TIPOS = "[Content_Types].xml";
 
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto, Rechazo_Fichero rechazo = {}) {
   throw Error_Ofimatica(clase, texto, std::move(rechazo));
+}
+
+// The linear reader's fault in a part of the package at `ruta`, its refusal naming the file.
+[[noreturn]] void Fallo_Xml(const std::string& ruta, const std::string& parte, const Fallo_Xml_Lineal& fallo) {
+  try {
+    Error_Xml(parte, fallo);
+  } catch (const Error_Ofimatica& e) {
+    throw e.Del_Fichero(ruta);
+  }
+}
+
+// Reads a part through, keeping nothing: what a conforming reader refuses throws.
+void Leer_De_Paso(const std::string& bytes) {
+  Lector_Xml_Lineal xml(bytes, Limites_Parte_Ooxml);
+  while (xml.Leer() != Lector_Xml_Lineal::Ficha::Fin_Documento) {
+  }
+}
+
+// Part names and extensions compare without regard to case, as a package's names do.
+std::string Minusculas(std::string_view texto) {
+  std::string r(texto);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return r;
+}
+
+bool Termina_En(std::string_view texto, std::string_view fin) {
+  return texto.size() >= fin.size() && texto.substr(texto.size() - fin.size()) == fin;
+}
+
+// The extension of a part's name, lower-case; empty when its last segment has none.
+std::string Extension(std::string_view nombre) {
+  const size_t punto = nombre.rfind('.');
+  if (punto == nombre.npos || nombre.find('/', punto) != nombre.npos) return {};
+  return Minusculas(nombre.substr(punto + 1));
+}
+
+// Whether a content type says XML ("application/xml", "text/xml" or any "+xml"), its parameters
+// left aside.
+bool Tipo_Xml(std::string_view tipo) {
+  tipo = tipo.substr(0, tipo.find(';'));
+  while (!tipo.empty() && tipo.back() == ' ') tipo.remove_suffix(1);
+  const std::string t = Minusculas(tipo);
+  return t == "application/xml" || t == "text/xml" || Termina_En(t, "+xml");
 }
 
 std::string Carpeta_De(const std::string& parte) {
@@ -122,7 +169,52 @@ Paquete_Docx Paquete_Docx::Abrir(const std::string& ruta) {
   if (!raiz->Es(W_NS, "document") || !raiz->Hijo(W_NS, "body"))
     Fallo(Clase_Error::Formato, ruta + " is not a word-processor document",
           {Causa_Rechazo::Otro_Documento, ruta, p.principal_});
+  p.Comprobar_Partes_Xml();
   return p;
+}
+
+void Paquete_Docx::Comprobar_Partes_Xml() {
+  // Which parts the content types call XML: an override by the part's name, else the default of
+  // its extension. Only names and extensions the package has are kept.
+  std::unordered_map<std::string, size_t> por_nombre;
+  std::unordered_map<std::string, bool> por_extension;
+  for (size_t i = 0; i < partes_.size(); ++i) {
+    por_nombre.emplace(Minusculas(partes_[i].nombre), i);
+    por_extension.emplace(Extension(partes_[i].nombre), false);
+  }
+  std::vector<signed char> sobrescrita(partes_.size(), -1);  // the override's verdict, -1 without one
+  const Parte* tipos = Buscar_Si_Hay(PARTE_TIPOS);
+  if (!tipos)
+    Fallo(Clase_Error::Formato, ruta_ + " has no part " + PARTE_TIPOS, {Causa_Rechazo::Falta_Parte, ruta_, PARTE_TIPOS});
+  try {
+    Lector_Xml_Lineal xml(tipos->bytes, Limites_Parte_Ooxml);
+    while (xml.Siguiente_Inicio()) {
+      if (xml.Profundidad() != 2) continue;
+      if (xml.Nombre() == "Default") {
+        auto e = por_extension.find(Minusculas(xml.Atributo("Extension")));
+        if (e != por_extension.end()) e->second = Tipo_Xml(xml.Atributo("ContentType"));
+      } else if (xml.Nombre() == "Override") {
+        std::string_view parte = xml.Atributo("PartName");
+        if (!parte.empty() && parte[0] == '/') parte.remove_prefix(1);
+        auto n = por_nombre.find(Minusculas(parte));
+        if (n != por_nombre.end()) sobrescrita[n->second] = Tipo_Xml(xml.Atributo("ContentType"));
+      }
+    }
+  } catch (const Fallo_Xml_Lineal& e) {
+    Fallo_Xml(ruta_, PARTE_TIPOS, e);
+  }
+  for (size_t i = 0; i < partes_.size(); ++i) {
+    const Parte& p = partes_[i];
+    if (p.arbol || p.nombre == PARTE_TIPOS) continue;
+    const std::string extension = Extension(p.nombre);
+    const bool xml = sobrescrita[i] >= 0 ? sobrescrita[i] > 0 : por_extension[extension];
+    if (!xml && extension != "xml" && extension != "rels") continue;
+    try {
+      Leer_De_Paso(p.bytes);
+    } catch (const Fallo_Xml_Lineal& e) {
+      Fallo_Xml(ruta_, p.nombre, e);
+    }
+  }
 }
 
 Paquete_Docx::Parte* Paquete_Docx::Buscar_Si_Hay(const std::string& nombre) {
@@ -201,6 +293,13 @@ Documento_Xml& Paquete_Docx::Pie() {
 void Paquete_Docx::Cambiado(const Documento_Xml& xml) {
   for (auto& p : partes_)
     if (p.arbol.get() == &xml) p.cambiada = true;
+}
+
+const std::string& Paquete_Docx::Nombre_De(const Documento_Xml& xml) const {
+  static const std::string ninguna;
+  for (const auto& p : partes_)
+    if (p.arbol.get() == &xml) return p.nombre;
+  return ninguna;
 }
 
 Documento_Xml& Paquete_Docx::Relaciones(const std::string& parte) {
@@ -293,5 +392,16 @@ void Paquete_Docx::Guardar(const std::string& ruta) {
   std::error_code e;
   if (std::filesystem::equivalent(ruta, ruta_, e))
     Fallo(Clase_Error::Fichero, ruta + " is the template, which is opened read-only and never written");
-  Guardar_Zip(ruta, Partes());
+  std::vector<Parte_Zip> partes = Partes();
+  // Every other part was read through on opening; the ones written anew are read back before
+  // anything reaches the target, so that a report is saved only whole.
+  for (size_t i = 0; i < partes_.size(); ++i) {
+    if (!partes_[i].cambiada || !partes_[i].arbol) continue;
+    try {
+      Leer_De_Paso(partes[i].bytes);
+    } catch (const Fallo_Xml_Lineal& f) {
+      Fallo(Clase_Error::Interno, "the part " + partes_[i].nombre + " as written does not read back: " + f.what());
+    }
+  }
+  Guardar_Zip(ruta, partes);
 }

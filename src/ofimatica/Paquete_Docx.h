@@ -6,8 +6,11 @@
 // The file is read whole when opened and never written: a template stays as it was. A package
 // over 20 MB unpacked, or with a part over 10 MB, is refused (Limite); so is one that is no zip,
 // has no main document part or whose main part is not a word-processor document (Formato). Every
-// refusal of the package, whenever its part is first read, names the file, the part and the cause
-// (Error_Ofimatica::Rechazo).
+// XML part is checked on opening, whether it is ever read or not, since saving copies it into the
+// report: the content types, every part whose content type ("+xml", "application/xml",
+// "text/xml") or name (".xml", ".rels") says XML, with the linear reader's bounds and no tree kept.
+// Every refusal of the package, whenever its part is first read, names the file, the part and the
+// cause (Error_Ofimatica::Rechazo).
 #pragma once
 #include <memory>
 #include <string>
@@ -38,6 +41,8 @@ class Paquete_Docx {
 
   // Marks a part's tree as changed, so saving writes it.
   void Cambiado(const Documento_Xml& xml);
+  // The name of the part a tree was read from ("word/header1.xml").
+  const std::string& Nombre_De(const Documento_Xml& xml) const;
 
   // A floating picture anchored in the primary footer's first paragraph, in front of the text, at
   // the given place (relative to the column and to the paragraph) and size, in points. PNG and
@@ -58,6 +63,8 @@ class Paquete_Docx {
     bool cambiada = false;
   };
 
+  // Every XML part not yet read as a tree, read through once (the content types' with them).
+  void Comprobar_Partes_Xml();
   Parte& Buscar(const std::string& nombre);
   Parte* Buscar_Si_Hay(const std::string& nombre);
   Documento_Xml& Arbol(const std::string& nombre);

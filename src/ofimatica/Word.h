@@ -24,9 +24,10 @@
 // Objects are light handles sharing their document. Every member call is one call of the layer:
 // noted in the journal and open to fault injection from the parameters, Abrir included. Every
 // failure throws Error_Ofimatica with a clear text: a missing template (Fichero), no zip, no main
-// document part or bad XML (Formato), a template too large (Limite), a table, row or cell number
-// out of range (Fuera_De_Rango), a picture that cannot be read, a target that cannot be written.
-// The template file is never written.
+// document part or bad XML in any part, read or not (Formato, on opening), a template too large
+// (Limite), a table, row or cell number out of range (Fuera_De_Rango), a picture that cannot be
+// read, a target that cannot be written, a report whose parts as written do not read back
+// (Interno). The template file is never written.
 #pragma once
 #include <QString>
 #include <memory>
@@ -75,6 +76,11 @@ class Documento {
   int Reemplazar(const QString& buscado, const QString& texto) const;
   // Every occurrence in the first section's primary page header.
   int Reemplazar_Encabezado(const QString& buscado, const QString& texto) const;
+  // The template refused for lacking a text its caller fills, in the body or in the primary page
+  // header: a Formato error whose refusal (Sin_Marcador) names the file, the part and the text.
+  // They only make the error, for the caller to throw: no call of the journal.
+  Error_Ofimatica Sin_Marcador(const QString& marcador) const;
+  Error_Ofimatica Sin_Marcador_Encabezado(const QString& marcador) const;
 
   int Numero_Tablas() const;
   // The n-th top-level table of the body, from 1.

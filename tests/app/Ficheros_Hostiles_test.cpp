@@ -15,6 +15,10 @@ TEST(Ficheros_Hostiles, LosFicherosPreparadosSeLeenOSeRechazanComoDeben) {
     const Resultado_Fichero r = Leer_Caso_Hostil(c);
     EXPECT_EQ(r.aceptado, c.se_lee) << r.motivo;
     EXPECT_EQ(r.incoherencia, "");
+    if (c.causa != Causa_Rechazo::Ninguna) {
+      EXPECT_EQ(r.rechazo.causa, c.causa) << r.motivo;
+      EXPECT_EQ(r.rechazo.parte, c.parte) << r.motivo;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 
+#include "Constructor_Docx.h"
 #include "Entorno_DataLogs.h"
 #include "Fichero_Fenitel.h"
 #include "Unit_ict.h"
@@ -35,14 +36,6 @@ std::string Linea(const std::string& texto, size_t n) {
   for (size_t i = 0; i <= n && std::getline(s, linea); ++i) {
   }
   return linea;
-}
-
-// The template with one of its parts' bytes replaced, as a user edits a part by hand.
-std::string Con_Parte(const std::string& plantilla, const std::string& parte, const std::string& bytes) {
-  Lector_Zip zip = Lector_Zip::De_Memoria(plantilla, "plantilla");
-  std::vector<Parte_Zip> partes;
-  for (const std::string& nombre : zip.Nombres()) partes.push_back({nombre, nombre == parte ? bytes : zip.Leer(nombre)});
-  return Empaquetar_Zip(partes);
 }
 
 }  // namespace
@@ -315,9 +308,9 @@ TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
   Fichero_Logo.clear();
 }
 
-// A template refused for what it holds is named with its part and cause in the user's language,
-// then in the layer's words, whichever part it was and whenever the report first read it: on
-// opening, for the page header, for the footer that takes the logo, for a table.
+// A template refused for what it holds or lacks is named with its part and cause in the user's
+// language, then in the layer's words, whichever part it was and whether the report reads it or
+// not: on opening (every XML part), for a placeholder it fills, for a table.
 TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) {
   const std::string plantilla = Carpeta + "Plantilla_ICT_Ter.docx", destino = Carpeta + "Informe.docx";
   const std::string logo = Carpeta + "logo.png";
@@ -327,6 +320,8 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
   Fichero_Idioma = std::string(QUELTO_CARPETA_PLANTILLAS) + "Idioma.ini";
   const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
   const std::string cabecera_rota = "<w:hdr " + w + ">\n<w:p><w:r><w:t>{Linea1}</w:t></w:r>\n</w:hdr>";
+  const std::string pie_roto = "<w:ftr " + w + ">\n<w:p>\n</w:ftr>";
+  const std::string documento = Lector_Zip::De_Memoria(original, "plantilla").Leer("word/document.xml");
   struct Caso {
     const char* nombre;
     const char* idioma;
@@ -345,14 +340,28 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
       {"the page header, in English", "en", "word/header1.xml", cabecera_rota, false,
        "The part word/header1.xml of the template is not well-formed XML (line 3).\n"
        "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> does not close the open <w:p> (line 3)"},
-      {"the page footer with a document type, read for the logo", "es", "word/footer1.xml",
+      {"the page footer with a document type, with a logo to put in it", "es", "word/footer1.xml",
        "<!DOCTYPE w:ftr>\n<w:ftr " + w + "/>", true,
        "La parte word/footer1.xml de la plantilla declara un tipo de documento (DTD), que no se admite (l\xEDnea 1).\n"
        "the part word/footer1.xml is not well-formed XML: the document declares a DTD (line 1)"},
+      {"the page footer, not well-formed, with no logo to put in it", "es", "word/footer1.xml", pie_roto, false,
+       "La parte word/footer1.xml de la plantilla no es XML bien formado (l\xEDnea 3).\n"
+       "the part word/footer1.xml is not well-formed XML: the end tag </w:ftr> does not close the open <w:p> (line 3)"},
+      {"the styles, which the report never reads, not well-formed", "es", "word/styles.xml",
+       "<w:styles " + w + "><w:style>", false,
+       "La parte word/styles.xml de la plantilla no es XML bien formado (l\xEDnea 1).\n"
+       "the part word/styles.xml is not well-formed XML: the document ends inside <w:style> (line 1)"},
       {"a document without the report's tables", "es", "word/document.xml",
        "<w:document " + w + "><w:body><w:p/></w:body></w:document>", false,
-       "La parte word/document.xml de la plantilla no tiene las tablas, filas o celdas que el informe necesita.\n"
-       "the document has 0 tables; there is no table 1"},
+       "La parte word/document.xml de la plantilla no tiene el marcador {Tipo}, que el informe rellena.\n"
+       "the part word/document.xml does not hold {Tipo}, which is to be filled"},
+      {"the outlet table without its row of placeholders", "es", "word/document.xml", Sin_Fila(documento, 2, 2), false,
+       "La parte word/document.xml de la plantilla no tiene el marcador {TipoToma}, que el informe rellena.\n"
+       "the part word/document.xml does not hold {TipoToma}, which is to be filled"},
+      {"the outlet table without its row of placeholders, in English", "en", "word/document.xml",
+       Sin_Fila(documento, 2, 2), false,
+       "The part word/document.xml of the template lacks the placeholder {TipoToma}, which the report fills.\n"
+       "the part word/document.xml does not hold {TipoToma}, which is to be filled"},
       {"no package at all", "es", "", "no es un documento", false,
        "La plantilla no es un paquete zip.\n" + plantilla + " is not a zip package"},
   };

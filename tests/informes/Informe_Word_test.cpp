@@ -1,16 +1,23 @@
 // The word-processor report over the real templates and document layer: the template and table
 // numbers of every installation, the calls that fill the head-end table, the titles and columns
-// of the branches, the BER tables, and a whole report of every template saved and read back.
+// of the branches, the BER tables, a whole report of every template saved and read back, every
+// installation over its own template, and templates refused for what they lack or hold.
 #include "Informe_Word.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "Constructor_Docx.h"
+#include "Zip.h"
 
 namespace {
 
@@ -70,6 +77,26 @@ Datos_Certificacion Certificacion(int tipo, bool satelite, int n) {
     }
   }
   return d;
+}
+
+// A certification whose guide left the lists empty but the head-end's first row; `fibra` with
+// its vertical's rows not yet measured.
+Datos_Certificacion Certificacion_Vacia(int tipo, bool satelite, int n, bool fibra) {
+  Datos_Certificacion d;
+  d.Tipo_Informe_ICT = tipo;
+  d.Hay_Satelite = satelite && tipo != 2;
+  d.Num_Ramales = n;
+  d.Hay_FibraOptica = fibra;
+  d.Lista_Amplis = {{"Digital", "C21 ", "474.00", "Potencia", "55.0", ""}};
+  if (fibra) d.Lista_AtenuacionFO = Datos_Certificacion::Filas_Fibra(1);
+  return d;
+}
+
+std::string Leer_Fichero(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
 
 // The journal's lines of the calls on a table and its rows ("Tabla[2]...", "Fila[2,...").
@@ -385,5 +412,92 @@ TEST(Informe_Word, LineasDeLaEmpresaYLogo) {
     std::vector<std::string> lineas = diario.Lineas();
     lineas.erase(lineas.begin());  // the opening
     EXPECT_EQ(lineas, esperadas);
+  }
+}
+
+// Every installation the report can be asked for, each over its own template, with full lists and
+// with empty ones: every placeholder the report fills is found (no template is refused), and none
+// is left in the report.
+TEST(Informe_Word, CadaInstalacionSeRellenaEnteraSobreSuPlantilla) {
+  Pie_Informe pie;
+  pie.Lineas = {"Antenas", "", "C/ Mayor 1", "", ""};
+  for (int tipo : {0, 1, 2})
+    for (bool satelite : {false, true}) {
+      if (tipo == 2 && satelite) continue;  // a TDT report ignores the setting
+      for (int n = 1; n <= 8; ++n)
+        for (bool fibra : {false, true}) {
+          if (fibra && tipo != 0) continue;  // only ICT2 has a fibre part
+          for (bool llenas : {true, false}) {
+            SCOPED_TRACE(Plantilla_Informe(tipo, satelite, n) + ", N = " + std::to_string(n) + (fibra ? ", fibre" : "") +
+                         (llenas ? ", full lists" : ", empty lists"));
+            Datos_Certificacion d = llenas ? Certificacion(tipo, satelite, n) : Certificacion_Vacia(tipo, satelite, n, fibra);
+            d.Hay_FibraOptica = fibra;
+            const Word::Documento doc = Word::Abrir(Ruta(Plantilla_Informe(tipo, satelite, n)));
+            try {
+              TInforme_Word(d, doc).Rellenar(pie);
+            } catch (const Error_Ofimatica& e) {
+              ADD_FAILURE() << e.what();
+              continue;
+            }
+            EXPECT_FALSE(doc.Texto().contains('{')) << doc.Texto().toStdString();
+            EXPECT_FALSE(doc.Texto_Encabezado().contains('{')) << doc.Texto_Encabezado().toStdString();
+          }
+        }
+    }
+}
+
+// A template that lacks a row, a cell's placeholder or a company line the report fills, or holds
+// a part that is not XML where the report never reads it (no logo goes into the footer), is
+// refused with its part and why: no report is written.
+TEST(Informe_Word, UnaPlantillaQueNoEstaEnteraSeRechazaConSuParte) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const std::string plantilla = carpeta.filePath("Plantilla_ICT2_Sat.docx").toStdString();
+  const std::string destino = carpeta.filePath("Informe.docx").toStdString();
+  const std::string original = Leer_Fichero(Ruta("Plantilla_ICT2_Sat.docx"));
+  Lector_Zip zip = Lector_Zip::De_Memoria(original, "plantilla");
+  const std::string documento = zip.Leer("word/document.xml"), encabezado = zip.Leer("word/header1.xml");
+  std::string sin_linea = encabezado;
+  sin_linea.erase(sin_linea.find("{Linea3}"), 8);
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  struct Caso {
+    const char* nombre;
+    std::string parte, bytes;  // the part replaced
+    Causa_Rechazo causa;
+    std::string parte_rechazada, marcador;
+    size_t linea;
+  } casos[] = {
+      {"the head-end table without its row of placeholders", "word/document.xml", Sin_Fila(documento, 1, 2),
+       Causa_Rechazo::Sin_Marcador, "word/document.xml", "{Tipo}", 0},
+      {"the outlet table without its row of placeholders", "word/document.xml", Sin_Fila(documento, 2, 2),
+       Causa_Rechazo::Sin_Marcador, "word/document.xml", "{TipoToma}", 0},
+      {"the satellite BER table without its row of placeholders", "word/document.xml", Sin_Fila(documento, 5, 2),
+       Causa_Rechazo::Sin_Marcador, "word/document.xml", "{FrecSat}", 0},
+      {"the page header without a company line", "word/header1.xml", sin_linea, Causa_Rechazo::Sin_Marcador,
+       "word/header1.xml", "{Linea3}", 0},
+      {"the page footer not well-formed", "word/footer1.xml", "<w:ftr " + w + ">\n<w:p>\n</w:ftr>",
+       Causa_Rechazo::Mal_Formado, "word/footer1.xml", "", 3},
+      {"the styles not well-formed", "word/styles.xml", "<w:styles " + w + "><w:style>", Causa_Rechazo::Mal_Formado,
+       "word/styles.xml", "", 1},
+      {"the settings with a document type", "word/settings.xml", "<!DOCTYPE s>\n<w:settings " + w + "/>",
+       Causa_Rechazo::Dtd, "word/settings.xml", "", 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::ofstream(plantilla, std::ios::binary | std::ios::trunc) << Con_Parte(original, c.parte, c.bytes);
+    try {
+      const Word::Documento doc = Word::Abrir(plantilla);
+      TInforme_Word(Certificacion(0, true, 1), doc).Rellenar(Pie_Informe{{"Antenas", "", "C/ Mayor 1", "", ""}, ""});
+      doc.Guardar(destino);
+      ADD_FAILURE() << "the template was not refused";
+    } catch (const Error_Ofimatica& e) {
+      EXPECT_EQ(e.Clase(), Clase_Error::Formato) << e.what();
+      EXPECT_EQ(e.Rechazo().causa, c.causa) << e.what();
+      EXPECT_EQ(e.Rechazo().fichero, plantilla);
+      EXPECT_EQ(e.Rechazo().parte, c.parte_rechazada);
+      EXPECT_EQ(e.Rechazo().marcador, c.marcador);
+      EXPECT_EQ(e.Rechazo().linea, c.linea);
+    }
+    EXPECT_FALSE(std::filesystem::exists(destino));
   }
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -360,8 +361,6 @@ TEST_F(Documento_Prueba, CadaErrorTieneSuClaseYNoDejaInforme) {
       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>";
   const std::string con_tabla = Tabla_Xml({1000, 1000}, {{"a", "b"}}) + Parrafo_Xml("");
   const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
-  Imagen_Prueba().save(QString::fromStdString(carpeta.Fichero("logo.png")), "PNG");
-  const std::string logo = carpeta.Fichero("logo.png");
   const struct {
     const char* caso;
     std::function<void(Carpeta_Prueba&, const std::string&)> preparar;  // writes the template
@@ -431,18 +430,40 @@ TEST_F(Documento_Prueba, CadaErrorTieneSuClaseYNoDejaInforme) {
       {"sin encabezado", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .encabezado = ""}); },
        [](Word::Documento& d) { d.Reemplazar_Encabezado("{Linea1}", "x"); }, Clase_Error::Formato,
        "no primary page header", Causa_Rechazo::Sin_Encabezado, "", 0},
-      {"encabezado mal formado, leido al reemplazar en el",
+      // Every XML part is read through on opening, whether a call reads it later or not.
+      {"encabezado mal formado",
        [&](auto&, auto& p) {
          Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .extra = {{"word/header1.xml", "<w:hdr " + w + ">\n<w:p>\n</w:hdr>"}}});
        },
-       [](Word::Documento& d) { d.Reemplazar_Encabezado("{Linea1}", "x"); }, Clase_Error::Formato, "word/header1.xml",
-       Causa_Rechazo::Mal_Formado, "word/header1.xml", 3},
-      {"pie mal formado, leido al poner el logotipo",
+       nullptr, Clase_Error::Formato, "word/header1.xml", Causa_Rechazo::Mal_Formado, "word/header1.xml", 3},
+      {"pie mal formado",
        [&](auto&, auto& p) {
          Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .extra = {{"word/footer1.xml", "<w:ftr " + w + "><w:p></w:ftr>"}}});
        },
-       [&](Word::Documento& d) { d.Anhadir_Imagen_Pie(logo, 0, -65, 90, 62); }, Clase_Error::Formato,
-       "word/footer1.xml", Causa_Rechazo::Mal_Formado, "word/footer1.xml", 1},
+       nullptr, Clase_Error::Formato, "word/footer1.xml", Causa_Rechazo::Mal_Formado, "word/footer1.xml", 1},
+      {"estilos mal formados",
+       [&](auto&, auto& p) {
+         Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .extra = {{"word/styles.xml", "<w:styles " + w + ">\n<w:style>"}}});
+       },
+       nullptr, Clase_Error::Formato, "word/styles.xml", Causa_Rechazo::Mal_Formado, "word/styles.xml", 2},
+      {"tipos de contenido mal formados",
+       [&](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x"), .extra = {{"[Content_Types].xml", "<Types>"}}}); },
+       nullptr, Clase_Error::Formato, "[Content_Types].xml", Causa_Rechazo::Mal_Formado, "[Content_Types].xml", 1},
+      {"sin tipos de contenido",
+       [&](auto&, auto& p) {
+         Lector_Zip zip = Lector_Zip::De_Memoria(Construir_Docx({.cuerpo = Parrafo_Xml("x")}), "plantilla");
+         std::vector<Parte_Zip> partes;
+         for (const auto& n : zip.Nombres())
+           if (n != "[Content_Types].xml") partes.push_back({n, zip.Leer(n)});
+         std::ofstream(p, std::ios::binary) << Empaquetar_Zip(partes);
+       },
+       nullptr, Clase_Error::Formato, "[Content_Types].xml", Causa_Rechazo::Falta_Parte, "[Content_Types].xml", 0},
+      {"marcador que falta en el cuerpo", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
+       [](Word::Documento& d) { throw d.Sin_Marcador("{Tipo}"); }, Clase_Error::Formato, "{Tipo}",
+       Causa_Rechazo::Sin_Marcador, "word/document.xml", 0},
+      {"marcador que falta en el encabezado", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
+       [](Word::Documento& d) { throw d.Sin_Marcador_Encabezado("{Linea2}"); }, Clase_Error::Formato, "{Linea2}",
+       Causa_Rechazo::Sin_Marcador, "word/header1.xml", 0},
       {"carpeta de destino que no existe", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
        [](Word::Documento& d) { d.Guardar("/no/existe/informe.docx"); }, Clase_Error::Fichero, "/no/existe/informe.docx",
        Causa_Rechazo::Ninguna, "", 0},
@@ -465,6 +486,59 @@ TEST_F(Documento_Prueba, CadaErrorTieneSuClaseYNoDejaInforme) {
     EXPECT_EQ(e->Rechazo().parte, c.parte);
     EXPECT_EQ(e->Rechazo().linea, c.linea);
     EXPECT_FALSE(std::filesystem::exists(aqui.Fichero("informe.docx")));
+  }
+}
+
+// On opening, every part that the content types (by its name, else by its extension) or its own
+// name call XML is read through, and no other: a picture, or a part of another type, goes into
+// the report as it is.
+TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
+  const std::string roto = "<a>\n<b></a>";
+  auto tipos = [](const std::string& mas) {
+    return "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+           "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+           "<Override PartName=\"/word/document.xml\" "
+           "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>" +
+           mas + "</Types>";
+  };
+  const struct {
+    const char* caso;
+    std::string parte, tipo;  // the broken part, and what the content types add
+    bool leida;               // read through, and so refused
+  } casos[] = {
+      {"a picture", "word/media/imagen1.png", "<Default Extension=\"png\" ContentType=\"image/png\"/>", false},
+      {"a part of a type that is no XML", "word/datos.bin",
+       "<Override PartName=\"/word/datos.bin\" ContentType=\"application/octet-stream\"/>", false},
+      {"a part named by no content type", "word/datos.bin", "", false},
+      {"an XML type by the part's name", "word/datos.bin",
+       "<Override PartName=\"/word/datos.bin\" ContentType=\"application/vnd.quelto.datos+xml\"/>", true},
+      {"text/xml by the part's name written in other case, with a parameter", "word/datos.bin",
+       "<Override PartName=\"/WORD/Datos.BIN\" ContentType=\"Text/XML; charset=utf-8\"/>", true},
+      {"application/xml by the extension, in other case", "word/DATOS.Dat",
+       "<Default Extension=\"dat\" ContentType=\"application/xml\"/>", true},
+      {"a part named .xml that no content type names", "customXml/item1.xml", "", true},
+      {"a part named .xml that its content type calls no XML", "customXml/item1.xml",
+       "<Override PartName=\"/customXml/item1.xml\" ContentType=\"application/octet-stream\"/>", true},
+      {"the relationships of a part that is not there", "word/_rels/nada.xml.rels", "", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Plantilla({.cuerpo = Parrafo_Xml("x"), .extra = {{"[Content_Types].xml", tipos(c.tipo)}, {c.parte, roto}}});
+    auto e = Error_De([&] {
+      Word::Documento d = Word::Abrir(plantilla);
+      d.Guardar(destino);
+    });
+    if (!c.leida) {
+      EXPECT_FALSE(e.has_value()) << e->what();
+      EXPECT_EQ(Parte(destino, c.parte), roto);
+      continue;
+    }
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Rechazo().causa, Causa_Rechazo::Mal_Formado) << e->what();
+    EXPECT_EQ(e->Rechazo().fichero, plantilla);
+    EXPECT_EQ(e->Rechazo().parte, c.parte);
+    EXPECT_EQ(e->Rechazo().linea, 2u);
   }
 }
 

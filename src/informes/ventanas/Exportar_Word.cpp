@@ -55,8 +55,8 @@ bool Abierto_En_Otro_Programa(const std::string& ruta) {
 
 // The cause of a refusal in the user's words, as said of the part refused or of the template as
 // a whole (the sentence's subject).
-std::string Causa_En_Palabras(Causa_Rechazo causa) {
-  switch (causa) {
+std::string Causa_En_Palabras(const Rechazo_Fichero& r) {
+  switch (r.causa) {
     case Causa_Rechazo::Ilegible: return Texto_Idioma("no se puede leer", "cannot be read");
     case Causa_Rechazo::No_Zip: return Texto_Idioma("no es un paquete zip", "is not a zip package");
     case Causa_Rechazo::Danado: return Texto_Idioma("est\xE1 da\xF1" "ada", "is damaged");
@@ -83,6 +83,10 @@ std::string Causa_En_Palabras(Causa_Rechazo causa) {
     case Causa_Rechazo::Tablas:
       return Texto_Idioma("no tiene las tablas, filas o celdas que el informe necesita",
                           "lacks tables, rows or cells the report needs");
+    case Causa_Rechazo::Sin_Marcador:
+      return Texto_Idioma("no tiene el marcador", "lacks the placeholder") + " " +
+             De_Pantalla(QString::fromStdString(r.marcador)) + ", " +
+             Texto_Idioma("que el informe rellena", "which the report fills");
     case Causa_Rechazo::Falta_Parte:
     case Causa_Rechazo::Ninguna: break;
   }
@@ -98,10 +102,10 @@ std::string Motivo_Rechazo(const Rechazo_Fichero& r, const std::string& detalle)
   if (r.causa == Causa_Rechazo::Falta_Parte)
     frase = Texto_Idioma("A la plantilla le falta la parte", "The template lacks the part") + " " + parte;
   else if (r.parte.empty())
-    frase = Texto_Idioma("La plantilla", "The template") + " " + Causa_En_Palabras(r.causa);
+    frase = Texto_Idioma("La plantilla", "The template") + " " + Causa_En_Palabras(r);
   else
     frase = Texto_Idioma("La parte", "The part") + " " + parte + " " +
-            Texto_Idioma("de la plantilla", "of the template") + " " + Causa_En_Palabras(r.causa);
+            Texto_Idioma("de la plantilla", "of the template") + " " + Causa_En_Palabras(r);
   if (r.linea > 0) frase += " (" + Texto_Idioma("l\xEDnea", "line") + " " + std::to_string(r.linea) + ")";
   return "\n" + frase + ".\n" + De_Pantalla(QString::fromStdString(detalle));
 }

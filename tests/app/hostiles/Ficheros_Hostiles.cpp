@@ -257,7 +257,7 @@ Resultado_Fichero Plantilla_Leida(const uint8_t* datos, size_t tam, const std::s
     }
     r.aceptado = true;
   } catch (const Error_Ofimatica& e) {
-    r.motivo = e.what();
+    Anotar_Rechazo(r, e);
   }
   return r;
 }
@@ -309,6 +309,12 @@ std::string Un_Plan_Xlsx(const std::string& filas_extra = "") {
 
 }  // namespace
 
+void Anotar_Rechazo(Resultado_Fichero& r, const Error_Ofimatica& e) {
+  r.motivo = e.what();
+  r.rechazo = e.Rechazo();
+  if (e.Clase() == Clase_Error::Interno) r.incoherencia = std::string("what the layer wrote does not read back: ") + e.what();
+}
+
 std::string Nombre_Lector_Fichero(Lector_Fichero lector) {
   switch (lector) {
     case Lector_Fichero::Libro_Xlsx: return "libro_xlsx";
@@ -345,6 +351,11 @@ Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* dato
 Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso) {
   if (caso.lector == Lector_Fichero::Respuesta_Http)
     return Respuesta_Http_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.repetido);
+  if (caso.lector == Lector_Fichero::Plantilla_Docx && caso.informe) {
+    const std::string plantilla =
+        Carpeta().Escribir("plantilla.docx", reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size());
+    return Plantilla_Informada(plantilla, Carpeta().Ruta("informe.docx"));
+  }
   if (caso.lector == Lector_Fichero::Plantilla_Docx && !caso.marcador.empty())
     return Plantilla_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.marcador, caso.valor);
   return Leer_Fichero_Hostil(caso.lector, caso.bytes);
@@ -780,6 +791,28 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
     for (int i = 0; i < 100000; ++i) atributos += " a" + std::to_string(i) + "=\"\"";
     casos.push_back({"a template with 100,000 attributes", Lector_Fichero::Plantilla_Docx,
                      Construir_Docx({.cuerpo = atributos + "/>"}), false});
+  }
+  // The program's template edited by hand: a part the report never reads that is not XML (the
+  // footer, with no logo to put in it; the styles), and the head-end table without its row of
+  // placeholders. Each is refused, named, before a report is made of it.
+  {
+    const std::string propia = Leer_Todo(std::string(QUELTO_CARPETA_PLANTILLAS) + "Plantilla_ICT2_Sat.docx");
+    const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const std::string documento = Lector_Zip::De_Memoria(propia, "plantilla").Leer("word/document.xml");
+    for (const auto& [que, parte, bytes, causa] :
+         {std::tuple<const char*, std::string, std::string, Causa_Rechazo>{
+              "Plantilla_ICT2_Sat.docx whose page footer is not well-formed XML", "word/footer1.xml",
+              "<w:ftr " + w + "><w:p></w:ftr>", Causa_Rechazo::Mal_Formado},
+          {"Plantilla_ICT2_Sat.docx whose styles are not well-formed XML", "word/styles.xml",
+           "<w:styles " + w + "><w:style>", Causa_Rechazo::Mal_Formado},
+          {"Plantilla_ICT2_Sat.docx whose head-end table has lost its row of placeholders", "word/document.xml",
+           Sin_Fila(documento, 1, 2), Causa_Rechazo::Sin_Marcador}}) {
+      Caso_Hostil caso{que, Lector_Fichero::Plantilla_Docx, Con_Parte(propia, parte, bytes), false};
+      caso.informe = true;
+      caso.parte = parte;
+      caso.causa = causa;
+      casos.push_back(std::move(caso));
+    }
   }
   return casos;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Error_Ofimatica.h"
+
 enum class Lector_Fichero {
   Libro_Xlsx,      // .xlsx package
   Libro_Xls,       // .xls file, read by the child process
@@ -34,6 +36,7 @@ struct Resultado_Fichero {
   bool aceptado = false;     // read (a refusal is the reader's ordinary answer to a bad file)
   std::string motivo;        // why it was refused
   std::string incoherencia;  // empty unless the reader broke a promise (a fault like a crash)
+  Rechazo_Fichero rechazo{};  // a refused template's part and cause
 };
 
 // Reads the bytes as the program would. Workbooks and ini files go through a file in a private
@@ -65,6 +68,12 @@ struct Caso_Hostil {
   // its body and the document saved; the body must then read with every occurrence replaced.
   std::string marcador{};
   std::string valor{};
+  // A template the certification report fills whole and saves (Plantilla_Docx): an ICT2
+  // installation of one branch with satellite reception and a fibre vertical.
+  bool informe = false;
+  // What a refused template must be refused for, when the case says: its part and the cause.
+  std::string parte{};
+  Causa_Rechazo causa = Causa_Rechazo::Ninguna;
 };
 std::vector<Caso_Hostil> Casos_Hostiles();
 // Reads a crafted file as Leer_Fichero_Hostil does, an answer without end included; a template
@@ -101,6 +110,14 @@ std::string Parrafos_Con_Revisiones(int parrafos);
 // The program's report template (the bytes of its .docx) with `parrafos` of Parrafos_Con_Formato
 // added before its section properties: what a company makes of it with its standard text.
 std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos);
+
+// A refusal of the office layer as a result: its text, part and cause. A fault of the layer's own
+// (what it wrote does not read back) is a broken promise.
+void Anotar_Rechazo(Resultado_Fichero& r, const Error_Ofimatica& e);
+// The template at `plantilla` as the certification report makes a report of it: opened, filled
+// whole for the installation of Caso_Hostil::informe and saved at `destino`
+// (Plantilla_Informada.cpp).
+Resultado_Fichero Plantilla_Informada(const std::string& plantilla, const std::string& destino);
 
 // The update answer's readers (Respuesta_XMLRPC_Hostil.cpp).
 Resultado_Fichero Respuesta_XMLRPC_Leida(const uint8_t* datos, size_t tam);

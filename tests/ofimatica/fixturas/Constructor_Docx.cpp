@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <stdexcept>
 
 #include "Zip.h"
 
@@ -105,4 +106,32 @@ std::string Tabla_Xml(const std::vector<int>& anchos, const std::vector<std::vec
     t += "</w:tr>";
   }
   return t + "</w:tbl>";
+}
+
+std::string Con_Parte(const std::string& docx, const std::string& parte, const std::string& bytes) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(docx, "plantilla");
+  std::vector<Parte_Zip> partes;
+  bool puesta = false;
+  for (const std::string& nombre : zip.Nombres()) {
+    puesta = puesta || nombre == parte;
+    partes.push_back({nombre, nombre == parte ? bytes : zip.Leer(nombre)});
+  }
+  if (!puesta) partes.push_back({parte, bytes});
+  return Empaquetar_Zip(partes);
+}
+
+std::string Sin_Fila(const std::string& xml, int tabla, int fila) {
+  size_t p = 0;
+  for (int t = 0; t < tabla && p != std::string::npos; ++t) p = xml.find("<w:tbl>", t ? p + 1 : 0);
+  // A row's start tag, not its properties' (<w:trPr>).
+  auto fila_desde = [&](size_t desde) {
+    for (size_t q = xml.find("<w:tr", desde); q != std::string::npos; q = xml.find("<w:tr", q + 1))
+      if (xml[q + 5] == '>' || xml[q + 5] == ' ') return q;
+    return std::string::npos;
+  };
+  for (int f = 0; f < fila && p != std::string::npos; ++f) p = fila_desde(f ? p + 1 : p);
+  const size_t fin = p == std::string::npos ? p : xml.find("</w:tr>", p);
+  if (fin == std::string::npos) throw std::out_of_range("the part has no row " + std::to_string(fila) + " in table " +
+                                                         std::to_string(tabla));
+  return xml.substr(0, p) + xml.substr(fin + 7);
 }

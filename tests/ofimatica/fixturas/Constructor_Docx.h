@@ -26,3 +26,10 @@ std::string Parrafo_Xml(const std::vector<std::pair<std::string, std::string>>& 
 std::string Parrafo_Xml(const std::string& texto);
 // A table of fixed column widths (twentieths of a point) with one cell per text.
 std::string Tabla_Xml(const std::vector<int>& anchos, const std::vector<std::vector<std::string>>& filas);
+
+// A package with one part's bytes replaced (added when it has none), the others as they were and
+// in their order: a part edited by hand.
+std::string Con_Parte(const std::string& docx, const std::string& parte, const std::string& bytes);
+// A document part's XML with row `fila` (from 1) of its `tabla`-th table (from 1, tables not
+// nested) taken out: a row a user deleted.
+std::string Sin_Fila(const std::string& xml, int tabla, int fila);
