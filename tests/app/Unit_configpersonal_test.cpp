@@ -378,7 +378,12 @@ TEST_F(ConfigPersonal, FormatoNoValido) {
   Escribir(Fuera("roto.jpg"), "\xFF\xD8\xFF\xE0 y nada m\xE1s");
   Imagen("foto.jpeg", "JPG");
   Imagen("png_disfrazado.bmp", "PNG");
-  for (const char* nombre : {"logo.gif", "roto.BMP", "roto.jpg", "foto.jpeg", "png_disfrazado.bmp"}) {
+  // A picture larger than a report can hold (10 MiB) is refused before it is read: a 3 GiB file
+  // chosen by mistake costs nothing.
+  for (const char* nombre : {"grande.BMP", "grande.JPG"})
+    ASSERT_TRUE(Crear_Fichero_Disperso(Fuera(nombre), uint64_t{3} << 30));
+  for (const char* nombre : {"logo.gif", "roto.BMP", "roto.jpg", "foto.jpeg", "png_disfrazado.bmp", "grande.BMP",
+                             "grande.JPG"}) {
     TVentana_Configuracion v;
     v.show();
     v.CheckBox1->setChecked(false);
@@ -393,25 +398,9 @@ TEST_F(ConfigPersonal, FormatoNoValido) {
     EXPECT_EQ(Sin_Logo, 1) << nombre;
     EXPECT_TRUE(v.Logo_Elegido().empty()) << nombre;
   }
-}
-
-// A picture larger than a report can hold (10 MiB) is refused as an unreadable one, before it
-// is read: a 3 GiB file chosen by mistake costs nothing and is never copied.
-TEST_F(ConfigPersonal, UnaImagenMayorQueLaDeUnInformeNoSeLee) {
-  for (const char* nombre : {"grande.BMP", "grande.JPG"}) {
-    ASSERT_TRUE(Crear_Fichero_Disperso(Fuera(nombre), uint64_t{3} << 30));
-    TVentana_Configuracion v;
-    v.show();
-    v.CheckBox1->setChecked(false);
-    guion_.Limpiar();
-    Elegir(v, Fuera(nombre));
-    ASSERT_EQ(guion_.Llamadas().size(), 2u) << nombre;
-    EXPECT_EQ(guion_.Ultima().texto, "Not valid format") << nombre;
-    EXPECT_EQ(Sin_Logo, 1) << nombre;
-    EXPECT_TRUE(v.Logo_Elegido().empty()) << nombre;
-    EXPECT_FALSE(Reemplazar_Logo(Fuera(nombre))) << nombre;
-    EXPECT_TRUE(Ficheros_Datos().empty()) << nombre;
-  }
+  // Nor is it ever copied.
+  for (const char* nombre : {"grande.BMP", "grande.JPG"}) EXPECT_FALSE(Reemplazar_Logo(Fuera(nombre))) << nombre;
+  EXPECT_TRUE(Ficheros_Datos().empty());
 }
 
 TEST_F(ConfigPersonal, UnFormatoRechazadoNoSustituyeAlLogoGuardado) {
