@@ -66,9 +66,13 @@ inline Coste_Lectura Medir_Lectura(const std::function<int()>& leer, size_t memo
   if (hijo == 0) {
     close(tubo[0]);
     Informe_Hijo informe{};
+#if !defined(__SANITIZE_ADDRESS__)
+    // (Under AddressSanitizer the sanitizer's own mappings fit no such limit: there only the bytes
+    // read are counted.)
     const uint64_t espacio = Campo_Proc("/proc/self/status", "VmSize:") * 1024;
     const rlimit limite{espacio + memoria, espacio + memoria};
     setrlimit(RLIMIT_AS, &limite);
+#endif
     const uint64_t antes = Campo_Proc("/proc/self/io", "rchar:");
     try {
       informe.resultado = leer();
