@@ -20,6 +20,7 @@
 #include "Operacion_Medidor.h"
 #include "Planes.h"
 #include "Progreso.h"
+#include "Subida_Bloques.h"
 #include "Textos_Pantalla.h"
 #include "Textos_Principal.h"
 
@@ -130,7 +131,7 @@ void Borrar_Temporales() {
 // One upload from its staging file, opened for reading and closed after it.
 bool Subir_Temporal(const char* nombre, bool (TDatalogs_interfaz::*cargar)(std::FILE*),
                     TDatalogs_interfaz& datos) {
-  Fichero_Leido f(Carpeta_Datos() + nombre);
+  Fichero_Leido f(Carpeta_Datos() + nombre, Max_Bytes_Temporal);
   return f && (datos.*cargar)(f.Flujo());
 }
 

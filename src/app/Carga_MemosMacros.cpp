@@ -12,6 +12,7 @@
 #include "Conexion.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos.h"
+#include "Fichero_memosmacros.h"
 #include "Globales.h"
 #include "Guardar_Documentos.h"
 #include "Operacion_Medidor.h"
@@ -83,7 +84,7 @@ std::string Bytes_Conjunto(const TDatalogs_interfaz& datos) {
 // The set read back from the staging file into the window's stores: 0 read, -2 a set of another
 // edition than the connected meter's, -1 a file that does not read as a whole set.
 int Leer_Conjunto(TDatalogs_interfaz& datos, const std::string& ruta) {
-  Fichero_Leido fichero(ruta);
+  Fichero_Leido fichero(ruta, Tam_Maximo_Fichero_MemosMacros);
   if (!fichero) return -1;
   const int cabecera =
       datos.Planes->Abrir_Fichero_MemosMacros(fichero.Flujo(), 1, Identificacion_Medidor);

@@ -92,7 +92,7 @@ bool Reemplazar_Logo(const std::string& elegido) {
   // The logo is a picture for the user's documents, not a private temporary.
   std::string datos;
   const std::string destino = Ruta_Logo(tipo);
-  if (!Leer_Fichero_Entero(elegido, datos) || !Reemplazar_Fichero(destino, datos)) return false;
+  if (!Leer_Fichero_Entero(elegido, datos, Tam_Maximo_Logo) || !Reemplazar_Fichero(destino, datos)) return false;
   Fichero_Logo = destino;
   // The other kind would win over the new logo (BMP first) or linger as a stale one.
   return Borrar(Ruta_Logo(tipo == Tipo_Logo::BMP ? Tipo_Logo::JPG : Tipo_Logo::BMP));

@@ -83,9 +83,9 @@ bool Decodificar(const std::string& datos, QImage& imagen) {
 
 }  // namespace
 
-QImage Leer_JPEG(const std::string& ruta) {
+QImage Leer_JPEG(const std::string& ruta, size_t maximo) {
   std::string datos;
-  if (!Leer_Fichero_Entero(ruta, datos) || datos.empty()) return {};
+  if (!Leer_Fichero_Entero(ruta, datos, maximo) || datos.empty()) return {};
   QImage imagen;
   if (!Decodificar(datos, imagen)) return {};
   return imagen;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <string>
 
-// The picture of a JPEG file, or a null image when the file cannot be read or is not a JPEG
-// libjpeg can decode. Grey, colour and CMYK (Adobe) pictures are accepted.
-QImage Leer_JPEG(const std::string& ruta);
+// The picture of a JPEG file, or a null image when the file cannot be read, is larger than
+// `maximo` bytes (then it is not read) or is not a JPEG libjpeg can decode. Grey, colour and
+// CMYK (Adobe) pictures are accepted.
+QImage Leer_JPEG(const std::string& ruta, size_t maximo);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -130,15 +131,16 @@ Conjunto_Planes Leer_Conjunto_Planes(const std::string& ruta, int zona) {
                                       "The application holds no channel plans for this region");
     return planes;
   }
-  // One byte more than the upload takes is enough to know a file is too large.
-  auto fichero = std::make_unique<Fichero_Leido>(ruta, Max_Bytes_Flujo_Planes + 1);
-  if (!*fichero) {
+  // A plan set larger than the upload takes is not read at all: it is no whole set either.
+  auto fichero = std::make_unique<Fichero_Leido>(ruta, Max_Bytes_Flujo_Planes);
+  const bool demasiado_grande = !*fichero && fichero->Error() == EFBIG;
+  if (!*fichero && !demasiado_grande) {
     planes.Causa = Ficheros_Ausentes({ruta});
     if (planes.Causa.empty())
       planes.Causa = "\n" + Texto_Idioma("No se puede leer el archivo", "Cannot read the file") + ": " + ruta;
     return planes;
   }
-  if (!Imagen_Planes_Completa(fichero->Bytes())) {
+  if (demasiado_grande || !Imagen_Planes_Completa(fichero->Bytes())) {
     planes.Causa = "\n" + Texto_Idioma("El archivo no contiene un conjunto de planes completo",
                                       "The file does not hold a whole set of channel plans") + ": " + ruta;
     return planes;

@@ -1,6 +1,7 @@
 #include "Unit_configpersonal.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Carpetas.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
 #include "Idioma.h"
@@ -31,15 +33,20 @@ int Longitud_Maxima() {
 }
 
 // The picture of a logo file, by its extension: BMP through Qt's own reader (told the format,
-// so a renamed picture of another kind is refused), JPEG through libjpeg.
+// so a renamed picture of another kind is refused), JPEG through libjpeg. A file larger than a
+// logo may be is not read.
 QImage Leer_Logo(const std::string& ruta) {
   switch (Tipo_Por_Extension(ruta)) {
     case Tipo_Logo::BMP: {
-      QImageReader lector(Ruta_A_Pantalla(ruta), "bmp");
+      std::string bytes;
+      if (!Leer_Fichero_Entero(ruta, bytes, Tam_Maximo_Logo)) return {};
+      QByteArray datos = QByteArray::fromStdString(bytes);
+      QBuffer buffer(&datos);
+      QImageReader lector(&buffer, "bmp");
       lector.setDecideFormatFromContent(false);
       return lector.read();
     }
-    case Tipo_Logo::JPG: return Leer_JPEG(ruta);
+    case Tipo_Logo::JPG: return Leer_JPEG(ruta, Tam_Maximo_Logo);
     case Tipo_Logo::Ninguno: break;
   }
   return {};

@@ -20,6 +20,7 @@
 #include "Abridor_Documentos.h"
 #include "Carpetas.h"
 #include "Datalogs_interfaz.h"
+#include "Fichero_memosmacros.h"
 #include "Dialogos.h"
 #include "Idioma.h"
 #include "Imagenes_Memos.h"
@@ -28,14 +29,6 @@
 #include "Textos_Pantalla.h"
 
 namespace {
-
-// Whether the open file has a byte left at its position; the position is kept.
-bool Quedan_Bytes(std::FILE* f) {
-  const int c = std::fgetc(f);
-  if (c == EOF) return false;
-  std::ungetc(c, f);
-  return true;
-}
 
 QString Texto(const char* espanol, const char* ingles) {
   return A_Pantalla(Texto_Idioma(espanol, ingles));
@@ -248,23 +241,15 @@ const TDatalogs_planes* TVentana_MemosMacros::Planes() const {
 
 TVentana_Documento::Lectura TVentana_MemosMacros::Leer_Fichero(const Origen_Documento& origen) {
   TDatalogs_memos& memos = *Interfaz->Memos;
-  Fichero_Leido fichero(origen.Fichero);
-  std::FILE* f = fichero.Flujo();
-  int r = f ? Interfaz->Planes->Abrir_Fichero_MemosMacros(f, 1, origen.Identificacion_Medidor) : -1;
+  const int r = Leer_Fichero_MemosMacros(*Interfaz->Planes, memos, origen.Fichero, origen.Identificacion_Medidor);
   const Tipo_Identidad& i = Interfaz->Planes->Identidad;
   Textos_Cabecera = {std::string(i.Fecha, strnlen(i.Fecha, sizeof i.Fecha)),
                      std::string(i.Hora, strnlen(i.Hora, sizeof i.Hora)),
                      std::string(i.Modelo, strnlen(i.Modelo, sizeof i.Modelo)),
                      std::string(i.Firmware, strnlen(i.Firmware, sizeof i.Firmware)),
                      std::string(i.Identificador, strnlen(i.Identificador, sizeof i.Identificador))};
-  // A file saved without memories ends after its head. Once the tables begin, a tables or
-  // memories part cut short is as unreadable as a cut head.
-  if (r != -2 && r != -1 && Quedan_Bytes(f) &&
-      (memos.Leer_Tablas_Fichero(f) != 1 || memos.Leer_Memorias_Fichero(f) != 1))
-    r = -1;
-  if (r == -2) return Lectura::Otro_Modelo;
-  if (r == -1) return Lectura::Ilegible;
-  memos.Leer_Macros_Fichero(f);
+  if (r == MemosMacros_Otro_Modelo) return Lectura::Otro_Modelo;
+  if (r != MemosMacros_Leido) return Lectura::Ilegible;
   Num_Memorias_Leidas = memos.Memorias_Usadas;
   Num_Macros_Leidas = memos.Macros_Usadas;
   Num_Memorias = 0;

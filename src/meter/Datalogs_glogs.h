@@ -21,6 +21,10 @@ constexpr int Graficas_Constelacion = 12;
 constexpr size_t Tam_Muestras_Constelacion = Graficas_Constelacion * Bytes_Traza * 4;  // 36864
 constexpr uint8_t Fin_Claves = 0xFF;
 
+// The largest graph-log file: a full meter's 250 graph logs and 315 graphs as version-2 records
+// (285 and 914 bytes) behind the 70-byte head. 359,230 bytes.
+constexpr size_t Tam_Maximo_Fichero_GLogs = 70 + size_t{Max_GLogs} * 285 + size_t{Max_Graficas} * 914;
+
 // The meter's graph-log and graph areas. Addresses run on across banks.
 constexpr uint8_t Banco_GLogs = 0x28;
 constexpr uint8_t Banco_Graficas = 0x29;

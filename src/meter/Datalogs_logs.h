@@ -76,6 +76,10 @@ void Poner_Configuracion(Tipo_CanalLog& canal, const uint8_t* config);
 // name becomes "0" (outlets 1 to 1000) or "1" (from 1001) followed by them. `numero` from 1.
 void Renombrar_Toma(uint16_t* nombre, uint32_t numero);
 
+// The meter's data-log memory: its allocation map (1020 bytes from bank 0x24 offset 4) has one
+// bit for each 32-byte block, so no more than 8160 blocks, 261,120 bytes, are ever in use.
+constexpr uint32_t Bytes_Logs_Medidor = 1020 * 8 * 32;
+
 // True for a WKZ 610 or 710 model with firmware after 4.10.00001.
 bool Es_Version_Nueva(const std::string& modelo, const std::string& firmware);
 
@@ -153,7 +157,8 @@ class TDatalogs_logs {
   size_t Quedan_En_Fichero() const;
 
   // The file being read (whole) and the read position in it.
-  std::vector<uint8_t> fichero_;
+  const uint8_t* En_Fichero() const { return reinterpret_cast<const uint8_t*>(fichero_.data()) + pos_fichero_; }
+  std::string fichero_;
   size_t pos_fichero_ = 0;
   bool fichero_invalido_ = false;
 };

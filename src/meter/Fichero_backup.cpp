@@ -6,6 +6,7 @@
 #include "Carpetas.h"
 #include "Datalogs_memos.h"
 #include "Datalogs_planes.h"
+#include "Fichero_memosmacros.h"
 
 namespace {
 // Whether at least `n` bytes follow the current position; the position is kept.
@@ -19,7 +20,7 @@ bool Quedan_Al_Menos(std::FILE* f, long n) {
 
 int Leer_Fichero_Backup(TDatalogs_planes& planes, TDatalogs_memos& memos, const std::string& ruta,
                         const std::string& medidor) {
-  Fichero_Leido fichero(ruta);
+  Fichero_Leido fichero(ruta, Tam_Maximo_Fichero_MemosMacros);
   if (!fichero) return Backup_Ilegible;
   std::FILE* f = fichero.Flujo();
   const int cabeza = planes.Abrir_Fichero_MemosMacros(f, 0, medidor);

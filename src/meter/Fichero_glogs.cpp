@@ -36,8 +36,7 @@ size_t Tam_Nombre(int version) { return version == 1 ? 8 : 30; }
 size_t Tam_Registro_GLog(int version) { return Tam_Nombre(version) + 5 + Max_Claves; }  // 263, 285
 size_t Tam_Registro_Grafica(int version) { return Tam_Nombre(version) + 116 + Bytes_Traza; }  // 892, 914
 
-// The largest file worth reading: every record of a full store, version 2.
-constexpr size_t Tam_Maximo = Tam_Cabecera + Max_GLogs * 285 + Max_Graficas * 914;
+static_assert(Tam_Maximo_Fichero_GLogs == Tam_Cabecera + Max_GLogs * 285 + Max_Graficas * 914);
 
 uint32_t U32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -184,6 +183,6 @@ int TDatalogs_glogs::Guardar_Fichero(const std::string& nombre, int cuenta,
 
 int TDatalogs_glogs::Abrir_Fichero(const std::string& nombre) {
   std::string datos;
-  if (!Leer_Fichero_Entero(nombre, datos, Tam_Maximo)) return 0;
+  if (!Leer_Fichero_Entero(nombre, datos, Tam_Maximo_Fichero_GLogs)) return 0;
   return Leer_Bytes_Fichero(reinterpret_cast<const uint8_t*>(datos.data()), datos.size());
 }

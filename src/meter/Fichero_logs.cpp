@@ -10,7 +10,7 @@
 namespace {
 
 constexpr size_t Tam_Magia = 12;
-constexpr size_t Tam_Cabecera_Fichero = Tam_Magia + Tam_Identidad_Fichero;  // 62
+constexpr size_t Tam_Cabecera_Fichero = Tam_Cabecera_Fichero_Logs;
 constexpr size_t Bytes_Canal = 76;
 constexpr char Magia_Escrita[] = "Q7X DATALOG2";
 
@@ -132,11 +132,8 @@ bool TDatalogs_logs::Guardar_Seleccion(const std::string& fichero, uint32_t n,
 size_t TDatalogs_logs::Quedan_En_Fichero() const { return fichero_.size() - pos_fichero_; }
 
 int8_t TDatalogs_logs::Abrir_Fichero(const std::string& fichero) {
-  fichero_.clear();
   pos_fichero_ = 0;
-  std::string leido;
-  if (!Leer_Fichero_Entero(fichero, leido)) return 0;
-  fichero_.assign(leido.begin(), leido.end());
+  if (!Leer_Fichero_Entero(fichero, fichero_, Tam_Maximo_Fichero_Logs)) return 0;
   Bytes_Totales = Posicion = Segmento_Actual = Canal_Actual = Palabra_Actual = 0;
   const int8_t version = Leer_Cabecera();
   bool bien = version > 0;
@@ -167,7 +164,7 @@ int8_t TDatalogs_logs::Abrir_Fichero(const std::string& fichero) {
 
 int8_t TDatalogs_logs::Leer_Cabecera() {
   if (Quedan_En_Fichero() < Tam_Cabecera_Fichero) return 0;
-  const uint8_t* p = fichero_.data() + pos_fichero_;
+  const uint8_t* p = En_Fichero();
   int8_t version = -1;
   for (const Magia& m : Magias)
     if (std::memcmp(p, m.texto, Tam_Magia) == 0) version = m.version;
@@ -181,7 +178,7 @@ bool TDatalogs_logs::Leer_Log() {
   if (Quedan_En_Fichero() < Cabecera_Log_Fichero.Tam()) return false;
   if (Segmentos.size() <= Segmento_Actual) Segmentos.resize(Segmento_Actual + 1);
   Tipo_Log& seg = Segmentos[Segmento_Actual];
-  Cabecera_Log_De_Bytes(fichero_.data() + pos_fichero_, Cabecera_Log_Fichero, seg);
+  Cabecera_Log_De_Bytes(En_Fichero(), Cabecera_Log_Fichero, seg);
   seg.Primer_Canal = Canal_Actual;
   seg.Primera_Palabra = Palabra_Actual;
   pos_fichero_ += Cabecera_Log_Fichero.Tam();
@@ -190,7 +187,7 @@ bool TDatalogs_logs::Leer_Log() {
 
 bool TDatalogs_logs::Leer_Canal(int8_t version) {
   if (Quedan_En_Fichero() < Bytes_Canal) return false;
-  const uint8_t* p = fichero_.data() + pos_fichero_;
+  const uint8_t* p = En_Fichero();
   if (Canales.size() <= Canal_Actual) Canales.resize(Canal_Actual + 1);
   Tipo_CanalLog& canal = Canales[Canal_Actual];
   canal.Indicadores = p[0];
@@ -218,15 +215,15 @@ bool TDatalogs_logs::Leer_Tomas(int8_t version) {
   if (version == 2) {
     const uint64_t palabras = uint64_t{seg.Num_Tomas} * seg.Palabras_Toma;
     if (palabras * 2 + (gps ? 8 : 0) > Quedan_En_Fichero()) return false;
-    const uint8_t* p = fichero_.data() + pos_fichero_;
+    const uint8_t* p = En_Fichero();
     Medidas.resize(std::max<size_t>(Medidas.size(), Palabra_Actual + palabras));
     for (uint64_t i = 0; i < palabras; ++i) Medidas[Palabra_Actual + i] = U16_LE(p + i * 2);
     Palabra_Actual += static_cast<uint32_t>(palabras);
     pos_fichero_ += palabras * 2;
     seg.Latitud = seg.Longitud = 0;
     if (gps) {
-      seg.Latitud = static_cast<int32_t>(U32_LE(fichero_.data() + pos_fichero_));
-      seg.Longitud = static_cast<int32_t>(U32_LE(fichero_.data() + pos_fichero_ + 4));
+      seg.Latitud = static_cast<int32_t>(U32_LE(En_Fichero()));
+      seg.Longitud = static_cast<int32_t>(U32_LE(En_Fichero() + 4));
       pos_fichero_ += 8;
     }
     return true;
@@ -239,7 +236,7 @@ bool TDatalogs_logs::Leer_Tomas(int8_t version) {
                                   Palabra_Actual + size_t{seg.Num_Tomas} * seg.Palabras_Toma));
   for (uint32_t k = 0; k < seg.Num_Tomas; ++k) {
     uint16_t* bloque = Medidas.data() + Palabra_Actual;
-    const uint8_t* p = fichero_.data() + pos_fichero_;
+    const uint8_t* p = En_Fichero();
     bloque[0] = U16_LE(p);
     bloque[1] = U16_LE(p + 2);
     std::fill(bloque + 2, bloque + Palabras_Nombre_Toma, 0);

@@ -77,7 +77,7 @@ int TDatalogs_planes::Abrir_Fichero(const std::string& nombre, const std::string
   Bytes_Leidos = 0;
   Num_Canales = 0;
   Planes_Terrestres = Canales_Terrestres = Planes_Satelite = Canales_Satelite = 0;
-  Fichero_Leido fichero(nombre);
+  Fichero_Leido fichero(nombre, Tam_Maximo_Fichero_Planes);
   if (!fichero) return 0;
   std::FILE* f = fichero.Flujo();
   int resultado = Comprobar_Cabecera(f, medidor);
@@ -106,6 +106,8 @@ int TDatalogs_planes::Comprobar_Edicion(std::FILE* fichero, const std::string& m
   if (!Leer(fichero, cabecera, sizeof cabecera)) return -1;
   Identidad = Identidad_De_Bytes(cabecera + Tam_Marca);
   std::string marca(reinterpret_cast<const char*>(cabecera), Tam_Marca);
+  // A file that is no memories-and-macros file is unreadable, not one of another edition.
+  if (!Es_Marca_MemosMacros(marca)) return -1;
   return Veredicto_Edicion(marca, medidor);
 }
 

@@ -29,3 +29,18 @@ static_assert(Cabecera_Log_Medidor.Tam() == 28 && Cabecera_Log_Fichero.Tam() == 
 void Cabecera_Log_De_Bytes(const uint8_t* origen, const Disposicion_Cabecera_Log& d, Tipo_Log& seg);
 // Writes the header's Tam() bytes from the segment (the counts cut to 16 bits).
 void Cabecera_Log_A_Bytes(const Tipo_Log& seg, const Disposicion_Cabecera_Log& d, uint8_t* destino);
+
+// The data-log file's head: the 12-character magic and the identity.
+constexpr size_t Tam_Cabecera_Fichero_Logs = 12 + Tam_Identidad_Fichero;  // 62
+
+// The largest data-log file: a full meter saved. No meter byte takes more room in the file than
+// an outlet's 4-byte name, which becomes 15 words there (a channel record grows from 16 bytes to
+// 76, a segment header from 28 to 72, a measurement at most from 20 words to 101); so the largest
+// is the head and one segment of outlets without channels: its 72-byte header and 30 bytes for
+// each of the (261,120 - 28) / 4 outlets the memory holds. 1,958,324 bytes.
+constexpr uint32_t Tomas_Maximas_Fichero_Logs =
+    (Bytes_Logs_Medidor - Cabecera_Log_Medidor.Tam()) / 4;
+constexpr size_t Tam_Maximo_Fichero_Logs = Tam_Cabecera_Fichero_Logs + Cabecera_Log_Fichero.Tam() +
+                                           size_t{2 * Palabras_Nombre_Toma} * Tomas_Maximas_Fichero_Logs;
+static_assert(Tomas_Maximas_Fichero_Logs <= 0xFFFF, "a segment counts its outlets in 16 bits");
+static_assert(Tam_Maximo_Fichero_Logs == 1958324);

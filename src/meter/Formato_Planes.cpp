@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 uint16_t Leer16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -112,6 +113,11 @@ std::string Marca_MemosMacros(const std::string& modelo) {
   if (Contiene(modelo, "TOP")) return "Q7XTOPVMEMOSMACROS";
   // A head without a magic could never be opened again; the plain model's magic keeps it 18 bytes.
   return "Q7X    MEMOSMACROS";
+}
+
+bool Es_Marca_MemosMacros(const std::string& marca) {
+  static constexpr std::string_view Fin = "MEMOSMACROS";
+  return marca.size() == Tam_Marca && std::string_view(marca).substr(Tam_Marca - Fin.size()) == Fin;
 }
 
 int Veredicto_Cabecera(const std::string& marca, const std::string& marca_store,

@@ -15,6 +15,18 @@ constexpr size_t Tam_Canal = 26;
 constexpr size_t Tam_Marca = 18;
 constexpr size_t Tam_Cabecera_Fichero = Tam_Marca + Tam_Identidad_Fichero;  // 68
 
+// The largest channel-plan file: the 68-byte head, the 16-byte plan-area header and a full
+// store's 200 plan and 5000 channel records (more than the meter's two plan banks can take, as
+// an edited set may hold). 134,484 bytes.
+constexpr size_t Tam_Maximo_Fichero_Planes = Tam_Cabecera_Fichero + Tam_Cabecera_Planes +
+                                             Tam_Plan * TDatalogs_planes::Max_Planes +
+                                             Tam_Canal * TDatalogs_planes::Max_Canales;
+// The plan head of a memories-and-macros or backup file: the same heads, 64 plan places, and at
+// most a full store's 5000 channels. 131,492 bytes.
+constexpr size_t Tam_Maximo_Cabeza_MemosMacros = Tam_Cabecera_Fichero + Tam_Cabecera_Planes +
+                                                 Tam_Plan * TDatalogs_planes::Planes_Imagen +
+                                                 Tam_Canal * TDatalogs_planes::Max_Canales;
+
 constexpr const char* Marca_Planes = "Q7X PLANESCANALES1";
 constexpr const char* Marca_Planes_WKZ = "WKZ PLANESCANALES9";
 
@@ -45,6 +57,9 @@ bool Calcular_Direcciones(const Tipo_Plan* planes, uint32_t num_planes, uint32_t
 // Magic of the memories-and-macros head for the store's model text: by edition, and
 // "Q7X    MEMOSMACROS" when the text names none.
 std::string Marca_MemosMacros(const std::string& modelo);
+// Whether an 18-byte magic is one of a memories-and-macros head: the model and edition, then
+// "MEMOSMACROS". Any other file (a plan file, a backup, zeros) is none, whatever meter is known.
+bool Es_Marca_MemosMacros(const std::string& marca);
 
 // The verdicts on the 68-byte head of a file, given the magic, the file's model text and the
 // identity text of the connected meter (empty when none was identified): 1 or 0 accepted, 254

@@ -104,17 +104,17 @@ bool TPlanes::Cargar(std::FILE* primero, std::FILE* segundo) {
 
 bool Subir_Temporal(const char* nombre, const std::function<bool(std::FILE*)>& subir) {
   constexpr int Pausa_Antes_Ms = 100;
-  Fichero_Leido fichero(Carpeta_Datos() + nombre);
+  Fichero_Leido fichero(Carpeta_Datos() + nombre, Max_Bytes_Temporal);
   Pausar(Pausa_Antes_Ms);
   return fichero && subir(fichero.Flujo());
 }
 
 bool Cargar_Planes_Temporales(int ficheros) {
-  Fichero_Leido primero(Carpeta_Datos() + "Planes.TMP");
+  Fichero_Leido primero(Carpeta_Datos() + "Planes.TMP", Max_Bytes_Temporal);
   if (!primero) return false;
   std::optional<Fichero_Leido> segundo;
   if (ficheros == 2) {
-    segundo.emplace(Carpeta_Datos() + "Planes2.TMP");
+    segundo.emplace(Carpeta_Datos() + "Planes2.TMP", Max_Bytes_Temporal);
     if (!*segundo) return false;
   }
   TPlanes planes;

@@ -20,6 +20,9 @@ constexpr int Espera_Fin_Ms = 20000;
 // Every image buffer is this large and filled with 0xFF; a stream that fills it did not fit.
 constexpr uint32_t Tam_Imagen = 0x20000;
 constexpr uint8_t Relleno_Imagen = 0xFF;
+// The largest staging file an upload reads: what one image buffer holds. A longer one could only
+// fill the buffer as that one does, so it is refused before it is read.
+constexpr size_t Max_Bytes_Temporal = Tam_Imagen;
 
 using Trama_Bloque = std::array<uint8_t, Tam_Trama_Bloque>;
 using Trama_Fin = std::array<uint8_t, Tam_Trama_Fin>;

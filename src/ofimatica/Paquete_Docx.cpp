@@ -86,11 +86,12 @@ struct Imagen_Lista {
 Imagen_Lista Preparar_Imagen(const std::string& fichero) {
   std::string bytes;
   errno = 0;
-  if (!Leer_Fichero_Entero(fichero, bytes))
+  // A picture larger than a part may be is refused before it is read.
+  if (!Leer_Fichero_Entero(fichero, bytes, Paquete_Docx::MAXIMO_PARTE)) {
+    if (errno == EFBIG) Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
     Fallo(Clase_Error::Fichero, "the picture " + fichero + " cannot be read: " +
                                     (errno ? std::strerror(errno) : "unknown error"));
-  if (bytes.size() > Paquete_Docx::MAXIMO_PARTE)
-    Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
+  }
   QImage imagen;
   if (!imagen.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
     Fallo(Clase_Error::Formato, "the file " + fichero + " is not a picture that can be read");

@@ -119,27 +119,30 @@ bool Escribir_Todo(int fd, const std::string& datos) {
 }
 
 bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t maximo) {
+  datos.clear();
   // O_NONBLOCK: a FIFO given as a file name must not hang the program; it is refused below.
   int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  auto fallo = [&](int e) {
     close(fd);
-    errno = EINVAL;
+    datos.clear();
+    datos.shrink_to_fit();
+    errno = e;
     return false;
-  }
-  datos.clear();
+  };
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fallo(EINVAL);
+  if (static_cast<uintmax_t>(st.st_size) > maximo) return fallo(EFBIG);
+  datos.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
-  while (datos.size() < maximo) {
-    ssize_t n = read(fd, buf, std::min(sizeof buf, maximo - datos.size()));
+  for (;;) {
+    // One byte past the bound is asked for, so that a file grown beyond it is seen.
+    const size_t falta = maximo - datos.size();
+    ssize_t n = read(fd, buf, falta < sizeof buf ? falta + 1 : sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int e = errno;
-      close(fd);
-      errno = e;
-      return false;
-    }
+    if (n < 0) return fallo(errno);
     if (n == 0) break;
+    if (static_cast<size_t>(n) > falta) return fallo(EFBIG);
     datos.append(buf, size_t(n));
   }
   close(fd);
@@ -147,10 +150,14 @@ bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t max
 }
 
 Fichero_Leido::Fichero_Leido(const std::string& ruta, size_t maximo) {
-  if (!Leer_Fichero_Entero(ruta, datos_, maximo)) return;
+  if (!Leer_Fichero_Entero(ruta, datos_, maximo)) {
+    error_ = errno;
+    return;
+  }
   // A stream over no bytes at all reads as an empty file.
   static char vacio[1];
   flujo_ = datos_.empty() ? fmemopen(vacio, 0, "rb") : fmemopen(datos_.data(), datos_.size(), "rb");
+  if (!flujo_) error_ = errno;
 }
 
 Fichero_Leido::~Fichero_Leido() {

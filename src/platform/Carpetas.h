@@ -40,9 +40,13 @@ int Crear_Temporal_Unico(const std::string& prefijo, std::string& ruta);
 // Writes all the bytes; false on any error.
 bool Escribir_Todo(int fd, const std::string& datos);
 
-// The one way every file is read: the whole file (or its first `maximo` bytes) into `datos`.
-// False, with errno set, when it cannot be read or is no regular file (a FIFO or a device named
-// as a document must not hang or feed the program).
+// The one way every file is read: the whole file into `datos`, when it holds no more than
+// `maximo` bytes. A reader passes the largest file its kind can be, so that a larger one costs
+// neither time nor memory: its size is looked at before a byte is read, and no more than
+// `maximo` + 1 bytes are ever read (a file that grows past `maximo` while it is read is caught by
+// that one byte); either gives false with errno EFBIG and `datos` empty. False, with errno set,
+// also when it cannot be read or is no regular file (a FIFO or a device named as a document must
+// not hang or feed the program).
 bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t maximo = SIZE_MAX);
 
 // A file read whole by Leer_Fichero_Entero, offered to the readers that take a C stream as a
@@ -54,14 +58,16 @@ class Fichero_Leido {
   ~Fichero_Leido();
   Fichero_Leido(const Fichero_Leido&) = delete;
   Fichero_Leido& operator=(const Fichero_Leido&) = delete;
-  // False when the file could not be read.
+  // False when the file could not be read; Error() then tells why (EFBIG: larger than `maximo`).
   explicit operator bool() const { return flujo_ != nullptr; }
+  int Error() const { return error_; }
   std::FILE* Flujo() const { return flujo_; }
   const std::string& Bytes() const { return datos_; }
 
  private:
   std::string datos_;
   std::FILE* flujo_ = nullptr;
+  int error_ = 0;
 };
 
 // Who may read a replaced file, and what a symbolic link in its place means.

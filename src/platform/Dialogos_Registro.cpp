@@ -42,6 +42,10 @@ const char* Nombre_Respuesta(Respuesta_Dialogo respuesta) {
 
 namespace {
 
+// The largest answers file read: a line of a few words for each dialog of a run, far fewer than
+// this; a larger file is no script of answers and is not read.
+constexpr size_t Tam_Maximo_Respuestas = size_t{1} << 20;
+
 std::optional<Respuesta_Dialogo> Leer_Respuesta(const std::string& linea) {
   QString t = QString::fromUtf8(linea).trimmed().toLower();
   if (t == "aceptar" || t == "ok") return Respuesta_Dialogo::Aceptar;
@@ -72,7 +76,7 @@ std::string Utf8(const std::string& texto) { return A_Pantalla(texto).toUtf8().t
 bool Dialogos_Registro::Siguiente_Respuesta(std::string& linea) {
   size_t n = usadas_++;
   std::string todo;
-  if (!Leer_Fichero_Entero(fichero_ + ".respuestas", todo)) return false;
+  if (!Leer_Fichero_Entero(fichero_ + ".respuestas", todo, Tam_Maximo_Respuestas)) return false;
   size_t p = 0;
   for (size_t i = 0; i < n; ++i) {
     p = todo.find('\n', p);

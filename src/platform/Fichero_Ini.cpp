@@ -118,9 +118,10 @@ Motivo_Ini_Ilegible Leer_Fichero(const std::string& ruta, std::string& texto, bo
   texto.clear();
   utf8 = false;
   if (ruta.empty()) return Motivo_Ini_Ilegible::Ninguno;
-  if (!Leer_Fichero_Entero(ruta, texto, Fichero_Ini::kTamanoMaximo + 1)) {
+  if (!Leer_Fichero_Entero(ruta, texto, Fichero_Ini::kTamanoMaximo)) {
     texto.clear();
     if (errno == ENOENT || errno == ENOTDIR) return Motivo_Ini_Ilegible::Ninguno;
+    if (errno == EFBIG) return Motivo_Ini_Ilegible::Demasiado_Grande;
     return Motivo_Ini_Ilegible::Inaccesible;
   }
   const Motivo_Ini_Ilegible motivo = Texto_De_Bytes(texto, utf8);

@@ -44,7 +44,9 @@ enum class Motivo_Ini_Ilegible {
 class Fichero_Ini {
  public:
   static constexpr size_t kLongitudMaxima = 2047;
-  // Far beyond a settings or profile file (tens of KB); a larger one is a hostile file.
+  // The largest ini file read or written. A settings or profile file is tens of KB and the
+  // language file, with every text in seven languages, some hundreds; no write makes a file
+  // larger, so a larger one is none the program made, and it is refused before it is read.
   static constexpr size_t kTamanoMaximo = 1u << 20;
 
   explicit Fichero_Ini(std::string ruta) : ruta_(std::move(ruta)) {}

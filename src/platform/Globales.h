@@ -56,6 +56,9 @@ extern uint32_t Color_Barra_Progreso;        // Windows BGR 0xA3D9F3
 // logo search at start set them)
 extern uint8_t Sin_Logo;          // 1: no logo; 0: the picture in Fichero_Logo
 extern std::string Fichero_Logo;  // full path of the stored logo picture
+// The largest logo picture taken: the largest part the report's word-processor package holds
+// (10 MiB). A larger one could go into no report, so it is refused when chosen and never read.
+constexpr size_t Tam_Maximo_Logo = size_t{10} << 20;
 
 // Localised program-wide texts
 extern std::string Texto_Medidor_Ocupado;

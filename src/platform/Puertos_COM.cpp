@@ -94,11 +94,12 @@ std::string Ruta_Puerto_COM(int numero) {
         return d[0] == '/' ? d : Carpeta_Puertos() + "/" + d;
       }
     } else if (S_ISREG(st.st_mode)) {
-      std::ifstream f(entrada);
-      std::string linea;
-      std::getline(f, linea);
-      linea = Recortar(linea);
-      if (!linea.empty()) return linea;
+      // A file that holds a device's path: a path and its line end at most, else none.
+      std::string texto;
+      if (Leer_Fichero_Entero(entrada, texto, PATH_MAX + 2)) {
+        const std::string linea = Recortar(texto.substr(0, texto.find('\n')));
+        if (!linea.empty()) return linea;
+      }
     }
   }
   return Ruta_Por_Defecto(numero);

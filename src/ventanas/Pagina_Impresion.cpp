@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "Carpetas.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
 #include "Reloj.h"
@@ -92,7 +93,10 @@ std::string Fecha_Pie_Impresion() {
 }
 
 Imagen_Lienzo Imagen_Fichero(const std::string& ruta) {
-  auto imagen = std::make_shared<QImage>(Ruta_A_Pantalla(ruta));
+  // A page draws the logo or a program picture, never a file larger than a logo may be.
+  std::string bytes;
+  if (!Leer_Fichero_Entero(ruta, bytes, Tam_Maximo_Logo)) return {};
+  auto imagen = std::make_shared<QImage>(QImage::fromData(QByteArray::fromStdString(bytes)));
   if (imagen->isNull()) return {};
   return {ruta, std::move(imagen)};
 }

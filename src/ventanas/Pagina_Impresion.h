@@ -102,5 +102,6 @@ class TImpresion_Pagina {
 
 // The footer date of today: "dd/mm/yyyy", or "mm/dd/yyyy" in the North-American region.
 std::string Fecha_Pie_Impresion();
-// A picture file loaded for the page (a bitmap or a JPEG); no picture when it cannot be read.
+// A picture file loaded for the page (a bitmap or a JPEG); no picture when it cannot be read or
+// is larger than a logo may be (Tam_Maximo_Logo), which is then not read.
 Imagen_Lienzo Imagen_Fichero(const std::string& ruta);

@@ -25,6 +25,7 @@
 #include "Carpetas.h"
 #include "Fallos_Escritura.h"
 #include "Constructor_Logs.h"
+#include "Coste_Lectura.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
 #include "Dialogo_Renombrar.h"
@@ -250,6 +251,29 @@ TEST_F(Documentos, FicheroIlegibleAvisaYNoDejaVentana) {
   principal->AbrirVentana(Fichero("roto.M7X", {1, 2, 3}));
   EXPECT_TRUE(Ventanas().empty());
   EXPECT_EQ(Mensajes(), std::vector<std::string>(4, Texto_Fichero_Corrupto));
+}
+
+// A file larger than the largest of its kind (3 GiB, a hole throughout) is refused before it is
+// read, with the same notice; the window open before stays as it was, the only one. So is a file
+// with the memories extension that holds no memories-and-macros file (zeros), even with no meter
+// known, which used to open as an empty window.
+TEST_F(Documentos, FicheroMayorQueSuClaseOSinSuMarcaAvisaYNoDejaVentana) {
+  principal->AbrirVentana(Fichero("antes.Q7X", Fichero_Logs_Ejemplo(2)));
+  ASSERT_EQ(Ventanas().size(), 1u);
+  TVentana_Documento* antes = Ventanas()[0];
+  std::vector<std::string> ficheros;
+  for (const char* nombre : {"grande.Q7X", "grande.G7X", "grande.C7X", "grande.M7X"}) {
+    ficheros.push_back(Carpeta + nombre);
+    ASSERT_TRUE(Crear_Fichero_Disperso(ficheros.back(), uint64_t{3} << 30));
+  }
+  ficheros.push_back(Fichero("ceros.M7X", std::vector<uint8_t>(150000, 0)));
+  for (const std::string& f : ficheros) {
+    SCOPED_TRACE(f);
+    Guion.Limpiar();
+    principal->AbrirVentana(f);
+    EXPECT_EQ(Ventanas(), std::vector<TVentana_Documento*>{antes});
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Fichero_Corrupto});
+  }
 }
 
 TEST_F(Documentos, MemosMacrosCortadoEnSusTablasOMemoriasEsIlegible) {

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "Carpetas.h"
+#include "Coste_Lectura.h"
 #include "Datos_Personales.h"
 #include "Dialogos_Guion.h"
 #include "Fichero_Ini.h"
@@ -377,7 +378,12 @@ TEST_F(ConfigPersonal, FormatoNoValido) {
   Escribir(Fuera("roto.jpg"), "\xFF\xD8\xFF\xE0 y nada m\xE1s");
   Imagen("foto.jpeg", "JPG");
   Imagen("png_disfrazado.bmp", "PNG");
-  for (const char* nombre : {"logo.gif", "roto.BMP", "roto.jpg", "foto.jpeg", "png_disfrazado.bmp"}) {
+  // A picture larger than a report can hold (10 MiB) is refused before it is read: a 3 GiB file
+  // chosen by mistake costs nothing.
+  for (const char* nombre : {"grande.BMP", "grande.JPG"})
+    ASSERT_TRUE(Crear_Fichero_Disperso(Fuera(nombre), uint64_t{3} << 30));
+  for (const char* nombre : {"logo.gif", "roto.BMP", "roto.jpg", "foto.jpeg", "png_disfrazado.bmp", "grande.BMP",
+                             "grande.JPG"}) {
     TVentana_Configuracion v;
     v.show();
     v.CheckBox1->setChecked(false);
@@ -392,6 +398,9 @@ TEST_F(ConfigPersonal, FormatoNoValido) {
     EXPECT_EQ(Sin_Logo, 1) << nombre;
     EXPECT_TRUE(v.Logo_Elegido().empty()) << nombre;
   }
+  // Nor is it ever copied.
+  for (const char* nombre : {"grande.BMP", "grande.JPG"}) EXPECT_FALSE(Reemplazar_Logo(Fuera(nombre))) << nombre;
+  EXPECT_TRUE(Ficheros_Datos().empty());
 }
 
 TEST_F(ConfigPersonal, UnFormatoRechazadoNoSustituyeAlLogoGuardado) {
@@ -551,7 +560,7 @@ TEST_F(ConfigPersonal, LecturaJpeg) {
     for (int i = 0; i < 16 * 8; ++i) pixeles.insert(pixeles.end(), c.pixel.begin(), c.pixel.end());
     const std::string ruta = Fuera(std::string(c.nombre) + ".jpg");
     Escribir_JPEG(ruta, 16, 8, c.componentes, c.espacio, pixeles);
-    const QImage imagen = Leer_JPEG(ruta);
+    const QImage imagen = Leer_JPEG(ruta, Tam_Maximo_Logo);
     ASSERT_FALSE(imagen.isNull()) << c.nombre;
     EXPECT_EQ(imagen.size(), QSize(16, 8)) << c.nombre;
     const QColor p = imagen.pixelColor(5, 3);
@@ -560,8 +569,8 @@ TEST_F(ConfigPersonal, LecturaJpeg) {
     EXPECT_NEAR(p.blue(), c.esperado.blue(), 3) << c.nombre;
   }
   Escribir(Fuera("basura.jpg"), kGif);
-  EXPECT_TRUE(Leer_JPEG(Fuera("basura.jpg")).isNull());
-  EXPECT_TRUE(Leer_JPEG(Fuera("no_existe.jpg")).isNull());
+  EXPECT_TRUE(Leer_JPEG(Fuera("basura.jpg"), Tam_Maximo_Logo).isNull());
+  EXPECT_TRUE(Leer_JPEG(Fuera("no_existe.jpg"), Tam_Maximo_Logo).isNull());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Datalogs_memos.h"
 #include "Datalogs_planes.h"
 #include "Fichero_backup.h"
+#include "Fichero_memosmacros.h"
 #include "Formato_Planes.h"
 #include "Globales.h"
 #include "Memoria_Medidor.h"
@@ -338,7 +339,9 @@ Resultado_Lector Leer_Cabecera_MemosMacros(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
   Resultado_Lector r;
   Informe e;
-  // Kind 1 (memories-and-macros head) gives the result; kind 0 (plan-file head) runs too.
+  // Both kinds run; the one the magic names gives the result: kind 0 (plan-file head, as a
+  // backup has) for the plan-file magic, kind 1 (memories-and-macros head) for any other.
+  const bool marca_planes = tam >= Tam_Marca && std::memcmp(datos, Marca_Planes, Tam_Marca) == 0;
   for (int tipo : {1, 0}) {
     FILE_Unico f(std::fopen(fichero.Ruta().c_str(), "rb"));
     if (!f) {
@@ -347,7 +350,7 @@ Resultado_Lector Leer_Cabecera_MemosMacros(const uint8_t* datos, size_t tam) {
     }
     auto store = std::make_unique<TDatalogs_planes>();
     const int resultado = store->Abrir_Fichero_MemosMacros(f.get(), tipo, "");
-    if (tipo == 1) {
+    if (tipo == (marca_planes ? 0 : 1)) {
       r.resultado = resultado;
       r.aceptado = resultado >= 0;
     }
@@ -491,20 +494,15 @@ Resultado_Lector Leer_B7X(const uint8_t* datos, size_t tam) {
 
 Resultado_Lector Leer_M7X(const uint8_t* datos, size_t tam) {
   Fichero_Memoria fichero(datos, tam);
-  FILE_Unico f(std::fopen(fichero.Ruta().c_str(), "rb"));
-  Resultado_Lector r;
-  Informe e;
-  if (!f) {
-    r.incoherencia = "the bytes could not be opened";
-    return r;
-  }
   auto planes = std::make_unique<TDatalogs_planes>();
   TDatalogs_memos* memos = &Memos_Vacios();
-  r.resultado = planes->Abrir_Fichero_MemosMacros(f.get(), 1, "");
-  if (r.resultado >= 0) r.resultado = memos->Leer_Tablas_Fichero(f.get());
-  if (r.resultado >= 0) r.resultado = memos->Leer_Memorias_Fichero(f.get());
-  if (r.resultado >= 0) r.resultado = memos->Leer_Macros_Fichero(f.get());
-  r.aceptado = r.resultado == 1;
+  Resultado_Lector r;
+  Informe e;
+  r.resultado = Leer_Fichero_MemosMacros(*planes, *memos, fichero.Ruta(), "");
+  r.aceptado = r.resultado == MemosMacros_Leido;
+  if (r.resultado != MemosMacros_Leido && r.resultado != MemosMacros_Ilegible &&
+      r.resultado != MemosMacros_Otro_Modelo)
+    e << "a result the opener does not know; ";
   Coherencia_Planes(*planes, e);
   Coherencia_Memos(*memos, e);
   r.incoherencia = e.Texto();

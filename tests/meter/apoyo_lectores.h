@@ -58,8 +58,9 @@ std::string Revisar_Planes(TDatalogs_planes& store, bool leido);
 
 // Slots_GLogs: the graph-log bitmap (32 bytes), the graph bitmap (40 bytes), the used graph-log
 // slots (262 bytes each) and the used graph slots (832 bytes each), as the download reads them.
-// M7X: read as it is read: read in full when the head and the tables and memories parts are
-// complete (the macros part may be short).
+// M7X: read by the memories window's reader: read in full when the head and the tables and
+// memories parts are complete (the macros part may be short), or when the file ends after its
+// head (saved without memories).
 // B7X: read by the backup loader's reader for a meter identified as Identidad_Medidor_B7X; read
 // only when all four parts are there in full.
 // Area_Planes: the bytes from 0x1E0000 on, as the meter keeps them.

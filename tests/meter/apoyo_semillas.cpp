@@ -196,7 +196,10 @@ Semilla Semilla_M7X() {
   const Partes_Memos p;
   b = b + p.tablas + p.memorias + p.macros;
   const size_t memorias = cabeza + p.tablas.size(), macros = memorias + p.memorias.size();
-  return {"tres_planes", b, {{macros, b.size()}}, {cabeza, memorias, macros}};
+  // It reads when it ends after its magic and identity, as the head's reader allows, or after
+  // the head's plan part (saved without memories).
+  return {"tres_planes", b, {{Cabecera_Fichero, Cabecera_Fichero}, {cabeza, cabeza}, {macros, b.size()}},
+          {cabeza, memorias, macros}};
 }
 
 // A backup: the plan-file magic, the identity of the meter it was made from, the plan part with

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Carpeta_Prueba.h"
+#include "Coste_Lectura.h"
 #include "Fallos_Escritura.h"
 #include "Globales.h"
 
@@ -313,6 +314,39 @@ TEST(Carpetas, FicheroLeidoComoFlujo) {
   EXPECT_EQ(std::fgetc(vacio.Flujo()), EOF);
   EXPECT_FALSE(Fichero_Leido(carpeta.Fichero("fifo.M7X")));
   EXPECT_FALSE(Fichero_Leido(carpeta.Fichero("no.M7X")));
+}
+
+// A file is read whole up to the largest size its reader names and refused past it, before a
+// byte is read when its size already says so. A file that grows while it is read says nothing
+// by its size: a file of the kernel's is such a file (its size reads 0, its bytes are many), and
+// of it no more than the largest size and one byte are read.
+TEST(Carpetas, NadaSeLeeMasAllaDelMaximo) {
+  Carpeta_Prueba carpeta;
+  carpeta.Escribir("diez.Q7X", "0123456789");
+  std::string datos;
+  EXPECT_TRUE(Leer_Fichero_Entero(carpeta.Fichero("diez.Q7X"), datos, 10));
+  EXPECT_EQ(datos, "0123456789");
+  EXPECT_FALSE(Leer_Fichero_Entero(carpeta.Fichero("diez.Q7X"), datos, 9));
+  EXPECT_EQ(errno, EFBIG);
+  EXPECT_TRUE(datos.empty());
+  Fichero_Leido grande(carpeta.Fichero("diez.Q7X"), 9);
+  EXPECT_FALSE(grande);
+  EXPECT_EQ(grande.Error(), EFBIG);
+
+  const std::string creciente = "/proc/self/status";
+  ASSERT_TRUE(Leer_Fichero_Entero(creciente, datos));
+  ASSERT_GT(datos.size(), 100u);
+  const Coste_Lectura coste = Medir_Lectura(
+      [&] {
+        std::string leido;
+        return Leer_Fichero_Entero(creciente, leido, 16) ? 1 : errno;
+      },
+      size_t{1} << 20);
+  ASSERT_TRUE(coste.terminada) << coste.fallo;
+  EXPECT_EQ(coste.resultado, EFBIG);
+  // The 17 bytes, and the first reading of the measure's own counter.
+  EXPECT_GE(coste.bytes_leidos, 17u);
+  EXPECT_LE(coste.bytes_leidos, 17u + 4096u);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// What reading a file costs, measured by the kernel rather than by a clock, so that a test shows
+// the same on a busy machine as on a quiet one: the reader runs in a child process whose address
+// space may grow by no more than a given number of bytes (an allocation past it fails there, as
+// it would on a machine without that memory), and the bytes it reads are the kernel's own count
+// of the child's read calls (/proc/self/io, "rchar").
+//
+//   const Coste_Lectura c = Medir_Lectura([&] { return store.Abrir_Fichero(ruta); }, maximo + holgura);
+//   EXPECT_TRUE(c.terminada) << c.fallo;     // no allocation refused, no crash
+//   EXPECT_LE(c.bytes_leidos, maximo + 1);
+#pragma once
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <string>
+
+struct Coste_Lectura {
+  bool terminada = false;     // the reader returned in the child
+  std::string fallo;          // why it did not
+  int resultado = 0;          // what the reader gave
+  uint64_t bytes_leidos = 0;  // bytes the child's read calls gave while the reader ran
+};
+
+namespace coste_lectura {
+
+// A number field of a /proc file ("VmSize:", "rchar:"), read with system calls and the stack
+// alone, so that it can be read under the child's limit; 0 when it is not there.
+inline uint64_t Campo_Proc(const char* fichero, const char* campo) {
+  char texto[4096];
+  const int fd = open(fichero, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  const ssize_t n = read(fd, texto, sizeof texto - 1);
+  close(fd);
+  if (n <= 0) return 0;
+  texto[n] = '\0';
+  const char* p = std::strstr(texto, campo);
+  return p ? std::strtoull(p + std::strlen(campo), nullptr, 10) : 0;
+}
+
+struct Informe_Hijo {
+  int estado;  // 1 returned, 2 an allocation refused, 3 another exception
+  int resultado;
+  uint64_t bytes;
+};
+
+}  // namespace coste_lectura
+
+// Runs `leer` in a child whose address space may grow by `memoria` bytes from what it holds when
+// `leer` starts.
+inline Coste_Lectura Medir_Lectura(const std::function<int()>& leer, size_t memoria) {
+  using namespace coste_lectura;
+  Coste_Lectura coste;
+  int tubo[2];
+  if (pipe(tubo) != 0) {
+    coste.fallo = "no pipe";
+    return coste;
+  }
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    close(tubo[0]);
+    Informe_Hijo informe{};
+#if !defined(__SANITIZE_ADDRESS__)
+    // (Under AddressSanitizer the sanitizer's own mappings fit no such limit: there only the bytes
+    // read are counted.)
+    const uint64_t espacio = Campo_Proc("/proc/self/status", "VmSize:") * 1024;
+    const rlimit limite{espacio + memoria, espacio + memoria};
+    setrlimit(RLIMIT_AS, &limite);
+#endif
+    const uint64_t antes = Campo_Proc("/proc/self/io", "rchar:");
+    try {
+      informe.resultado = leer();
+      informe.estado = 1;
+    } catch (const std::bad_alloc&) {
+      informe.estado = 2;
+    } catch (...) {
+      informe.estado = 3;
+    }
+    informe.bytes = Campo_Proc("/proc/self/io", "rchar:") - antes;
+    const ssize_t escrito = write(tubo[1], &informe, sizeof informe);
+    _exit(escrito == ssize_t(sizeof informe) ? 0 : 1);
+  }
+  close(tubo[1]);
+  if (hijo < 0) {
+    close(tubo[0]);
+    coste.fallo = "no child";
+    return coste;
+  }
+  Informe_Hijo informe{};
+  size_t hecho = 0;
+  while (hecho < sizeof informe) {
+    const ssize_t n = read(tubo[0], reinterpret_cast<char*>(&informe) + hecho, sizeof informe - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    hecho += size_t(n);
+  }
+  close(tubo[0]);
+  int estado = 0;
+  while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
+  }
+  if (hecho < sizeof informe) {
+    coste.fallo = WIFSIGNALED(estado) ? "the reader was ended by signal " + std::to_string(WTERMSIG(estado))
+                                      : "the reader ended without an answer";
+    return coste;
+  }
+  coste.resultado = informe.resultado;
+  coste.bytes_leidos = informe.bytes;
+  if (informe.estado == 2)
+    coste.fallo = "the reader asked for more memory than " + std::to_string(memoria) + " bytes";
+  else if (informe.estado == 3)
+    coste.fallo = "the reader threw";
+  else
+    coste.terminada = true;
+  return coste;
+}
+
+// A file of `tam` bytes that takes no room on the disk (a hole throughout), as large as a test
+// needs it; false when it cannot be made.
+inline bool Crear_Fichero_Disperso(const std::string& ruta, uint64_t tam) {
+  const int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool bien = ftruncate(fd, off_t(tam)) == 0;
+  return close(fd) == 0 && bien;
+}
