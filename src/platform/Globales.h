@@ -60,8 +60,5 @@ extern std::string Fichero_Logo;  // full path of the stored logo picture
 // Localised program-wide texts
 extern std::string Texto_Medidor_Ocupado;
 
-// Hand-over
-extern bool Fichero_Pendiente;  // a file name was handed to the program
-
 // Back to the values every run starts with (tests use it between cases).
 void Reiniciar_Globales();
