@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -109,8 +108,6 @@ Origen_Documento Origen(TVentanaPrincipal& principal, const std::string& nombre,
   std::copy(std::begin(Nombres_Zona), std::end(Nombres_Zona), o.Nombres_Zona.begin());
   return o;
 }
-
-QPointer<TVentanaPrincipal> pendiente_de_;
 }  // namespace
 
 // ---- Services ----
@@ -200,25 +197,4 @@ void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre) 
   if (nombre == "0" || Operacion_Medidor::En_Curso()) return;
   principal.Cambiar_Estado_Menu(true);
   Operacion_En_Curso = false;
-}
-
-// ---- Hand-over while busy ----
-
-void Guardar_Fichero_Pendiente(TVentanaPrincipal& principal, const std::string& fichero) {
-  principal.Fichero_a_Abrir = fichero;
-  Fichero_Pendiente = true;
-  pendiente_de_ = &principal;
-}
-
-void Abrir_Fichero_Pendiente(TVentanaPrincipal& principal) {
-  if (pendiente_de_ != &principal || principal.Fichero_a_Abrir.empty()) return;
-  // After the operation has finished with its own clean-up (it clears Operacion_En_Curso after
-  // turning the interface on).
-  QTimer::singleShot(0, &principal, [p = &principal] {
-    if (Operacion_En_Curso || Pregunta_Fichero_Abierto || pendiente_de_ != p) return;
-    const std::string fichero = p->Fichero_a_Abrir;
-    p->Fichero_a_Abrir.clear();
-    pendiente_de_ = nullptr;
-    if (!fichero.empty()) p->Abrir_Entregado(fichero);
-  });
 }

@@ -34,8 +34,3 @@ void Abrir_DataLogs_Descargados(TVentanaPrincipal& principal, const std::vector<
 void Abrir_GraphLogs_Descargados(TVentanaPrincipal& principal, const std::vector<int>& filas);
 void Abrir_PlanesCanales(TVentanaPrincipal& principal, const std::string& nombre);
 void Abrir_MemosMacros(TVentanaPrincipal& principal, const std::string& nombre);
-
-// A file handed over by a second start while a meter operation runs waits for its end.
-void Guardar_Fichero_Pendiente(TVentanaPrincipal& principal, const std::string& fichero);
-// Called when the interface is turned on again: opens a waiting file once no operation runs.
-void Abrir_Fichero_Pendiente(TVentanaPrincipal& principal);

@@ -54,13 +54,6 @@ void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
     VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
 }
 
-void Unir_Entregas(TVentanaPrincipal& principal, TServidor_Instancia& servidor) {
-  QObject::connect(&principal, &TVentanaPrincipal::Apertura_Iniciada, &servidor, &TServidor_Instancia::Retener);
-  // Once the opening has returned to the event loop: its caller may still act on the window.
-  QObject::connect(&principal, &TVentanaPrincipal::Apertura_Terminada, &servidor, &TServidor_Instancia::Soltar,
-                   Qt::QueuedConnection);
-}
-
 void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
   // In the order the rest of the program expects.
   Form_progreso_lectura_planes = new TForm_progreso_lectura_planes(principal);
@@ -115,7 +108,10 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
   TServidor_Instancia servidor;
   servidor.Al_Recibir = Recibir_Entrega;
   TInstancia_Unica instancia;
-  if (instancia.Decidir(primer_argumento, servidor) != Resultado_Entrega::Sin_Primera) {
+  const Resultado_Entrega entrega = instancia.Decidir(primer_argumento, servidor);
+  if (entrega != Resultado_Entrega::Sin_Primera) {
+    if (entrega == Resultado_Entrega::Sin_Respuesta && !Senal_De_Cierre_Recibida())
+      qWarning("Single instance: the running program did not take the file in time: %s", primer_argumento.c_str());
     // A later start has nothing of its own to keep: a signal simply ends it, its notice too.
     Cerrar_Al_Recibir_Senal([] { std::_Exit(0); });
     if (primer_argumento.empty() && !Senal_De_Cierre_Recibida()) ShowMessage("Quelto ir already running");
@@ -134,18 +130,16 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     Atender_Senal_Arranque();
 
     auto* principal = new TVentanaPrincipal;
-    Unir_Entregas(*principal, servidor);
     Atender_Senal_Arranque();
     QObject::connect(principal, &TVentanaPrincipal::Cerrada, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     if (auto* qt = dynamic_cast<Dialogos_Qt*>(&Dialogos_Programa())) qt->Poner_Ventana(principal);
     Crear_Ventanas_Sesion(principal);
     Atender_Senal_Arranque();
-    principal->FormCreate();
     principal->showMaximized();
     Atender_Senal_Arranque();
-    // Later starts that came during this one are taken once the window has opened the file of
-    // the command line (FormShow, queued by the show).
+    // Later starts that came during this one are taken once the window has queued the file of
+    // its command line (FormShow, queued by the show): that file opens first.
     QTimer::singleShot(0, &servidor, &TServidor_Instancia::Atender);
     app.exec();
   } catch (const std::exception& e) {

@@ -5,7 +5,6 @@
 #include <string>
 
 class QApplication;
-class TServidor_Instancia;
 class TVentanaPrincipal;
 
 // Returns the program's exit code. `primer_argumento` is the file to open, empty when none.
@@ -15,7 +14,6 @@ int WinMain(QApplication& app, const std::string& primer_argumento);
 // the main window, and tests that walk every window do the same).
 void Crear_Ventanas_Sesion(TVentanaPrincipal* principal);
 
-// What the running instance does with a hand-over from a later start.
+// What the running instance does with a hand-over from a later start: the main window queues its
+// file (it opens once the program is free), and the program comes back from minimised.
 void Recibir_Entrega(uint32_t dwData, const std::string& texto);
-// Hand-overs reach the main window through `servidor`, and wait while the window opens a file.
-void Unir_Entregas(TVentanaPrincipal& principal, TServidor_Instancia& servidor);

@@ -46,6 +46,7 @@
 #include "Ajustes_Ilegibles.h"
 #include "Configuracion_Inicial.h"
 #include "Fichero_Ini.h"
+#include "Ficheros_Entregados.h"
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
 #include "Dialogos.h"
@@ -131,7 +132,8 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   Image2->hide();
 
   // 2. Members.
-  Fichero_a_Abrir.clear();
+  Ficheros_a_Abrir = new TFicheros_Entregados([this] { return Ocupado_Para_Entregas(); },
+                                              [this](const std::string& f) { Abrir_Entregado(f); }, this);
   Extensiones_Documento.clear();
 
   // 3. The locale's decimal separator, kept for the spreadsheet exports.
@@ -513,10 +515,6 @@ void TVentanaPrincipal::Poner_Textos() {
 
 // ---- Start and hand-over ----
 
-void TVentanaPrincipal::FormCreate() {
-  if (!Primer_Argumento.empty()) Fichero_Pendiente = true;
-}
-
 void TVentanaPrincipal::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   Colocar_Panel_Backup();
@@ -528,17 +526,8 @@ void TVentanaPrincipal::showEvent(QShowEvent* e) {
 }
 
 void TVentanaPrincipal::FormShow() {
-  if (!Primer_Argumento.empty()) {
-    Fichero_a_Abrir = Primer_Argumento;
-    Fichero_Pendiente = true;
-  }
-  if (Fichero_Pendiente && !Pregunta_Fichero_Abierto) {
-    if (isMinimized()) showMaximized();
-    // A copy: the opening lets events run, which may hand over another file.
-    const std::string fichero = Fichero_a_Abrir;
-    AbrirVentana(fichero);
-  }
-  Fichero_a_Abrir.clear();
+  // Later starts are heard only from now on (Atender): the command line's file is the first.
+  Ficheros_a_Abrir->Entregar(Primer_Argumento);
   if (Splash) {
     delete Splash;
     Splash = nullptr;
@@ -547,13 +536,19 @@ void TVentanaPrincipal::FormShow() {
 
 void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
   if (dwData != 700) return;
-  Fichero_a_Abrir = lpData;
-  if (Fichero_a_Abrir.empty() || Pregunta_Fichero_Abierto) return;
-  // A meter operation owns the interface: the file opens when it ends.
-  if (Operacion_En_Curso) return Guardar_Fichero_Pendiente(*this, lpData);
-  Fichero_Pendiente = true;
-  Abrir_Entregado(Fichero_a_Abrir);
-  Fichero_a_Abrir.clear();
+  // Whatever the program is doing (a meter operation, a notice, the same-file question, another
+  // opening), the file waits its turn behind those handed over before it.
+  Ficheros_a_Abrir->Entregar(lpData);
+}
+
+bool TVentanaPrincipal::Ocupado_Para_Entregas() const {
+  return Operacion_Medidor::En_Curso() || Interfaz_Apagada || aperturas_ > 0 || Pregunta_Fichero_Abierto;
+}
+
+TVentanaPrincipal::Apertura::Apertura(TVentanaPrincipal& principal) : v_(principal) { ++v_.aperturas_; }
+
+TVentanaPrincipal::Apertura::~Apertura() {
+  if (--v_.aperturas_ == 0) v_.Ficheros_a_Abrir->Revisar();
 }
 
 void TVentanaPrincipal::Abrir_Entregado(const std::string& fichero) {
@@ -627,6 +622,8 @@ bool Guardar_Ajustes_Cierre() {
 }  // namespace
 
 void TVentanaPrincipal::FormClose() {
+  // No file opens any more, not even behind the notice below.
+  Ficheros_a_Abrir->Abandonar();
   // The program still ends: the settings are only what this run would have remembered. A file
   // that cannot be read was named at start and is left as it is.
   if (!Guardar_Ajustes_Cierre() && Comprobar_Ajustes_Legibles(Ajustes_Ilegibles_Avisados))
@@ -652,6 +649,7 @@ void TVentanaPrincipal::Terminar_Programa(Fin_Programa fin) {
     FormClose();
     emit Cerrada();
   } else {
+    Ficheros_a_Abrir->Abandonar();
     // What the windows' own closes would write: the level unit of an open viewer, then the
     // program's settings.
     for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {
@@ -836,7 +834,7 @@ void TVentanaPrincipal::Cambiar_Estado_Menu(bool habilitado) {
   Cambiar_Estado_Ventanas_Seguidas(habilitado);
   if (!habilitado) return;
   if (volver) Devolver_Documento_Elegido();
-  Abrir_Fichero_Pendiente(*this);
+  Ficheros_a_Abrir->Revisar();
 }
 
 void TVentanaPrincipal::Devolver_Documento_Elegido() {
@@ -857,6 +855,7 @@ void TVentanaPrincipal::Interfaz_Tras_Abrir() {
 }
 
 void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
+  const Apertura apertura(*this);
   if (!Existe_Fichero(fichero)) {
     ShowMessage(Texto_No_Existe);
     Interfaz_Tras_Abrir();
@@ -886,15 +885,6 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
   size_t i = 0;
   while (i < Extensiones_Documento.size() && Extensiones_Documento[i] != extension) ++i;
   const QList<QMdiSubWindow*> antes = Area_Documentos->subWindowList();
-  struct Apertura {
-    TVentanaPrincipal& v;
-    explicit Apertura(TVentanaPrincipal& principal) : v(principal) {
-      if (v.aperturas_++ == 0) emit v.Apertura_Iniciada();
-    }
-    ~Apertura() {
-      if (--v.aperturas_ == 0) emit v.Apertura_Terminada();
-    }
-  } apertura(*this);
   switch (i) {
     case 0: case 3: Abrir_DataLogs(fichero); break;
     case 1: case 4: Abrir_GraphLogs(fichero); break;

@@ -27,6 +27,7 @@ class QToolBar;
 class QToolButton;
 class TDatosMedidor;
 class TDatalogs_interfaz;
+class TFicheros_Entregados;
 class TActualizaciones;
 struct Perfiles_Medidor;
 struct Tipo_GLog;
@@ -37,13 +38,28 @@ class TVentanaPrincipal : public QMainWindow {
   explicit TVentanaPrincipal(QWidget* Owner = nullptr);
   ~TVentanaPrincipal() override;
 
-  // Hand-over (a second start) and first show
+  // Hand-over (a second start) and first show: the file joins the files waiting to open
+  // (Ficheros_a_Abrir), the command line's first.
   void WMCopyData(uint32_t dwData, const std::string& lpData);
-  // Opens a file handed over from outside (a second start, the file manager), now or after the
-  // meter operation it waited for: the program comes to the front with the document active.
+  // Opens a file handed over from outside (a second start, the file manager, the command line):
+  // the program comes to the front with the document active.
   void Abrir_Entregado(const std::string& fichero);
-  void FormCreate();
   void FormShow();
+  // Whether something keeps a file handed over from opening now: a meter operation, an opening
+  // under way, the interface off for an operation (modal boxes are seen by the queue itself).
+  bool Ocupado_Para_Entregas() const;
+  // A document's opening under way, from its question to its window shown or its notice: files
+  // handed over meanwhile wait for its end. Openings may nest (a menu used during one).
+  class Apertura {
+   public:
+    explicit Apertura(TVentanaPrincipal& principal);
+    ~Apertura();
+    Apertura(const Apertura&) = delete;
+    Apertura& operator=(const Apertura&) = delete;
+
+   private:
+    TVentanaPrincipal& v_;
+  };
 
   // Window events
   bool FormCloseQuery();
@@ -138,7 +154,8 @@ class TVentanaPrincipal : public QMainWindow {
   std::unique_ptr<Perfiles_Medidor> Perfiles;
   const Tipo_GLog* GLogs_Medidor = nullptr;
   int Num_GLogs_Medidor = 0;
-  std::string Fichero_a_Abrir;
+  // The files handed to the program, waiting in order until it is free to open them.
+  TFicheros_Entregados* Ficheros_a_Abrir;
   uint8_t Configuracion_Medidor[255] = {};
   std::vector<std::string> Extensiones_Documento;
 
@@ -194,11 +211,6 @@ class TVentanaPrincipal : public QMainWindow {
  signals:
   // The window has closed: the program ends.
   void Cerrada();
-  // A file's opening begins and has ended. A document window lets events run while it is built
-  // (its panels slide): a file handed over meanwhile waits for the end, so that it never opens in
-  // the middle of another (Unir_Entregas).
-  void Apertura_Iniciada();
-  void Apertura_Terminada();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -221,7 +233,7 @@ class TVentanaPrincipal : public QMainWindow {
   // buttons before it.
   int Izquierda_Boton_Info(int deseada) const;
   bool mostrada_ = false;
-  int aperturas_ = 0;  // openings under way, one inside another when a menu runs during one
+  int aperturas_ = 0;  // openings under way (Apertura)
   // The interface is off, and the document window to give back when it is on again.
   bool Interfaz_Apagada = false;
   QPointer<QMdiSubWindow> Documento_Elegido;

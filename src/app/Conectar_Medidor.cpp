@@ -12,6 +12,7 @@
 #include "Busqueda_Puerto.h"
 #include "Conexion.h"
 #include "Datos_Medidor.h"
+#include "Ficheros_Entregados.h"
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Limites_En_Vigor.h"
@@ -86,8 +87,11 @@ void Enganchar_Ventana_Principal(TVentanaPrincipal& ventana) {
     else
       v->unsetCursor();
   };
+  // What a file handed over during the operation waited for.
+  interfaz.Operacion_Terminada = [v] { v->Ficheros_a_Abrir->Revisar(); };
   Poner_Interfaz_Operaciones(std::move(interfaz));
   ventana.DatosMedidor->Abrir_Documento = [v](int tipo, const std::vector<int>& filas) {
+    const TVentanaPrincipal::Apertura apertura(*v);
     switch (tipo) {
       case 1: Abrir_DataLogs_Descargados(*v, filas); break;
       case 2: Abrir_GraphLogs_Descargados(*v, filas); break;

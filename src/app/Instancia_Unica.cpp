@@ -181,15 +181,9 @@ void TServidor_Instancia::Atender() {
   Despachar();
 }
 
-void TServidor_Instancia::Retener() { ++retenciones_; }
-
-void TServidor_Instancia::Soltar() {
-  if (retenciones_ > 0 && --retenciones_ == 0) Despachar();
-}
-
 void TServidor_Instancia::Despachar() {
-  // In the order they came; a frame handed on may start a hold of its own, which the rest wait for.
-  while (Puede_Entregar() && !retenidas_.empty()) {
+  // In the order they came.
+  while (!retenidas_.empty()) {
     const QPointer<QLocalSocket> s = retenidas_.front();
     retenidas_.pop_front();
     if (s) Datos(s);
@@ -208,8 +202,8 @@ void TServidor_Instancia::Nueva_Conexion() {
       continue;
     }
     QPointer<QLocalSocket> p(s);
-    // A frame that arrived while the program was busy may still wait behind this timer in the
-    // same round of events: it is read before the connection is given up.
+    // A frame that arrived while the program was still starting may still wait behind this timer
+    // in the same round of events: it is read before the connection is given up.
     QTimer::singleShot(Espera_Trama_ms, s, [this, p] {
       if (!p || p->property("atendida").toBool() || p->property("retenida").toBool()) return;
       p->waitForReadyRead(0);
@@ -288,7 +282,7 @@ Resultado_Entrega TInstancia_Unica::Decidir(const std::string& argumento,
   }
   cliente.write(Trama_Entrega(argumento));
   if (!cliente.waitForBytesWritten(2000)) return Resultado_Entrega::Sin_Respuesta;
-  // The first instance answers once it has opened the file or shown its messages.
+  // The first instance answers once it has taken the file in: it opens it when it is free.
   if (cliente.bytesAvailable() == 0 &&
       (!Esperar_Descriptor_O_Senal(int(cliente.socketDescriptor()), POLLIN, espera_ms) ||
        (!cliente.waitForReadyRead(0) && cliente.bytesAvailable() == 0)))

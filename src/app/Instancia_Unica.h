@@ -1,7 +1,8 @@
 // One instance per user and display. The first start listens on a local socket that only its
 // user can reach; a later start hands its file argument over that socket in the frame the
 // program has always used (a 32-bit dwData of 700, a 32-bit cbData of 500, then a 500-byte
-// zero-terminated text) and waits until the first instance has dealt with it.
+// zero-terminated text) and waits until the first instance has taken it in; the first instance
+// opens it once it is free (Ficheros_Entregados.h).
 #pragma once
 #include <QByteArray>
 #include <QLocalSocket>
@@ -56,9 +57,8 @@ enum class Resultado_Entrega {
 // The listening side. Each complete, valid frame goes to `Al_Recibir` on the user-interface
 // thread; the peer gets one byte back once it returned. Peers of another user, frames of a wrong
 // size and peers that stay silent are dropped. Later starts that come before `Atender` (while
-// the program is still starting), or while a hold is on (`Retener`, until as many `Soltar`: an
-// opening that lets events run), wait, their frames read but not handed on, so that each is
-// answered only once it has been dealt with, and never in the middle of something else.
+// the program is still starting) wait, their frames read but not handed on until then, in the
+// order they came.
 class TServidor_Instancia : public QObject {
   Q_OBJECT
  public:
@@ -68,20 +68,17 @@ class TServidor_Instancia : public QObject {
   bool Escuchar(const std::string& nombre);
   std::string Error() const;
   void Atender();
-  void Retener();
-  void Soltar();
   std::function<void(uint32_t dwData, const std::string& texto)> Al_Recibir;
   int Espera_Trama_ms = 5000;
 
  private:
-  bool Puede_Entregar() const { return atendiendo_ && retenciones_ == 0; }
+  bool Puede_Entregar() const { return atendiendo_; }
   void Despachar();
   void Nueva_Conexion();
   void Datos(QLocalSocket* s);
   QLocalServer* servidor_;
   bool atendiendo_ = false;
-  int retenciones_ = 0;
-  std::deque<QPointer<QLocalSocket>> retenidas_;  // whole frames that wait for the hold to end
+  std::deque<QPointer<QLocalSocket>> retenidas_;  // whole frames that wait for Atender
 };
 
 // Decides which instance this start is. The decision is made under a lock, so two starts at the

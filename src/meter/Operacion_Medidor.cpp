@@ -136,4 +136,5 @@ void Operacion_Medidor::Terminar() {
     Operacion_En_Curso = false;
   }
   guardia = false;
+  if (Interfaz().Operacion_Terminada) Interfaz().Operacion_Terminada();
 }

@@ -27,6 +27,7 @@
 struct Interfaz_Operaciones {
   std::function<void(bool habilitada)> Cambiar_Estado_Menu = {};  // the toolbar, frame and children
   std::function<void(bool espera)> Cursor_Espera = {};            // the main window's hourglass
+  std::function<void()> Operacion_Terminada = {};  // every operation's very end, the guard's too
 };
 // Hooks the main window in; an empty value unhooks it (operations then touch no window).
 void Poner_Interfaz_Operaciones(Interfaz_Operaciones interfaz);

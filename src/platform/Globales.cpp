@@ -34,7 +34,6 @@ std::string Fichero_Logo;
 std::string Texto_Medidor_Ocupado;
 int Num_Planes_Terrestres_0 = 0;
 int Num_Planes_Terrestres_1 = 0;
-bool Fichero_Pendiente = false;
 
 void Reiniciar_Globales() {
   Codigo_Idioma.clear();
@@ -57,7 +56,6 @@ void Reiniciar_Globales() {
   Estado_Aplicacion.clear();
   Estado_Firmware = "0";
   Estado_Planes = "0";
-  Fichero_Pendiente = false;
   Num_Planes_Terrestres_0 = 0;
   Num_Planes_Terrestres_1 = 0;
 }

@@ -63,8 +63,5 @@ constexpr size_t Tam_Maximo_Logo = size_t{10} << 20;
 // Localised program-wide texts
 extern std::string Texto_Medidor_Ocupado;
 
-// Hand-over
-extern bool Fichero_Pendiente;  // a file name was handed to the program
-
 // Back to the values every run starts with (tests use it between cases).
 void Reiniciar_Globales();

@@ -24,6 +24,8 @@
 #include "Beta2.h"
 #include "Carpeta_Prueba.h"
 #include "Datos_Medidor.h"
+#include "Esperas_Prueba.h"
+#include "Ficheros_Entregados.h"
 #include "Textos_Principal.h"
 #include "Ventana_Antenas.h"
 
@@ -331,22 +333,20 @@ TEST_F(Ventana_Principal_Prueba, AyudaAbreLaPaginaDeLaCarpetaDelPrograma) {
   EXPECT_EQ(Guion.Ultima().texto, Carpeta_Programa() + "DOCS/IT/01031010_000_IT.pdf");
 }
 
+// A file handed over opens in a round of events of its own; another dwData, or an empty text,
+// opens nothing.
 TEST_F(Ventana_Principal_Prueba, EntregaDeUnFichero) {
   TVentanaPrincipal& v = Crear();
+  v.WMCopyData(701, Carpeta + "otro.Q7X");
+  v.WMCopyData(700, "");
   v.WMCopyData(700, Carpeta + "no_existe.Q7X");
+  EXPECT_TRUE(Guion.Llamadas().empty());
+  ASSERT_TRUE(Esperar_Hasta([&] {
+    QApplication::processEvents();
+    return v.Ficheros_a_Abrir->Pendientes().empty();
+  }));
   ASSERT_EQ(Guion.Llamadas().size(), 1u);
   EXPECT_EQ(Guion.Ultima().texto, "The specificied file does not exist");
-  EXPECT_TRUE(Fichero_Pendiente);
-  EXPECT_TRUE(v.Fichero_a_Abrir.empty());
-
-  // Another dwData, an empty text, or the same-file question open: nothing happens.
-  Guion.Limpiar();
-  v.WMCopyData(701, Carpeta + "no_existe.Q7X");
-  v.WMCopyData(700, "");
-  Pregunta_Fichero_Abierto = true;
-  v.WMCopyData(700, Carpeta + "otro.Q7X");
-  EXPECT_TRUE(Guion.Llamadas().empty());
-  EXPECT_EQ(v.Fichero_a_Abrir, Carpeta + "otro.Q7X");
 }
 
 TEST_F(Ventana_Principal_Prueba, UnFicheroYaAbiertoPreguntaAntes) {

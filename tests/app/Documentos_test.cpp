@@ -24,6 +24,7 @@
 #include "Carpeta_Prueba.h"
 #include "Carpetas.h"
 #include "Fallos_Escritura.h"
+#include "Ficheros_Entregados.h"
 #include "Constructor_Logs.h"
 #include "Coste_Lectura.h"
 #include "Datalogs_interfaz.h"
@@ -1074,6 +1075,11 @@ TEST_F(Documentos, UnFicheroRechazadoDejaActivaLaVentanaElegida) {
          otro_programa.activateWindow();
          ASSERT_TRUE(QTest::qWaitForWindowActive(&otro_programa, Limite_Espera_Ms));
          principal->WMCopyData(700, f);
+         // It opens in a round of events of its own, still behind the other program.
+         ASSERT_TRUE(Esperar_Hasta([&] {
+           Procesar_Eventos();
+           return principal->Ficheros_a_Abrir->Pendientes().empty();
+         }));
          otro_programa.hide();
        }},
   };

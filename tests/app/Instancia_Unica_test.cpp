@@ -30,8 +30,10 @@
 #include "Constructor_Logs.h"
 #include "Esperas_Prueba.h"
 #include "Fichero_Ini.h"
+#include "Ficheros_Entregados.h"
 #include "Instancia_Unica.h"
 #include "Registro_Avisos.h"
+#include "Segundo_Arranque.h"
 
 namespace {
 
@@ -74,27 +76,6 @@ TEST(Trama_Entrega, SoloTramasExactas) {
   EXPECT_EQ(dw, 701u);
 }
 
-// A later start seen from the socket: sends raw bytes and reads the answer, on its own thread
-// so that the server can run on this one. `escrito`, when given, is set once the bytes are sent.
-std::string Enviar_Crudo(const std::string& ruta, const QByteArray& bytes, std::atomic<bool>* escrito = nullptr) {
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un dir{};
-  dir.sun_family = AF_UNIX;
-  std::snprintf(dir.sun_path, sizeof dir.sun_path, "%s", ruta.c_str());
-  std::string respuesta;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&dir), sizeof dir) == 0) {
-    [[maybe_unused]] ssize_t n = write(fd, bytes.constData(), bytes.size());
-    if (escrito) *escrito = true;
-    timeval espera{Limite_Espera_Ms / 1000, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
-    char c;
-    if (read(fd, &c, 1) == 1) respuesta.assign(1, c);
-  }
-  close(fd);
-  if (escrito) *escrito = true;
-  return respuesta;
-}
-
 TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   Carpeta_Ejecucion carpeta;  // a socket's path must be short, wherever TMPDIR points
   ASSERT_TRUE(carpeta.Valida());
@@ -106,18 +87,7 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   ASSERT_TRUE(servidor.Escuchar(ruta));
   servidor.Atender();
 
-  auto enviar = [&](const QByteArray& bytes) {
-    std::string respuesta;
-    std::atomic<bool> hecho = false;
-    std::thread hilo([&] {
-      respuesta = Enviar_Crudo(ruta, bytes);
-      hecho = true;
-    });
-    // The sender's own bound ends this too.
-    while (!hecho) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    hilo.join();
-    return respuesta;
-  };
+  auto enviar = [&](const QByteArray& bytes) { return Entregar_Por_Socket(ruta, bytes); };
   EXPECT_EQ(enviar(Trama_Entrega("/tmp/x.G7X")), "\x01");
   EXPECT_EQ(enviar(Trama_Entrega("a") + "extra"), "");
   // A peer that stops sending is dropped once the wait for its frame is over: a short wait here,
@@ -131,7 +101,8 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
 
 // A file handed over while the main window opens another waits for that opening to end: the
 // data-log window lets events run while it is built, and a hand-over taken then would open in
-// the middle of it (the same file twice, without the question). Then it meets the question.
+// the middle of it (the same file twice, without the question). The later start ends once the
+// file is taken in; the file then meets the question.
 class Entrega_Durante_Apertura : public Carpeta_Prueba {};
 
 TEST_F(Entrega_Durante_Apertura, EsperaAQueLaAperturaTermine) {
@@ -145,8 +116,7 @@ TEST_F(Entrega_Durante_Apertura, EsperaAQueLaAperturaTermine) {
   ASSERT_TRUE(servidor.Escuchar(ruta));
   {
     TVentanaPrincipal principal;
-    servidor.Al_Recibir = [&](uint32_t dw, const std::string& t) { principal.WMCopyData(dw, t); };
-    Unir_Entregas(principal, servidor);
+    servidor.Al_Recibir = Recibir_Entrega;
     servidor.Atender();
     // The later start's frame lies in the socket before the opening begins.
     std::atomic<bool> escrito = false, hecho = false;
@@ -160,7 +130,8 @@ TEST_F(Entrega_Durante_Apertura, EsperaAQueLaAperturaTermine) {
     principal.AbrirVentana(logs);
     EXPECT_EQ(principal.Area_Documentos->subWindowList().size(), 1);
     EXPECT_TRUE(Guion.Llamadas().empty());
-    while (!hecho) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!hecho || !principal.Ficheros_a_Abrir->Pendientes().empty())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     hilo.join();
     EXPECT_EQ(respuesta, "\x01");
     ASSERT_EQ(Guion.Llamadas().size(), 1u);
@@ -335,14 +306,14 @@ TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
   ASSERT_TRUE(primero.waitForStarted(Limite_Espera_Ms));
   ASSERT_TRUE(Esperar_Fichero(Socket));
 
-  // A later start ends once the first has dealt with its file, the notice included, even when
-  // it comes while the first is still starting.
+  // A later start ends once the first has taken its file in, even when it comes while the first
+  // is still starting; the first then deals with it.
   QProcess segundo;
   segundo.setProcessEnvironment(Entorno("segundo.log"));
   segundo.start(QUELTO_EJECUTABLE, {QString::fromStdString(Carpeta + "no_existe.Q7X")});
   ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
   EXPECT_EQ(segundo.exitCode(), 0);
-  EXPECT_NE(Leer("primero.log").find("The specificied file does not exist"), std::string::npos);
+  EXPECT_TRUE(Esperar_Texto_En_Fichero(Carpeta + "primero.log", "The specificied file does not exist"));
   EXPECT_EQ(Leer("segundo.log"), "");
 
   segundo.start(QUELTO_EJECUTABLE, {});
@@ -367,8 +338,8 @@ TEST_F(Programa_Real, SigtermConUnMensajeAbiertoTerminaYGuardaLosAjustes) {
 
   // A file handed over that does not exist: the first instance says so in a box that nobody
   // closes. It takes a frame off the socket only once it has started, and opens the box in the
-  // same round of events: once the frame has left the socket, the box is open or opening, and
-  // the signal is served in the box's own loop.
+  // next round of events: once the frame has left the socket, the box is open or about to open,
+  // and the signal is served in the box's own loop or just before it.
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un dir{};
   dir.sun_family = AF_UNIX;

@@ -129,7 +129,8 @@ Fin Terminar(pid_t pid) {
 }
 
 // The hand-over of a file that does not exist, which the running program answers with a box
-// that nobody closes; returns once the program has taken it (the box is then open).
+// that nobody closes; returns once the program has taken it (the box opens in its next round of
+// events).
 int Abrir_Caja(const Programa& p) {
   while (access(p.Socket().c_str(), F_OK) != 0) usleep(5000);
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

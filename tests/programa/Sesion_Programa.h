@@ -41,7 +41,6 @@
 inline TVentanaPrincipal* Arrancar_Sesion() {
   auto* principal = new TVentanaPrincipal;
   Crear_Ventanas_Sesion(principal);
-  principal->FormCreate();
   return principal;
 }
 

@@ -170,7 +170,6 @@ class Textos_Ventanas : public Entorno_Conexion, public ::testing::WithParamInte
     Ventana_Canal = new TVentana_Canal(&v);
     Ventana_LogErrores = new TVentana_LogErrores(&v);
     Ventana_Antenas = new TVentana_Antenas(v.Antenas, v.Antenas_Carga, &v);
-    v.FormCreate();
     v.showMaximized();
     comprobar_textos::Procesar_Eventos();
     Maximizar_En_Su_Marco(v);
@@ -611,7 +610,6 @@ class Area_Documentos : public Textos_Ventanas {
   }
   TVentanaPrincipal& Mostrar_Principal() {
     TVentanaPrincipal& v = Crear_Ventana();
-    v.FormCreate();
     v.showMaximized();
     comprobar_textos::Procesar_Eventos();
     return v;
