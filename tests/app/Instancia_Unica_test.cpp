@@ -316,6 +316,16 @@ TEST_F(Programa_Real, SegundoArranqueEntregaAlPrimeroYCerrarGuardaLosAjustes) {
   EXPECT_TRUE(Esperar_Texto_En_Fichero(Carpeta + "primero.log", "The specificied file does not exist"));
   EXPECT_EQ(Leer("segundo.log"), "");
 
+  // A file named from the later start's own folder is the one opened, not one of that name in
+  // the first's folder: this one is no data log, and is refused as such.
+  std::filesystem::create_directories(Carpeta + "otra");
+  std::ofstream(Carpeta + "otra/roto.Q7X") << "no";
+  segundo.setWorkingDirectory(QString::fromStdString(Carpeta + "otra"));
+  segundo.start(QUELTO_EJECUTABLE, {"roto.Q7X"});
+  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
+  EXPECT_EQ(segundo.exitCode(), 0);
+  EXPECT_TRUE(Esperar_Texto_En_Fichero(Carpeta + "primero.log", "Data is corrupt"));
+
   segundo.start(QUELTO_EJECUTABLE, {});
   ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
   EXPECT_NE(Leer("segundo.log").find("Quelto ir already running"), std::string::npos);
