@@ -122,6 +122,15 @@ class Documento_Xml {
   bool independiente_ = false;
 };
 
+// What the trees of a part take, as the bound on a package's trees counts it: a new node, as
+// allocated, with its place in its parent's list; a copy of a node and what it holds (names, texts
+// and values are shared with the copy, not copied).
+uint64_t Memoria_Nodo_Nuevo();
+uint64_t Memoria_Copia(const Nodo_Xml& nodo);
+// Adds `bytes` to what the trees of a package take, or refuses the part past their bound (Limite,
+// too large, naming the part) leaving `memoria` as it was.
+void Contar_Memoria_Arboles(uint64_t& memoria, uint64_t bytes, const std::string& parte);
+
 // A new text node.
 std::unique_ptr<Nodo_Xml> Nuevo_Texto(const QString& texto);
 // The text with every character that XML 1.0 cannot hold taken out (controls other than tab,

@@ -77,6 +77,9 @@ class Lector_Xml_Lineal {
   bool Independiente() const { return independiente_; }
   // Start tags read so far.
   uint64_t Elementos() const { return elementos_; }
+  // The bytes its tables of the prefixes and namespaces met so far take: they last as long as the
+  // reader, however many of them have gone out of scope.
+  uint64_t Memoria_Tablas() const { return memoria_tablas_; }
 
   // Namespaces are numbered as they are met: 0 is none, and one number stands for one URI however
   // often it is declared.
@@ -151,6 +154,7 @@ class Lector_Xml_Lineal {
   Limites_Xml limites_;
   uint64_t max_elementos_;
   uint64_t elementos_ = 0;
+  uint64_t memoria_tablas_ = 0;
   std::vector<std::string_view> abiertos_;  // qualified names of the open elements
   std::vector<Declaracion_Espacio> declaraciones_;  // the declarations in scope, innermost last
   // Each prefix met and its number; by number, its innermost declaration in scope.

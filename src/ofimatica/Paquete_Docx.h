@@ -38,6 +38,10 @@ class Paquete_Docx {
 
   // Marks a part's tree as changed, so saving writes it.
   void Cambiado(const Documento_Xml& xml);
+  // A part's tree is about to grow by `bytes` (rows, cells, texts the layer puts in): counted with
+  // the trees read, against their one bound; past it the part is refused as too large, and the
+  // tree must not grow.
+  void Crecer(const Documento_Xml& xml, uint64_t bytes);
 
   // A floating picture anchored in the primary footer's first paragraph, in front of the text, at
   // the given place (relative to the column and to the paragraph) and size, in points. PNG and

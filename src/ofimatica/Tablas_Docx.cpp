@@ -130,8 +130,7 @@ std::vector<int> Anchos_Columnas(const Nodo_Xml* tabla) {
   return r;
 }
 
-Nodo_Xml* Anhadir_Fila_Tabla(Documento_Xml& xml, Nodo_Xml* tabla) {
-  Nodo_Xml* ultima = Filas_Tabla(tabla).back();
+Nodo_Xml* Anhadir_Fila_Tabla(Documento_Xml& xml, Nodo_Xml* ultima) {
   auto fila = xml.Nuevo_Elemento(W_NS, "tr", "w");
   fila->nombre = ultima->nombre;
   fila->atributos = ultima->atributos;
@@ -208,4 +207,51 @@ void Anhadir_Columna_Tabla(Documento_Xml& xml, Nodo_Xml* tabla) {
       Poner_Propiedad_Celda(tcpr, std::move(tcw));
     }
   }
+}
+
+namespace {
+
+// What Parrafo_Como(modelo) makes, and Celda_Vacia_Como.
+uint64_t Memoria_Parrafo_Como(const Nodo_Xml* modelo) {
+  uint64_t m = 2 * Memoria_Nodo_Nuevo();
+  if (modelo) {
+    if (const Nodo_Xml* ppr = modelo->Hijo(W_NS, "pPr")) m += Memoria_Copia(*ppr);
+    m += Memoria_Propiedades_Run(modelo);
+  }
+  return m;
+}
+
+uint64_t Memoria_Celda_Vacia(Nodo_Xml* modelo) {
+  uint64_t m = Memoria_Nodo_Nuevo() + Memoria_Parrafo_Como(Primer_Parrafo(modelo));
+  if (const Nodo_Xml* tcpr = modelo->Hijo(W_NS, "tcPr")) m += Memoria_Copia(*tcpr);
+  return m;
+}
+
+}  // namespace
+
+uint64_t Crecimiento_Fila(const Nodo_Xml* ultima) {
+  uint64_t m = Memoria_Nodo_Nuevo();
+  for (const auto& h : ultima->hijos) {
+    if (Es_W(h.get(), "tblPrEx") || Es_W(h.get(), "trPr"))
+      m += Memoria_Copia(*h);
+    else if (Es_W(h.get(), "tc"))
+      m += Memoria_Celda_Vacia(h.get());
+  }
+  return m;
+}
+
+uint64_t Crecimiento_Columna(Nodo_Xml* tabla) {
+  uint64_t m = 2 * Memoria_Nodo_Nuevo();
+  for (Nodo_Xml* fila : Filas_Tabla(tabla)) {
+    std::vector<Nodo_Xml*> celdas = Celdas_Fila(fila);
+    // The new cell, and each cell's new width.
+    if (!celdas.empty()) m += Memoria_Celda_Vacia(celdas.back()) + (celdas.size() + 1) * 2 * Memoria_Nodo_Nuevo();
+  }
+  return m;
+}
+
+uint64_t Crecimiento_Celda(Nodo_Xml* celda, const QString& texto) {
+  uint64_t m = Memoria_Parrafo_Como(Primer_Parrafo(celda)) + 3 * Memoria_Nodo_Nuevo() + 2 * uint64_t(texto.size());
+  for (QChar c : texto) m += c == u'\r' || c == u'\n' || c == u'\t' ? 3 * Memoria_Nodo_Nuevo() : 0;
+  return m;
 }
