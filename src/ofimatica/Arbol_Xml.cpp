@@ -21,9 +21,10 @@ constexpr uint64_t MEMORIA_MAXIMA = 128ull << 20;
 constexpr uint64_t Bloque(uint64_t bytes) { return std::max<uint64_t>(32, (bytes + 8 + 15) & ~uint64_t(15)); }
 // A node, with its place in its parent's list (which grows by doubling: up to two places).
 constexpr uint64_t MEMORIA_NODO = Bloque(sizeof(Nodo_Xml)) + 2 * sizeof(void*);
-// A list of attributes, made to its size; a list of children's own block.
-uint64_t Memoria_Atributos(size_t n) { return n ? Bloque(n * sizeof(Atributo_Xml)) : 0; }
-constexpr uint64_t MEMORIA_LISTA = 32;
+// A list of attributes, made to its size, with its size and room; a list of children's block with
+// them (its places are counted with the children).
+uint64_t Memoria_Atributos(size_t n) { return n ? Bloque(8 + n * sizeof(Atributo_Xml)) : 0; }
+constexpr uint64_t MEMORIA_LISTA = Bloque(8);
 // A string of the toolkit read from `bytes` of UTF-8: it is made as long as the bytes (each could be
 // a character), with its header and a terminating character.
 uint64_t Memoria_Texto(uint64_t bytes) { return bytes ? Bloque(16 + 2 * (bytes + 1)) : 0; }
@@ -288,7 +289,7 @@ void Nodo_Xml::Poner_Atributo(const QString& nombre_escrito, const QString& espa
 }
 
 void Nodo_Xml::Quitar_Atributo(const QString& espacio, const char* nombre_local) {
-  std::erase_if(atributos, [&](const Atributo_Xml& a) {
+  erase_if(atributos, [&](const Atributo_Xml& a) {
     return a.Local() == QLatin1StringView(nombre_local) && a.Uri() == espacio;
   });
 }

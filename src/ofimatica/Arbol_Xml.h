@@ -20,8 +20,12 @@
 #include <QExplicitlySharedDataPointer>
 #include <QSharedData>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,107 @@ struct Nombre_Xml : QSharedData {
 };
 using Nombre_Compartido = QExplicitlySharedDataPointer<Nombre_Xml>;
 Nombre_Compartido Nuevo_Nombre(const QString& escrito, const QString& uri, const QString& local);
+
+// A list held by one pointer, as each node holds its attributes and its children: most nodes have
+// none of either, and a node is the tree's most numerous allocation. Its size and room are kept in
+// its block; it grows by doubling. Otherwise used as a std::vector is.
+template <class T>
+class Lista_Xml {
+ public:
+  using value_type = T;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  Lista_Xml() = default;
+  Lista_Xml(std::initializer_list<T> elementos) {
+    reserve(elementos.size());
+    for (const T& e : elementos) push_back(e);
+  }
+  Lista_Xml(const Lista_Xml& otra) {
+    reserve(otra.size());
+    for (const T& e : otra) push_back(e);
+  }
+  Lista_Xml(Lista_Xml&& otra) noexcept : b_(std::exchange(otra.b_, nullptr)) {}
+  Lista_Xml& operator=(const Lista_Xml& otra) {
+    if (this != &otra) *this = Lista_Xml(otra);
+    return *this;
+  }
+  Lista_Xml& operator=(Lista_Xml&& otra) noexcept {
+    std::swap(b_, otra.b_);
+    return *this;
+  }
+  ~Lista_Xml() { Liberar(); }
+
+  size_t size() const { return b_ ? b_->tamano : 0; }
+  bool empty() const { return size() == 0; }
+  size_t capacity() const { return b_ ? b_->capacidad : 0; }
+  T* begin() { return b_ ? Datos() : nullptr; }
+  T* end() { return begin() + size(); }
+  const T* begin() const { return b_ ? Datos() : nullptr; }
+  const T* end() const { return begin() + size(); }
+  T& operator[](size_t i) { return Datos()[i]; }
+  const T& operator[](size_t i) const { return Datos()[i]; }
+  T& front() { return Datos()[0]; }
+  T& back() { return Datos()[size() - 1]; }
+  const T& back() const { return Datos()[size() - 1]; }
+
+  void reserve(size_t n) {
+    if (n <= capacity()) return;
+    Bloque* nuevo = static_cast<Bloque*>(::operator new(sizeof(Bloque) + n * sizeof(T)));
+    nuevo->tamano = uint32_t(size());
+    nuevo->capacidad = uint32_t(n);
+    T* destino = reinterpret_cast<T*>(nuevo + 1);
+    for (size_t i = 0; i < size(); ++i) {
+      new (destino + i) T(std::move(Datos()[i]));
+      Datos()[i].~T();
+    }
+    if (b_) ::operator delete(b_);
+    b_ = nuevo;
+  }
+  template <class... A>
+  T& emplace_back(A&&... a) {
+    if (size() == capacity()) reserve(capacity() ? 2 * capacity() : 1);
+    T* e = new (Datos() + b_->tamano) T(std::forward<A>(a)...);
+    ++b_->tamano;
+    return *e;
+  }
+  void push_back(const T& e) { emplace_back(e); }
+  void push_back(T&& e) { emplace_back(std::move(e)); }
+  T* insert(T* donde, T&& e) {
+    const size_t i = size_t(donde - begin());
+    emplace_back(std::move(e));
+    std::rotate(begin() + i, end() - 1, end());
+    return begin() + i;
+  }
+  T* erase(T* desde, T* hasta) {
+    T* fin = std::move(hasta, end(), desde);
+    for (T* x = fin; x != end(); ++x) x->~T();
+    if (b_) b_->tamano = uint32_t(fin - begin());
+    return desde;
+  }
+  T* erase(T* donde) { return erase(donde, donde + 1); }
+  void clear() { erase(begin(), end()); }
+  template <class P>
+  friend size_t erase_if(Lista_Xml& l, P predicado) {
+    T* fin = std::remove_if(l.begin(), l.end(), predicado);
+    const size_t quitados = size_t(l.end() - fin);
+    l.erase(fin, l.end());
+    return quitados;
+  }
+
+ private:
+  struct alignas(T) Bloque {
+    uint32_t tamano, capacidad;
+  };
+  T* Datos() const { return reinterpret_cast<T*>(b_ + 1); }
+  void Liberar() {
+    if (!b_) return;
+    clear();
+    ::operator delete(b_);
+    b_ = nullptr;
+  }
+  Bloque* b_ = nullptr;
+};
 
 struct Atributo_Xml {
   Atributo_Xml(Nombre_Compartido nombre_, QString valor_) : nombre(std::move(nombre_)), valor(std::move(valor_)) {}
@@ -48,14 +153,14 @@ struct Atributo_Xml {
 };
 
 struct Nodo_Xml {
-  enum class Tipo { Elemento, Texto, Comentario, Instruccion };
+  enum class Tipo : uint8_t { Elemento, Texto, Comentario, Instruccion };
 
-  Tipo tipo = Tipo::Elemento;
+  Nodo_Xml* padre = nullptr;
   Nombre_Compartido nombre;  // element; instruction: its target as `escrito`; null for others
   QString texto;             // text, comment, instruction data
-  std::vector<Atributo_Xml> atributos;
-  std::vector<std::unique_ptr<Nodo_Xml>> hijos;
-  Nodo_Xml* padre = nullptr;
+  Lista_Xml<Atributo_Xml> atributos;
+  Lista_Xml<std::unique_ptr<Nodo_Xml>> hijos;
+  Tipo tipo = Tipo::Elemento;
 
   // Of an element: its name as written ("w:tbl"), its namespace and its local name; empty for
   // other nodes.

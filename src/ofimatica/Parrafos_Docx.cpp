@@ -342,7 +342,7 @@ class Reemplazo {
       size_t j = i;
       size_t nuevos = 0;
       for (; j < cambios_.size() && cambios_[j].t->padre == run; ++j) nuevos += cambios_[j].nodos.size();
-      std::vector<std::unique_ptr<Nodo_Xml>> hijos;
+      Lista_Xml<std::unique_ptr<Nodo_Xml>> hijos;
       hijos.reserve(run->hijos.size() + nuevos);
       size_t c = i;
       for (auto& h : run->hijos) {
@@ -519,7 +519,7 @@ std::unique_ptr<Nodo_Xml> Propiedades_Run(const Nodo_Xml* parrafo) {
   const Nodo_Xml* marca = ppr ? ppr->Hijo(W_NS, "rPr") : nullptr;
   if (!marca) return nullptr;
   auto rpr = marca->Copia();
-  std::erase_if(rpr->hijos, [](const std::unique_ptr<Nodo_Xml>& h) {
+  erase_if(rpr->hijos, [](const std::unique_ptr<Nodo_Xml>& h) {
     return Es_Uno_De(h.get(), {u"ins", u"del", u"moveFrom", u"moveTo", u"rPrChange"});
   });
   return rpr;

@@ -37,7 +37,7 @@ int Orden(const Nodo_Xml* n) {
 // Inserts a cell property where the schema puts it, replacing one of the same name.
 void Poner_Propiedad_Celda(Nodo_Xml* tcpr, std::unique_ptr<Nodo_Xml> propiedad) {
   int mia = Orden(propiedad.get());
-  std::erase_if(tcpr->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) { return Orden(h.get()) == mia; });
+  erase_if(tcpr->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) { return Orden(h.get()) == mia; });
   size_t i = 0;
   while (i < tcpr->hijos.size() && Orden(tcpr->hijos[i].get()) < mia) ++i;
   tcpr->Insertar(i, std::move(propiedad));
@@ -84,7 +84,7 @@ std::unique_ptr<Nodo_Xml> Celda_Vacia_Como(Documento_Xml& xml, Nodo_Xml* modelo,
   auto tc = xml.Nuevo_Elemento(W_NS, "tc", "w");
   if (const Nodo_Xml* tcpr = modelo->Hijo(W_NS, "tcPr")) {
     auto copia = tcpr->Copia();
-    std::erase_if(copia->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) {
+    erase_if(copia->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) {
       return Es_W(h.get(), "vMerge") || (sin_tramos && (Es_W(h.get(), "gridSpan") || Es_W(h.get(), "hMerge")));
     });
     tc->Anhadir(std::move(copia));
@@ -150,7 +150,7 @@ void Escribir_Celda(Documento_Xml& xml, Nodo_Xml* celda, const QString& texto) {
   Nodo_Xml* run = nullptr;
   auto p = Parrafo_Como(xml, Primer_Parrafo(celda), &run);
   Escribir_Texto_Run(xml, run, texto);
-  std::erase_if(celda->hijos, [](const std::unique_ptr<Nodo_Xml>& h) { return !Es_W(h.get(), "tcPr"); });
+  erase_if(celda->hijos, [](const std::unique_ptr<Nodo_Xml>& h) { return !Es_W(h.get(), "tcPr"); });
   celda->Anhadir(std::move(p));
 }
 

@@ -65,8 +65,15 @@ struct Caso_Hostil {
   // its body and the document saved; the body must then read with every occurrence replaced.
   std::string marcador{};
   std::string valor{};
+  // A template the whole report fills (Plantilla_Docx): an ICT2 installation with satellite
+  // reception, one branch and a fibre vertical, its report saved and read again; no part of it may
+  // be many times larger than the template's.
+  bool informe = false;
 };
 std::vector<Caso_Hostil> Casos_Hostiles();
+// The report of an ICT2 installation with satellite reception, one branch and a fibre vertical
+// over the template, saved as `destino`; the error's text when it fails (Informe_Hostil.cpp).
+std::string Hacer_Informe_Vivienda(const std::string& plantilla, const std::string& destino);
 // Reads a crafted file as Leer_Fichero_Hostil does, an answer without end included; a template
 // that the case fills is filled and saved as well.
 Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso);
@@ -98,6 +105,9 @@ std::string Parrafos_Con_Formato(int parrafos);
 // (several elements a word), and split by revision ids and proofing marks.
 std::string Parrafos_Con_Propiedades_Vacias(int parrafos);
 std::string Parrafos_Con_Revisiones(int parrafos);
+// The program's report template `plantilla` (the bytes of its .docx) with `xml` put into its main
+// part at the first place that holds `antes`.
+std::string Plantilla_Con(const std::string& plantilla, const std::string& antes, const std::string& xml);
 // The program's report template (the bytes of its .docx) with `parrafos` of Parrafos_Con_Formato
 // added before its section properties: what a company makes of it with its standard text.
 std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos);
