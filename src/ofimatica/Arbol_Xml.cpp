@@ -288,6 +288,15 @@ void Nodo_Xml::Poner_Atributo(const QString& nombre_escrito, const QString& espa
   atributos.push_back({nombre_escrito, espacio, nombre_local, valor});
 }
 
+void Nodo_Xml::Poner_Atributo(const Nombre_Compartido& nombre, const QString& valor) {
+  for (auto& a : atributos)
+    if (a.Nombre() == nombre->escrito) {
+      a.valor = valor;
+      return;
+    }
+  atributos.push_back({nombre, valor});
+}
+
 void Nodo_Xml::Quitar_Atributo(const QString& espacio, const char* nombre_local) {
   erase_if(atributos, [&](const Atributo_Xml& a) {
     return a.Local() == QLatin1StringView(nombre_local) && a.Uri() == espacio;

@@ -184,6 +184,7 @@ struct Nodo_Xml {
   QString Atributo(const QString& espacio, const char* nombre_local, bool* hay = nullptr) const;
   // Sets an attribute by its written name (replacing one of that name), keeping its place.
   void Poner_Atributo(const QString& nombre, const QString& uri, const QString& local, const QString& valor);
+  void Poner_Atributo(const Nombre_Compartido& nombre, const QString& valor);
   void Quitar_Atributo(const QString& espacio, const char* nombre_local);
 
   // Child handling; every insertion takes ownership and sets `padre`.

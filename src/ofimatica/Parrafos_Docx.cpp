@@ -122,10 +122,16 @@ uint64_t Caracteres(QStringView texto) {
   return bits;
 }
 
+// xml:space, one name for every w:t the layer writes.
+const Nombre_Compartido& Espacio_Xml() {
+  static const Nombre_Compartido nombre = Nuevo_Nombre(QStringLiteral("xml:space"), XML_NS, QStringLiteral("space"));
+  return nombre;
+}
+
 void Poner_Texto_T(Nodo_Xml* t, const QString& texto) {
   t->hijos.clear();
   if (!texto.isEmpty()) t->Anhadir(Nuevo_Texto(texto));
-  t->Poner_Atributo(QStringLiteral("xml:space"), XML_NS, QStringLiteral("space"), QStringLiteral("preserve"));
+  t->Poner_Atributo(Espacio_Xml(), QStringLiteral("preserve"));
 }
 
 // New WordprocessingML elements for a part, named as the part names its namespace. The elements of
@@ -232,14 +238,17 @@ class Reemplazo {
   Reemplazo(Documento_Xml& xml, const QString& buscado, const QString& texto, Trabajo_Reemplazo* trabajo)
       : w_(xml), buscado_(buscado), texto_(texto), partido_(Tiene_Control(texto)), trabajo_(trabajo) {}
 
-  // What the tree may grow by at each occurrence: the new text, and the nodes a w:t becomes
-  // (with its own text and its xml:space) when the replacement holds line ends or tabs.
-  uint64_t Crecimiento_Por_Ocurrencia() const {
-    uint64_t nodos = 2;  // the w:t's xml:space, counted as a node
+  // What the tree may grow by: at each occurrence, the text it adds and, for each line end or tab
+  // of the replacement, a break or tab and a new w:t with its text and xml:space; at each piece of
+  // a paragraph it changes, the xml:space that w:t may gain.
+  uint64_t Crecimiento(uint64_t ocurrencias, uint64_t piezas) const {
+    uint64_t nodos = 0;
     if (partido_)
-      for (QChar c : texto_) nodos += c == u'\r' || c == u'\n' || c == u'\t' ? 3 : 0;
-    return nodos * Memoria_Nodo_Nuevo() + 2 * uint64_t(texto_.size());
+      for (QChar c : texto_) nodos += c == u'\r' || c == u'\n' || c == u'\t' ? 4 : 0;
+    const uint64_t texto = 2 * uint64_t(std::max<qsizetype>(0, texto_.size() - buscado_.size()));
+    return ocurrencias * (nodos * Memoria_Nodo_Nuevo() + texto) + piezas * Memoria_Nodo_Nuevo();
   }
+  qsizetype Piezas_Leidas() const { return qsizetype(l_.trozos.size()); }
 
   // The occurrences in the paragraph of these pieces, kept for Aplicar.
   int Buscar(const std::vector<Pieza>& piezas) {
@@ -470,11 +479,15 @@ int Indice_Parrafos::Reemplazar(Documento_Xml& xml, const QString& buscado, cons
   auto puede = [&](const Entrada& e) { return (e.caracteres & buscados) == buscados; };
   // What the tree may grow by is known before anything changes: the occurrences are counted first.
   if (crecer) {
-    uint64_t ocurrencias = 0;
+    uint64_t ocurrencias = 0, piezas = 0;
     for (const Entrada& e : entradas_)
-      if (puede(e)) ocurrencias += uint64_t(r.Buscar(e.piezas));
+      if (puede(e))
+        if (const int aqui = r.Buscar(e.piezas)) {
+          ocurrencias += uint64_t(aqui);
+          piezas += uint64_t(r.Piezas_Leidas());
+        }
     if (ocurrencias == 0) return 0;
-    crecer(ocurrencias * r.Crecimiento_Por_Ocurrencia());
+    crecer(r.Crecimiento(ocurrencias, piezas));
   }
   int n = 0;
   for (Entrada& e : entradas_) {

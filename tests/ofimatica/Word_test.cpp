@@ -645,3 +645,48 @@ TEST_F(Documento_Prueba, ElDiarioCuentaCadaLlamadaYUnFalloEnCualquieraNoDejaInfo
 }
 
 }  // namespace
+
+namespace {
+
+// What the tree grows by counts against the bound of the package's trees, before it grows: a
+// replacement that would make a million pieces, and rows that copy a cell's large properties,
+// are refused naming the part, and leave the document as it was.
+TEST_F(Documento_Prueba, LoQueCreceElDocumentoCuentaEnSuLimiteAntesDeCrecer) {
+  std::string marcadores;
+  for (int i = 0; i < 1'000'000; ++i) marcadores += "{A}";
+  std::string propiedades;
+  for (int i = 0; i < 60'000; ++i) propiedades += "<w:cnfStyle/>";
+  const std::string fila = "<w:tr><w:tc><w:tcPr>" + propiedades + "</w:tcPr><w:p><w:r><w:t>x</w:t></w:r></w:p></w:tc></w:tr>";
+  Plantilla({.cuerpo = Parrafo_Xml(marcadores) + "<w:tbl><w:tblGrid><w:gridCol w:w=\"1000\"/></w:tblGrid>" + fila + "</w:tbl>"});
+  Word::Documento doc = Word::Abrir(plantilla);
+  const QString antes = doc.Texto();
+
+  auto refusal = [&](const std::function<void()>& f) {
+    auto e = Error_De(f);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
+    EXPECT_NE(std::string(e->what()).find("would take more than 128 MB"), std::string::npos) << e->what();
+    EXPECT_EQ(e->Rechazo().causa, Causa_Rechazo::Demasiado_Grande);
+    EXPECT_EQ(e->Rechazo().parte, "word/document.xml");
+    EXPECT_EQ(e->Rechazo().fichero, plantilla);
+  };
+  // Two lines for each of a million occurrences: five nodes each.
+  refusal([&] { doc.Reemplazar("{A}", "Mejor Toma\nR1"); });
+  EXPECT_EQ(doc.Texto(), antes);
+  // A word in their place only changes the text.
+  EXPECT_EQ(doc.Reemplazar("{A}", "B"), 1'000'000);
+
+  // Each new row copies the 60,000 cell properties: some rows fit, then one is refused whole.
+  Word::Tabla tabla = doc.Tabla(1);
+  int filas = 1;
+  auto e = Error_De([&] {
+    for (; filas < 1000; ++filas) tabla.Anhadir_Fila();
+  });
+  ASSERT_TRUE(e.has_value());
+  EXPECT_GT(filas, 2);
+  EXPECT_EQ(tabla.Numero_Filas(), filas);
+  refusal([&] { tabla.Anhadir_Fila(); });
+  EXPECT_EQ(tabla.Numero_Filas(), filas);
+}
+
+}  // namespace
