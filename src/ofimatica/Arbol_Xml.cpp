@@ -8,12 +8,13 @@
 
 namespace {
 
-// The memory the trees of one package may take together. Building a tree costs mostly the memory
-// it fills (on a laptop of slow page faults, some 7 ms a megabyte), so this bound keeps any
-// package within about a second, while a part of the largest size a package may hold (10 MiB)
-// that a word processor wrote is read: paragraphs of short runs, each with its own (even empty)
-// run properties, take up to some 110 MB. Parts made of far more elements a byte than any word
-// processor writes (a million empty elements in 9 MB take over 150 MB) are refused.
+// The memory the trees of one package may take together, as the allocator gives it (below).
+// Building a tree costs mostly the memory it fills, so this bound keeps any package within about a
+// second, and the program (some 160 MB with its own template) under 300 MB when a template is
+// refused at the bound, while a part of the largest size a package may hold (10 MiB) that a word
+// processor wrote is read: paragraphs of short runs, each with its own (even empty) run
+// properties, take up to some 105 MB. Parts made of far more elements a byte than any word
+// processor writes (1,500,000 empty paragraphs in 9 MB) are refused.
 constexpr uint64_t MEMORIA_MAXIMA = 128ull << 20;
 
 // What the tree's pieces really take, as the allocator gives them: a block holds the bytes asked
@@ -399,6 +400,7 @@ void Contar_Memoria_Arboles(uint64_t& memoria, uint64_t bytes, const std::string
 Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& parte, uint64_t* memoria_paquete) {
   Documento_Xml d;
   d.documento_ = std::make_unique<Nodo_Xml>();
+  d.bytes_leidos_ = bytes.size();
   uint64_t memoria = memoria_paquete ? *memoria_paquete : 0;
   // Each piece is counted before it is made: a tree past the bound is refused before it takes the
   // memory.
@@ -489,6 +491,7 @@ Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& p
 
 std::string Documento_Xml::Escribir() const {
   Escritor w;
+  w.salida.reserve(bytes_leidos_ + bytes_leidos_ / 16);
   if (declaracion_) {
     w.salida = independiente_ ? "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
                               : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";

@@ -226,6 +226,7 @@ class Documento_Xml {
   Nodo_Xml* raiz_ = nullptr;
   bool declaracion_ = false;
   bool independiente_ = false;
+  size_t bytes_leidos_ = 0;  // what is written back is about as long
 };
 
 // What the trees of a part take, as the bound on a package's trees counts it: a new node, as
