@@ -13,9 +13,9 @@ namespace {
 // second, and the program (some 160 MB with its own template) under 300 MB when a template is
 // refused at the bound, while a part of the largest size a package may hold (10 MiB) that a word
 // processor wrote is read: paragraphs of short runs, each with its own (even empty) run
-// properties, take up to some 105 MB. Parts made of far more elements a byte than any word
+// properties, take up to some 104 MB. Parts made of far more elements a byte than any word
 // processor writes (1,500,000 empty paragraphs in 9 MB) are refused.
-constexpr uint64_t MEMORIA_MAXIMA = 128ull << 20;
+constexpr uint64_t MEMORIA_MAXIMA = 112ull << 20;
 
 // What the tree's pieces really take, as the allocator gives them: a block holds the bytes asked
 // for and its size word, in steps of 16 bytes, 32 at least.

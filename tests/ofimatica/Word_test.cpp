@@ -516,7 +516,7 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
                   {"c.bin", std::string(8 << 20, 'c')}}},
        "20 MB", Causa_Rechazo::Demasiado_Grande, ""},
       {"anidado demasiado hondo", {.cuerpo = profundo}, "deep", Causa_Rechazo::Anidamiento, "word/document.xml"},
-      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 128 MB", Causa_Rechazo::Demasiado_Grande,
+      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 112 MB", Causa_Rechazo::Demasiado_Grande,
        "word/document.xml"},
       {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes", Causa_Rechazo::Atributos,
        "word/document.xml"},
@@ -545,7 +545,7 @@ TEST_F(Documento_Prueba, LasPartesDeUnaPlantillaCompartenSuLimite) {
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
   EXPECT_NE(std::string(e->what()).find("header"), std::string::npos) << e->what();
-  EXPECT_NE(std::string(e->what()).find("would take more than 128 MB"), std::string::npos) << e->what();
+  EXPECT_NE(std::string(e->what()).find("would take more than 112 MB"), std::string::npos) << e->what();
   // Each alone reads.
   Plantilla({.cuerpo = "", .encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>" + parrafos});
   EXPECT_TRUE(Word::Abrir(plantilla).Texto_Encabezado().startsWith(QStringLiteral("{Linea1}")));
@@ -665,7 +665,7 @@ TEST_F(Documento_Prueba, LoQueCreceElDocumentoCuentaEnSuLimiteAntesDeCrecer) {
     auto e = Error_De(f);
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
-    EXPECT_NE(std::string(e->what()).find("would take more than 128 MB"), std::string::npos) << e->what();
+    EXPECT_NE(std::string(e->what()).find("would take more than 112 MB"), std::string::npos) << e->what();
     EXPECT_EQ(e->Rechazo().causa, Causa_Rechazo::Demasiado_Grande);
     EXPECT_EQ(e->Rechazo().parte, "word/document.xml");
     EXPECT_EQ(e->Rechazo().fichero, plantilla);
