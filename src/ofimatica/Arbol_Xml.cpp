@@ -58,13 +58,23 @@ QString Utf16(std::string_view texto) {
 // keys are views of the part's text, which outlives the table.
 class Nombres {
  public:
+  // `nuevo` is told of each new name, and of the strings it needs made for it.
   Nombres(std::function<void(std::string_view, std::string_view)> nuevo, std::function<const QString&(uint32_t)> uri)
       : nuevo_(std::move(nuevo)), uri_(std::move(uri)) {}
   const Nombre_Compartido& operator()(std::string_view escrito, std::string_view local, uint32_t espacio) {
     const auto [i, nuevo] = tabla_.try_emplace({escrito, espacio});
     if (nuevo) {
-      nuevo_(escrito, local);
-      i->second = Nuevo_Nombre(Utf16(escrito), uri_(espacio), Utf16(local));
+      // A name written alike in another namespace (each element rebinding the default one) shares
+      // the strings of the last such name.
+      if (ultimo_ && escrito == ultimo_escrito_) {
+        nuevo_({}, {});
+        i->second = Nuevo_Nombre(ultimo_->escrito, uri_(espacio), ultimo_->local);
+      } else {
+        nuevo_(escrito, local);
+        i->second = Nuevo_Nombre(Utf16(escrito), uri_(espacio), Utf16(local));
+      }
+      ultimo_ = i->second;
+      ultimo_escrito_ = escrito;
     }
     return i->second;
   }
@@ -89,6 +99,8 @@ class Nombres {
   std::function<void(std::string_view, std::string_view)> nuevo_;
   std::function<const QString&(uint32_t)> uri_;
   std::unordered_map<Clave, Nombre_Compartido, Hash_Clave> tabla_;
+  Nombre_Compartido ultimo_;
+  std::string_view ultimo_escrito_;
 };
 
 // The part written back, character for character, as UTF-8: a reader of what is written reads
@@ -441,6 +453,8 @@ Documento_Xml Documento_Xml::Leer(const std::string& bytes, const std::string& p
           e->atributos.reserve(n);
           auto valor = [&](size_t i) {
             const std::string_view v = xml.Valor_Atributo(i);
+            // A declaration of the element's own namespace shares its string.
+            if (xml.Es_Declaracion(i) && xml.Espacio() && v == xml.Uri(xml.Espacio())) return uri(xml.Espacio());
             contar(Memoria_Texto(v));
             return Utf16(v);
           };
