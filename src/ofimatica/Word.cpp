@@ -27,8 +27,19 @@ struct Sesion {
     return *cuerpo;
   }
   Indice_Parrafos& Parrafos_Encabezado() {
-    if (!encabezado) encabezado = std::make_unique<Indice_Parrafos>(paquete.Encabezado().Raiz());
+    if (!encabezado) {
+      arbol_encabezado = &paquete.Encabezado();
+      encabezado = std::make_unique<Indice_Parrafos>(arbol_encabezado->Raiz());
+    }
     return *encabezado;
+  }
+  // A template may name its main part as its page header too: then a change to either story
+  // leaves the other's index to be made again.
+  void Cuerpo_Cambiado() {
+    if (encabezado && arbol_encabezado == &paquete.Principal()) encabezado.reset();
+  }
+  void Encabezado_Cambiado() {
+    if (arbol_encabezado == &paquete.Principal()) cuerpo.reset();
   }
   const std::vector<Nodo_Xml*>& Tablas() {
     if (!tablas) tablas = Tablas_Cuerpo(paquete.Cuerpo());
@@ -42,6 +53,7 @@ struct Sesion {
   // A table's rows, columns or cells changed: its paragraphs are found again.
   void Tabla_Cambiada(const Nodo_Xml* tabla) {
     if (cuerpo) cuerpo->Tabla_Cambiada(tabla);
+    Cuerpo_Cambiado();
   }
   // Whatever the part's tree grows by is counted against the package's bound before it grows.
   std::function<void(uint64_t)> Crecer(Documento_Xml& xml) {
@@ -49,6 +61,7 @@ struct Sesion {
   }
 
   std::unique_ptr<Indice_Parrafos> cuerpo, encabezado;
+  const Documento_Xml* arbol_encabezado = nullptr;
   std::optional<std::vector<Nodo_Xml*>> tablas;
   std::unordered_map<const Nodo_Xml*, std::vector<Nodo_Xml*>> filas;
 };
@@ -138,7 +151,10 @@ int Documento::Reemplazar(const QString& buscado, const QString& texto) const {
                                 Fallo(Clase_Error::Argumento, "an empty text cannot be sought");
                               Documento_Xml& xml = s_->paquete.Principal();
                               int n = s_->Parrafos_Cuerpo().Reemplazar(xml, Texto_Xml_Valido(buscado), texto, s_->Crecer(xml));
-                              if (n) s_->paquete.Cambiado(xml);
+                              if (n) {
+                                s_->Cuerpo_Cambiado();
+                                s_->paquete.Cambiado(xml);
+                              }
                               return n;
                             },
                             Valor_Entero);
@@ -152,7 +168,10 @@ int Documento::Reemplazar_Encabezado(const QString& buscado, const QString& text
                                 Fallo(Clase_Error::Argumento, "an empty text cannot be sought");
                               Documento_Xml& xml = s_->paquete.Encabezado();
                               int n = s_->Parrafos_Encabezado().Reemplazar(xml, Texto_Xml_Valido(buscado), texto, s_->Crecer(xml));
-                              if (n) s_->paquete.Cambiado(xml);
+                              if (n) {
+                                s_->Encabezado_Cambiado();
+                                s_->paquete.Cambiado(xml);
+                              }
                               return n;
                             },
                             Valor_Entero);
@@ -180,8 +199,9 @@ void Documento::Anhadir_Imagen_Pie(const std::string& fichero, int izquierda, in
                        if (ancho <= 0 || alto <= 0)
                          Fallo(Clase_Error::Argumento, "a picture needs a width and a height above 0");
                        s_->paquete.Anhadir_Imagen_Pie(fichero, izquierda, arriba, ancho, alto);
-                       // The footer may be the header's own part: its paragraphs are found again.
+                       // The footer may be the header's or the main part: their paragraphs are found again.
                        s_->encabezado.reset();
+                       s_->cuerpo.reset();
                      },
                      Sin_Valor);
 }

@@ -690,3 +690,27 @@ TEST_F(Documento_Prueba, LoQueCreceElDocumentoCuentaEnSuLimiteAntesDeCrecer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A template whose page header is its main part: a replacement in either story, and rows and cells
+// written, leave the other story's paragraphs found again, never pieces that are gone.
+TEST_F(Documento_Prueba, UnEncabezadoQueEsLaParteprincipalSigueLosCambiosDelCuerpo) {
+  const std::string cuerpo = Parrafo_Xml("{Linea1} y {Tipo}") + Tabla_Xml({1000, 1000}, {{"{A}", "{Tipo}"}});
+  const std::string paquete = Construir_Docx({.cuerpo = cuerpo});
+  std::string rels = Lector_Zip::De_Memoria(paquete, "plantilla").Leer("word/_rels/document.xml.rels");
+  rels.replace(rels.find("Target=\"header1.xml\""), 20, "Target=\"document.xml\"");
+  Plantilla({.cuerpo = cuerpo, .extra = {{"word/_rels/document.xml.rels", rels}}});
+  Word::Documento doc = Word::Abrir(plantilla);
+  EXPECT_EQ(doc.Reemplazar_Encabezado("{Linea1}", "Antenas\nGarcía"), 1);
+  EXPECT_EQ(doc.Reemplazar("{tipo}", "Digital\tTDT"), 2);
+  EXPECT_EQ(doc.Reemplazar_Encabezado("{A}", "uno\ndos"), 1);
+  doc.Tabla(1).Fila(1).Escribir_Celda(2, "{Linea1}");
+  EXPECT_EQ(doc.Reemplazar_Encabezado("{linea1}", "Madrid"), 1);
+  EXPECT_EQ(doc.Reemplazar("Digital", "DVB-T"), 1);
+  EXPECT_EQ(doc.Texto(), "Antenas\nGarcía y DVB-T\tTDT\nuno\ndos\nMadrid");
+  doc.Guardar(destino);
+  EXPECT_EQ(Word::Abrir(destino).Texto(), doc.Texto());
+}
+
+}  // namespace
