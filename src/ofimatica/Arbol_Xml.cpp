@@ -91,8 +91,8 @@ class Nombres {
  private:
   static constexpr uint32_t Sin_Espacio = UINT32_MAX;
   using Clave = std::pair<std::string_view, uint32_t>;
-  struct Hash_Clave {
-    size_t operator()(const Clave& c) const noexcept {
+  struct Hash_Clave {  // not noexcept, as Hash_Texto
+    size_t operator()(const Clave& c) const {
       return Hash_Texto{}(c.first) ^ (size_t(c.second) * 0x9E3779B97F4A7C15ull);
     }
   };

@@ -323,7 +323,7 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   prefijo_vacio_ = Numero_Prefijo({});
 }
 
-size_t Hash_Texto::operator()(std::string_view texto) const noexcept {
+size_t Hash_Texto::operator()(std::string_view texto) const {
   return qHash(QByteArrayView(texto.data(), qsizetype(texto.size())), QHashSeed::globalSeed());
 }
 

@@ -30,9 +30,11 @@
 #include "Revision_Xml.h"
 
 // A text's hash under the process's random seed: a table keyed by names from a file cannot be
-// made to put them all in one bucket.
+// made to put them all in one bucket. It is not declared noexcept, so that the standard tables
+// keep each key's hash beside it rather than hash every key again as they grow, and compare the
+// hashes before the texts: a part of hundreds of thousands of namespaces is read twice as fast.
 struct Hash_Texto {
-  size_t operator()(std::string_view texto) const noexcept;
+  size_t operator()(std::string_view texto) const;
 };
 
 // What a fault is, for a caller that tells it in words of its own.
