@@ -20,8 +20,12 @@
 #include <QExplicitlySharedDataPointer>
 #include <QSharedData>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,107 @@ struct Nombre_Xml : QSharedData {
 };
 using Nombre_Compartido = QExplicitlySharedDataPointer<Nombre_Xml>;
 Nombre_Compartido Nuevo_Nombre(const QString& escrito, const QString& uri, const QString& local);
+
+// A list held by one pointer, as each node holds its attributes and its children: most nodes have
+// none of either, and a node is the tree's most numerous allocation. Its size and room are kept in
+// its block; it grows by doubling. Otherwise used as a std::vector is.
+template <class T>
+class Lista_Xml {
+ public:
+  using value_type = T;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  Lista_Xml() = default;
+  Lista_Xml(std::initializer_list<T> elementos) {
+    reserve(elementos.size());
+    for (const T& e : elementos) push_back(e);
+  }
+  Lista_Xml(const Lista_Xml& otra) {
+    reserve(otra.size());
+    for (const T& e : otra) push_back(e);
+  }
+  Lista_Xml(Lista_Xml&& otra) noexcept : b_(std::exchange(otra.b_, nullptr)) {}
+  Lista_Xml& operator=(const Lista_Xml& otra) {
+    if (this != &otra) *this = Lista_Xml(otra);
+    return *this;
+  }
+  Lista_Xml& operator=(Lista_Xml&& otra) noexcept {
+    std::swap(b_, otra.b_);
+    return *this;
+  }
+  ~Lista_Xml() { Liberar(); }
+
+  size_t size() const { return b_ ? b_->tamano : 0; }
+  bool empty() const { return size() == 0; }
+  size_t capacity() const { return b_ ? b_->capacidad : 0; }
+  T* begin() { return b_ ? Datos() : nullptr; }
+  T* end() { return begin() + size(); }
+  const T* begin() const { return b_ ? Datos() : nullptr; }
+  const T* end() const { return begin() + size(); }
+  T& operator[](size_t i) { return Datos()[i]; }
+  const T& operator[](size_t i) const { return Datos()[i]; }
+  T& front() { return Datos()[0]; }
+  T& back() { return Datos()[size() - 1]; }
+  const T& back() const { return Datos()[size() - 1]; }
+
+  void reserve(size_t n) {
+    if (n <= capacity()) return;
+    Bloque* nuevo = static_cast<Bloque*>(::operator new(sizeof(Bloque) + n * sizeof(T)));
+    nuevo->tamano = uint32_t(size());
+    nuevo->capacidad = uint32_t(n);
+    T* destino = reinterpret_cast<T*>(nuevo + 1);
+    for (size_t i = 0; i < size(); ++i) {
+      new (destino + i) T(std::move(Datos()[i]));
+      Datos()[i].~T();
+    }
+    if (b_) ::operator delete(b_);
+    b_ = nuevo;
+  }
+  template <class... A>
+  T& emplace_back(A&&... a) {
+    if (size() == capacity()) reserve(capacity() ? 2 * capacity() : 1);
+    T* e = new (Datos() + b_->tamano) T(std::forward<A>(a)...);
+    ++b_->tamano;
+    return *e;
+  }
+  void push_back(const T& e) { emplace_back(e); }
+  void push_back(T&& e) { emplace_back(std::move(e)); }
+  T* insert(T* donde, T&& e) {
+    const size_t i = size_t(donde - begin());
+    emplace_back(std::move(e));
+    std::rotate(begin() + i, end() - 1, end());
+    return begin() + i;
+  }
+  T* erase(T* desde, T* hasta) {
+    T* fin = std::move(hasta, end(), desde);
+    for (T* x = fin; x != end(); ++x) x->~T();
+    if (b_) b_->tamano = uint32_t(fin - begin());
+    return desde;
+  }
+  T* erase(T* donde) { return erase(donde, donde + 1); }
+  void clear() { erase(begin(), end()); }
+  template <class P>
+  friend size_t erase_if(Lista_Xml& l, P predicado) {
+    T* fin = std::remove_if(l.begin(), l.end(), predicado);
+    const size_t quitados = size_t(l.end() - fin);
+    l.erase(fin, l.end());
+    return quitados;
+  }
+
+ private:
+  struct alignas(T) Bloque {
+    uint32_t tamano, capacidad;
+  };
+  T* Datos() const { return reinterpret_cast<T*>(b_ + 1); }
+  void Liberar() {
+    if (!b_) return;
+    clear();
+    ::operator delete(b_);
+    b_ = nullptr;
+  }
+  Bloque* b_ = nullptr;
+};
 
 struct Atributo_Xml {
   Atributo_Xml(Nombre_Compartido nombre_, QString valor_) : nombre(std::move(nombre_)), valor(std::move(valor_)) {}
@@ -48,14 +153,14 @@ struct Atributo_Xml {
 };
 
 struct Nodo_Xml {
-  enum class Tipo { Elemento, Texto, Comentario, Instruccion };
+  enum class Tipo : uint8_t { Elemento, Texto, Comentario, Instruccion };
 
-  Tipo tipo = Tipo::Elemento;
+  Nodo_Xml* padre = nullptr;
   Nombre_Compartido nombre;  // element; instruction: its target as `escrito`; null for others
   QString texto;             // text, comment, instruction data
-  std::vector<Atributo_Xml> atributos;
-  std::vector<std::unique_ptr<Nodo_Xml>> hijos;
-  Nodo_Xml* padre = nullptr;
+  Lista_Xml<Atributo_Xml> atributos;
+  Lista_Xml<std::unique_ptr<Nodo_Xml>> hijos;
+  Tipo tipo = Tipo::Elemento;
 
   // Of an element: its name as written ("w:tbl"), its namespace and its local name; empty for
   // other nodes.
@@ -79,6 +184,7 @@ struct Nodo_Xml {
   QString Atributo(const QString& espacio, const char* nombre_local, bool* hay = nullptr) const;
   // Sets an attribute by its written name (replacing one of that name), keeping its place.
   void Poner_Atributo(const QString& nombre, const QString& uri, const QString& local, const QString& valor);
+  void Poner_Atributo(const Nombre_Compartido& nombre, const QString& valor);
   void Quitar_Atributo(const QString& espacio, const char* nombre_local);
 
   // Child handling; every insertion takes ownership and sets `padre`.
@@ -120,7 +226,17 @@ class Documento_Xml {
   Nodo_Xml* raiz_ = nullptr;
   bool declaracion_ = false;
   bool independiente_ = false;
+  size_t bytes_leidos_ = 0;  // what is written back is about as long
 };
+
+// What the trees of a part take, as the bound on a package's trees counts it: a new node, as
+// allocated, with its place in its parent's list; a copy of a node and what it holds (names, texts
+// and values are shared with the copy, not copied).
+uint64_t Memoria_Nodo_Nuevo();
+uint64_t Memoria_Copia(const Nodo_Xml& nodo);
+// Adds `bytes` to what the trees of a package take, or refuses the part past their bound (Limite,
+// too large, naming the part) leaving `memoria` as it was.
+void Contar_Memoria_Arboles(uint64_t& memoria, uint64_t bytes, const std::string& parte);
 
 // A new text node.
 std::unique_ptr<Nodo_Xml> Nuevo_Texto(const QString& texto);

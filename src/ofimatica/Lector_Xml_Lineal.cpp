@@ -13,6 +13,9 @@
 
 namespace {
 
+// An entry of a hash table of the reader's, as allocated, with its bucket.
+constexpr uint64_t Memoria_Entrada_Tabla = 48 + 2 * sizeof(void*);
+
 bool Espacio_Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // What each ASCII byte may be in a name: 1 its start (and any place), 2 only after its start. The
@@ -132,6 +135,19 @@ size_t Primer_Caracter_Invalido(std::string_view s) {
     i += size_t(largo);
   }
   return s.npos;
+}
+
+// Whether a decoded text holds half of a surrogate pair alone, which is no character: the
+// decoders pass it on, and it would become a "?" in UTF-8.
+bool Con_Sustituto_Suelto(const QString& texto) {
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = texto[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < texto.size() && QChar::isLowSurrogate(texto[i + 1].unicode()))
+      ++i;
+    else if (QChar::isSurrogate(c))
+      return true;
+  }
+  return false;
 }
 
 // Whether a text begins with the XML declaration: "<?xml" and a blank. An instruction whose
@@ -267,7 +283,8 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   if (utf16) {
     QStringDecoder decodificador(*utf16, QStringConverter::Flag::Stateless);
     const QString texto = decodificador.decode(QByteArrayView(x_.data(), qsizetype(x_.size())));
-    if (decodificador.hasError()) Fallar("it is not well-formed UTF-16", Causa_Fallo_Xml::Codificacion);
+    if (decodificador.hasError() || Con_Sustituto_Suelto(texto))
+      Fallar("it is not well-formed UTF-16", Causa_Fallo_Xml::Codificacion);
     convertido_ = texto.toStdString();
     x_ = convertido_;
     if (x_.substr(0, 3) == "\xEF\xBB\xBF") x_.remove_prefix(3);
@@ -284,7 +301,8 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
       QStringDecoder decodificador(nombre.c_str());
       if (!decodificador.isValid()) Fallar("its encoding " + nombre + " is not supported", Causa_Fallo_Xml::Codificacion);
       const QString texto = decodificador.decode(QByteArrayView(x_.data(), qsizetype(x_.size())));
-      if (decodificador.hasError()) Fallar("it is not well-formed " + nombre, Causa_Fallo_Xml::Codificacion);
+      if (decodificador.hasError() || Con_Sustituto_Suelto(texto))
+        Fallar("it is not well-formed " + nombre, Causa_Fallo_Xml::Codificacion);
       convertido_ = texto.toStdString();
       x_ = convertido_;
     }
@@ -305,7 +323,7 @@ Lector_Xml_Lineal::Lector_Xml_Lineal(std::string_view xml, Limites_Xml limites, 
   prefijo_vacio_ = Numero_Prefijo({});
 }
 
-size_t Hash_Texto::operator()(std::string_view texto) const noexcept {
+size_t Hash_Texto::operator()(std::string_view texto) const {
   return qHash(QByteArrayView(texto.data(), qsizetype(texto.size())), QHashSeed::globalSeed());
 }
 
@@ -575,7 +593,10 @@ std::string_view Lector_Xml_Lineal::Leer_Nombre(uint32_t& dos_puntos) {
 
 uint32_t Lector_Xml_Lineal::Numero_Prefijo(std::string_view prefijo) {
   const auto [i, nuevo] = prefijos_.try_emplace(prefijo, uint32_t(en_vigor_.size()));
-  if (nuevo) en_vigor_.push_back(Declaracion_Espacio::Ninguna);
+  if (nuevo) {
+    en_vigor_.push_back(Declaracion_Espacio::Ninguna);
+    memoria_tablas_ += Memoria_Entrada_Tabla + 2 * sizeof(size_t);
+  }
   return i->second;
 }
 
@@ -583,6 +604,7 @@ uint32_t Lector_Xml_Lineal::Numero_Uri(std::string_view uri) {
   const auto i = numeros_uri_.find(uri);
   if (i != numeros_uri_.end()) return i->second;
   uris_.emplace_back(uri);  // a deque: the strings the table's keys view never move
+  memoria_tablas_ += Memoria_Entrada_Tabla + sizeof(std::string) + (uri.size() > 15 ? ((uri.size() + 24) & ~size_t(15)) : 0);
   const auto numero = uint32_t(uris_.size() - 1);
   numeros_uri_.emplace(uris_.back(), numero);
   return numero;

@@ -30,9 +30,11 @@
 #include "Revision_Xml.h"
 
 // A text's hash under the process's random seed: a table keyed by names from a file cannot be
-// made to put them all in one bucket.
+// made to put them all in one bucket. It is not declared noexcept, so that the standard tables
+// keep each key's hash beside it rather than hash every key again as they grow, and compare the
+// hashes before the texts: a part of hundreds of thousands of namespaces is read twice as fast.
 struct Hash_Texto {
-  size_t operator()(std::string_view texto) const noexcept;
+  size_t operator()(std::string_view texto) const;
 };
 
 // What a fault is, for a caller that tells it in words of its own.
@@ -77,6 +79,9 @@ class Lector_Xml_Lineal {
   bool Independiente() const { return independiente_; }
   // Start tags read so far.
   uint64_t Elementos() const { return elementos_; }
+  // The bytes its tables of the prefixes and namespaces met so far take: they last as long as the
+  // reader, however many of them have gone out of scope.
+  uint64_t Memoria_Tablas() const { return memoria_tablas_; }
 
   // Namespaces are numbered as they are met: 0 is none, and one number stands for one URI however
   // often it is declared.
@@ -151,6 +156,7 @@ class Lector_Xml_Lineal {
   Limites_Xml limites_;
   uint64_t max_elementos_;
   uint64_t elementos_ = 0;
+  uint64_t memoria_tablas_ = 0;
   std::vector<std::string_view> abiertos_;  // qualified names of the open elements
   std::vector<Declaracion_Espacio> declaraciones_;  // the declarations in scope, innermost last
   // Each prefix met and its number; by number, its innermost declaration in scope.

@@ -303,6 +303,16 @@ const std::string& Paquete_Docx::Nombre_De(const Documento_Xml& xml) const {
   return ninguna;
 }
 
+void Paquete_Docx::Crecer(const Documento_Xml& xml, uint64_t bytes) {
+  for (const auto& p : partes_)
+    if (p.arbol.get() == &xml) try {
+        Contar_Memoria_Arboles(memoria_arboles_, bytes, p.nombre);
+        return;
+      } catch (const Error_Ofimatica& e) {
+        throw e.Del_Fichero(ruta_);
+      }
+}
+
 Documento_Xml& Paquete_Docx::Relaciones(const std::string& parte) {
   std::string nombre = Parte_Relaciones(parte);
   if (!Buscar_Si_Hay(nombre))

@@ -43,6 +43,10 @@ class Paquete_Docx {
   void Cambiado(const Documento_Xml& xml);
   // The name of the part a tree was read from ("word/header1.xml").
   const std::string& Nombre_De(const Documento_Xml& xml) const;
+  // A part's tree is about to grow by `bytes` (rows, cells, texts the layer puts in): counted with
+  // the trees read, against their one bound; past it the part is refused as too large, and the
+  // tree must not grow.
+  void Crecer(const Documento_Xml& xml, uint64_t bytes);
 
   // A floating picture anchored in the primary footer's first paragraph, in front of the text, at
   // the given place (relative to the column and to the paragraph) and size, in points. PNG and

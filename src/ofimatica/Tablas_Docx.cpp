@@ -37,7 +37,7 @@ int Orden(const Nodo_Xml* n) {
 // Inserts a cell property where the schema puts it, replacing one of the same name.
 void Poner_Propiedad_Celda(Nodo_Xml* tcpr, std::unique_ptr<Nodo_Xml> propiedad) {
   int mia = Orden(propiedad.get());
-  std::erase_if(tcpr->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) { return Orden(h.get()) == mia; });
+  erase_if(tcpr->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) { return Orden(h.get()) == mia; });
   size_t i = 0;
   while (i < tcpr->hijos.size() && Orden(tcpr->hijos[i].get()) < mia) ++i;
   tcpr->Insertar(i, std::move(propiedad));
@@ -84,7 +84,7 @@ std::unique_ptr<Nodo_Xml> Celda_Vacia_Como(Documento_Xml& xml, Nodo_Xml* modelo,
   auto tc = xml.Nuevo_Elemento(W_NS, "tc", "w");
   if (const Nodo_Xml* tcpr = modelo->Hijo(W_NS, "tcPr")) {
     auto copia = tcpr->Copia();
-    std::erase_if(copia->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) {
+    erase_if(copia->hijos, [&](const std::unique_ptr<Nodo_Xml>& h) {
       return Es_W(h.get(), "vMerge") || (sin_tramos && (Es_W(h.get(), "gridSpan") || Es_W(h.get(), "hMerge")));
     });
     tc->Anhadir(std::move(copia));
@@ -130,8 +130,7 @@ std::vector<int> Anchos_Columnas(const Nodo_Xml* tabla) {
   return r;
 }
 
-Nodo_Xml* Anhadir_Fila_Tabla(Documento_Xml& xml, Nodo_Xml* tabla) {
-  Nodo_Xml* ultima = Filas_Tabla(tabla).back();
+Nodo_Xml* Anhadir_Fila_Tabla(Documento_Xml& xml, Nodo_Xml* ultima) {
   auto fila = xml.Nuevo_Elemento(W_NS, "tr", "w");
   fila->nombre = ultima->nombre;
   fila->atributos = ultima->atributos;
@@ -151,7 +150,7 @@ void Escribir_Celda(Documento_Xml& xml, Nodo_Xml* celda, const QString& texto) {
   Nodo_Xml* run = nullptr;
   auto p = Parrafo_Como(xml, Primer_Parrafo(celda), &run);
   Escribir_Texto_Run(xml, run, texto);
-  std::erase_if(celda->hijos, [](const std::unique_ptr<Nodo_Xml>& h) { return !Es_W(h.get(), "tcPr"); });
+  erase_if(celda->hijos, [](const std::unique_ptr<Nodo_Xml>& h) { return !Es_W(h.get(), "tcPr"); });
   celda->Anhadir(std::move(p));
 }
 
@@ -208,4 +207,51 @@ void Anhadir_Columna_Tabla(Documento_Xml& xml, Nodo_Xml* tabla) {
       Poner_Propiedad_Celda(tcpr, std::move(tcw));
     }
   }
+}
+
+namespace {
+
+// What Parrafo_Como(modelo) makes, and Celda_Vacia_Como.
+uint64_t Memoria_Parrafo_Como(const Nodo_Xml* modelo) {
+  uint64_t m = 2 * Memoria_Nodo_Nuevo();
+  if (modelo) {
+    if (const Nodo_Xml* ppr = modelo->Hijo(W_NS, "pPr")) m += Memoria_Copia(*ppr);
+    m += Memoria_Propiedades_Run(modelo);
+  }
+  return m;
+}
+
+uint64_t Memoria_Celda_Vacia(Nodo_Xml* modelo) {
+  uint64_t m = Memoria_Nodo_Nuevo() + Memoria_Parrafo_Como(Primer_Parrafo(modelo));
+  if (const Nodo_Xml* tcpr = modelo->Hijo(W_NS, "tcPr")) m += Memoria_Copia(*tcpr);
+  return m;
+}
+
+}  // namespace
+
+uint64_t Crecimiento_Fila(const Nodo_Xml* ultima) {
+  uint64_t m = Memoria_Nodo_Nuevo();
+  for (const auto& h : ultima->hijos) {
+    if (Es_W(h.get(), "tblPrEx") || Es_W(h.get(), "trPr"))
+      m += Memoria_Copia(*h);
+    else if (Es_W(h.get(), "tc"))
+      m += Memoria_Celda_Vacia(h.get());
+  }
+  return m;
+}
+
+uint64_t Crecimiento_Columna(Nodo_Xml* tabla) {
+  uint64_t m = 2 * Memoria_Nodo_Nuevo();
+  for (Nodo_Xml* fila : Filas_Tabla(tabla)) {
+    std::vector<Nodo_Xml*> celdas = Celdas_Fila(fila);
+    // The new cell, and each cell's new width.
+    if (!celdas.empty()) m += Memoria_Celda_Vacia(celdas.back()) + (celdas.size() + 1) * 2 * Memoria_Nodo_Nuevo();
+  }
+  return m;
+}
+
+uint64_t Crecimiento_Celda(Nodo_Xml* celda, const QString& texto) {
+  uint64_t m = Memoria_Parrafo_Como(Primer_Parrafo(celda)) + 3 * Memoria_Nodo_Nuevo() + 2 * uint64_t(texto.size());
+  for (QChar c : texto) m += c == u'\r' || c == u'\n' || c == u'\t' ? 3 * Memoria_Nodo_Nuevo() : 0;
+  return m;
 }

@@ -1,6 +1,8 @@
 #include "Word.h"
 
 #include <QFileInfo>
+#include <optional>
+#include <unordered_map>
 
 #include "Control_Llamadas.h"
 #include "Paquete_Docx.h"
@@ -15,6 +17,53 @@ struct Sesion {
   Paquete_Docx paquete;
 
   Sesion(const Parametros_Word& p) : control(p.diario, p.inyector) {}
+
+  // What the calls find again and again, found once and kept true as the calls change the
+  // document: the paragraphs of the body and of the page header that hold text, the body's
+  // top-level tables (which no call adds or takes away) and the rows of each table (which only
+  // grow at their end).
+  Indice_Parrafos& Parrafos_Cuerpo() {
+    if (!cuerpo) cuerpo = std::make_unique<Indice_Parrafos>(paquete.Cuerpo());
+    return *cuerpo;
+  }
+  Indice_Parrafos& Parrafos_Encabezado() {
+    if (!encabezado) {
+      arbol_encabezado = &paquete.Encabezado();
+      encabezado = std::make_unique<Indice_Parrafos>(arbol_encabezado->Raiz());
+    }
+    return *encabezado;
+  }
+  // A template may name its main part as its page header too: then a change to either story
+  // leaves the other's index to be made again.
+  void Cuerpo_Cambiado() {
+    if (encabezado && arbol_encabezado == &paquete.Principal()) encabezado.reset();
+  }
+  void Encabezado_Cambiado() {
+    if (arbol_encabezado == &paquete.Principal()) cuerpo.reset();
+  }
+  const std::vector<Nodo_Xml*>& Tablas() {
+    if (!tablas) tablas = Tablas_Cuerpo(paquete.Cuerpo());
+    return *tablas;
+  }
+  std::vector<Nodo_Xml*>& Filas(Nodo_Xml* tabla) {
+    auto [i, nueva] = filas.try_emplace(tabla);
+    if (nueva) i->second = Filas_Tabla(tabla);
+    return i->second;
+  }
+  // A table's rows, columns or cells changed: its paragraphs are found again.
+  void Tabla_Cambiada(const Nodo_Xml* tabla) {
+    if (cuerpo) cuerpo->Tabla_Cambiada(tabla);
+    Cuerpo_Cambiado();
+  }
+  // Whatever the part's tree grows by is counted against the package's bound before it grows.
+  std::function<void(uint64_t)> Crecer(Documento_Xml& xml) {
+    return [this, &xml](uint64_t bytes) { paquete.Crecer(xml, bytes); };
+  }
+
+  std::unique_ptr<Indice_Parrafos> cuerpo, encabezado;
+  const Documento_Xml* arbol_encabezado = nullptr;
+  std::optional<std::vector<Nodo_Xml*>> tablas;
+  std::unordered_map<const Nodo_Xml*, std::vector<Nodo_Xml*>> filas;
 };
 
 namespace {
@@ -101,8 +150,11 @@ int Documento::Reemplazar(const QString& buscado, const QString& texto) const {
                               if (Texto_Xml_Valido(buscado).isEmpty())
                                 Fallo(Clase_Error::Argumento, "an empty text cannot be sought");
                               Documento_Xml& xml = s_->paquete.Principal();
-                              int n = Reemplazar_En_Historia(xml, s_->paquete.Cuerpo(), Texto_Xml_Valido(buscado), texto);
-                              if (n) s_->paquete.Cambiado(xml);
+                              int n = s_->Parrafos_Cuerpo().Reemplazar(xml, Texto_Xml_Valido(buscado), texto, s_->Crecer(xml));
+                              if (n) {
+                                s_->Cuerpo_Cambiado();
+                                s_->paquete.Cambiado(xml);
+                              }
                               return n;
                             },
                             Valor_Entero);
@@ -115,8 +167,11 @@ int Documento::Reemplazar_Encabezado(const QString& buscado, const QString& text
                               if (Texto_Xml_Valido(buscado).isEmpty())
                                 Fallo(Clase_Error::Argumento, "an empty text cannot be sought");
                               Documento_Xml& xml = s_->paquete.Encabezado();
-                              int n = Reemplazar_En_Historia(xml, xml.Raiz(), Texto_Xml_Valido(buscado), texto);
-                              if (n) s_->paquete.Cambiado(xml);
+                              int n = s_->Parrafos_Encabezado().Reemplazar(xml, Texto_Xml_Valido(buscado), texto, s_->Crecer(xml));
+                              if (n) {
+                                s_->Encabezado_Cambiado();
+                                s_->paquete.Cambiado(xml);
+                              }
                               return n;
                             },
                             Valor_Entero);
@@ -140,13 +195,13 @@ Error_Ofimatica Documento::Sin_Marcador_Encabezado(const QString& marcador) cons
 
 int Documento::Numero_Tablas() const {
   return s_->control.Llamar(RECEPTOR, "Numero_Tablas", Tipo_Llamada::Leer, {}, "",
-                            [&] { return int(Tablas_Cuerpo(s_->paquete.Cuerpo()).size()); }, Valor_Entero);
+                            [&] { return int(s_->Tablas().size()); }, Valor_Entero);
 }
 
 Tabla Documento::Tabla(int n) const {
   return s_->control.Llamar(RECEPTOR, "Tabla", Tipo_Llamada::Metodo, {Arg_Numero(n)}, "",
                             [&] {
-                              auto tablas = Tablas_Cuerpo(s_->paquete.Cuerpo());
+                              const auto& tablas = s_->Tablas();
                               Comprobar_Indice(*s_, n, tablas.size(), "table", "the document");
                               return Word::Tabla(s_, tablas[size_t(n - 1)], n);
                             },
@@ -160,6 +215,9 @@ void Documento::Anhadir_Imagen_Pie(const std::string& fichero, int izquierda, in
                        if (ancho <= 0 || alto <= 0)
                          Fallo(Clase_Error::Argumento, "a picture needs a width and a height above 0");
                        s_->paquete.Anhadir_Imagen_Pie(fichero, izquierda, arriba, ancho, alto);
+                       // The footer may be the header's or the main part: their paragraphs are found again.
+                       s_->encabezado.reset();
+                       s_->cuerpo.reset();
                      },
                      Sin_Valor);
 }
@@ -186,7 +244,7 @@ std::string Tabla::Descripcion() const { return "Tabla[" + std::to_string(numero
 
 int Tabla::Numero_Filas() const {
   return s_->control.Llamar(RECEPTOR, "Numero_Filas", Tipo_Llamada::Leer, {}, "",
-                            [&] { return int(Filas_Tabla(t_).size()); }, Valor_Entero);
+                            [&] { return int(s_->Filas(t_).size()); }, Valor_Entero);
 }
 
 int Tabla::Numero_Columnas() const {
@@ -197,9 +255,9 @@ int Tabla::Numero_Columnas() const {
 Fila Tabla::Fila(int i) const {
   return s_->control.Llamar(RECEPTOR, "Fila", Tipo_Llamada::Metodo, {Arg_Numero(i)}, "",
                             [&] {
-                              auto filas = Filas_Tabla(t_);
+                              const auto& filas = s_->Filas(t_);
                               Comprobar_Indice(*s_, i, filas.size(), "row", Descripcion());
-                              return Word::Fila(s_, filas[size_t(i - 1)], numero_, i);
+                              return Word::Fila(s_, filas[size_t(i - 1)], t_, numero_, i);
                             },
                             Valor_Objeto<Word::Fila>);
 }
@@ -207,13 +265,15 @@ Fila Tabla::Fila(int i) const {
 Fila Tabla::Anhadir_Fila() const {
   return s_->control.Llamar(RECEPTOR, "Anhadir_Fila", Tipo_Llamada::Metodo, {}, "",
                             [&] {
-                              size_t filas = Filas_Tabla(t_).size();
-                              if (filas == 0)
+                              std::vector<Nodo_Xml*>& filas = s_->Filas(t_);
+                              if (filas.empty())
                                 Fallo(Clase_Error::Formato, Descripcion() + " has no row to copy", Sin_Tablas(*s_));
                               Documento_Xml& xml = s_->paquete.Principal();
-                              Nodo_Xml* nueva = Anhadir_Fila_Tabla(xml, t_);
+                              s_->paquete.Crecer(xml, Crecimiento_Fila(filas.back()));
+                              filas.push_back(Anhadir_Fila_Tabla(xml, filas.back()));
+                              s_->Tabla_Cambiada(t_);
                               s_->paquete.Cambiado(xml);
-                              return Word::Fila(s_, nueva, numero_, int(filas + 1));
+                              return Word::Fila(s_, filas.back(), t_, numero_, int(filas.size()));
                             },
                             Valor_Objeto<Word::Fila>);
 }
@@ -221,16 +281,19 @@ Fila Tabla::Anhadir_Fila() const {
 void Tabla::Anhadir_Columna(const QString& primera, const QString& segunda) const {
   s_->control.Llamar(RECEPTOR, "Anhadir_Columna", Tipo_Llamada::Metodo, {Arg_Texto(primera), Arg_Texto(segunda)}, "",
                      [&] {
-                       auto filas = Filas_Tabla(t_);
+                       const auto& filas = s_->Filas(t_);
                        if (filas.size() < 2 || Celdas_Fila(filas[0]).empty() || Celdas_Fila(filas[1]).empty())
                          Fallo(Clase_Error::Fuera_De_Rango,
                                Descripcion() + " has no second row for the new column's second cell", Sin_Tablas(*s_));
                        if (Anchos_Columnas(t_).empty())
                          Fallo(Clase_Error::Formato, Descripcion() + " has no column grid", Sin_Tablas(*s_));
                        Documento_Xml& xml = s_->paquete.Principal();
+                       s_->paquete.Crecer(xml, Crecimiento_Columna(t_) + Crecimiento_Celda(Celdas_Fila(filas[0]).back(), primera) +
+                                                   Crecimiento_Celda(Celdas_Fila(filas[1]).back(), segunda));
                        Anhadir_Columna_Tabla(xml, t_);
                        Escribir_Celda(xml, Celdas_Fila(filas[0]).back(), primera);
                        Escribir_Celda(xml, Celdas_Fila(filas[1]).back(), segunda);
+                       s_->Tabla_Cambiada(t_);
                        s_->paquete.Cambiado(xml);
                      },
                      Sin_Valor);
@@ -259,7 +322,9 @@ void Fila::Escribir_Celda(int c, const QString& texto) const {
                      [&] {
                        Nodo_Xml* celda = Celda(c);
                        Documento_Xml& xml = s_->paquete.Principal();
+                       s_->paquete.Crecer(xml, Crecimiento_Celda(celda, texto));
                        ::Escribir_Celda(xml, celda, texto);
+                       s_->Tabla_Cambiada(t_);
                        s_->paquete.Cambiado(xml);
                      },
                      Sin_Valor);
@@ -275,6 +340,7 @@ void Fila::Sombrear(int color) const {
                      [&] {
                        QString relleno = Relleno_De_Color(color);
                        Documento_Xml& xml = s_->paquete.Principal();
+                       s_->paquete.Crecer(xml, Celdas_Fila(f_).size() * 3 * Memoria_Nodo_Nuevo());
                        Sombrear_Fila(xml, f_, relleno);
                        s_->paquete.Cambiado(xml);
                      },

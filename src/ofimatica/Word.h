@@ -134,8 +134,8 @@ class Tabla {
 
 class Fila {
  public:
-  Fila(std::shared_ptr<Sesion> sesion, Nodo_Xml* fila, int tabla, int numero)
-      : s_(std::move(sesion)), f_(fila), tabla_(tabla), numero_(numero) {}
+  Fila(std::shared_ptr<Sesion> sesion, Nodo_Xml* fila, Nodo_Xml* t, int tabla, int numero)
+      : s_(std::move(sesion)), f_(fila), t_(t), tabla_(tabla), numero_(numero) {}
   // "Fila[2,3]": row 3 of table 2.
   std::string Descripcion() const;
 
@@ -154,6 +154,7 @@ class Fila {
 
   std::shared_ptr<Sesion> s_;
   Nodo_Xml* f_;
+  Nodo_Xml* t_;  // its table
   int tabla_;
   int numero_;
 };

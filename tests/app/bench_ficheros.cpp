@@ -8,7 +8,7 @@
 // within 1 s. Exits 1 when a target is missed.
 //
 // `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbooks too), to
-// import them in the program.
+// import them in the program; `--casos TEXT` times only the crafted files whose name holds TEXT.
 #include <QApplication>
 #include <QByteArray>
 #include <QMdiArea>
@@ -43,7 +43,7 @@ namespace {
 struct Medida {
   double segundos = 0;
   double cpu = 0;  // processor seconds of the reading process and its children: steadier than the wall time on a busy machine
-  double mb = 0;  // growth of the resident memory of the reading process and its children
+  double mb = 0;  // the peak resident memory of the reading process and its children, over what it held before
   bool aceptado = false;
 };
 
@@ -102,7 +102,7 @@ int fallos = 0;
 void Informar(const std::string& nombre, size_t bytes, const Medida& m, double max_s, double max_mb) {
   const bool bien = m.segundos <= max_s && m.mb <= max_mb;
   if (!bien) ++fallos;
-  std::printf("%-58s %9.1f KB  %-8s %8.3f s (max %.1f, cpu %.3f)  %7.1f MB (max %.0f)%s\n", nombre.c_str(),
+  std::printf("%-58s %9.1f KB  %-8s %8.3f s (max %.1f, cpu %.3f)  peak +%6.1f MB (max %.0f)%s\n", nombre.c_str(),
               bytes / 1024.0, m.aceptado ? "read" : "refused", m.segundos, max_s, m.cpu, m.mb, max_mb, bien ? "" : "  MISSED");
 }
 
@@ -115,6 +115,9 @@ double Maximo_Segundos(Lector_Fichero l) {
     default: return 2.0;
   }
 }
+
+// A template the whole report fills: within the time from the click to the report's file.
+double Maximo_Segundos(const Caso_Hostil& c) { return c.informe ? 2.0 : Maximo_Segundos(c.lector); }
 
 std::string Carpeta_Bench() {
   static const std::string c = [] {
@@ -215,15 +218,19 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // `--casos TEXT`: only the crafted files whose name holds TEXT.
+  const std::string solo = argc == 3 && std::string(argv[1]) == "--casos" ? argv[2] : "";
   std::printf("Crafted files (each in a process of its own):\n");
   for (const Caso_Hostil& c : Casos_Hostiles()) {
+    if (c.nombre.find(solo) == std::string::npos) continue;
     if (c.lector == Lector_Fichero::Ini) {
       Cargar_Y_Guardar(c.nombre, c.bytes);
       continue;
     }
     Medida m = Medir([&] { return Leer_Caso_Hostil(c).aceptado; });
-    Informar(c.nombre, c.bytes.size(), m, Maximo_Segundos(c.lector), 300);
+    Informar(c.nombre, c.bytes.size(), m, Maximo_Segundos(c), 300);
   }
+  if (!solo.empty()) return fallos ? 1 : 0;
 
   std::printf("The plan import of workbooks of one huge text (in a window of its own):\n");
   for (const Libro_Importado& l : Libros_Importados()) {

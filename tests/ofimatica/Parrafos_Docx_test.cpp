@@ -1,6 +1,7 @@
 // Finding and replacing a text across the runs of WordprocessingML paragraphs, on the part's tree:
 // what each shape of paragraph becomes, and the work a paragraph of thousands of occurrences takes.
 #include "Parrafos_Docx.h"
+#include "Tablas_Docx.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,63 @@ TEST(Parrafos_Word, MilesDeMarcadoresEnUnParrafoSeLeenYEscribenUnaVez) {
       EXPECT_EQ(Cuerpo(xml).substr(5, c.run.size()), c.run);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The body of a report template with a run of many empty elements: placeholders in paragraphs, in
+// runs split as word processors split them and in table cells.
+std::string Cuerpo_Con_Vacios(int vacios) {
+  std::string tabuladores;
+  for (int i = 0; i < vacios; ++i) tabuladores += "<w:tab/>";
+  return "<w:p><w:r><w:t>Certificado {Tipo}</w:t>" + tabuladores + "<w:t>{Canal}</w:t></w:r></w:p>"
+         "<w:p><w:r><w:t>{Fr</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>ec} MHz, {Nivel}</w:t></w:r></w:p>"
+         "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>{Celda}</w:t></w:r></w:p></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>"
+         "<w:p><w:r><w:t>{Tipo}</w:t></w:r></w:p>";
+}
+
+// A story's index walks it once, however many replacements follow, and reads again only the
+// paragraphs that can hold what is sought; as it and the tables change, it replaces exactly what
+// a replacement over the whole story would: the same counts, the same part written.
+TEST(Parrafos_Word, UnIndiceRecorreLaHistoriaUnaVezYSigueLosCambios) {
+  constexpr int Vacios = 200'000;
+  Documento_Xml con_indice = Documento(Cuerpo_Con_Vacios(Vacios)), sin_indice = Documento(Cuerpo_Con_Vacios(Vacios));
+  Trabajo_Reemplazo trabajo;
+  Indice_Parrafos indice(con_indice.Raiz(), &trabajo);
+  const qsizetype recorridos = trabajo.nodos;
+  EXPECT_GT(recorridos, Vacios);
+
+  // Each step on both documents: a replacement, or a cell written (its table told to the index).
+  const struct {
+    const char* buscado;
+    const char* reemplazo;
+  } pasos[] = {{"{Tipo}", "Digital {Canal}"}, {"{Canal}", "C26"},  {"{Frec}", "514.00\n(C26)"}, {"{Ausente}", "x"},
+               {"", ""},                       {"{celda}", "a\tb"},  {"{Nivel}", "{Nivel2}"},        {"{Nivel2}", "70.0"},
+               {"c26", "C27"},                 {"{Celda}", "nada"}};
+  for (const auto& p : pasos) {
+    SCOPED_TRACE(std::string(p.buscado) + " -> " + p.reemplazo);
+    if (!*p.buscado) {
+      for (Documento_Xml* xml : {&con_indice, &sin_indice}) {
+        Nodo_Xml* tabla = xml->Raiz()->Hijo(W_NS, "body")->Hijo(W_NS, "tbl");
+        Nodo_Xml* fila = tabla->Hijo(W_NS, "tr");
+        Escribir_Celda(*xml, fila->Hijos(W_NS, "tc")[1], "{Celda} y {Tipo}");
+        Anhadir_Fila_Tabla(*xml, fila);
+        if (xml == &con_indice) indice.Tabla_Cambiada(tabla);
+      }
+      continue;
+    }
+    const int n = indice.Reemplazar(con_indice, p.buscado, p.reemplazo);
+    EXPECT_EQ(n, Reemplazar_En_Historia(sin_indice, sin_indice.Raiz(), p.buscado, p.reemplazo));
+  }
+  EXPECT_EQ(con_indice.Escribir(), sin_indice.Escribir());
+  EXPECT_EQ(Texto_Historia(con_indice.Raiz()).count(u'\t'), Vacios + 2);  // and the two cells' "a\tb"
+  // The run of empty elements was walked once; the table, small, again after it changed.
+  EXPECT_LT(trabajo.nodos, recorridos + 100);
+  // Only paragraphs that could hold a sought text were read: never the text of all of them each
+  // time.
+  EXPECT_LT(trabajo.leidos, 400);
 }
 
 }  // namespace

@@ -590,7 +590,7 @@ TEST_F(Documento_Prueba, UnaPlantillaHostilSeRechazaPorSuTamanhoOSuForma) {
                   {"c.bin", std::string(8 << 20, 'c')}}},
        "20 MB", Causa_Rechazo::Demasiado_Grande, ""},
       {"anidado demasiado hondo", {.cuerpo = profundo}, "deep", Causa_Rechazo::Anidamiento, "word/document.xml"},
-      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 128 MB", Causa_Rechazo::Demasiado_Grande,
+      {"demasiados nodos", {.cuerpo = muchos}, "would take more than 112 MB", Causa_Rechazo::Demasiado_Grande,
        "word/document.xml"},
       {"100.000 atributos en un elemento", {.cuerpo = atributos}, "512 attributes", Causa_Rechazo::Atributos,
        "word/document.xml"},
@@ -619,7 +619,7 @@ TEST_F(Documento_Prueba, LasPartesDeUnaPlantillaCompartenSuLimite) {
   ASSERT_TRUE(e.has_value());
   EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
   EXPECT_NE(std::string(e->what()).find("header"), std::string::npos) << e->what();
-  EXPECT_NE(std::string(e->what()).find("would take more than 128 MB"), std::string::npos) << e->what();
+  EXPECT_NE(std::string(e->what()).find("would take more than 112 MB"), std::string::npos) << e->what();
   // Each alone reads.
   Plantilla({.cuerpo = "", .encabezado = "<w:p><w:r><w:t>{Linea1}</w:t></w:r></w:p>" + parrafos});
   EXPECT_TRUE(Word::Abrir(plantilla).Texto_Encabezado().startsWith(QStringLiteral("{Linea1}")));
@@ -716,6 +716,75 @@ TEST_F(Documento_Prueba, ElDiarioCuentaCadaLlamadaYUnFalloEnCualquieraNoDejaInfo
     EXPECT_EQ(e->Clase(), Clase_Error::Inyectado);
   }
   EXPECT_NO_THROW(Word::Abrir(plantilla).Guardar(destino));
+}
+
+}  // namespace
+
+namespace {
+
+// What the tree grows by counts against the bound of the package's trees, before it grows: a
+// replacement that would make a million pieces, and rows that copy a cell's large properties,
+// are refused naming the part, and leave the document as it was.
+TEST_F(Documento_Prueba, LoQueCreceElDocumentoCuentaEnSuLimiteAntesDeCrecer) {
+  std::string marcadores;
+  for (int i = 0; i < 1'000'000; ++i) marcadores += "{A}";
+  std::string propiedades;
+  for (int i = 0; i < 60'000; ++i) propiedades += "<w:cnfStyle/>";
+  const std::string fila = "<w:tr><w:tc><w:tcPr>" + propiedades + "</w:tcPr><w:p><w:r><w:t>x</w:t></w:r></w:p></w:tc></w:tr>";
+  Plantilla({.cuerpo = Parrafo_Xml(marcadores) + "<w:tbl><w:tblGrid><w:gridCol w:w=\"1000\"/></w:tblGrid>" + fila + "</w:tbl>"});
+  Word::Documento doc = Word::Abrir(plantilla);
+  const QString antes = doc.Texto();
+
+  auto refusal = [&](const std::function<void()>& f) {
+    auto e = Error_De(f);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Clase(), Clase_Error::Limite) << e->what();
+    EXPECT_NE(std::string(e->what()).find("would take more than 112 MB"), std::string::npos) << e->what();
+    EXPECT_EQ(e->Rechazo().causa, Causa_Rechazo::Demasiado_Grande);
+    EXPECT_EQ(e->Rechazo().parte, "word/document.xml");
+    EXPECT_EQ(e->Rechazo().fichero, plantilla);
+  };
+  // Two lines for each of a million occurrences: five nodes each.
+  refusal([&] { doc.Reemplazar("{A}", "Mejor Toma\nR1"); });
+  EXPECT_EQ(doc.Texto(), antes);
+  // A word in their place only changes the text.
+  EXPECT_EQ(doc.Reemplazar("{A}", "B"), 1'000'000);
+
+  // Each new row copies the 60,000 cell properties: some rows fit, then one is refused whole.
+  Word::Tabla tabla = doc.Tabla(1);
+  int filas = 1;
+  auto e = Error_De([&] {
+    for (; filas < 1000; ++filas) tabla.Anhadir_Fila();
+  });
+  ASSERT_TRUE(e.has_value());
+  EXPECT_GT(filas, 2);
+  EXPECT_EQ(tabla.Numero_Filas(), filas);
+  refusal([&] { tabla.Anhadir_Fila(); });
+  EXPECT_EQ(tabla.Numero_Filas(), filas);
+}
+
+}  // namespace
+
+namespace {
+
+// A template whose page header is its main part: a replacement in either story, and rows and cells
+// written, leave the other story's paragraphs found again, never pieces that are gone.
+TEST_F(Documento_Prueba, UnEncabezadoQueEsLaParteprincipalSigueLosCambiosDelCuerpo) {
+  const std::string cuerpo = Parrafo_Xml("{Linea1} y {Tipo}") + Tabla_Xml({1000, 1000}, {{"{A}", "{Tipo}"}});
+  const std::string paquete = Construir_Docx({.cuerpo = cuerpo});
+  std::string rels = Lector_Zip::De_Memoria(paquete, "plantilla").Leer("word/_rels/document.xml.rels");
+  rels.replace(rels.find("Target=\"header1.xml\""), 20, "Target=\"document.xml\"");
+  Plantilla({.cuerpo = cuerpo, .extra = {{"word/_rels/document.xml.rels", rels}}});
+  Word::Documento doc = Word::Abrir(plantilla);
+  EXPECT_EQ(doc.Reemplazar_Encabezado("{Linea1}", "Antenas\nGarcía"), 1);
+  EXPECT_EQ(doc.Reemplazar("{tipo}", "Digital\tTDT"), 2);
+  EXPECT_EQ(doc.Reemplazar_Encabezado("{A}", "uno\ndos"), 1);
+  doc.Tabla(1).Fila(1).Escribir_Celda(2, "{Linea1}");
+  EXPECT_EQ(doc.Reemplazar_Encabezado("{linea1}", "Madrid"), 1);
+  EXPECT_EQ(doc.Reemplazar("Digital", "DVB-T"), 1);
+  EXPECT_EQ(doc.Texto(), "Antenas\nGarcía y DVB-T\tTDT\nuno\ndos\nMadrid");
+  doc.Guardar(destino);
+  EXPECT_EQ(Word::Abrir(destino).Texto(), doc.Texto());
 }
 
 }  // namespace

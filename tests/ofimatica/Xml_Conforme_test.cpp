@@ -179,6 +179,8 @@ const std::vector<Caso>& Casos() {
       {"an instruction without data", "<a><?pi?></a>", "<a><?pi?></a>"},
       {"CDATA sections that hold ]]", "<a><![CDATA[]]]]><![CDATA[>]]></a>", "<a>]]&gt;</a>"},
       {"a > in a value and in text", "<a b=\">\">></a>", "<a b=\">\">&gt;</a>"},
+      {"quotes of both kinds in values and in text", "<a b='\"' c=\"'\" d='&apos;\"\"'>\"'</a>",
+       "<a b=\"&quot;\" c=\"'\" d=\"'&quot;&quot;\">\"'</a>"},
       // Namespaces.
       {"the xml prefix declared as it stands", "<a xmlns:xml=\"http://www.w3.org/XML/1998/namespace\" xml:lang=\"es\"/>",
        "<a xml:lang=\"es\"></a>"},
@@ -213,6 +215,8 @@ const std::vector<Caso>& Casos() {
       {"UTF-8 declared, Latin-1 written", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE9</a>", Rechazado},
       {"ASCII declared, UTF-8 written", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?><a>\xC3\xA9</a>", Rechazado},
       {"UTF-16 without a mark or declaration", Utf16(u"<a/>", false, false), Rechazado},
+      {"UTF-16 with a lone surrogate in a text", Utf16(u"<a>x\xD800y</a>", false, true), Rechazado},
+      {"UTF-16 with a lone low surrogate in a value", Utf16(u"<a b=\"\xDC00\"/>", true, true), Rechazado},
       {"the xml prefix bound to another namespace", "<a xmlns:xml=\"urn:x\"/>", Rechazado},
       {"the xmlns prefix declared", "<a xmlns:xmlns=\"urn:x\"/>", Rechazado},
       {"the xmlns namespace declared", "<a xmlns:p=\"http://www.w3.org/2000/xmlns/\"/>", Rechazado},
@@ -273,6 +277,40 @@ TEST(Arbol_Xml, LaTablaEsLaDeUnLectorConforme) {
       EXPECT_NE(xmllint, c.canonica);
     else
       EXPECT_EQ(xmllint, c.canonica);
+  }
+}
+
+// What is written back is about as large as what was read, whatever its texts and values hold: no
+// character that needs no reference gets one, a value takes the quote it holds fewer of, and a text
+// read from CDATA sections goes back into them where references would make it larger.
+TEST(Arbol_Xml, LoEscritoOcupaLoQueSeLeyo) {
+  const std::string mucho(100'000, 'x');
+  auto repetido = [](const std::string& trozo, int veces) {
+    std::string r;
+    for (int i = 0; i < veces; ++i) r += trozo;
+    return r;
+  };
+  const struct {
+    const char* que;
+    std::string xml;
+  } casos[] = {
+      {"quotes in a text", "<a>" + std::string(100'000, '"') + "</a>"},
+      {"apostrophes in a text", "<a>" + std::string(100'000, '\'') + "</a>"},
+      {"quotes in a value", "<a b='" + std::string(100'000, '"') + "'/>"},
+      {"both quotes in a value", "<a b='" + repetido("\"\"&apos;", 50'000) + "'/>"},
+      {"> in a value", "<a b=\"" + std::string(100'000, '>') + "\"/>"},
+      {"< in CDATA", "<a><![CDATA[" + std::string(100'000, '<') + "]]></a>"},
+      {"& and > in CDATA", "<a><![CDATA[" + repetido("&>", 50'000) + "]]></a>"},
+      {"]]> split across CDATA sections", "<a><![CDATA[" + repetido("]]]]><![CDATA[><", 20'000) + "]]></a>"},
+      {"carriage returns between CDATA sections", "<a>" + repetido("<![CDATA[<<<<]]>&#13;", 20'000) + "</a>"},
+      {"a text of every kind", "<a>" + mucho + "&lt;&amp;&gt;\"'&#13;" + mucho + "</a>"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::string escrito = Documento_Xml::Leer(c.xml, "prueba").Escribir();
+    EXPECT_LE(escrito.size(), c.xml.size() + c.xml.size() / 10 + 64);
+    EXPECT_EQ(Leido(escrito), Leido(c.xml));
+    EXPECT_NE(Leido(escrito), Rechazado);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "Tipo_Limites.h"
 #include "Arbol_Xml.h"
 #include "Lector_Xml_Lineal.h"
+#include "Paquete_Docx.h"
 #include "Paquete_Ooxml.h"
 #include "Word.h"
 #include "Zip.h"
@@ -233,15 +234,36 @@ Resultado_Fichero Parte_Xml_Leida(const uint8_t* datos, size_t tam) {
   return r;
 }
 
+// The report of that installation over the template, saved and opened again; each part of it no
+// more than a little larger than the template's (the texts the report puts in are short).
+void Informe_Hecho(const std::string& plantilla, Resultado_Fichero& r) {
+  const std::string destino = Carpeta().Ruta("informe.docx");
+  r = Plantilla_Informada(plantilla, destino);
+  if (!r.aceptado) return;
+  (void)Word::Abrir(destino).Texto();
+  Lector_Zip hecho = Lector_Zip::De_Fichero(destino, {.por_parte = 1ull << 30, .total = 1ull << 32, .partes = 10000});
+  Lector_Zip antes = Lector_Zip::De_Fichero(plantilla);
+  for (const std::string& nombre : antes.Nombres()) {
+    const size_t leida = antes.Leer(nombre).size(), escrita = hecho.Leer(nombre).size();
+    if (escrita > leida + leida / 4 + (64u << 10))
+      r.incoherencia = "the report's " + nombre + " takes " + std::to_string(escrita) + " bytes where the template's took " +
+                       std::to_string(leida);
+  }
+}
+
 // A template as the report opens it: its body and its page header read, its tables counted.
 // With a placeholder, the template is then filled as the report fills it: the placeholder replaced
 // in the body and the document saved. (A placeholder in braces cannot overlap itself, so the text's
-// count of it is the number of replacements.)
+// count of it is the number of replacements.) With `informe`, the whole report is made of it.
 Resultado_Fichero Plantilla_Leida(const uint8_t* datos, size_t tam, const std::string& marcador = {},
-                                  const std::string& valor = {}) {
+                                  const std::string& valor = {}, bool informe = false) {
   Resultado_Fichero r;
   const std::string ruta = Carpeta().Escribir("plantilla.docx", datos, tam);
   try {
+    if (informe) {
+      Informe_Hecho(ruta, r);
+      return r;
+    }
     const Word::Documento d = Word::Abrir(ruta);
     const QString texto = d.Texto();
     (void)d.Numero_Tablas();
@@ -351,13 +373,9 @@ Resultado_Fichero Leer_Fichero_Hostil(Lector_Fichero lector, const uint8_t* dato
 Resultado_Fichero Leer_Caso_Hostil(const Caso_Hostil& caso) {
   if (caso.lector == Lector_Fichero::Respuesta_Http)
     return Respuesta_Http_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.repetido);
-  if (caso.lector == Lector_Fichero::Plantilla_Docx && caso.informe) {
-    const std::string plantilla =
-        Carpeta().Escribir("plantilla.docx", reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size());
-    return Plantilla_Informada(plantilla, Carpeta().Ruta("informe.docx"));
-  }
-  if (caso.lector == Lector_Fichero::Plantilla_Docx && !caso.marcador.empty())
-    return Plantilla_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.marcador, caso.valor);
+  if (caso.lector == Lector_Fichero::Plantilla_Docx && (!caso.marcador.empty() || caso.informe))
+    return Plantilla_Leida(reinterpret_cast<const uint8_t*>(caso.bytes.data()), caso.bytes.size(), caso.marcador, caso.valor,
+                           caso.informe);
   return Leer_Fichero_Hostil(caso.lector, caso.bytes);
 }
 
@@ -502,6 +520,17 @@ std::string Parrafos_Con_Revisiones(int parrafos) {
          "<w:r><w:rPr><w:b/></w:rPr><w:t>" + std::to_string(21 + i % 48) + "</w:t></w:r><w:r><w:t>.</w:t></w:r></w:p>";
   }
   return x;
+}
+
+std::string Plantilla_Con(const std::string& plantilla, const std::string& antes, const std::string& xml) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(plantilla, "plantilla");
+  std::vector<Parte_Zip> partes;
+  for (const std::string& nombre : zip.Nombres()) {
+    std::string bytes = zip.Leer(nombre);
+    if (nombre == "word/document.xml") bytes.insert(bytes.find(antes), xml);
+    partes.push_back({nombre, std::move(bytes)});
+  }
+  return Empaquetar_Zip(partes);
 }
 
 std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos) {
@@ -725,11 +754,60 @@ void Anhadir_Casos_Sin_Desborde(std::vector<Caso_Hostil>& casos) {
                    "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n\x1f\x8b\x08" + std::string(4096, '\0'), false});
 }
 
+// Templates whose report once took far longer, or far more memory, than their size: each is made
+// by the whole report within its time and memory, or refused with its part and cause.
+void Anhadir_Casos_Del_Informe(std::vector<Caso_Hostil>& casos) {
+  const std::string propia = Leer_Todo(std::string(QUELTO_CARPETA_PLANTILLAS) + "Plantilla_ICT2_Sat.docx");
+  const std::string principal = Lector_Zip::De_Memoria(propia, "plantilla").Leer("word/document.xml");
+  // A million empty elements in the run of the title (7 MB of part in a few KB of file): every
+  // replacement used to walk them.
+  std::string tabuladores;
+  for (int i = 0; i < 1000000; ++i) tabuladores += "<w:tab/>";
+  casos.push_back({"Plantilla_ICT2_Sat.docx with 1,000,000 empty elements in one run", Lector_Fichero::Plantilla_Docx,
+                   Plantilla_Con(propia, "</w:r>", tabuladores), true, {}, {}, {}, true});
+  // One text of as many " as the part may hold, with room for what the report puts in (so that the
+  // report can be read again): written back as they were read, not as references.
+  const size_t comillas = Paquete_Docx::MAXIMO_PARTE - principal.size() - (16u << 10);
+  casos.push_back({"Plantilla_ICT2_Sat.docx with one text of " + std::to_string(comillas) + " \"",
+                   Lector_Fichero::Plantilla_Docx,
+                   Plantilla_Con(propia, "</w:body>", "<w:p><w:r><w:t>" + std::string(comillas, '"') + "</w:t></w:r></w:p>"),
+                   true, {}, {}, {}, true});
+  // 800,000 processing instructions (4 MB of part in 11 KB of file), each counted at its cost.
+  std::string instrucciones;
+  for (int i = 0; i < 800000; ++i) instrucciones += "<?a?>";
+  casos.push_back({"Plantilla_ICT2_Sat.docx with 800,000 processing instructions", Lector_Fichero::Plantilla_Docx,
+                   Plantilla_Con(propia, "</w:body>", instrucciones), true, {}, {}, {}, true});
+  // Empty paragraphs past the bound of the trees' memory: refused before the memory is taken.
+  std::string parrafos;
+  for (int i = 0; i < 1500000; ++i) parrafos += "<w:p/>";
+  casos.push_back({"Plantilla_ICT2_Sat.docx with 1,500,000 empty paragraphs", Lector_Fichero::Plantilla_Docx,
+                   Plantilla_Con(propia, "</w:body>", parrafos), false, {}, {}, {}, true});
+  // Elements that each bind the default namespace to a URI of their own.
+  std::string espacios;
+  char uri[32];
+  for (int i = 0; i < 437000; ++i) {
+    std::snprintf(uri, sizeof uri, "<a xmlns=\"urn:%06d\"/>", i);
+    espacios += uri;
+  }
+  casos.push_back({"a template of 437,000 elements that each bind the default namespace anew", Lector_Fichero::Plantilla_Docx,
+                   Construir_Docx({.cuerpo = "<w:p>" + espacios + "</w:p>"}), false});
+  // A main part in UTF-16 whose text holds a lone surrogate: no character, refused.
+  {
+    const std::string xml = Lector_Zip::De_Memoria(Construir_Docx({.cuerpo = Parrafo_Xml("{Tipo} X")}), "docx")
+                                .Leer("word/document.xml");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : xml) utf16 += std::string{c == 'X' ? '\x00' : c, c == 'X' ? '\xD8' : '\0'};
+    casos.push_back({"a template whose UTF-16 main part holds a lone surrogate", Lector_Fichero::Plantilla_Docx,
+                     Construir_Docx({.cuerpo = Parrafo_Xml("{Tipo}"), .extra = {{"word/document.xml", utf16}}}), false});
+  }
+}
+
 }  // namespace
 
 std::vector<Caso_Hostil> Casos_Hostiles() {
   std::vector<Caso_Hostil> casos;
   Anhadir_Casos_Sin_Desborde(casos);
+  Anhadir_Casos_Del_Informe(casos);
   // 16 and 32 large merged areas, each overlapping the last (every merge swallows the one before),
   // and 2,001 small ones: more than a sheet may hold.
   for (int n : {16, 32}) {

@@ -68,8 +68,9 @@ struct Caso_Hostil {
   // its body and the document saved; the body must then read with every occurrence replaced.
   std::string marcador{};
   std::string valor{};
-  // A template the certification report fills whole and saves (Plantilla_Docx): an ICT2
-  // installation of one branch with satellite reception and a fibre vertical.
+  // A template the whole certification report fills and saves (Plantilla_Docx): an ICT2
+  // installation with satellite reception, one branch and a fibre vertical, its report read again;
+  // no part of it may be many times larger than the template's.
   bool informe = false;
   // What a refused template must be refused for, when the case says: its part and the cause.
   std::string parte{};
@@ -107,6 +108,9 @@ std::string Parrafos_Con_Formato(int parrafos);
 // (several elements a word), and split by revision ids and proofing marks.
 std::string Parrafos_Con_Propiedades_Vacias(int parrafos);
 std::string Parrafos_Con_Revisiones(int parrafos);
+// The program's report template `plantilla` (the bytes of its .docx) with `xml` put into its main
+// part at the first place that holds `antes`.
+std::string Plantilla_Con(const std::string& plantilla, const std::string& antes, const std::string& xml);
 // The program's report template (the bytes of its .docx) with `parrafos` of Parrafos_Con_Formato
 // added before its section properties: what a company makes of it with its standard text.
 std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos);

@@ -5,21 +5,21 @@
 
 namespace {
 
-// The lists of an ICT2 installation of one branch with satellite reception and one fibre vertical
-// at the guide's end: two rows each.
+// An ICT2 installation with satellite reception, one branch and a fibre vertical, as the
+// certification of a home leaves it: two head-end channels, an outlet, an IF and a BER row each.
 Datos_Certificacion Certificacion_Hostil() {
   Datos_Certificacion d;
   d.Tipo_Informe_ICT = 0;
-  d.Num_Ramales = 1;
   d.Hay_Satelite = d.Hay_FibraOptica = d.Hecho_Salida = d.Hecho_Mejor = true;
+  d.Num_Ramales = 1;
   d.Num_Verticales = 1;
-  d.Lista_Amplis = {{"Digital", "C27 ", "522.00", "Potencia", "70.0", "105.0"},
-                    {" ", "C28 ", "530.00", "Potencia", "71.0", "106.0"}};
-  d.Lista_NivelTomasTerrestre = {{"Digital", "C27 ", "522.00", "Potencia", "60.0", "55.0"},
-                                 {" ", "C28 ", "530.00", "Potencia", "61.0", "56.0"}};
-  d.Lista_BERTomasTerrestre = {{"522.00", "<1.0E-8", "31.0"}, {"530.00", "<1.0E-8", "32.0"}};
-  d.Lista_NivelSatelite = {{"1200.00", "70.0", "80.0", "65.0", "60.0"}, {"1300.00", "71.0", "81.0", "66.0", "61.0"}};
-  d.Lista_BERSatelite = {{"1200.00", "2.0E-6"}, {"1300.00", "3.0E-6"}};
+  d.Lista_Amplis = {{"Digital", "C26 ", "514.00", "Potencia", "70.0 dBuV", "105.0 dBuV"},
+                    {" ", "C39 ", "618.00", "Potencia", "69.5 dBuV", "104.0 dBuV"}};
+  d.Lista_NivelTomasTerrestre = {{"Digital", "C26 ", "514.00", "Potencia", "61.2 dBuV", "58.4 dBuV"},
+                                 {" ", "C39 ", "618.00", "Potencia", "60.1 dBuV", "57.9 dBuV"}};
+  d.Lista_BERTomasTerrestre = {{"514.00", "<1.0E-8", "31.2"}, {"618.00", "<1.0E-8", "30.8"}};
+  d.Lista_NivelSatelite = {{"1200.00", "75.0", "80.0", "68.0", "66.5"}};
+  d.Lista_BERSatelite = {{"1200.00", "2.0E-6"}};
   d.Lista_AtenuacionFO = Datos_Certificacion::Filas_Fibra(1);
   return d;
 }
@@ -30,7 +30,7 @@ Resultado_Fichero Plantilla_Informada(const std::string& plantilla, const std::s
   Resultado_Fichero r;
   try {
     const Word::Documento d = Word::Abrir(plantilla);
-    TInforme_Word(Certificacion_Hostil(), d).Rellenar(Pie_Informe{{"Antenas", "", "", "", ""}, ""});
+    TInforme_Word(Certificacion_Hostil(), d).Rellenar(Pie_Informe{{"Antenas Garc\xED" "a", "Madrid", "", "", ""}, ""});
     d.Guardar(destino);
     r.aceptado = true;
   } catch (const Error_Ofimatica& e) {
