@@ -934,8 +934,15 @@ namespace {
 // The picture file as PNG, read once a session.
 const Imagen_Leida& Leer_Imagen(Sesion& s, const std::string& fichero) {
   if (auto i = s.imagenes.find(fichero); i != s.imagenes.end()) return i->second;
-  QImage imagen(QString::fromStdString(fichero));
-  if (imagen.isNull()) Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+  std::string bytes;
+  errno = 0;
+  if (!Leer_Fichero_Entero(fichero, bytes, Shapes::MAXIMO_IMAGEN)) {
+    if (errno == EFBIG) Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
+    Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+  }
+  QImage imagen;
+  if (!imagen.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
+    Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
   imagen.setDotsPerMeterX(3780);  // 96 dots per inch: one pixel is 0.75 points
   imagen.setDotsPerMeterY(3780);
   QByteArray png;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <gmock/gmock.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "Carpeta_Prueba.h"
@@ -326,6 +327,12 @@ TEST(Excel, ImagenesYFormasDelGrafico) {
             Clase_Error::Fichero);
   EXPECT_EQ(Error_De([&] { shapes.AddPicture(l.carpeta.Fichero("falta.bmp"), true, true, 0, 0, 10, 10); }),
             Clase_Error::Fichero);
+  // A picture too large for any workbook (a logo put by hand into the data folder) is refused
+  // before it is read: 3 GiB of nothing, on disk as a hole.
+  const std::string enorme = l.carpeta.Fichero("enorme.jpg");
+  l.carpeta.Escribir("enorme.jpg", "\xFF\xD8\xFF");
+  std::filesystem::resize_file(enorme, std::uintmax_t{3} << 30);
+  EXPECT_EQ(Error_De([&] { shapes.AddPicture(enorme, true, true, 0, 0, 10, 10); }), Clase_Error::Limite);
   EXPECT_EQ(Error_De([&] { shapes.AddShape(1, 0, 0, 10, 10); }), Clase_Error::No_Admitido);
   const auto& formas = l.libro.Modelo().hojas.front()->formas;
   ASSERT_EQ(formas.size(), 1u);
