@@ -47,9 +47,11 @@ void Atender_Senal_Arranque() {
 }
 }  // namespace
 
-void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
+void Recibir_Entrega(uint32_t dwData, const std::string& texto, std::function<void()> respuesta) {
+  // No window to open it in: unanswered, the later start goes on with its file once this program
+  // has ended.
   if (!VentanaPrincipal) return;
-  VentanaPrincipal->WMCopyData(dwData, texto);
+  VentanaPrincipal->WMCopyData(dwData, texto, std::move(respuesta));
   if (VentanaPrincipal && VentanaPrincipal->isMinimized())
     VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
 }

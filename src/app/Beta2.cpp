@@ -534,15 +534,19 @@ void TVentanaPrincipal::FormShow() {
   }
 }
 
-void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
-  if (dwData != 700) return;
+void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData, std::function<void()> tratado) {
+  if (dwData != 700) {
+    if (tratado) tratado();
+    return;
+  }
   // Whatever the program is doing (a meter operation, a notice, the same-file question, another
   // opening), the file waits its turn behind those handed over before it.
-  Ficheros_a_Abrir->Entregar(lpData);
+  Ficheros_a_Abrir->Entregar(Ruta_Unica(lpData), std::move(tratado));
 }
 
 bool TVentanaPrincipal::Ocupado_Para_Entregas() const {
-  return Operacion_Medidor::En_Curso() || Interfaz_Apagada || aperturas_ > 0 || Pregunta_Fichero_Abierto;
+  return Operacion_Medidor::En_Curso() || Interfaz_Apagada || aperturas_ > 0 || Pregunta_Fichero_Abierto ||
+         Cerrando;
 }
 
 TVentanaPrincipal::Apertura::Apertura(TVentanaPrincipal& principal) : v_(principal) { ++v_.aperturas_; }
@@ -582,6 +586,14 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
 }
 
 bool TVentanaPrincipal::Cerrar_Documentos() {
+  Cerrando = true;
+  if (Preguntar_Y_Cerrar_Documentos()) return true;
+  Cerrando = false;
+  Ficheros_a_Abrir->Revisar();
+  return false;
+}
+
+bool TVentanaPrincipal::Preguntar_Y_Cerrar_Documentos() {
   // Every document window is asked before any of them closes: one that refuses keeps them all,
   // and the program, open.
   std::vector<QPointer<TVentana_Documento>> documentos;
@@ -622,7 +634,8 @@ bool Guardar_Ajustes_Cierre() {
 }  // namespace
 
 void TVentanaPrincipal::FormClose() {
-  // No file opens any more, not even behind the notice below.
+  // No file opens any more, not even behind the notice below: the later starts that handed files
+  // over go on with them once this program has ended.
   Ficheros_a_Abrir->Abandonar();
   // The program still ends: the settings are only what this run would have remembered. A file
   // that cannot be read was named at start and is left as it is.
@@ -854,8 +867,10 @@ void TVentanaPrincipal::Interfaz_Tras_Abrir() {
   if (!Operacion_Medidor::En_Curso()) Cambiar_Estado_Menu(true);
 }
 
-void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
+void TVentanaPrincipal::AbrirVentana(const std::string& nombre) {
   const Apertura apertura(*this);
+  // By its one name: its window's caption, and what a window already open for it is found by.
+  const std::string fichero = Ruta_Unica(nombre);
   if (!Existe_Fichero(fichero)) {
     ShowMessage(Texto_No_Existe);
     Interfaz_Tras_Abrir();
