@@ -120,6 +120,9 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     return 0;
   }
   Atender_Senal_Arranque();
+  // The program's data folder is this start's from now on (it may have waited long for a program
+  // that has ended): a save that was killed leaves its temporary beside the file it was replacing.
+  Borrar_Temporales_Huerfanos(Carpeta_Datos());
 
   try {
     QApplication::setApplicationDisplayName(QStringLiteral("Quelto"));

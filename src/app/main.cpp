@@ -37,8 +37,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quelto");
   Iniciar_Carpetas();
-  // A save that was killed leaves its temporary beside the file it was replacing.
-  Borrar_Temporales_Huerfanos(Carpeta_Datos());
   Leer_Configuracion_Inicial();
   // Before the first window: widgets take the locale in force when they are made.
   Poner_Idioma_Biblioteca(Codigo_Idioma);
