@@ -270,13 +270,14 @@ enum class Lectura { Byte, Cerrada, Nada };
 // when `ms` is negative. A signal ends the wait (Nada), as the time does; Cerrada when the
 // program closed the connection first.
 Lectura Leer_Respuesta(QLocalSocket& cliente, int ms, char& byte) {
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+  using namespace std::chrono;
+  const auto fin = steady_clock::now() + milliseconds(std::max(ms, 0));
   for (;;) {
     if (cliente.bytesAvailable() > 0 && cliente.getChar(&byte)) return Lectura::Byte;
     if (cliente.state() != QLocalSocket::ConnectedState) return Lectura::Cerrada;
     int tramo = 60000;  // a wait without bound is made of bounded ones
     if (ms >= 0) {
-      tramo = int(std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count());
+      tramo = int(duration_cast<milliseconds>(fin - steady_clock::now()).count());
       if (tramo <= 0) return Lectura::Nada;
     }
     const short r = Esperar_Descriptor_O_Senal(int(cliente.socketDescriptor()), POLLIN, tramo);

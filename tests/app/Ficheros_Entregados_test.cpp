@@ -113,7 +113,9 @@ TEST(Ficheros_Entregados, QuienEntregaSabeCuandoSeTrataSuFicheroYNadaSiElProgram
   bool ocupado = true;
   Nombres sucesos;
   TFicheros_Entregados* cola = nullptr;
-  auto avisar = [&sucesos](const std::string& quien) { return [&sucesos, quien] { sucesos.push_back("told " + quien); }; };
+  auto avisar = [&sucesos](const std::string& quien) {
+    return [&sucesos, quien] { sucesos.push_back("told " + quien); };
+  };
   TFicheros_Entregados ficheros([&] { return ocupado; },
                                 [&](const std::string& f) {
                                   sucesos.push_back("opened " + f);
@@ -298,7 +300,8 @@ void Comprobar_Abiertos_En_El_Siguiente(Arranques_Reales& arranques, const std::
   std::istringstream registro(Leer_Todo(arranques.Registro));
   Nombres cajas;
   for (std::string l; std::getline(registro, l);) cajas.push_back(l);
-  EXPECT_EQ(cajas, Nombres(entregados.size(), "Caja_Mensaje\tConfirmacion\tReturn to the saved version?\tSi_No\tPregunta\tNo"));
+  const std::string pregunta = "Caja_Mensaje\tConfirmacion\tReturn to the saved version?\tSi_No\tPregunta\tNo";
+  EXPECT_EQ(cajas, Nombres(entregados.size(), pregunta));
   kill(pid_t(siguiente->processId()), SIGTERM);
   ASSERT_TRUE(siguiente->waitForFinished(Limite_Espera_Ms));
   EXPECT_EQ(siguiente->exitCode(), 0);
