@@ -119,10 +119,11 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     if (primer_argumento.empty() && !Senal_De_Cierre_Recibida()) ShowMessage("Quelto ir already running");
     return 0;
   }
-  Atender_Senal_Arranque();
   // The program's data folder is this start's from now on (it may have waited long for a program
   // that has ended): a save that was killed leaves its temporary beside the file it was replacing.
+  // Before a signal kept during the start is honoured, so that such a start still cleans it.
   Borrar_Temporales_Huerfanos(Carpeta_Datos());
+  Atender_Senal_Arranque();
 
   try {
     QApplication::setApplicationDisplayName(QStringLiteral("Quelto"));
