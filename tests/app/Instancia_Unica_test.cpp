@@ -487,25 +487,33 @@ TEST_F(Programa_Real, SigtermDuranteElArranqueLoTerminaAntesDeSusVentanas) {
 }
 
 // A later start that waits for the first instance's answer ends on SIGTERM at once, without the
-// notice it shows otherwise and without writing anything.
+// notice it shows otherwise and without writing anything: before the program has taken its frame
+// in, and after, while the program is busy with its file (where it waits without bound).
 TEST_F(Programa_Real, SigtermAUnSegundoArranqueQueEsperaLoTermina) {
-  QLocalServer primera;  // takes the frame and never answers
-  ASSERT_TRUE(primera.listen(QString::fromStdString(Socket)));
-  QProcess segundo;
-  segundo.setProcessEnvironment(Entorno("segundo.log"));
-  segundo.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(segundo.waitForStarted(Limite_Espera_Ms));
-  ASSERT_TRUE(primera.waitForNewConnection(Limite_Espera_Ms));
-  QLocalSocket* entrega = primera.nextPendingConnection();
-  while (entrega->bytesAvailable() < Trama_Entrega("").size())
-    ASSERT_TRUE(entrega->waitForReadyRead(Limite_Espera_Ms));
-  // The whole frame is in: the later start now waits for the answer.
-  kill(static_cast<pid_t>(segundo.processId()), SIGTERM);
-  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
-  EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(segundo.exitCode(), 0);
-  EXPECT_EQ(Leer("segundo.log"), "");
-  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Carpeta + "Configuracion.ini")));
+  for (const bool tomada : {false, true}) {
+    SCOPED_TRACE(tomada ? "frame taken in" : "no answer");
+    QLocalServer primera;  // takes the frame and never says that its file is dealt with
+    ASSERT_TRUE(primera.listen(QString::fromStdString(Socket)));
+    QProcess segundo;
+    segundo.setProcessEnvironment(Entorno("segundo.log"));
+    segundo.start(QUELTO_EJECUTABLE, {});
+    ASSERT_TRUE(segundo.waitForStarted(Limite_Espera_Ms));
+    ASSERT_TRUE(primera.waitForNewConnection(Limite_Espera_Ms));
+    QLocalSocket* entrega = primera.nextPendingConnection();
+    while (entrega->bytesAvailable() < Trama_Entrega("").size())
+      ASSERT_TRUE(entrega->waitForReadyRead(Limite_Espera_Ms));
+    if (tomada) {
+      entrega->write(&Respuesta_Tomada, 1);
+      ASSERT_TRUE(entrega->waitForBytesWritten(Limite_Espera_Ms));
+    }
+    // The whole frame is in: the later start now waits for the answer.
+    kill(static_cast<pid_t>(segundo.processId()), SIGTERM);
+    ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
+    EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segundo.exitCode(), 0);
+    EXPECT_EQ(Leer("segundo.log"), "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Carpeta + "Configuracion.ini")));
+  }
 }
 
 }  // namespace
