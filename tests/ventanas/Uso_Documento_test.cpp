@@ -12,6 +12,7 @@
 #include "Datalogs_interfaz.h"
 #include "Datalogs_planes.h"
 #include "Dialogos_Guion.h"
+#include "Entorno_Documentos.h"
 #include "Esperas_Prueba.h"
 #include "Globales.h"
 #include "Uso_Documento.h"
@@ -19,14 +20,9 @@
 
 namespace {
 
-class Marco_Usos : public Marco_Documentos {
+// The frame, hearing when the last use ends.
+class Marco_Usos : public prueba_documentos::Marco_Registro {
  public:
-  void Guardar_Como(TVentana_Documento*) override {}
-  void Habilitar_Guardar(bool) override {}
-  void Habilitar_Guardarcomo(bool) override {}
-  void Habilitar_CerrarArchivo(bool) override {}
-  void Habilitar_Ventanas() override {}
-  void Documento_Cerrado(int) override {}
   void Usos_Terminados() override { ++terminados; }
   int terminados = 0;
 };
@@ -38,8 +34,8 @@ class Uso_Documento_Prueba : public ::testing::Test {
     Poner_Dialogos(&Guion);
     Poner_Marco_Documentos(&Marco);
   }
+  // The windows go with the area, after the frame and the dialogs.
   void TearDown() override {
-    for (QMdiSubWindow* s : Area.subWindowList()) delete s;
     Poner_Marco_Documentos(nullptr);
     Poner_Dialogos(nullptr);
   }
