@@ -17,6 +17,7 @@
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 #include "Ventana_DataLogs.h"
 
 using namespace Nodo_DataLogs;
@@ -29,6 +30,7 @@ bool Marcado_Imprimir(const QTreeWidgetItem* nodo) {
 }  // namespace
 
 void TVentana_DataLogs::ImprimirExecute() {
+  const Uso_Documento uso(*this);
   QPrinter impresora(QPrinter::HighResolution);
   if (!Elegir_Impresora(impresora)) return;
   Lienzo_Impresora_Qt lienzo(impresora);
@@ -36,6 +38,7 @@ void TVentana_DataLogs::ImprimirExecute() {
 }
 
 bool TVentana_DataLogs::Imprimir_En(Lienzo_Impresion& impresora) {
+  const Uso_Documento uso(*this);
   const Tipo_Textos_DataLogs& t = Textos_DataLogs;
   Textos_Impresion_DataLogs textos;
   textos.Plan = t.Texto_Plan;

@@ -21,6 +21,7 @@
 #include "Pedir_Fichero_Nuevo.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 #include "Ventana_GraphLogs.h"
 
 using namespace Nodo_GraphLogs;
@@ -87,6 +88,7 @@ void TVentana_GraphLogs::Restaurar_Puntos() {
 }
 
 void TVentana_GraphLogs::Exportar_ExcelExecute() {
+  const Uso_Documento uso(*this);
   std::optional<Excel::Application> excel;
   try {
     excel = Excel::Crear_Aplicacion();
@@ -209,6 +211,7 @@ bool TVentana_GraphLogs::Escribir_XML(const std::string& ruta) {
 }
 
 void TVentana_GraphLogs::ExportarXMLExecute() {
+  const Uso_Documento uso(*this);
   Cambiar_Estado_Menu(false);
   SaveDialog2.titulo = Textos.Texto_Nombre_Fichero_XML;
   const std::string ruta = Pedir_Fichero_Nuevo(

@@ -17,6 +17,7 @@
 #include "Nodos_GraphLogs.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 #include "Ventana_GraphLogs.h"
 
 using namespace Nodo_GraphLogs;
@@ -37,6 +38,7 @@ bool Clase_Imprimible(int clase) {
 }  // namespace
 
 void TVentana_GraphLogs::ImprimirExecute() {
+  const Uso_Documento uso(*this);
   QPrinter impresora(QPrinter::HighResolution);
   if (!Elegir_Impresora(impresora)) return;
   Lienzo_Impresora_Qt lienzo(impresora);
@@ -44,6 +46,7 @@ void TVentana_GraphLogs::ImprimirExecute() {
 }
 
 bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
+  const Uso_Documento uso(*this);
   Textos_Impresion_GraphLogs textos;
   textos.Datos_Instalador = Textos.Texto_Datos_Instalador;
   textos.Nombre_Fichero = Textos.Texto_Nombre_Fichero;

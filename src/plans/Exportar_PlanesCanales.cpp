@@ -13,6 +13,7 @@
 #include "Globales.h"
 #include "Nombres_Hojas_Planes.h"
 #include "Numeros.h"
+#include "Uso_Documento.h"
 #include "Ventana_PlanesCanales.h"
 
 namespace {
@@ -35,6 +36,7 @@ void TVentana_PlanesCanales::ExportarExcel_TerrestreExecute() { Exportar_Banda(0
 void TVentana_PlanesCanales::ExportarExcel_SateliteExecute() { Exportar_Banda(1); }
 
 void TVentana_PlanesCanales::Exportar_Banda(int banda) {
+  const Uso_Documento uso(*this);
   std::optional<Excel::Application> excel;
   try {
     excel = Excel::Crear_Aplicacion();

@@ -21,6 +21,7 @@
 #include "Textos.h"
 #include "Textos_Pantalla.h"
 #include "Unit_log_errores.h"
+#include "Uso_Documento.h"
 #include "Ventana_PlanesCanales.h"
 
 namespace {
@@ -212,6 +213,7 @@ struct TVentana_PlanesCanales::Hoja_Leida {
 };
 
 void TVentana_PlanesCanales::Importar_PlanExecute() {
+  const Uso_Documento uso(*this);
   const int banda = Banda_Actual;
   Nombres_Planes_Fijos.clear();
   Errores_Importacion.clear();
