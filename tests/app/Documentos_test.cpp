@@ -259,7 +259,7 @@ TEST_F(Documentos, FicheroIlegibleAvisaYNoDejaVentana) {
 // A file larger than the largest of its kind (3 GiB, a hole throughout) is refused before it is
 // read, with the same notice; the window open before stays as it was, the only one. So is a FIFO
 // or a device named as a document, at once.
-TEST_F(Documentos, FicheroMayorQueSuClaseOSinSuMarcaAvisaYNoDejaVentana) {
+TEST_F(Documentos, FicheroMayorQueSuClaseUnaFifoOUnDispositivoAvisanYNoDejanVentana) {
   principal->AbrirVentana(Fichero("antes.Q7X", Fichero_Logs_Ejemplo(2)));
   ASSERT_EQ(Ventanas().size(), 1u);
   TVentana_Documento* antes = Ventanas()[0];
