@@ -62,6 +62,14 @@ class Documentos : public Carpeta_Prueba {
     principal.reset();
     Carpeta_Prueba::TearDown();
   }
+  // A memories-and-macros file of its head alone, of a Q7X SMPL meter's set: with `edicion` 1 its
+  // magic names that edition, with 0 it is a backup's. Empty when it cannot be written.
+  std::string Cabeza_SMPL(const std::string& nombre, uint8_t edicion) {
+    TDatalogs_planes planes;
+    Poner_Identidad(planes.Identidad, "01/02/2024", "10:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
+    const std::string ruta = Carpeta + nombre;
+    return planes.Guardar_Planes_MemosMacros(ruta, edicion) == 1 ? ruta : std::string();
+  }
   std::string Fichero(const std::string& nombre, const std::vector<uint8_t>& bytes) {
     const std::string ruta = Carpeta + nombre;
     Escribir_Bytes_Fichero(ruta, bytes);
@@ -285,10 +293,8 @@ TEST_F(Documentos, FicheroMayorQueSuClaseUnaFifoOUnDispositivoAvisanYNoDejanVent
 // identified: a backup given the memories extension opens as one with no meter known, and is
 // another model's with a meter of an edition its magic does not name.
 TEST_F(Documentos, CopiaConExtensionDeMemoriasSeJuzgaPorElMedidor) {
-  TDatalogs_planes planes;
-  Poner_Identidad(planes.Identidad, "01/02/2024", "10:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
-  const std::string copia = Carpeta + "copia.M7X";
-  ASSERT_EQ(planes.Guardar_Planes_MemosMacros(copia, 0), 1);
+  const std::string copia = Cabeza_SMPL("copia.M7X", 0);
+  ASSERT_FALSE(copia.empty());
   Identificacion_Medidor = "Q7X SMPL";
   principal->AbrirVentana(copia);
   EXPECT_TRUE(Ventanas().empty());
@@ -1058,10 +1064,8 @@ class Avisos_En_Caja : public Dialogos_Guion {
 // window has been left and come back to, and File > Save, Save as and Close act on it and on no
 // other (the download beside it would ask to be saved, the graph-log window would save as .G7X).
 TEST_F(Documentos, UnFicheroRechazadoDejaActivaLaVentanaElegida) {
-  TDatalogs_planes planes;
-  Poner_Identidad(planes.Identidad, "01/02/2024", "10:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
-  const std::string otro_medidor = Carpeta + "otro.M7X";
-  ASSERT_EQ(planes.Guardar_Planes_MemosMacros(otro_medidor, 1), 1);
+  const std::string otro_medidor = Cabeza_SMPL("otro.M7X", 1);
+  ASSERT_FALSE(otro_medidor.empty());
   Identificacion_Medidor = "Q9X TOPVIEW HD A123456";
   const std::string b = Carpeta + "b.Q7X", c = Carpeta + "c.G7X";
   Descarga_Logs(2);
