@@ -17,7 +17,8 @@ Imagenes_Veredicto Cargar_Con(Ruta ruta) {
     std::string bytes;
     if (!Leer_Fichero_Entero(ruta(Imagenes_Veredicto::Ficheros[i]), bytes, Tam_Maximo_Imagen_Veredicto)) continue;
     QImage dibujo;
-    if (dibujo.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()))) r.Dibujos[i] = dibujo;
+    if (dibujo.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
+      r.Dibujos[i] = dibujo;
   }
   return r;
 }

@@ -282,10 +282,11 @@ Sesion::~Sesion() {
               ? Texto_Idioma("La carpeta no se puede crear o no se puede escribir.",
                              "The folder cannot be made or cannot be written.")
               : Texto_Idioma("El archivo no se ha podido escribir.", "The file could not be written.");
-      Dialogos_Programa().Caja_Mensaje(Texto_Idioma("No se ha podido guardar el libro", "The workbook could not be saved as") +
-                                           " " + De_Pantalla(Ruta_A_Pantalla(carpeta + "/" + base + ".xlsx")) + ".\n" +
-                                           por_que,
-                                       "Warning", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
+      const std::string no_guardado =
+          Texto_Idioma("No se ha podido guardar el libro", "The workbook could not be saved as");
+      Dialogos_Programa().Caja_Mensaje(
+          no_guardado + " " + De_Pantalla(Ruta_A_Pantalla(carpeta + "/" + base + ".xlsx")) + ".\n" + por_que, "Warning",
+          Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
     }
   }
 }

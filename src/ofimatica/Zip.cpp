@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <zip.h>
-
 #include <unistd.h>
+#include <zip.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -96,7 +95,8 @@ Lector_Zip Lector_Zip::De_Fichero(const std::string& ruta, Limites_Zip limites) 
   // Opened as every file is: a FIFO or a device is refused at once, a file larger than any
   // package within the limits before a byte is read.
   uint64_t tamano = 0;
-  const int fd = Abrir_Fichero_Lectura(ruta, size_t(std::min<uint64_t>(Tamano_Maximo_Paquete(limites), SIZE_MAX)), &tamano);
+  const uint64_t maximo = std::min<uint64_t>(Tamano_Maximo_Paquete(limites), SIZE_MAX);
+  const int fd = Abrir_Fichero_Lectura(ruta, size_t(maximo), &tamano);
   if (fd < 0) Fallo_Apertura(ruta, errno);
   char inicio[4] = {};
   const ssize_t leidos = pread(fd, inicio, sizeof inicio, 0);
@@ -115,11 +115,10 @@ Lector_Zip Lector_Zip::De_Fichero(const std::string& ruta, Limites_Zip limites) 
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* fuente = zip_source_filep_create(flujo, 0, zip_int64_t(tamano), &error);
-  if (!fuente) std::fclose(flujo);
-  if (fuente) {
-    e->zip = zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!e->zip) zip_source_free(fuente);  // closes the stream
-  }
+  if (!fuente)
+    std::fclose(flujo);
+  else if (!(e->zip = zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error)))
+    zip_source_free(fuente);  // closes the stream
   if (!e->zip) {
     const int codigo = zip_error_code_zip(&error);
     const std::string texto = Texto_Error_Zip(&error);

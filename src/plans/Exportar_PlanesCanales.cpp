@@ -123,7 +123,8 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
     interrumpida = true;
   }
   if (interrumpida || !fallos.empty())
-    Aviso(Textos.Error_Exportacion + (fallos.empty() ? "" : "\n\n" + Planes_No_Exportados(Textos.Planes_No_Exportados, fallos)));
+    Aviso(Textos.Error_Exportacion +
+          (fallos.empty() ? "" : "\n\n" + Planes_No_Exportados(Textos.Planes_No_Exportados, fallos)));
   Avisar_Logo(logo);
 }
 

@@ -23,7 +23,8 @@ Logo_Informe Elegir_Logo_Informe(bool con_imagen) {
   if (Sin_Logo || Fichero_Logo.empty()) return logo;
   std::string bytes;
   if (!Leer_Fichero_Entero(Fichero_Logo, bytes, Tam_Maximo_Logo)) {
-    if (errno != ENOENT) logo.Aviso = Aviso_Logo(Fichero_No_Leido(Fichero_Logo, errno, Tam_Maximo_Logo));
+    const int error = errno;
+    if (error != ENOENT) logo.Aviso = Aviso_Logo(Fichero_No_Leido(Fichero_Logo, error, Tam_Maximo_Logo));
     return logo;
   }
   auto imagen = std::make_shared<QImage>();

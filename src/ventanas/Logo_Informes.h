@@ -15,7 +15,7 @@
 
 struct Logo_Informe {
   std::string Fichero;  // the logo to put in; empty: none
-  Imagen_Lienzo Imagen; // the logo as read, for the pages that draw it (Con_Imagen)
+  Imagen_Lienzo Imagen; // the logo as read, for the pages that draw it (when asked for)
   std::string Aviso;    // why a stored logo was left out, for the one notice; empty when none
   bool Con_Logo() const { return !Fichero.empty(); }
 };
