@@ -135,4 +135,5 @@ void TVentana_DataLogs::ExportarExcelExecute() {
   Exportar_Libro([&](const Excel::Worksheets& hojas, int n, const Log_Informe& log) {
     libro.Hoja_Log(hojas, n, log);
   });
+  Avisar_Logo(libro.Logo);
 }

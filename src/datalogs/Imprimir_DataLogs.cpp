@@ -13,6 +13,7 @@
 #include "Eventos.h"
 #include "Impresion_DataLogs.h"
 #include "Impresora_Qt.h"
+#include "Logo_Informes.h"
 #include "Nodos_DataLogs.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
@@ -103,5 +104,6 @@ bool TVentana_DataLogs::Imprimir_En(Lienzo_Impresion& impresora) {
   }
   progreso.Cerrar();
   Cambiar_Estado_Menu(true);
+  Avisar_Logo(trabajo.Mobiliario.Logo());
   return bien;
 }

@@ -14,6 +14,7 @@
 #include "Iconos_Documentos.h"
 #include "Impresion_GraphLogs.h"
 #include "Impresora_Qt.h"
+#include "Logo_Informes.h"
 #include "Nodos_GraphLogs.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
@@ -173,6 +174,7 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
     impresora.Abort();
   }
   progreso.Cerrar();
+  Avisar_Logo(trabajo.Mobiliario.Logo());
   Alto_Grafica = trabajo.Alto_Grafica_Unidades;
   return bien;
 }
