@@ -9,7 +9,10 @@
 //   EXPECT_LE(c.bytes_leidos, maximo + 1);
 #pragma once
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 struct Coste_Lectura {
   bool terminada = false;     // the reader returned in the child
@@ -64,6 +68,8 @@ inline Coste_Lectura Medir_Lectura(const std::function<int()>& leer, size_t memo
   }
   const pid_t hijo = fork();
   if (hijo == 0) {
+    // A reader that hangs ends with the test that waits for it (ended at its time-out).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(tubo[0]);
     Informe_Hijo informe{};
 #if !defined(__SANITIZE_ADDRESS__)
@@ -127,4 +133,28 @@ inline bool Crear_Fichero_Disperso(const std::string& ruta, uint64_t tam) {
   if (fd < 0) return false;
   const bool bien = ftruncate(fd, off_t(tam)) == 0;
   return close(fd) == 0 && bien;
+}
+
+// What a user may put where the program reads a file, that is no file to read or far too large
+// one: a FIFO nobody writes to (a reader that waited for it would wait for ever), a character
+// device in the file's place, as a symbolic link named like the file (one that read it would
+// read for ever), and a file of 3 GiB that takes no room on the disk. Each is made in `carpeta`
+// (ending with "/") under `nombre` and a prefix of its own, with the reason the bounded reader
+// gives for it (Abrir_Fichero_Lectura: EINVAL for no regular file, EFBIG for too large); a case
+// that cannot be made has an empty path.
+struct Fichero_Trampa {
+  const char* caso;
+  std::string ruta;
+  int error;
+};
+inline std::vector<Fichero_Trampa> Ficheros_Trampa(const std::string& carpeta, const std::string& nombre) {
+  std::vector<Fichero_Trampa> trampas = {
+      {"a FIFO", carpeta + "fifo_" + nombre, EINVAL},
+      {"a character device", carpeta + "dispositivo_" + nombre, EINVAL},
+      {"a file of 3 GiB", carpeta + "grande_" + nombre, EFBIG},
+  };
+  if (mkfifo(trampas[0].ruta.c_str(), 0600) != 0) trampas[0].ruta.clear();
+  if (symlink("/dev/zero", trampas[1].ruta.c_str()) != 0) trampas[1].ruta.clear();
+  if (!Crear_Fichero_Disperso(trampas[2].ruta, uint64_t{3} << 30)) trampas[2].ruta.clear();
+  return trampas;
 }

@@ -18,6 +18,7 @@
 #include "Datalogs_interfaz.h"
 #include "Datos_Medidor.h"
 #include "Datos_Personales.h"
+#include "Ficheros_Entregados.h"
 #include "Globales.h"
 #include "Guardar_Documentos.h"
 #include "Operacion_Medidor.h"
@@ -62,6 +63,7 @@ class Marco_Principal : public Marco_Documentos {
     p_.Minimizar->setEnabled(true);
   }
   void Ocultar_InfoMedidor() override { p_.Ocultar_InfoMedidorExecute(); }
+  void Usos_Terminados() override { p_.Ficheros_a_Abrir->Revisar(); }
   std::array<std::string, 3> Datos_Empresa() const override {
     return {::Datos_Empresa[0], ::Datos_Empresa[1], ::Datos_Empresa[2]};
   }

@@ -1,8 +1,10 @@
 #include "Arranque.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <cstdlib>
 #include <exception>
@@ -32,6 +34,7 @@
 #include "Limites_En_Vigor.h"
 #include "Dialogos.h"
 #include "Eventos.h"
+#include "Idioma.h"
 #include "Instancia_Unica.h"
 #include "Cierre_Senales.h"
 #include "Conectar_Medidor.h"
@@ -44,6 +47,26 @@ namespace {
 // the program here, before the windows still to build.
 void Atender_Senal_Arranque() {
   if (Senal_De_Cierre_Recibida()) Terminar_Programa_Por_Senal();
+}
+
+// The application icon's few sizes of a small picture take some kilobytes; a file far larger in
+// its place is no icon of the program's.
+constexpr size_t Tam_Maximo_Icono = size_t{1} << 20;
+
+// "Icono_Q7X.ico" read as every file is (a FIFO or a device in its place must not hang the
+// start), every size it holds; no icon when it cannot be read.
+QIcon Icono_Programa() {
+  std::string bytes;
+  if (!Leer_Fichero_Entero(Fichero_Programa("Icono_Q7X.ico"), bytes, Tam_Maximo_Icono)) return {};
+  QByteArray datos = QByteArray::fromStdString(bytes);
+  QBuffer buffer(&datos);
+  QImageReader lector(&buffer);
+  QIcon icono;
+  do {
+    const QImage imagen = lector.read();
+    if (!imagen.isNull()) icono.addPixmap(QPixmap::fromImage(imagen));
+  } while (lector.jumpToNextImage());
+  return icono;
 }
 }  // namespace
 
@@ -104,8 +127,7 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal) {
 
 int WinMain(QApplication& app, const std::string& primer_argumento) {
   QApplication::setApplicationDisplayName(QString());
-  const QString icono = Ruta_A_Pantalla(Fichero_Programa("Icono_Q7X.ico"));
-  if (QFileInfo::exists(icono)) QApplication::setWindowIcon(QIcon(icono));
+  if (const QIcon icono = Icono_Programa(); !icono.isNull()) QApplication::setWindowIcon(icono);
 
   TServidor_Instancia servidor;
   servidor.Al_Recibir = Recibir_Entrega;
@@ -149,7 +171,9 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     QTimer::singleShot(0, &servidor, &TServidor_Instancia::Atender);
     app.exec();
   } catch (const std::exception& e) {
-    ShowMessage(e.what());
+    // The cause is the program's own, for whoever reads its log; the user is told in their language.
+    qWarning("Unexpected error: %s", e.what());
+    ShowMessage(Texto_Idioma("Se ha producido un error inesperado", "An unexpected error occurred"));
   } catch (...) {
     ShowMessage("");
   }

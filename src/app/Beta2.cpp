@@ -34,6 +34,7 @@
 #include "Unit_configpersonal.h"
 #include "Aspecto.h"
 #include "Operacion_Medidor.h"
+#include "Uso_Documento.h"
 #include "Abridor_Documentos.h"
 #include "Ventana_Documento.h"
 #include "Ajuste_Ventanas.h"
@@ -546,7 +547,7 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData, s
 
 bool TVentanaPrincipal::Ocupado_Para_Entregas() const {
   return Operacion_Medidor::En_Curso() || Interfaz_Apagada || aperturas_ > 0 || Pregunta_Fichero_Abierto ||
-         Cerrando;
+         Uso_Documento::En_Curso() || Cerrando;
 }
 
 TVentanaPrincipal::Apertura::Apertura(TVentanaPrincipal& principal) : v_(principal) { ++v_.aperturas_; }
@@ -569,8 +570,9 @@ void TVentanaPrincipal::Abrir_Entregado(const std::string& fichero) {
 // ---- Closing ----
 
 void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
-  // During a meter operation the close is the program's end: it does not come back here.
-  if (Operacion_Medidor::En_Curso()) {
+  // During a meter operation, or work on a document window, the close is the program's end: it
+  // does not come back here.
+  if (Operacion_Medidor::En_Curso() || Uso_Documento::En_Curso()) {
     e->ignore();
     Terminar_Programa(Fin_Programa::Cierre);
     return;
@@ -650,6 +652,11 @@ void TVentanaPrincipal::Terminar_Programa(Fin_Programa fin) {
   // An upload that has begun goes on to a whole set in the meter: the end comes after it.
   if (Operacion_Medidor::Escribiendo()) {
     Operacion_Medidor::Terminar_Programa_Al_Final([this, fin] { Terminar_Programa(fin); });
+    return;
+  }
+  // Work on a document window ends whole first: the close follows it, with its questions.
+  if (fin == Fin_Programa::Cierre && Uso_Documento::En_Curso()) {
+    Uso_Documento::Al_Terminar(this, [this, fin] { Terminar_Programa(fin); });
     return;
   }
   if (fin == Fin_Programa::Cierre && !Cerrar_Documentos()) {
@@ -881,6 +888,13 @@ void TVentanaPrincipal::AbrirVentana(const std::string& nombre) {
   const QList<QMdiSubWindow*> hijas = Area_Documentos->subWindowList();
   for (auto i = hijas.rbegin(); i != hijas.rend(); ++i)
     if ((*i)->widget() && (*i)->widget()->windowTitle() == titulo) abierta = *i;
+  // Its window is in use (Uso_Documento.h): the question waits for the work's end, with the files
+  // handed over meanwhile.
+  if (abierta && Documento_De(abierta) && Documento_De(abierta)->En_Uso()) {
+    Ficheros_a_Abrir->Entregar(fichero);
+    Interfaz_Tras_Abrir();
+    return;
+  }
   if (abierta) {
     Pregunta_Fichero_Abierto = true;
     const Respuesta_Dialogo r = Dialogos_Programa().Caja_Mensaje(

@@ -22,6 +22,7 @@
 #include "Tablas_DataLogs.h"
 #include "Textos_Pantalla.h"
 #include "Unit_informes.h"
+#include "Uso_Documento.h"
 #include "Ventana_DataLogs.h"
 
 using namespace Nodo_DataLogs;
@@ -33,6 +34,7 @@ void Aviso(const std::string& texto) {
 }  // namespace
 
 void TVentana_DataLogs::AbrirVentanaExcelExecute() {
+  const Uso_Documento uso(*this);
   if (!Ventana_Informes) return;
   Ventana_Informes->Preparar_Apertura();
   if (Ventana_Informes->exec() != QDialog::Accepted) return;
@@ -60,6 +62,7 @@ int TVentana_DataLogs::Numero_Nodos() const {
 
 void TVentana_DataLogs::Exportar_Libro(
     const std::function<void(const Excel::Worksheets& hojas, int n, const Log_Informe& log)>& hoja_log) {
+  const Uso_Documento uso(*this);
   Cambiar_Estado_Menu(false);
   std::optional<Excel::Application> excel;
   try {
@@ -132,4 +135,5 @@ void TVentana_DataLogs::ExportarExcelExecute() {
   Exportar_Libro([&](const Excel::Worksheets& hojas, int n, const Log_Informe& log) {
     libro.Hoja_Log(hojas, n, log);
   });
+  Avisar_Logo(libro.Logo);
 }

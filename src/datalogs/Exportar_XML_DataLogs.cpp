@@ -12,6 +12,7 @@
 #include "Operacion_Medidor.h"
 #include "Pedir_Fichero_Nuevo.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 #include "Ventana_DataLogs.h"
 
 using namespace Nodo_DataLogs;
@@ -64,6 +65,7 @@ std::string TVentana_DataLogs::Pedir_Fichero_XML(bool repetir_si_no) {
 
 void TVentana_DataLogs::Exportar_XML(bool repetir_si_no,
                                      bool (TVentana_DataLogs::*escribir)(const std::string&)) {
+  const Uso_Documento uso(*this);
   Cambiar_Estado_Menu(false);
   const std::string ruta = Pedir_Fichero_XML(repetir_si_no);
   if (!ruta.empty()) {

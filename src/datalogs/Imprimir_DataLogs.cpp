@@ -13,10 +13,12 @@
 #include "Eventos.h"
 #include "Impresion_DataLogs.h"
 #include "Impresora_Qt.h"
+#include "Logo_Informes.h"
 #include "Nodos_DataLogs.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 #include "Ventana_DataLogs.h"
 
 using namespace Nodo_DataLogs;
@@ -29,6 +31,7 @@ bool Marcado_Imprimir(const QTreeWidgetItem* nodo) {
 }  // namespace
 
 void TVentana_DataLogs::ImprimirExecute() {
+  const Uso_Documento uso(*this);
   QPrinter impresora(QPrinter::HighResolution);
   if (!Elegir_Impresora(impresora)) return;
   Lienzo_Impresora_Qt lienzo(impresora);
@@ -36,6 +39,7 @@ void TVentana_DataLogs::ImprimirExecute() {
 }
 
 bool TVentana_DataLogs::Imprimir_En(Lienzo_Impresion& impresora) {
+  const Uso_Documento uso(*this);
   const Tipo_Textos_DataLogs& t = Textos_DataLogs;
   Textos_Impresion_DataLogs textos;
   textos.Plan = t.Texto_Plan;
@@ -100,5 +104,6 @@ bool TVentana_DataLogs::Imprimir_En(Lienzo_Impresion& impresora) {
   }
   progreso.Cerrar();
   Cambiar_Estado_Menu(true);
+  Avisar_Logo(trabajo.Mobiliario.Logo());
   return bien;
 }

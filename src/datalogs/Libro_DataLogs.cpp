@@ -43,6 +43,7 @@ Libro_DataLogs::Libro_DataLogs(TDatalogs_interfaz& interfaz, TDecodificador_Data
     : Interfaz(interfaz), Decodificador(decodificador), Opciones(std::move(opciones)) {
   if (!Opciones.Procesar_Eventos) Opciones.Procesar_Eventos = [] {};
   if (!Opciones.Cancelado) Opciones.Cancelado = [] { return false; };
+  if (Completo()) Logo = Elegir_Logo_Informe();
 }
 
 void Libro_DataLogs::Punto_Control() {
@@ -73,9 +74,9 @@ void Libro_DataLogs::Hoja_Log(const Excel::Worksheets& hojas, int n, const Log_I
 
   int filas = 0;
   if (Completo()) {
-    Columna_Empresa = Sin_Logo ? 0 : 3;
+    Columna_Empresa = Logo.Con_Logo() ? 3 : 0;
     filas = ExportaDatosEmpresa(hoja);
-    if (!Sin_Logo) {
+    if (Logo.Con_Logo()) {
       ExportaLogo(hoja);
       filas = 10;
     }

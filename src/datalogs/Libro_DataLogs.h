@@ -20,6 +20,7 @@
 
 #include "Excel.h"
 #include "Fecha_Hora_Toma.h"
+#include "Logo_Informes.h"
 #include "Seleccion_Informe.h"
 
 class TDatalogs_interfaz;
@@ -74,6 +75,9 @@ class Libro_DataLogs {
 
   int Columna_Empresa = 0;
   int Filas_Empresa = 0;
+  // The logo of the complete style, decided when the export begins, for all its sheets; the
+  // caller gives its notice once the export ends.
+  Logo_Informe Logo;
 
  private:
   bool Completo() const { return Opciones.Estilo_Informe == 1; }

@@ -22,6 +22,7 @@
 #include "Reloj.h"
 #include "Textos_Pantalla.h"
 #include "Unit_ict.h"
+#include "Uso_Documento.h"
 #include "Ventana_DataLogs.h"
 
 using namespace Nodo_DataLogs;
@@ -211,6 +212,7 @@ void TVentana_DataLogs::Boton_MedidasClick() {
 }
 
 void TVentana_DataLogs::SpeedButton6Click() {
+  const Uso_Documento uso(*this);
   // Slides shut toward its left edge in visible steps, the window still answering. Out of sight
   // (the window being made) it shuts at once: its steps would only let other work run inside the
   // window's making, such as a file a second start hands over.

@@ -1,7 +1,7 @@
 // The three verdict pictures of the graph texts ("Icono_OK_Grande.bmp", "Icono_KO_Grande.bmp",
 // "Icono_W_Grande.bmp"), read from a folder into memory. The build draws them into the program's
-// folder; a picture that is missing or cannot be read stays empty, and whoever shows it leaves
-// that picture out.
+// folder; a picture that is missing or cannot be read (no regular file, larger than a picture of
+// its kind can be, not a picture) stays empty, and whoever shows it leaves that picture out.
 #pragma once
 #include <QImage>
 #include <array>

@@ -15,12 +15,14 @@
 #include "Eventos.h"
 #include "Filas_Grafica_XML.h"
 #include "Hoja_Grafica.h"
+#include "Logo_Informes.h"
 #include "Globales.h"
 #include "Nodos_GraphLogs.h"
 #include "Operacion_Medidor.h"
 #include "Pedir_Fichero_Nuevo.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 #include "Ventana_GraphLogs.h"
 
 using namespace Nodo_GraphLogs;
@@ -74,7 +76,6 @@ Textos_Hoja_Grafica TVentana_GraphLogs::Textos_Hoja() const {
   t.Longitud = rotulo("Label21");
   t.Modelo = Modelo_Identidad();
   t.Textos_SCR = Modelo.Textos_SCR;
-  t.Fichero_Logo = Fichero_Logo;
   if (const Marco_Documentos* m = Marco_Documentos_Programa()) t.Datos_Empresa = m->Datos_Empresa();
   t.Fichero_Configuracion = Fichero_Configuracion;
   return t;
@@ -87,6 +88,7 @@ void TVentana_GraphLogs::Restaurar_Puntos() {
 }
 
 void TVentana_GraphLogs::Exportar_ExcelExecute() {
+  const Uso_Documento uso(*this);
   std::optional<Excel::Application> excel;
   try {
     excel = Excel::Crear_Aplicacion();
@@ -110,7 +112,10 @@ void TVentana_GraphLogs::Exportar_ExcelExecute() {
   };
 
   Crear_ListaIndicesReales();
-  const Textos_Hoja_Grafica textos = Textos_Hoja();
+  // The logo of every sheet, decided before the first.
+  const Logo_Informe logo = Elegir_Logo_Informe();
+  Textos_Hoja_Grafica textos = Textos_Hoja();
+  textos.Fichero_Logo = logo.Fichero;
   try {
     const Excel::Workbooks libros = excel->Workbooks();
     libros.Add();
@@ -177,6 +182,7 @@ void TVentana_GraphLogs::Exportar_ExcelExecute() {
   excel.reset();
   Cambiar_Estado_Menu(true);
   progreso.Cerrar();
+  Avisar_Logo(logo);
   Restaurar_Puntos();
 }
 
@@ -209,6 +215,7 @@ bool TVentana_GraphLogs::Escribir_XML(const std::string& ruta) {
 }
 
 void TVentana_GraphLogs::ExportarXMLExecute() {
+  const Uso_Documento uso(*this);
   Cambiar_Estado_Menu(false);
   SaveDialog2.titulo = Textos.Texto_Nombre_Fichero_XML;
   const std::string ruta = Pedir_Fichero_Nuevo(

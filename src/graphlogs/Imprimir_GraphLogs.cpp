@@ -14,9 +14,11 @@
 #include "Iconos_Documentos.h"
 #include "Impresion_GraphLogs.h"
 #include "Impresora_Qt.h"
+#include "Logo_Informes.h"
 #include "Nodos_GraphLogs.h"
 #include "Progreso.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 #include "Ventana_GraphLogs.h"
 
 using namespace Nodo_GraphLogs;
@@ -37,6 +39,7 @@ bool Clase_Imprimible(int clase) {
 }  // namespace
 
 void TVentana_GraphLogs::ImprimirExecute() {
+  const Uso_Documento uso(*this);
   QPrinter impresora(QPrinter::HighResolution);
   if (!Elegir_Impresora(impresora)) return;
   Lienzo_Impresora_Qt lienzo(impresora);
@@ -44,6 +47,7 @@ void TVentana_GraphLogs::ImprimirExecute() {
 }
 
 bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
+  const Uso_Documento uso(*this);
   Textos_Impresion_GraphLogs textos;
   textos.Datos_Instalador = Textos.Texto_Datos_Instalador;
   textos.Nombre_Fichero = Textos.Texto_Nombre_Fichero;
@@ -170,6 +174,7 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
     impresora.Abort();
   }
   progreso.Cerrar();
+  Avisar_Logo(trabajo.Mobiliario.Logo());
   Alto_Grafica = trabajo.Alto_Grafica_Unidades;
   return bien;
 }

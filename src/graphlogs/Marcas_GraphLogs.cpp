@@ -10,6 +10,7 @@
 #include "Arbol_Marcas.h"
 #include "Nodos_GraphLogs.h"
 #include "Unit_informes_graficas.h"
+#include "Uso_Documento.h"
 #include "Ventana_GraphLogs.h"
 
 using namespace Nodo_GraphLogs;
@@ -108,6 +109,7 @@ void TVentana_GraphLogs::Tree_GraphLogsCustomDraw() {
 }
 
 void TVentana_GraphLogs::Abrir_VentanaInformesExecute() {
+  const Uso_Documento uso(*this);
   TVentana_InformesGraficas* chooser = Ventana_InformesGraficas;
   if (!chooser) return;
   chooser->Preparar_Apertura();

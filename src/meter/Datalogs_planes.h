@@ -109,8 +109,9 @@ class TDatalogs_planes {
   // meter last identified (empty when none has been): a file of another model is refused.
   int Guardar_Fichero(const std::string& nombre);
   int Abrir_Fichero(const std::string& nombre, const std::string& medidor);
-  // Head checks on an open file: 1 or 0 accepted, 254 refused, -1 shorter than 68 bytes (and,
-  // for Comprobar_Edicion, a magic that is no memories-and-macros magic).
+  // Head checks on an open file: 1 or 0 accepted, 254 refused, -1 shorter than 68 bytes.
+  // Comprobar_Edicion judges the magic by the meter's edition only: with no meter identified any
+  // magic is taken (a backup's too), and a magic without the edition of the meter's is refused.
   int Comprobar_Cabecera(std::FILE* fichero, const std::string& medidor);
   int Comprobar_Edicion(std::FILE* fichero, const std::string& medidor);
   // Plan part of an open file: 1 (header) or 0 (records), -1 on a short read or counts that do

@@ -18,7 +18,7 @@ constexpr size_t Tam_Maximo_Fichero_MemosMacros =
 static_assert(Tam_Maximo_Fichero_MemosMacros == 263716);
 
 constexpr int MemosMacros_Leido = 1;
-constexpr int MemosMacros_Ilegible = -1;    // too large, cut short, or no memories-and-macros file
+constexpr int MemosMacros_Ilegible = -1;    // too large, no regular file, or cut short
 constexpr int MemosMacros_Otro_Modelo = -2; // of another model or edition than `medidor`
 
 // Reads the file into the two stores; the head's magic is judged against `medidor`, the identity

@@ -105,10 +105,7 @@ int TDatalogs_planes::Comprobar_Edicion(std::FILE* fichero, const std::string& m
   uint8_t cabecera[Tam_Cabecera_Fichero];
   if (!Leer(fichero, cabecera, sizeof cabecera)) return -1;
   Identidad = Identidad_De_Bytes(cabecera + Tam_Marca);
-  std::string marca(reinterpret_cast<const char*>(cabecera), Tam_Marca);
-  // A file that is no memories-and-macros file is unreadable, not one of another edition.
-  if (!Es_Marca_MemosMacros(marca)) return -1;
-  return Veredicto_Edicion(marca, medidor);
+  return Veredicto_Edicion(std::string(reinterpret_cast<const char*>(cabecera), Tam_Marca), medidor);
 }
 
 int TDatalogs_planes::Leer_Cabecera_Fichero(std::FILE* fichero) {

@@ -115,11 +115,6 @@ std::string Marca_MemosMacros(const std::string& modelo) {
   return "Q7X    MEMOSMACROS";
 }
 
-bool Es_Marca_MemosMacros(const std::string& marca) {
-  static constexpr std::string_view Fin = "MEMOSMACROS";
-  return marca.size() == Tam_Marca && std::string_view(marca).substr(Tam_Marca - Fin.size()) == Fin;
-}
-
 int Veredicto_Cabecera(const std::string& marca, const std::string& marca_store,
                        const std::string& modelo, const std::string& medidor) {
   if (Contiene(marca, "WKZ")) return marca == Marca_Planes_WKZ ? 0 : 254;

@@ -57,9 +57,6 @@ bool Calcular_Direcciones(const Tipo_Plan* planes, uint32_t num_planes, uint32_t
 // Magic of the memories-and-macros head for the store's model text: by edition, and
 // "Q7X    MEMOSMACROS" when the text names none.
 std::string Marca_MemosMacros(const std::string& modelo);
-// Whether an 18-byte magic is one of a memories-and-macros head: the model and edition, then
-// "MEMOSMACROS". Any other file (a plan file, a backup, zeros) is none, whatever meter is known.
-bool Es_Marca_MemosMacros(const std::string& marca);
 
 // The verdicts on the 68-byte head of a file, given the magic, the file's model text and the
 // identity text of the connected meter (empty when none was identified): 1 or 0 accepted, 254

@@ -58,6 +58,7 @@ struct Rechazo_Fichero {
   std::string parte{};    // the part of its package ("word/header1.xml"); empty for the whole file
   size_t linea = 0;       // the line of the part where its XML fails, from 1; 0 when none
   std::string marcador{};  // the placeholder the part lacks (Sin_Marcador)
+  int error = 0;           // the system's reason (errno) when the file itself could not be opened
 };
 
 class Error_Ofimatica : public std::runtime_error {
@@ -75,6 +76,12 @@ class Error_Ofimatica : public std::runtime_error {
   Clase_Error clase_;
   Rechazo_Fichero rechazo_;
 };
+
+// A file from elsewhere that could not be opened, as the one bounded opener said why (errno of
+// Abrir_Fichero_Lectura, Carpetas.h): larger than the reader takes is Limite, anything else
+// (missing, no permission, a FIFO or a device) Fichero; both a refusal of the whole file that
+// carries the reason, which a window tells in the user's words (Motivo_Lectura.h).
+[[noreturn]] void Fallo_Apertura(const std::string& ruta, int error);
 
 // The name of a class for messages and tests ("Argumento", ...).
 const char* Nombre_Clase_Error(Clase_Error clase);

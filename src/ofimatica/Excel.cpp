@@ -22,6 +22,7 @@
 #include "Control_Llamadas.h"
 #include "Dialogos.h"
 #include "Globales.h"
+#include "Idioma.h"
 #include "Libro_Ficheros.h"
 #include "Numeros.h"
 #include "Textos_Pantalla.h"
@@ -273,8 +274,19 @@ Sesion::~Sesion() {
       std::string ruta = Guardar_Sin_Reemplazar(carpeta, base, Escribir_Xlsx(*libro));
       Dialogos_Programa().Abrir_URL(QUrl::fromLocalFile(QString::fromStdString(ruta)).toString(QUrl::FullyEncoded).toStdString());
     } catch (const std::exception& e) {
-      Dialogos_Programa().Caja_Mensaje("The workbook could not be saved as " + carpeta + "/" + base + ".xlsx: " + e.what(),
-                                       "Warning", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
+      // The user is told where and why in their own words; the layer's account goes to the log.
+      qWarning("The workbook could not be saved: %s", e.what());
+      const auto* error = dynamic_cast<const Error_Ofimatica*>(&e);
+      const std::string por_que =
+          error && error->Clase() == Clase_Error::Presentacion
+              ? Texto_Idioma("La carpeta no se puede crear o no se puede escribir.",
+                             "The folder cannot be made or cannot be written.")
+              : Texto_Idioma("El archivo no se ha podido escribir.", "The file could not be written.");
+      const std::string no_guardado =
+          Texto_Idioma("No se ha podido guardar el libro", "The workbook could not be saved as");
+      Dialogos_Programa().Caja_Mensaje(
+          no_guardado + " " + De_Pantalla(Ruta_A_Pantalla(carpeta + "/" + base + ".xlsx")) + ".\n" + por_que, "Warning",
+          Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
     }
   }
 }

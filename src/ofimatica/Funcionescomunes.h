@@ -5,8 +5,10 @@
 //                           lines "DatosEmpresa1" to "DatosEmpresa3" of [ConfigPersonal]
 //   Configurar_Celda        one property of a range or of one of its sub-objects, by name
 //
-// A plan export lays a sheet out as
-//   Exportar_Datos_Empresa(hoja) -> 8 or 0 rows;  Sin_Logo == 0: Exportar_Logo(hoja), 10 rows;
+// A plan export decides once, before its first sheet, whether the logo goes in (a logo the
+// program will not take stays out of every sheet), then lays each sheet out as
+//   Exportar_Datos_Empresa(hoja, con_logo ? 3 : 0, true) -> 8 or 0 rows;
+//   with the logo: Exportar_Logo(hoja), 10 rows;
 // then its table three rows below. The logo and the company lines are the program-wide personal
 // data (Sin_Logo, Fichero_Logo in Globales.h; the settings file Fichero_Configuracion), read at
 // every call. Every call of the spreadsheet program passes its failure to the caller as

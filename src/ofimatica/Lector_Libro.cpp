@@ -4,12 +4,14 @@
 // followed out of the package, and sizes and counts are bounded before anything is built from
 // them: the workbook's XML parts are read in one linear pass that bounds nesting and attributes,
 // a shared string is held once however many cells use it, and merged areas are counted.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <unordered_map>
 
+#include "Carpetas.h"
 #include "Error_Ofimatica.h"
 #include "Lector_Xml_Lineal.h"
 #include "Libro_Ficheros.h"
@@ -176,11 +178,14 @@ void Leer_Hoja_Xlsx(Lectura_Libro& libro, const std::string& parte, Hoja& hoja,
 }  // namespace
 
 std::shared_ptr<Libro> Leer_Libro(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno));
+  // Its first bytes tell the kind; the file is opened as every file is, so a FIFO, a device or a
+  // file larger than any workbook read is refused here, at once.
+  const int fd = Abrir_Fichero_Lectura(ruta, size_t(Max_Fichero_Libro()));
+  if (fd < 0) Fallo_Apertura(ruta, errno);
   char inicio[8] = {};
-  f.read(inicio, 8);
-  std::string primeros(inicio, size_t(f.gcount()));
+  const ssize_t leidos = pread(fd, inicio, sizeof inicio, 0);
+  close(fd);
+  std::string primeros(inicio, size_t(std::max<ssize_t>(leidos, 0)));
   if (Parece_Zip(primeros)) return Leer_Xlsx(ruta);
   if (primeros == std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return Leer_Xls(ruta);
   Fallo(Clase_Error::Formato, ruta + " is not a workbook (neither .xlsx nor .xls)");
@@ -236,6 +241,8 @@ static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& r
   libro->activa = libro->hojas[size_t(activa >= 0 && size_t(activa) < libro->hojas.size() ? activa : 0)];
   return libro;
 }
+
+uint64_t Max_Fichero_Libro() { return std::max(Tamano_Maximo_Paquete(Limites_Paquete_Libro), Max_Total_Libro); }
 
 std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta) {
   Lector_Zip zip = Lector_Zip::De_Fichero(ruta, Limites_Paquete_Libro);

@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Carpetas.h"
 #include "Error_Ofimatica.h"
 #include "Libro_Ficheros.h"
 
@@ -101,11 +101,13 @@ void Fallos_Terminan_El_Hijo() {
   for (int senal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP}) signal(senal, SIG_DFL);
 }
 
-// Reads the workbook with libfreexl and writes it out; never returns.
-[[noreturn]] void Hijo(const std::string& ruta, int fd) {
+// Reads the workbook with libfreexl and writes it out; never returns. The file is the one the
+// parent opened and checked (`fichero`), which libfreexl, taking only a path, opens again by the
+// descriptor's own name; `ruta` only names it in texts.
+[[noreturn]] void Hijo(const std::string& ruta, int fichero, int fd) {
   Salida s(fd);
   const void* xls = nullptr;
-  int e = freexl_open(ruta.c_str(), &xls);
+  int e = freexl_open(("/proc/self/fd/" + std::to_string(fichero)).c_str(), &xls);
   if (e == FREEXL_FILE_NOT_FOUND) Refusar(s, Clase_Error::Fichero, ruta + " cannot be read");
   if (e == FREEXL_INSUFFICIENT_MEMORY) Refusar(s, Clase_Error::Limite, ruta + " is too large to read");
   if (e != FREEXL_OK) Refusar(s, Clase_Error::Formato, ruta + " is a damaged or encrypted .xls workbook (error " + std::to_string(e) + ")");
@@ -160,7 +162,7 @@ uint64_t Memoria_Mapeada() {
 }
 
 // The child's answer, or a failure when it crashed, ran out of its limits or wrote too much.
-std::string Respuesta_Del_Hijo(const std::string& ruta) {
+std::string Respuesta_Del_Hijo(const std::string& ruta, int fichero) {
   int tubo[2];
   if (pipe2(tubo, O_CLOEXEC) != 0) Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno));
   const uint64_t tope = Memoria_Mapeada() + Memoria_Hijo;
@@ -183,7 +185,7 @@ std::string Respuesta_Del_Hijo(const std::string& ruta) {
       rlimit memoria{tope, tope};
       setrlimit(RLIMIT_AS, &memoria);
     }
-    Hijo(ruta, tubo[1]);
+    Hijo(ruta, fichero, tubo[1]);
   }
   close(tubo[1]);
   const auto fin = std::chrono::steady_clock::now() + Tiempo_Hijo;
@@ -314,8 +316,13 @@ std::shared_ptr<Libro> Libro_De_Respuesta_Xls(std::string_view respuesta) {
 }
 
 std::shared_ptr<Libro> Leer_Xls(const std::string& ruta) {
-  struct stat st;
-  if (stat(ruta.c_str(), &st) != 0) Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno));
-  if (uint64_t(st.st_size) > Max_Total_Libro) Fallo(Clase_Error::Limite, ruta + " is larger than the workbooks that can be read");
-  return Libro_De_Respuesta_Xls(Respuesta_Del_Hijo(ruta));
+  // Opened as every file is: a FIFO, a device or a file larger than the workbooks read is refused
+  // here, before a child is started; the child reads the very file opened.
+  const int fichero = Abrir_Fichero_Lectura(ruta, size_t(Max_Total_Libro));
+  if (fichero < 0) Fallo_Apertura(ruta, errno);
+  struct Cerrar {
+    int fd;
+    ~Cerrar() { close(fd); }
+  } cerrar{fichero};
+  return Libro_De_Respuesta_Xls(Respuesta_Del_Hijo(ruta, fichero));
 }

@@ -18,13 +18,18 @@ constexpr size_t Max_Celdas = 1u << 20;             // cells of one workbook
 // the work stays bounded when a package unpacks to little else than empty elements.
 constexpr uint64_t Max_Elementos_Libro = 8ull * Max_Celdas;
 constexpr int Max_Hojas = 4096;                     // sheets of one workbook
+// The largest workbook file read: an .xlsx package whose parts keep within Limites_Paquete_Libro,
+// an .xls of no more than Max_Total_Libro bytes.
+uint64_t Max_Fichero_Libro();
 
 // The workbook as the bytes of an .xlsx package: cells with their values and formats, merged
 // areas, pictures, chart sheets with their line charts, plot area layout and shapes.
 std::string Escribir_Xlsx(const Libro& libro);
 
-// Reads an .xlsx or .xls file, chosen by its first bytes. Errors: Fichero (cannot be read),
-// Formato (not a workbook, damaged, bad XML), Limite (too big), No_Admitido (encrypted).
+// Reads an .xlsx or .xls file, chosen by its first bytes. Errors: Fichero (cannot be read, or no
+// regular file: a FIFO, a device), Formato (not a workbook, damaged, bad XML), Limite (too big),
+// No_Admitido (encrypted). A file that cannot be opened is refused at once, before a byte is read,
+// with the reason in its refusal (Fallo_Apertura).
 std::shared_ptr<Libro> Leer_Libro(const std::string& ruta);
 std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta);
 // The same over the bytes of a package (the fuzz target's way in).

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <unordered_map>
 
 #include "Carpetas.h"
@@ -80,27 +82,52 @@ Lector_Zip::~Lector_Zip() = default;
 Lector_Zip::Lector_Zip(Lector_Zip&&) noexcept = default;
 Lector_Zip& Lector_Zip::operator=(Lector_Zip&&) noexcept = default;
 
+uint64_t Tamano_Maximo_Paquete(const Limites_Zip& limites) {
+  // A part takes no more room stored than unpacked (deflate's worst case adds a few bytes a block),
+  // and each part brings two headers with its name: 1 KiB each is far above what packages carry.
+  return limites.total + limites.total / 1024 + limites.partes * 1024 + 65536;
+}
+
 Lector_Zip Lector_Zip::De_Fichero(const std::string& ruta, Limites_Zip limites) {
   auto e = std::make_unique<Estado>();
   e->nombre = ruta;
   e->limites = limites;
-  {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f)
-      Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + std::strerror(errno), {Causa_Rechazo::Ilegible, ruta});
-    char inicio[4] = {};
-    f.read(inicio, 4);
-    if (!Parece_Zip(std::string(inicio, size_t(f.gcount()))))
-      Fallo(Clase_Error::Formato, ruta + " is not a zip package", {Causa_Rechazo::No_Zip, ruta});
+  // Opened as every file is: a FIFO or a device is refused at once, a file larger than any
+  // package within the limits before a byte is read.
+  uint64_t tamano = 0;
+  const uint64_t maximo = std::min<uint64_t>(Tamano_Maximo_Paquete(limites), SIZE_MAX);
+  const int fd = Abrir_Fichero_Lectura(ruta, size_t(maximo), &tamano);
+  if (fd < 0) Fallo_Apertura(ruta, errno);
+  char inicio[4] = {};
+  const ssize_t leidos = pread(fd, inicio, sizeof inicio, 0);
+  if (!Parece_Zip(std::string(inicio, size_t(std::max<ssize_t>(leidos, 0))))) {
+    close(fd);
+    Fallo(Clase_Error::Formato, ruta + " is not a zip package", {Causa_Rechazo::No_Zip, ruta});
   }
-  int codigo = 0;
-  e->zip = zip_open(ruta.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
+  // libzip reads the archive through the descriptor opened here, and no further than the size
+  // it had: what the file becomes meanwhile is not read.
+  std::FILE* flujo = fdopen(fd, "rb");
+  if (!flujo) {
+    const int error = errno;
+    close(fd);
+    Fallo_Apertura(ruta, error);
+  }
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* fuente = zip_source_filep_create(flujo, 0, zip_int64_t(tamano), &error);
+  if (!fuente)
+    std::fclose(flujo);
+  else if (!(e->zip = zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error)))
+    zip_source_free(fuente);  // closes the stream
   if (!e->zip) {
+    const int codigo = zip_error_code_zip(&error);
+    const std::string texto = Texto_Error_Zip(&error);
+    zip_error_fini(&error);
     if (codigo == ZIP_ER_OPEN || codigo == ZIP_ER_READ || codigo == ZIP_ER_NOENT)
-      Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + Texto_Error_Zip(codigo), {Causa_Rechazo::Ilegible, ruta});
-    Fallo(Clase_Error::Formato, ruta + " is not a valid zip package: " + Texto_Error_Zip(codigo),
-          {Causa_Rechazo::Danado, ruta});
+      Fallo(Clase_Error::Fichero, ruta + " cannot be read: " + texto, {Causa_Rechazo::Ilegible, ruta});
+    Fallo(Clase_Error::Formato, ruta + " is not a valid zip package: " + texto, {Causa_Rechazo::Danado, ruta});
   }
+  zip_error_fini(&error);
   e->Cargar_Indice();
   return Lector_Zip(std::move(e));
 }

@@ -39,10 +39,17 @@ struct Parte_Zip {
   std::string bytes;
 };
 
+// The largest archive file whose parts can keep within `limites`: a larger file is refused by its
+// size before it is read.
+uint64_t Tamano_Maximo_Paquete(const Limites_Zip& limites);
+
 class Lector_Zip {
  public:
-  // `nombre` names the package in error texts (its path, or what the caller calls it).
+  // The package in a file, opened as every file is (Abrir_Fichero_Lectura, Carpetas.h): a FIFO,
+  // a device or a file larger than Tamano_Maximo_Paquete is refused at once (Fichero, Ilegible;
+  // Limite, Demasiado_Grande; the refusal carries the system's reason).
   static Lector_Zip De_Fichero(const std::string& ruta, Limites_Zip limites = {});
+  // `nombre` names the package in error texts (its path, or what the caller calls it).
   static Lector_Zip De_Memoria(std::string bytes, const std::string& nombre, Limites_Zip limites = {});
   ~Lector_Zip();
   Lector_Zip(Lector_Zip&&) noexcept;

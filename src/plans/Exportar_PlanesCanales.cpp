@@ -11,8 +11,10 @@
 #include "Estructurasdatos.h"
 #include "Funcionescomunes.h"
 #include "Globales.h"
+#include "Logo_Informes.h"
 #include "Nombres_Hojas_Planes.h"
 #include "Numeros.h"
+#include "Uso_Documento.h"
 #include "Ventana_PlanesCanales.h"
 
 namespace {
@@ -28,6 +30,13 @@ std::string MHz(uint32_t khz) { return Formatear_Real(khz * 0.001, 2); }
 void Aviso(const std::string& texto) {
   Dialogos_Programa().Caja_Mensaje(texto, "Warning", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
 }
+
+// The heading `linea`, then the plans whose sheets could not be written, on one line that wraps in
+// the box however many there are; why each failed is the program's own, for its log.
+std::string Planes_No_Exportados(std::string linea, const std::vector<std::string>& planes) {
+  for (size_t i = 0; i < planes.size(); ++i) linea += (i == 0 ? " " : ", ") + planes[i];
+  return linea;
+}
 }  // namespace
 
 void TVentana_PlanesCanales::ExportarExcel_TerrestreExecute() { Exportar_Banda(0); }
@@ -35,6 +44,7 @@ void TVentana_PlanesCanales::ExportarExcel_TerrestreExecute() { Exportar_Banda(0
 void TVentana_PlanesCanales::ExportarExcel_SateliteExecute() { Exportar_Banda(1); }
 
 void TVentana_PlanesCanales::Exportar_Banda(int banda) {
+  const Uso_Documento uso(*this);
   std::optional<Excel::Application> excel;
   try {
     excel = Excel::Crear_Aplicacion();
@@ -49,10 +59,14 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
     libros.Add();
     hojas = libros.Item(1).Worksheets();
   } catch (const std::exception& e) {
-    // Nothing of the workbook exists yet: the failure is told as it is.
-    Dialogos_Programa().Caja_Mensaje(e.what(), "", Botones_Dialogo::Aceptar, Icono_Dialogo::Stop);
+    // Nothing of the workbook exists yet.
+    qWarning("Plan export: %s", e.what());
+    Dialogos_Programa().Caja_Mensaje(Textos.Error_Exportacion, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Stop);
     return;
   }
+  // The logo of every sheet, decided before the first: a logo the program will not take leaves
+  // every plan without it, never a plan without its sheet.
+  const Logo_Informe logo = Elegir_Logo_Informe();
 
   const int n_planes = banda == 1 ? Planes_Satelite : Planes_Terrestres;
   const int primero = banda == 1 ? Planes_Terrestres : 0;  // store plans before the band's
@@ -64,9 +78,10 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
   planes.resize(size_t(n_planes));
   const std::vector<std::string> nombres = Nombres_Hojas_Planes(planes, otros);
 
-  // Every plan is tried; a plan that fails is named with the cause, and its sheet goes.
+  // Every plan is tried; a plan that fails is named, and its sheet goes.
   std::vector<std::string> fallos;
   std::vector<Excel::Worksheet> fallidas;
+  bool interrumpida = false;
   try {
     // A new workbook holds three worksheets.
     for (int cuenta = 3; cuenta < n_planes; ++cuenta) hojas->Add();
@@ -88,13 +103,14 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
         const Excel::Worksheet hoja = hojas->Item(i);
         try {
           hoja.Name(nombres[size_t(i - 1)]);
-          Exportar_Plan(hoja, primero + i, i - 1, banda);
+          Exportar_Plan(hoja, primero + i, i - 1, banda, logo.Con_Logo());
         } catch (const std::exception&) {
           fallidas.push_back(hoja);
           throw;
         }
       } catch (const std::exception& e) {
-        fallos.push_back(planes[size_t(i - 1)] + ": " + e.what());
+        qWarning("Plan export, %s: %s", planes[size_t(i - 1)].c_str(), e.what());
+        fallos.push_back(planes[size_t(i - 1)]);
       }
     }
     // The new workbook's default worksheets that no plan took, and the sheets of the plans that
@@ -105,17 +121,19 @@ void TVentana_PlanesCanales::Exportar_Banda(int banda) {
       if (hojas->Count() > 1) hoja.Delete();
   } catch (const std::exception& e) {
     // What was written stays in the workbook, which is left to the user all the same.
-    fallos.push_back(e.what());
+    qWarning("Plan export: %s", e.what());
+    interrumpida = true;
   }
-  if (fallos.empty()) return;
-  std::string texto = Textos.Error_Exportacion + "\n";
-  for (const std::string& f : fallos) texto += "\n" + f;
-  Aviso(texto);
+  if (interrumpida || !fallos.empty())
+    Aviso(Textos.Error_Exportacion +
+          (fallos.empty() ? "" : "\n\n" + Planes_No_Exportados(Textos.Planes_No_Exportados, fallos)));
+  Avisar_Logo(logo);
 }
 
-void TVentana_PlanesCanales::Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda) {
-  int filas = Exportar_Datos_Empresa(hoja);
-  if (!Sin_Logo) {
+void TVentana_PlanesCanales::Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda,
+                                           bool con_logo) {
+  int filas = Exportar_Datos_Empresa(hoja, con_logo ? 3 : 0, true);
+  if (con_logo) {
     Exportar_Logo(hoja);
     filas = 10;
   }

@@ -14,6 +14,7 @@
 #include "Estructurasdatos.h"
 #include "Excel.h"
 #include "Globales.h"
+#include "Motivo_Lectura.h"
 #include "Nombres_Hojas_Planes.h"
 #include "Numeros.h"
 #include "Progreso.h"
@@ -21,6 +22,7 @@
 #include "Textos.h"
 #include "Textos_Pantalla.h"
 #include "Unit_log_errores.h"
+#include "Uso_Documento.h"
 #include "Ventana_PlanesCanales.h"
 
 namespace {
@@ -212,6 +214,7 @@ struct TVentana_PlanesCanales::Hoja_Leida {
 };
 
 void TVentana_PlanesCanales::Importar_PlanExecute() {
+  const Uso_Documento uso(*this);
   const int banda = Banda_Actual;
   Nombres_Planes_Fijos.clear();
   Errores_Importacion.clear();
@@ -242,9 +245,16 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
     excel = Excel::Crear_Aplicacion();
     libros = excel->Workbooks();
     libros->Open(fichero);
-  } catch (const std::exception&) {
-    Dialogos_Programa().Caja_Mensaje("This application requires Excel 97 or later", "Aviso...",
-                                     Botones_Dialogo::Aceptar, Icono_Dialogo::Stop);
+  } catch (const std::exception& e) {
+    // A file that could not even be opened (a FIFO, a device, one far too large, one without
+    // permission) is told why, in the user's words; any other failure as the spreadsheet
+    // program's.
+    const auto* error = dynamic_cast<const Error_Ofimatica*>(&e);
+    const bool sin_abrir = error && error->Rechazo().error != 0 && error->Rechazo().parte.empty();
+    Dialogos_Programa().Caja_Mensaje(
+        sin_abrir ? Fichero_No_Leido(error->Rechazo().fichero, error->Rechazo().error)
+                  : std::string("This application requires Excel 97 or later"),
+        "Aviso...", Botones_Dialogo::Aceptar, Icono_Dialogo::Stop);
     return false;
   }
 

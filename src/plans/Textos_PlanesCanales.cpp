@@ -41,6 +41,8 @@ Tipo_Textos_PlanesCanales Buscar_Textos_PlanesCanales() {
          "Ya existe un plan con ese nombre. Por favor, introduzca otro nombre");
   t.Hojas_No_Importadas =
       Texto_Idioma("Las siguientes hojas no se han importado:", "The following sheets were not imported:");
+  t.Planes_No_Exportados =
+      Texto_Idioma("No se han exportado estos planes:", "These plans were not exported:");
   buscar(t.Maximo_Canales,
          "No se ha podido realizar la operaci\xF3n. El n\xFAmero m\xE1ximo de canales en cada "
          "plan es 256");

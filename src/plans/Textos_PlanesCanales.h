@@ -39,6 +39,7 @@ struct Tipo_Textos_PlanesCanales {
   std::string Falta_Nombre_Plan = "Necessary to indicate the name of the plan";
   std::string Nombre_Plan_En_Uso = "The plan name is already in use. Please enter another name";
   std::string Hojas_No_Importadas = "The following sheets were not imported:";
+  std::string Planes_No_Exportados = "These plans were not exported:";
 
   // Messages of the upload to the meter
   std::string Confirmar_Carga =

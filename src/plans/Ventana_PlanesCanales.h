@@ -238,8 +238,8 @@ class TVentana_PlanesCanales : public TVentana_Documento {
   // Export and import helpers
   void Exportar_Banda(int banda);
   // Plan `plan` of the store (from 1), row `fila` of its band's list, on the sheet: its company
-  // header and its channel table.
-  void Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda);
+  // header (with the logo when the export took one) and its channel table.
+  void Exportar_Plan(const Excel::Worksheet& hoja, int plan, int fila, int banda, bool con_logo);
   struct Canal_Leido;
   struct Hoja_Leida;
   // Steps of the import after the file was chosen; false when it ended without its last notice.

@@ -118,10 +118,38 @@ bool Escribir_Todo(int fd, const std::string& datos) {
   return true;
 }
 
+int Abrir_Fichero_Lectura(const std::string& ruta, size_t maximo, uint64_t* tamano) {
+  // A path that already shows something else than a file is not opened at all: opening a device
+  // can do things of its own (a serial line's control lines, a tape's rewind).
+  struct stat st;
+  if (stat(ruta.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = Error_No_Regular;
+    return -1;
+  }
+  // O_NONBLOCK: what takes the path's place meanwhile (a FIFO) must not hang the open either;
+  // it is refused below. Reads of a regular file do not heed the flag.
+  const int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return -1;
+  int error = 0;
+  if (fstat(fd, &st) != 0)
+    error = errno;
+  else if (!S_ISREG(st.st_mode))
+    error = Error_No_Regular;
+  else if (static_cast<uintmax_t>(st.st_size) > maximo)
+    error = EFBIG;
+  if (error != 0) {
+    close(fd);
+    errno = error;
+    return -1;
+  }
+  if (tamano) *tamano = static_cast<uint64_t>(st.st_size);
+  return fd;
+}
+
 bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t maximo) {
   datos.clear();
-  // O_NONBLOCK: a FIFO given as a file name must not hang the program; it is refused below.
-  int fd = open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  uint64_t tamano = 0;
+  const int fd = Abrir_Fichero_Lectura(ruta, maximo, &tamano);
   if (fd < 0) return false;
   auto fallo = [&](int e) {
     close(fd);
@@ -130,10 +158,7 @@ bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t max
     errno = e;
     return false;
   };
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fallo(EINVAL);
-  if (static_cast<uintmax_t>(st.st_size) > maximo) return fallo(EFBIG);
-  datos.reserve(static_cast<size_t>(st.st_size));
+  datos.reserve(static_cast<size_t>(tamano));
   char buf[65536];
   for (;;) {
     // One byte past the bound is asked for, so that a file grown beyond it is seen.

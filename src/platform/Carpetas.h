@@ -10,6 +10,7 @@
 // $QUELTO_CARPETA only adds to them or replaces one (Fichero_Programa). Both end with "/", so a
 // file name is simply appended.
 #pragma once
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -40,13 +41,26 @@ int Crear_Temporal_Unico(const std::string& prefijo, std::string& ruta);
 // Writes all the bytes; false on any error.
 bool Escribir_Todo(int fd, const std::string& datos);
 
-// The one way every file is read: the whole file into `datos`, when it holds no more than
+// The one way every file named by a path is opened to be read, whoever named it (the user, a
+// file dialog, a folder the user may put files in): without waiting, so that a FIFO or a device
+// in a file's place never hangs the program, and only when it is a regular file of no more than
+// `maximo` bytes, its size looked at before a byte is read. Something that is no regular file is
+// refused before it is even opened when the path already shows it, and checked again on what was
+// opened. Gives the descriptor (close-on-exec; the caller closes it) and the size in `tamano`,
+// or -1 with errno: Error_No_Regular, EFBIG (larger than `maximo`) or the system's own reason
+// (ENOENT, EACCES...). Motivo_Lectura (Motivo_Lectura.h) says each in the user's words.
+// Readers that take a file whole use Leer_Fichero_Entero or Fichero_Leido below; a reader that
+// takes the descriptor itself (a package read part by part) reads no more than `tamano` bytes.
+constexpr int Error_No_Regular = EINVAL;
+int Abrir_Fichero_Lectura(const std::string& ruta, size_t maximo, uint64_t* tamano = nullptr);
+
+// The one way every file is read whole: the whole file into `datos`, when it holds no more than
 // `maximo` bytes. A reader passes the largest file its kind can be, so that a larger one costs
 // neither time nor memory: its size is looked at before a byte is read, and no more than
 // `maximo` + 1 bytes are ever read (a file that grows past `maximo` while it is read is caught by
 // that one byte); either gives false with errno EFBIG and `datos` empty. False, with errno set,
-// also when it cannot be read or is no regular file (a FIFO or a device named as a document must
-// not hang or feed the program).
+// also when it cannot be read or is no regular file (Abrir_Fichero_Lectura: a FIFO or a device
+// named as a document must not hang or feed the program).
 bool Leer_Fichero_Entero(const std::string& ruta, std::string& datos, size_t maximo = SIZE_MAX);
 
 // A file read whole by Leer_Fichero_Entero, offered to the readers that take a C stream as a

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
-#include <sys/stat.h>
 
 #include "Carpetas.h"
 #include "Fichero_Ini.h"
@@ -14,11 +13,6 @@
 #include "Textos_Pantalla.h"
 
 namespace {
-bool Existe(const std::string& ruta) {
-  struct stat st {};
-  return !ruta.empty() && stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string Dato_Personal(const std::string& clave) {
   return Traduce(Codigo_Idioma, Fichero_Ini(Fichero_Configuracion).Leer_Texto("ConfigPersonal", clave, ""));
 }
@@ -103,7 +97,11 @@ Imagen_Lienzo Imagen_Fichero(const std::string& ruta) {
 
 TImpresion_Pagina::TImpresion_Pagina(Lienzo_Impresion& impresora, const Tipo_Pagina_Impresion& pagina,
                                      int& numero_pagina, Mobiliario_Pagina mobiliario)
-    : L(impresora), P(pagina), Numero_Pagina(numero_pagina), M(std::move(mobiliario)) {}
+    : L(impresora),
+      P(pagina),
+      Numero_Pagina(numero_pagina),
+      M(std::move(mobiliario)),
+      Logo_(Elegir_Logo_Informe(true)) {}
 
 int TImpresion_Pagina::Imprimir_Cabecera() {
   // 1. The frame; its right and bottom sides fall at the page's edge. The furniture draws with a
@@ -117,14 +115,10 @@ int TImpresion_Pagina::Imprimir_Cabecera() {
   L.LineTo(Trunc(P.Ancho_Pagina + double(P.Offset_X)), Trunc(P.Linea_Cabecera));
   L.MoveTo(Trunc(P.Offset_X), Trunc(P.Linea_Pie));
   L.LineTo(Trunc(P.Ancho_Pagina + double(P.Offset_X)), Trunc(P.Linea_Pie));
-  // 3. The company logo.
-  if (Existe(Fichero_Logo)) {
-    const Imagen_Lienzo logo = Imagen_Fichero(Fichero_Logo);
-    if (logo.Imagen)
-      L.StretchDraw({Trunc(P.Borde_Izquierdo), Trunc(P.Borde_Superior), Trunc(P.Logo_Derecha),
-                     Trunc(P.Logo_Abajo)},
-                    logo);
-  }
+  // 3. The company logo, as the job took it.
+  if (Logo_.Imagen.Imagen)
+    L.StretchDraw({Trunc(P.Borde_Izquierdo), Trunc(P.Borde_Superior), Trunc(P.Logo_Derecha), Trunc(P.Logo_Abajo)},
+                  Logo_.Imagen);
   // 4, 5. The company box.
   L.Pluma.Color = Color_Negro_Impresion;
   L.Pluma.Ancho = 1;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Lienzo_Impresion.h"
+#include "Logo_Informes.h"
 
 // Colours of the printed reports (0x00BBGGRR).
 constexpr uint32_t Color_Negro_Impresion = 0x000000;
@@ -68,8 +69,9 @@ struct Mobiliario_Pagina {
   std::string Texto_Fecha = "Date";
 };
 
-// The furniture of one job's pages. The settings (company and installer lines, logo) are read
-// again for every header and every installer block.
+// The furniture of one job's pages. The company and installer lines are read again for every
+// header and every installer block; the logo is decided once, for the whole job, when the job's
+// furniture is made (Logo_Informes.h), and whoever runs the job gives its notice (Logo()).
 class TImpresion_Pagina {
  public:
   TImpresion_Pagina(Lienzo_Impresion& impresora, const Tipo_Pagina_Impresion& pagina,
@@ -92,12 +94,14 @@ class TImpresion_Pagina {
 
   const Tipo_Pagina_Impresion& Pagina() const { return P; }
   Lienzo_Impresion& Lienzo() { return L; }
+  const Logo_Informe& Logo() const { return Logo_; }
 
  private:
   Lienzo_Impresion& L;
   const Tipo_Pagina_Impresion& P;
   int& Numero_Pagina;
   Mobiliario_Pagina M;
+  Logo_Informe Logo_;
 };
 
 // The footer date of today: "dd/mm/yyyy", or "mm/dd/yyyy" in the North-American region.

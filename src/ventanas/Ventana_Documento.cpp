@@ -85,11 +85,15 @@ bool TVentana_Documento::FormClose() { return true; }
 
 void TVentana_Documento::Cerrar_Ya_Preguntada() {
   preguntada_ = true;
+  Cerrar();
+  preguntada_ = false;
+}
+
+void TVentana_Documento::Cerrar() {
   if (QMdiSubWindow* marco = Marco_De(this))
     marco->close();
   else
     close();
-  preguntada_ = false;
 }
 
 QSize TVentana_Documento::sizeHint() const {
@@ -124,6 +128,12 @@ void TVentana_Documento::closeEvent(QCloseEvent* e) {
   if (Cargando_Medidor) {
     e->ignore();
     ShowMessage(Texto_Carga_En_Curso());
+    return;
+  }
+  // Not under the work that uses it: the close comes once the work has ended.
+  if (usos_ > 0) {
+    e->ignore();
+    cierre_pedido_ = true;
     return;
   }
   if (!preguntada_ && !FormCloseQuery()) {

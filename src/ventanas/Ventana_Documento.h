@@ -48,6 +48,8 @@ class Marco_Documentos {
   virtual void Documento_Cerrado(int quedan) = 0;
   // Hides the meter-files frame when it shows (a window entering a view that needs the room).
   virtual void Ocultar_InfoMedidor() {}
+  // The last work on a document window has ended (Uso_Documento.h): what waited for it may go on.
+  virtual void Usos_Terminados() {}
   // The three company lines as the personal-data window last loaded or saved them, for the
   // headers of the exports (empty without a frame).
   virtual std::array<std::string, 3> Datos_Empresa() const { return {}; }
@@ -101,6 +103,8 @@ class TVentana_Documento : public QWidget {
   void Cerrar_Ya_Preguntada();
   // Closing now would lose something: a download not saved, or an edit since the last save.
   bool Cambios_Sin_Guardar() const { return Es_Descarga == 1 || Modificado == 1; }
+  // Work runs on the window (Uso_Documento.h): a close asked for now waits for its end.
+  bool En_Uso() const { return usos_ > 0; }
 
   // The tree of the window's logs, graph logs or plans; null for a window without one.
   QTreeWidget* Arbol() const { return arbol_; }
@@ -178,9 +182,14 @@ class TVentana_Documento : public QWidget {
  private:
   // The window's frame shown (restored when minimised) and made the area's active one.
   void Mostrar_Activa();
+  // Closes the window through its frame, as its close button does.
+  void Cerrar();
   QTreeWidget* arbol_ = nullptr;
   bool cerrada_ = false;
   bool preguntada_ = false;
+  friend class Uso_Documento;
+  int usos_ = 0;                // the works using the window now
+  bool cierre_pedido_ = false;  // asked to close while in use
 };
 
 // Marks a window as being sent to the meter for the life of the object.

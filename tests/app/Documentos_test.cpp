@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Abridor_Documentos.h"
 #include "Abrir_Documentos.h"
@@ -60,6 +62,14 @@ class Documentos : public Carpeta_Prueba {
     for (QMdiSubWindow* s : principal->Area_Documentos->subWindowList()) delete s;
     principal.reset();
     Carpeta_Prueba::TearDown();
+  }
+  // A memories-and-macros file of its head alone, of a Q7X SMPL meter's set: with `edicion` 1 its
+  // magic names that edition, with 0 it is a backup's. Empty when it cannot be written.
+  std::string Cabeza_SMPL(const std::string& nombre, uint8_t edicion) {
+    TDatalogs_planes planes;
+    Poner_Identidad(planes.Identidad, "01/02/2024", "10:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
+    const std::string ruta = Carpeta + nombre;
+    return planes.Guardar_Planes_MemosMacros(ruta, edicion) == 1 ? ruta : std::string();
   }
   std::string Fichero(const std::string& nombre, const std::vector<uint8_t>& bytes) {
     const std::string ruta = Carpeta + nombre;
@@ -256,10 +266,9 @@ TEST_F(Documentos, FicheroIlegibleAvisaYNoDejaVentana) {
 }
 
 // A file larger than the largest of its kind (3 GiB, a hole throughout) is refused before it is
-// read, with the same notice; the window open before stays as it was, the only one. So is a file
-// with the memories extension that holds no memories-and-macros file (zeros), even with no meter
-// known, which used to open as an empty window.
-TEST_F(Documentos, FicheroMayorQueSuClaseOSinSuMarcaAvisaYNoDejaVentana) {
+// read, with the same notice; the window open before stays as it was, the only one. So is a FIFO
+// or a device named as a document, at once.
+TEST_F(Documentos, FicheroMayorQueSuClaseUnaFifoOUnDispositivoAvisanYNoDejanVentana) {
   principal->AbrirVentana(Fichero("antes.Q7X", Fichero_Logs_Ejemplo(2)));
   ASSERT_EQ(Ventanas().size(), 1u);
   TVentana_Documento* antes = Ventanas()[0];
@@ -268,7 +277,10 @@ TEST_F(Documentos, FicheroMayorQueSuClaseOSinSuMarcaAvisaYNoDejaVentana) {
     ficheros.push_back(Carpeta + nombre);
     ASSERT_TRUE(Crear_Fichero_Disperso(ficheros.back(), uint64_t{3} << 30));
   }
-  ficheros.push_back(Fichero("ceros.M7X", std::vector<uint8_t>(150000, 0)));
+  ficheros.push_back(Carpeta + "fifo.M7X");
+  ASSERT_EQ(mkfifo(ficheros.back().c_str(), 0600), 0);
+  ficheros.push_back(Carpeta + "cero.Q7X");
+  ASSERT_EQ(symlink("/dev/zero", ficheros.back().c_str()), 0);
   for (const std::string& f : ficheros) {
     SCOPED_TRACE(f);
     Guion.Limpiar();
@@ -276,6 +288,25 @@ TEST_F(Documentos, FicheroMayorQueSuClaseOSinSuMarcaAvisaYNoDejaVentana) {
     EXPECT_EQ(Ventanas(), std::vector<TVentana_Documento*>{antes});
     EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Fichero_Corrupto});
   }
+}
+
+// A memories-and-macros file is judged by its magic against the edition of the meter last
+// identified: a backup given the memories extension opens as one with no meter known, and is
+// another model's with a meter of an edition its magic does not name.
+TEST_F(Documentos, CopiaConExtensionDeMemoriasSeJuzgaPorElMedidor) {
+  const std::string copia = Cabeza_SMPL("copia.M7X", 0);
+  ASSERT_FALSE(copia.empty());
+  Identificacion_Medidor = "Q7X SMPL";
+  principal->AbrirVentana(copia);
+  EXPECT_TRUE(Ventanas().empty());
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Otro_Modelo()});
+
+  Identificacion_Medidor.clear();
+  Guion.Limpiar();
+  principal->AbrirVentana(copia);
+  ASSERT_EQ(Ventanas().size(), 1u);
+  EXPECT_EQ(Ventanas()[0]->windowTitle().toStdString(), copia);
+  EXPECT_TRUE(Mensajes().empty());
 }
 
 TEST_F(Documentos, MemosMacrosCortadoEnSusTablasOMemoriasEsIlegible) {
@@ -1087,10 +1118,8 @@ class Avisos_En_Caja : public Dialogos_Guion {
 // window has been left and come back to, and File > Save, Save as and Close act on it and on no
 // other (the download beside it would ask to be saved, the graph-log window would save as .G7X).
 TEST_F(Documentos, UnFicheroRechazadoDejaActivaLaVentanaElegida) {
-  TDatalogs_planes planes;
-  Poner_Identidad(planes.Identidad, "01/02/2024", "10:30", "Q7X SMPL", "1.52.00000", "0123456789ABCD");
-  const std::string otro_medidor = Carpeta + "otro.M7X";
-  ASSERT_EQ(planes.Guardar_Planes_MemosMacros(otro_medidor, 1), 1);
+  const std::string otro_medidor = Cabeza_SMPL("otro.M7X", 1);
+  ASSERT_FALSE(otro_medidor.empty());
   Identificacion_Medidor = "Q9X TOPVIEW HD A123456";
   const std::string b = Carpeta + "b.Q7X", c = Carpeta + "c.G7X";
   Descarga_Logs(2);

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <cstdlib>
 
+#include "Coste_Lectura.h"
 #include "Inspeccion_Xlsx.h"
 #include "Libro_DataLogs.h"
 #include "Libro_Ficheros.h"
@@ -155,6 +156,40 @@ TEST_F(Prueba_Libro, BloqueSuperiorSegunEstiloLogoYEmpresa) {
     }
     // One logo on each of the two sheets.
     EXPECT_EQ(Lineas_Con("ArchivoLOGO.BMP\", True, True, 0, 0, 144, 90)").size(), c.logo && c.estilo == 1 ? 2u : 0u);
+  }
+}
+
+// A logo the program will not take (a camera's picture of 19.7 MB) is left out of every sheet of
+// the complete style, laid out as without a logo, with one notice once the export ends; the basic
+// style, which has no logo, says nothing of it.
+TEST_F(Prueba_Libro, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnAviso) {
+  Empresa("ACME", "", "");
+  Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+  ASSERT_TRUE(Crear_Fichero_Disperso(Fichero_Logo, 19'700'000));
+  Sin_Logo = 0;
+  for (int estilo : {1, 0}) {
+    SCOPED_TRACE(estilo);
+    ASSERT_NE(Abrir(Almacen_Informes()), nullptr);
+    Marcar_Todo();
+    Guion.Limpiar();
+    Diario.Limpiar();
+    auto libro = Exportar(estilo);
+    ASSERT_NE(libro, nullptr);
+    ASSERT_GE(libro->hojas.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {  // the two logs' sheets
+      EXPECT_EQ(Texto(*libro->hojas[i], "A2"), "ACME");
+      EXPECT_EQ(Texto(*libro->hojas[i], "A9"), "Channel info");
+    }
+    EXPECT_TRUE(Lineas_Con("ArchivoLOGO.JPG").empty());
+    std::vector<std::string> avisos;
+    for (const Llamada_Dialogo& l : Guion.Llamadas())
+      if (l.tipo == Tipo_Dialogo::Caja_Mensaje) avisos.push_back(l.texto);
+    if (estilo == 1)
+      EXPECT_EQ(avisos, std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo +
+                                                 " is larger than 10 MB.\nAnother one can be chosen in Configure "
+                                                 "personal information."});
+    else
+      EXPECT_TRUE(avisos.empty());
   }
 }
 

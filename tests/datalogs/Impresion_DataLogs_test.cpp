@@ -6,9 +6,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 
+#include "Coste_Lectura.h"
 #include "Decodificador_DataLogs.h"
 #include "Entorno_DataLogs.h"
 #include "Impresion_DataLogs.h"
@@ -141,6 +143,23 @@ TEST(Pagina_Impresion, El_Registro_Sale_De_Las_Capacidades_Del_Dispositivo) {
   EXPECT_EQ(p.Pie_Pagina_X, 4006);
 }
 
+// The pictures a page draws from files (the logo, the verdict pictures) are read as every file is:
+// a FIFO, a device or a file of 3 GiB gives no picture, at once and without a byte read (in a
+// child process the test waits for, so that a reader that blocked fails the test at its time-out).
+TEST(Pagina_Impresion, Una_Imagen_Que_No_Es_Un_Fichero_Se_Deja_Sin_Leerla) {
+  QTemporaryDir temporal;
+  ASSERT_TRUE(temporal.isValid());
+  for (const Fichero_Trampa& trampa : Ficheros_Trampa(temporal.path().toStdString() + "/", "logo.bmp")) {
+    SCOPED_TRACE(trampa.caso);
+    ASSERT_FALSE(trampa.ruta.empty());
+    const Coste_Lectura coste =
+        Medir_Lectura([&] { return Imagen_Fichero(trampa.ruta).Imagen ? 1 : 0; }, size_t{64} << 20);
+    ASSERT_TRUE(coste.terminada) << coste.fallo;
+    EXPECT_EQ(coste.resultado, 0);
+    EXPECT_LE(coste.bytes_leidos, 4096u);
+  }
+}
+
 TEST(Pagina_Impresion, Las_Fuentes_Miden_Con_MulDiv_Redondeado) {
   const struct {
     int puntos, ppp, pixeles;
@@ -184,6 +203,29 @@ class Impresion_DataLogs : public Prueba_DataLogs {
     return r;
   }
 };
+
+// The logo is decided once for the job: one the program will not take (a FIFO in its place, a
+// picture of 19.7 MB) is on no page, the job is printed all the same, and one notice says why at
+// its end, however many pages it has.
+TEST_F(Impresion_DataLogs, Un_Logo_Que_No_Se_Toma_Falta_En_Cada_Pagina_Con_Un_Aviso) {
+  std::vector<Fichero_Trampa> casos = Ficheros_Trampa(Carpeta, "ArchivoLOGO.JPG");
+  casos.erase(casos.begin() + 1);  // a device is refused alike
+  for (const Fichero_Trampa& caso : casos) {
+    SCOPED_TRACE(caso.caso);
+    ASSERT_FALSE(caso.ruta.empty());
+    Fichero_Logo = caso.ruta;
+    Sin_Logo = 0;
+    Abrir({Segmento("A", "", {Canal_FM()}, Muchas_Tomas("A", 60)), Segmento("B", "", {Canal_FM()}, {Toma_FM("B1", 500)})});
+    Marcar_Todo();
+    Guion.Limpiar();
+    const Lienzo_Grabado l = Imprimir();
+    ASSERT_GT(l.De(Operacion_Lienzo::NewPage).size(), 1u);
+    for (const Llamada_Lienzo& c : l.De(Operacion_Lienzo::StretchDraw)) EXPECT_NE(c.Texto, caso.ruta);
+    ASSERT_EQ(Guion.Llamadas().size(), 1u);
+    EXPECT_EQ(Guion.Ultima().texto.rfind("The logo has been left out.\nThe file " + caso.ruta, 0), 0u)
+        << Guion.Ultima().texto;
+  }
+}
 
 TEST_F(Impresion_DataLogs, El_Mobiliario_De_La_Pagina_Va_Donde_Dice_El_Registro) {
   Configuracion("[ConfigPersonal]\r\nDatosEmpresa1=Antenas Sur\r\nDatosEmpresa2=Calle 1\r\n"

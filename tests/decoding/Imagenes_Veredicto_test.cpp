@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
+#include "Coste_Lectura.h"
 #include "Imagenes_Veredicto.h"
 
 namespace {
@@ -62,4 +64,28 @@ TEST(Imagenes_Veredicto, FaltaOIlegibleQuedaVacia) {
   EXPECT_EQ(imagenes.De(2), nullptr);  // unreadable
   EXPECT_EQ(imagenes.De(-1), nullptr);
   EXPECT_EQ(imagenes.De(3), nullptr);
+}
+
+// A FIFO, a device or a file of 3 GiB in a picture's place leaves that picture out at once,
+// without a byte of it read; the reading runs in a child process the test waits for, so that a
+// reader that blocked would fail the test at its time-out.
+TEST(Imagenes_Veredicto, FifoDispositivoOFicheroEnormeQuedanVaciosSinLeerlos) {
+  QTemporaryDir temporal;
+  ASSERT_TRUE(temporal.isValid());
+  const std::string carpeta = temporal.path().toStdString() + "/";
+  const std::vector<Fichero_Trampa> trampas = Ficheros_Trampa(carpeta, "trampa.bmp");
+  ASSERT_EQ(trampas.size(), Imagenes_Veredicto::Ficheros.size());
+  for (size_t i = 0; i < trampas.size(); ++i) {
+    ASSERT_FALSE(trampas[i].ruta.empty()) << trampas[i].caso;
+    ASSERT_EQ(std::rename(trampas[i].ruta.c_str(), (carpeta + Imagenes_Veredicto::Ficheros[i]).c_str()), 0);
+  }
+  const Coste_Lectura coste = Medir_Lectura(
+      [&] {
+        const Imagenes_Veredicto imagenes = Imagenes_Veredicto::Cargar(carpeta);
+        return int(imagenes.De(0) != nullptr) + int(imagenes.De(1) != nullptr) + int(imagenes.De(2) != nullptr);
+      },
+      size_t{64} << 20);
+  ASSERT_TRUE(coste.terminada) << coste.fallo;
+  EXPECT_EQ(coste.resultado, 0);
+  EXPECT_LE(coste.bytes_leidos, 4096u);
 }

@@ -248,31 +248,44 @@ TEST_F(Ficheros_Maximos, UnoMayorSeRechazaSinLeerlo) {
   }
 }
 
-// A memories-and-macros file must carry a memories-and-macros magic: a file of zeros, a plan file
-// or a backup given that extension used to open as an empty window when no meter was known.
-TEST_F(Ficheros_Maximos, SinMarcaDeMemoriasNoEsUnFicheroDeMemorias) {
+// A memories-and-macros file is judged by its magic against the edition of the meter last
+// identified, and by nothing else: with no meter known any magic is taken (a backup's, a file of
+// zeros), with a meter known a magic without its edition is another model's, and a meter whose
+// identity lacks the family letter takes none. The files are whole ones of the largest size.
+TEST_F(Ficheros_Maximos, CabezaDeMemoriasSeJuzgaPorLaEdicionDelMedidor) {
+  const Bytes backup = MemosMacros_Mayor(Marca_Planes);
+  const Bytes ceros(Tam_Maximo_Fichero_MemosMacros, 0);
   struct Caso {
-    const char* nombre;
+    const char* fichero;
     Bytes bytes;
+    const char* medidor;
+    int resultado;
   };
   const Caso casos[] = {
-      {"zeros", Bytes(Tam_Maximo_Fichero_MemosMacros, 0)},
-      {"a backup", MemosMacros_Mayor(Marca_Planes)},
-      {"a channel-plan file", Planes_Mayor()},
+      {"backup", backup, "", MemosMacros_Leido},
+      {"backup", backup, "Q7X SMPL", MemosMacros_Otro_Modelo},
+      {"backup", backup, "Q7X MIDLINE", MemosMacros_Otro_Modelo},
+      {"backup", backup, "Q9X", MemosMacros_Otro_Modelo},
+      {"backup", backup, "Q7X", MemosMacros_Leido},
+      {"zeros", ceros, "", MemosMacros_Leido},
+      {"zeros", ceros, "Q7X SMPL", MemosMacros_Otro_Modelo},
+      {"SMPL", MemosMacros_Mayor("Q7XSMPLMEMOSMACROS"), "Q7X SMPL", MemosMacros_Leido},
+      {"SMPL", MemosMacros_Mayor("Q7XSMPLMEMOSMACROS"), "Q7X MIDLINE", MemosMacros_Otro_Modelo},
+      {"MIDLINE", MemosMacros_Mayor("Q7XMIDLMEMOSMACROS"), "Q7X MIDLINE", MemosMacros_Leido},
+      {"MIDLINE", MemosMacros_Mayor("Q7XMIDLMEMOSMACROS"), "Q7X TOPVIEW", MemosMacros_Otro_Modelo},
+      {"Q9X", MemosMacros_Mayor("Q9X    MEMOSMACROS"), "Q9X TOPVIEW", MemosMacros_Leido},
+      {"TOPVIEW", MemosMacros_Mayor("Q7XTOPVMEMOSMACROS"), "Q7X TOPVIEW", MemosMacros_Leido},
+      {"TOPVIEW", MemosMacros_Mayor("Q7XTOPVMEMOSMACROS"), "Q7X", MemosMacros_Leido},
+      {"SMPL", MemosMacros_Mayor("Q7XSMPLMEMOSMACROS"), "WKZ 4000", MemosMacros_Otro_Modelo},
   };
   for (const Caso& caso : casos) {
-    for (const char* medidor : {"", "Q7X MIDLINE"}) {
-      SCOPED_TRACE(std::string(caso.nombre) + ", meter \"" + medidor + "\"");
-      const std::string ruta = carpeta.Ruta("otro.M7X");
-      Escribir_Fichero(ruta, caso.bytes);
-      auto planes = std::make_unique<TDatalogs_planes>();
-      auto memos = std::make_unique<TDatalogs_memos>();
-      EXPECT_EQ(Leer_Fichero_MemosMacros(*planes, *memos, ruta, medidor), MemosMacros_Ilegible);
-    }
+    SCOPED_TRACE(std::string(caso.fichero) + ", meter \"" + caso.medidor + "\"");
+    const std::string ruta = carpeta.Ruta("otro.M7X");
+    Escribir_Fichero(ruta, caso.bytes);
+    auto planes = std::make_unique<TDatalogs_planes>();
+    auto memos = std::make_unique<TDatalogs_memos>();
+    EXPECT_EQ(Leer_Fichero_MemosMacros(*planes, *memos, ruta, caso.medidor), caso.resultado);
   }
-  // The magics of every edition the program writes are memories-and-macros magics.
-  for (const char* modelo : {"Q7X SMPL", "Q7X MIDLINE", "Q9X", "Q7X TOPVIEW", "Q7X"})
-    EXPECT_TRUE(Es_Marca_MemosMacros(Marca_MemosMacros(modelo))) << modelo;
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ TEST(Presentacion, UnaCarpetaQueNoSePuedeHacerOEscribirSeDice) {
   EXPECT_EQ(dialogos.Ultima().tipo, Tipo_Dialogo::Caja_Mensaje);
   EXPECT_EQ(dialogos.Ultima().titulo, "Warning");
   EXPECT_EQ(dialogos.Ultima().icono, Icono_Dialogo::Aviso);
-  EXPECT_THAT(dialogos.Ultima().texto, HasSubstr(libros + "/Sheet1_20260309_101530.xlsx"));
-  EXPECT_THAT(dialogos.Ultima().texto, HasSubstr("cannot be made"));
+  EXPECT_EQ(dialogos.Ultima().texto, "The workbook could not be saved as " + libros +
+                                         "/Sheet1_20260309_101530.xlsx.\nThe folder cannot be made or cannot be written.");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "Constructores_Libro.h"
+#include "Coste_Lectura.h"
 #include "Cuando_Aparezca.h"
 #include "Datalogs_interfaz.h"
 #include "Dialogos_Qt.h"
@@ -478,14 +479,13 @@ TEST_F(Hoja_Planes, NombresDeHojaLibres) {
 TEST_F(Hoja_Planes, FallosDelServidorEnLaExportacion) {
   TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
   // The second plan's sheet cannot be named (after the three sheets' names are read): the export
-  // goes on with the third, the failed plan's sheet goes, and the message names the plan and why.
+  // goes on with the third, the failed plan's sheet goes, and the message names the plan, in the
+  // interface's words only.
   Inyector.Fallar_En_Miembro("Name", 5);
   std::shared_ptr<Libro> libro = Exportar(v, 0);
   ASSERT_TRUE(libro);
   ASSERT_EQ(Guion.Llamadas().size(), 2u);
-  EXPECT_EQ(Guion.Llamadas()[0].texto.substr(0, 25), "Error in export process\n\n");
-  EXPECT_NE(Guion.Llamadas()[0].texto.find("ITALIA: injected failure"), std::string::npos) << Guion.Llamadas()[0].texto;
-  EXPECT_EQ(Guion.Llamadas()[0].texto.find("EUROPA"), std::string::npos);
+  EXPECT_EQ(Guion.Llamadas()[0].texto, "Error in export process\n\nThese plans were not exported: ITALIA");
   EXPECT_EQ(Guion.Llamadas()[0].titulo, "Warning");
   EXPECT_EQ(Guion.Llamadas()[0].icono, Icono_Dialogo::Aviso);
   ASSERT_EQ(libro->hojas.size(), 2u);
@@ -504,17 +504,49 @@ TEST_F(Hoja_Planes, FallosDelServidorEnLaExportacion) {
   EXPECT_EQ(Guion.Ultima().titulo, "Warning");
   EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Aviso);
 
-  // A logo that cannot be placed fails every plan: each is named; the workbook keeps one sheet.
-  Guion.Limpiar();
-  Inyector = Inyector_Fallos();
-  Sin_Logo = 0;
-  Fichero_Logo = Carpeta + "no_existe.BMP";
-  libro = Exportar(v, 0);
-  ASSERT_TRUE(libro);
-  const std::string aviso = Mensajes().front();
-  EXPECT_EQ(aviso.substr(0, 23), "Error in export process");
-  for (const char* plan : {"\nEUROPA: ", "\nITALIA: ", "\nMIO: "}) EXPECT_NE(aviso.find(plan), std::string::npos) << plan;
-  EXPECT_EQ(libro->hojas.size(), 1u);
+}
+
+// A logo the program will not take is left out of every plan's sheet, decided once before the
+// first, with one short notice; every plan is exported all the same, laid out as without a logo.
+// A logo whose file is gone is as no logo, without a word.
+TEST_F(Hoja_Planes, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnSoloAviso) {
+  constexpr int Planes = 45;
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(Planes, 0));
+  Empresa("Antenas Sur", "", "");
+  std::vector<Fichero_Trampa> casos = Ficheros_Trampa(Carpeta, "ArchivoLOGO.JPG");
+  const std::string foto = Carpeta + "foto_ArchivoLOGO.JPG";  // a camera's picture of 19.7 MB
+  ASSERT_TRUE(Crear_Fichero_Disperso(foto, 19'700'000));
+  casos.push_back({"a picture of 19.7 MB", foto, EFBIG});
+  Escribir_Fichero(Carpeta + "texto_ArchivoLOGO.JPG", Texto_Bytes("no es una imagen"));
+  casos.push_back({"no picture", Carpeta + "texto_ArchivoLOGO.JPG", 0});
+  casos.push_back({"a file gone", Carpeta + "ArchivoLOGO.JPG", ENOENT});
+  const std::string motivos[] = {"is not a regular file but a FIFO, a device or a folder",
+                                 "is not a regular file but a FIFO, a device or a folder", "is larger than 10 MB",
+                                 "is larger than 10 MB", "is not a picture that can be read", ""};
+  for (size_t k = 0; k < casos.size(); ++k) {
+    SCOPED_TRACE(casos[k].caso);
+    ASSERT_FALSE(casos[k].ruta.empty());
+    Sin_Logo = 0;
+    Fichero_Logo = casos[k].ruta;
+    Guion.Limpiar();
+    std::shared_ptr<Libro> libro = Exportar(v, 0);
+    ASSERT_TRUE(libro);
+    ASSERT_EQ(libro->hojas.size(), size_t(Planes));
+    for (int i = 0; i < Planes; ++i) {
+      const Hoja& hoja = *libro->hojas[size_t(i)];
+      EXPECT_EQ(hoja.nombre, "T" + std::to_string(i));
+      // The company block in A to C and the table at row 11, as without a logo.
+      EXPECT_EQ(Texto_Celda(hoja.celdas.at(Clave_Celda(2, 1))), "Antenas Sur");
+      EXPECT_THAT(Columna_Hoja(hoja, 1, 11), ElementsAre("Channel", "C0"));
+    }
+    EXPECT_TRUE(Inspeccion_Xlsx(Guardado).Imagenes("T0").empty());
+    const std::vector<std::string> avisos = Mensajes();
+    ASSERT_EQ(avisos.size(), motivos[k].empty() ? 1u : 2u);  // the notice, then the workbook opened
+    EXPECT_EQ(Guion.Llamadas().back().tipo, Tipo_Dialogo::Abrir_URL);
+    if (!motivos[k].empty())
+      EXPECT_EQ(avisos[0], "The logo has been left out.\nThe file " + casos[k].ruta + " " + motivos[k] +
+                               ".\nAnother one can be chosen in Configure personal information.");
+  }
 }
 
 // ---- Import -------------------------------------------------------------------------------
@@ -1169,6 +1201,28 @@ TEST_F(Hoja_Planes, ImportacionSinFicheroOConFicheroIlegible) {
     EXPECT_EQ(Guion.Ultima().texto, "This application requires Excel 97 or later");
     EXPECT_EQ(Guion.Ultima().titulo, "Aviso...");
     EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Stop);
+  }
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
+  EXPECT_FALSE(v->Listas_Ocupadas());
+}
+
+// A FIFO, a device or a file far too large chosen as the workbook is refused at once, and the
+// box says which and why in the interface's words; nothing else happens.
+TEST_F(Hoja_Planes, UnaFifoUnDispositivoOUnFicheroEnormeSeRechazanAlMomento) {
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  for (const char* nombre : {"planes.xlsx", "planes.xls"}) {
+    for (const Fichero_Trampa& trampa : Ficheros_Trampa(Carpeta, nombre)) {
+      SCOPED_TRACE(trampa.ruta);
+      ASSERT_FALSE(trampa.ruta.empty());
+      Importar(v, 0, trampa.ruta);
+      ASSERT_EQ(Guion.Llamadas().size(), 2u);  // the file dialog, then the one box
+      EXPECT_EQ(Guion.Ultima().texto, "The file " + trampa.ruta + " " +
+                                          (trampa.error == EFBIG ? "is too large"
+                                                                 : "is not a regular file but a FIFO, a device or a folder") +
+                                          ".");
+      EXPECT_EQ(Guion.Ultima().titulo, "Aviso...");
+      EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Stop);
+    }
   }
   EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
   EXPECT_FALSE(v->Listas_Ocupadas());

@@ -23,6 +23,7 @@
 #include "Textos.h"
 #include "Textos_Pantalla.h"
 #include "Unit_word_progress.h"
+#include "Uso_Documento.h"
 
 namespace {
 const char* const Ya_Abierto =
@@ -126,6 +127,7 @@ Pie_Informe Pie_De_Configuracion() {
 void TModo_Certificacion::ExportarWordExecute() { Exportar_a_Word(); }
 
 void TModo_Certificacion::Exportar_a_Word() {
+  const Uso_Documento uso(*this);
   const std::string plantilla =
       Fichero_Programa(Plantilla_Informe(Datos.Tipo_Informe_ICT, Datos.Hay_Satelite, Datos.Num_Ramales));
   Dialogos& d = Dialogos_Programa();

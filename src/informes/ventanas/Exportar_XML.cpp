@@ -9,6 +9,7 @@
 #include "Modo_Certificacion.h"
 #include "Pedir_Fichero_Nuevo.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 
 namespace {
 const char* const Pide_Fenie =
@@ -23,10 +24,12 @@ const char* const Terminada = "Finalizada la exportaci\xF3n a XML";
 }  // namespace
 
 void TModo_Certificacion::ExportarFenieExecute() {
+  const Uso_Documento uso(*this);
   if (Guardar_XML(Pide_Fenie, "Nombre del fichero xml", Escribe_Fenie) == Fichero_XML::Escrito) ShowMessage(Terminada);
 }
 
 void TModo_Certificacion::ExportarFenitelExecute() {
+  const Uso_Documento uso(*this);
   if (Guardar_XML(Pide_Terrestre, Titulo_Terrestre, Escribe_Fenitel_Terrestre) != Fichero_XML::Escrito) return;
   // The end notice follows a cancelled satellite dialog too: the terrestrial file is written.
   if (ExportarFenitelSatelite() == Fichero_XML::Fallido) return;

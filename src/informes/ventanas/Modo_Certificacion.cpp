@@ -25,6 +25,7 @@
 #include "Globales.h"
 #include "Reloj.h"
 #include "Textos_Pantalla.h"
+#include "Uso_Documento.h"
 
 namespace {
 constexpr uint32_t Color_Panel = 0xA3D9F3;
@@ -196,6 +197,7 @@ void TModo_Certificacion::SpeedButton8Click() {
 }
 
 void TModo_Certificacion::BotonICTClick() {
+  const Uso_Documento uso(*this);
   QFrame* panel = C.Panel_ICT;
   // To the right edge of the units panel, or wider where its contents grew at the desktop's font.
   const int destino = std::max(C.Panel_Unidades->x() + C.Panel_Unidades->width() - panel->x(),
@@ -296,6 +298,7 @@ void TModo_Certificacion::Marcar_PeorTomaExecute(const QString& item) {
 
 void TModo_Certificacion::MejorPeorTomaExecute() {
   if (Detectando) return;  // a click while the window's events run during a detection
+  const Uso_Documento uso(*this);
   Detectando = true;
   const bool hecha =
       Reglas.MejorPeorToma(Ventana.Tomas_Arbol(), [] { QApplication::processEvents(); });

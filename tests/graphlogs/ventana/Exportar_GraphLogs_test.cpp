@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <gmock/gmock.h>
 
+#include "Coste_Lectura.h"
 #include "Entorno_Ventana_GraphLogs.h"
 #include "Excel.h"
 #include "Lectura_SpreadsheetML.h"
@@ -153,6 +154,22 @@ TEST_F(Exportar_GraphLogs, LasHojasSeNombranEnElOrdenDelArbolYElLibroQuedaAlUsua
   EXPECT_TRUE(Barra.inicio.Cancelable);
   EXPECT_EQ(Barra.posiciones.size(), 13u);
   EXPECT_FALSE(Barra.abierto);
+}
+
+// A logo the program will not take (a camera's picture of 19.7 MB) is left out of every spectrum
+// sheet, with one notice once the export ends.
+TEST_F(Exportar_GraphLogs, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnAviso) {
+  Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+  ASSERT_TRUE(Crear_Fichero_Disperso(Fichero_Logo, 19'700'000));
+  Sin_Logo = 0;
+  Abrir_Y_Marcar();
+  V->Exportar_ExcelExecute();
+  Fichero_Logo.clear();
+  EXPECT_EQ(Libros_Guardados().size(), 1u);
+  EXPECT_THAT(Diario.Lineas(), Not(Contains(::testing::HasSubstr("AddPicture"))));
+  EXPECT_THAT(Cajas(), ElementsAre(": The logo has been left out.\nThe file " + Carpeta +
+                                   "ArchivoLOGO.JPG is larger than 10 MB.\nAnother one can be chosen in Configure "
+                                   "personal information."));
 }
 
 TEST_F(Exportar_GraphLogs, CancelarEnCadaPuntoDejaElProgramaSinLibro) {

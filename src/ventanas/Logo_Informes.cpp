@@ -1,0 +1,44 @@
+#include "Logo_Informes.h"
+
+#include <QImage>
+#include <cerrno>
+#include <memory>
+
+#include "Carpetas.h"
+#include "Dialogos.h"
+#include "Globales.h"
+#include "Idioma.h"
+#include "Motivo_Lectura.h"
+
+namespace {
+std::string Aviso_Logo(const std::string& motivo) {
+  return Texto_Idioma("No se ha incluido el logotipo.", "The logo has been left out.") + "\n" + motivo + "\n" +
+         Texto_Idioma("Puede elegir otro en Configurar informaci\xF3n personal.",
+                      "Another one can be chosen in Configure personal information.");
+}
+}  // namespace
+
+Logo_Informe Elegir_Logo_Informe(bool con_imagen) {
+  Logo_Informe logo;
+  if (Sin_Logo || Fichero_Logo.empty()) return logo;
+  std::string bytes;
+  if (!Leer_Fichero_Entero(Fichero_Logo, bytes, Tam_Maximo_Logo)) {
+    const int error = errno;
+    if (error != ENOENT) logo.Aviso = Aviso_Logo(Fichero_No_Leido(Fichero_Logo, error, Tam_Maximo_Logo));
+    return logo;
+  }
+  auto imagen = std::make_shared<QImage>();
+  if (!imagen->loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()))) {
+    logo.Aviso = Aviso_Logo(Frase_Fichero(
+        Fichero_Logo, Texto_Idioma("no es una imagen que se pueda leer", "is not a picture that can be read")));
+    return logo;
+  }
+  logo.Fichero = Fichero_Logo;
+  if (con_imagen) logo.Imagen = {Fichero_Logo, std::move(imagen)};
+  return logo;
+}
+
+void Avisar_Logo(const Logo_Informe& logo) {
+  if (!logo.Aviso.empty())
+    Dialogos_Programa().Caja_Mensaje(logo.Aviso, "", Botones_Dialogo::Aceptar, Icono_Dialogo::Aviso);
+}

@@ -1,0 +1,28 @@
+// The company logo of one export or printed report (Sin_Logo and Fichero_Logo of the personal
+// data, Globales.h), decided once, before its first sheet or page, so that every sheet and page of
+// it agrees. A logo the program will not take (a FIFO or a device in its place, a file larger than
+// Tam_Maximo_Logo, one that cannot be read or is no picture) is left out of the whole report,
+// which is made all the same, and the user is told once, in a short notice in the interface's
+// language. No logo chosen, or its file gone since, leaves it out without a word, as no logo.
+//
+//   const Logo_Informe logo = Elegir_Logo_Informe();
+//   ... each sheet: if (logo.Con_Logo()) ... AddPicture(logo.Fichero, ...)
+//   Avisar_Logo(logo);  // once the report is made
+#pragma once
+#include <string>
+
+#include "Lienzo_Impresion.h"
+
+struct Logo_Informe {
+  std::string Fichero;  // the logo to put in; empty: none
+  Imagen_Lienzo Imagen; // the logo as read, for the pages that draw it (when asked for)
+  std::string Aviso;    // why a stored logo was left out, for the one notice; empty when none
+  bool Con_Logo() const { return !Fichero.empty(); }
+};
+
+// The logo is read and decoded to be judged; a report that draws it itself keeps the picture
+// (`con_imagen`), one that hands the file to a workbook lets it go.
+Logo_Informe Elegir_Logo_Informe(bool con_imagen = false);
+
+// The notice of a logo left out, when there is one.
+void Avisar_Logo(const Logo_Informe& logo);
