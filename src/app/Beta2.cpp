@@ -135,6 +135,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   // 2. Members.
   Ficheros_a_Abrir = new TFicheros_Entregados([this] { return Ocupado_Para_Entregas(); },
                                               [this](const std::string& f) { Abrir_Entregado(f); }, this);
+  Ficheros_a_Abrir->Nombre_Unico = Ruta_Unica;
   Extensiones_Documento.clear();
 
   // 3. The locale's decimal separator, kept for the spreadsheet exports.
@@ -542,7 +543,7 @@ void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData, s
   }
   // Whatever the program is doing (a meter operation, a notice, the same-file question, another
   // opening), the file waits its turn behind those handed over before it.
-  Ficheros_a_Abrir->Entregar(Ruta_Unica(lpData), std::move(tratado));
+  Ficheros_a_Abrir->Entregar(lpData, std::move(tratado));
 }
 
 bool TVentanaPrincipal::Ocupado_Para_Entregas() const {
@@ -906,11 +907,12 @@ void TVentanaPrincipal::AbrirVentana(const std::string& nombre) {
       return;
     }
   }
-  const size_t punto = fichero.rfind('.');
-  const size_t barra = fichero.rfind('/');
+  // Its kind is the one the name as given says: a link keeps the extension its user gave it.
+  const size_t punto = nombre.rfind('.');
+  const size_t barra = nombre.rfind('/');
   const std::string extension =
       punto == std::string::npos || (barra != std::string::npos && punto < barra) ? std::string()
-                                                                                 : fichero.substr(punto);
+                                                                                 : nombre.substr(punto);
   size_t i = 0;
   while (i < Extensiones_Documento.size() && Extensiones_Documento[i] != extension) ++i;
   const QList<QMdiSubWindow*> antes = Area_Documentos->subWindowList();
@@ -922,7 +924,7 @@ void TVentanaPrincipal::AbrirVentana(const std::string& nombre) {
     default:
       // Whichever way it came (the open dialog, the command line, a second start), a file of
       // another kind is named with the kinds the program opens.
-      ShowMessage(De_Pantalla(Ruta_A_Pantalla(fichero.substr(barra == std::string::npos ? 0 : barra + 1))) +
+      ShowMessage(De_Pantalla(Ruta_A_Pantalla(nombre.substr(barra == std::string::npos ? 0 : barra + 1))) +
                   "\n\n" + Texto_Clase_No_Abierta);
       break;
   }

@@ -39,8 +39,8 @@ class TVentanaPrincipal : public QMainWindow {
   ~TVentanaPrincipal() override;
 
   // Hand-over (a second start) and first show: the file joins the files waiting to open
-  // (Ficheros_a_Abrir), the command line's first, by its one name (Ruta_Unica). `tratado` runs
-  // once it has been opened or refused (at once when there is nothing to open).
+  // (Ficheros_a_Abrir), the command line's first; two names of one file (Ruta_Unica) wait once.
+  // `tratado` runs once it has been opened or refused (at once when there is nothing to open).
   void WMCopyData(uint32_t dwData, const std::string& lpData, std::function<void()> tratado = {});
   // Opens a file handed over from outside (a second start, the file manager, the command line):
   // the program comes to the front with the document active.
@@ -112,7 +112,9 @@ class TVentanaPrincipal : public QMainWindow {
 
   // Opening documents
   void AbrirExecute();
-  void AbrirVentana(const std::string& fichero);
+  // Opens `nombre` by its file's one name (Ruta_Unica): that is its window's caption, and what an
+  // open window of it is found by. Its kind is the one its extension, as given, says.
+  void AbrirVentana(const std::string& nombre);
   void Abrir_DataLogs(const std::string& nombre);
   void Abrir_GraphLogs(const std::string& nombre);
   void Abrir_PlanesCanales(const std::string& nombre);

@@ -16,10 +16,12 @@ void TFicheros_Entregados::Entregar(const std::string& fichero, std::function<vo
     if (tratado) tratado();
     return;
   }
-  if (tratado) esperas_[fichero].push_back(std::move(tratado));
+  const std::string clave = Clave(fichero);
+  if (tratado) esperas_[clave].push_back(std::move(tratado));
   // Handed over twice before it could open (two clicks on it while the meter was read): it opens
   // once, rather than asking whether to go back to the version just opened.
-  if (std::find(pendientes_.begin(), pendientes_.end(), fichero) != pendientes_.end()) return;
+  if (std::any_of(pendientes_.begin(), pendientes_.end(), [&](const std::string& p) { return Clave(p) == clave; }))
+    return;
   pendientes_.push_back(fichero);
   Revisar();
 }
@@ -44,7 +46,7 @@ void TFicheros_Entregados::Abrir_Siguiente() {
   // Taken out before the opening: the same file handed over during it waits for an opening of
   // its own.
   std::vector<std::function<void()>> tratados;
-  if (auto e = esperas_.find(fichero); e != esperas_.end()) {
+  if (auto e = esperas_.find(Clave(fichero)); e != esperas_.end()) {
     tratados = std::move(e->second);
     esperas_.erase(e);
   }
@@ -77,7 +79,7 @@ bool TFicheros_Entregados::eventFilter(QObject* objeto, QEvent* evento) {
 void TFicheros_Entregados::Abandonar() {
   abandonada_ = true;
   for (const std::string& fichero : pendientes_)
-    if (!esperas_.count(fichero))
+    if (!esperas_.count(Clave(fichero)))
       qWarning("A file handed over was not opened: the program ended first: %s", fichero.c_str());
   pendientes_.clear();
   // Never answered: each later start sees its connection close with the program, and goes on as

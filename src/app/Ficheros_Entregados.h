@@ -9,8 +9,8 @@
 // here, or whatever `ocupado` says (a meter operation, an opening, the interface off), whose end
 // must call Revisar. One file opens at a time, in a round of events of its own, so each opening
 // ends, its notices and questions answered, before the next begins. None is dropped: a name
-// already waiting is not queued twice, and an empty name is no file. Names are compared as they
-// are given: the caller gives each file by its one name (Ruta_Unica).
+// already waiting is not queued twice, and an empty name is no file. Two names are one file when
+// their Nombre_Unico is the same; each file opens under the name it was given.
 //
 // Whoever handed a file over may wait for it: `tratado` runs once the file has been opened or
 // refused (its notices and questions answered), at once for an empty name. When the program ends
@@ -38,6 +38,8 @@ class TFicheros_Entregados : public QObject {
   // still waits is forgotten; a file that no later start waits for is named on the standard error.
   void Abandonar();
   const std::deque<std::string>& Pendientes() const { return pendientes_; }
+  // The one name of the file a name gives (Ruta_Unica); without it, names are compared as given.
+  std::function<std::string(const std::string&)> Nombre_Unico;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -45,11 +47,12 @@ class TFicheros_Entregados : public QObject {
  private:
   void Abrir_Siguiente();
   void Vigilar(QWidget* modal);
+  std::string Clave(const std::string& fichero) const { return Nombre_Unico ? Nombre_Unico(fichero) : fichero; }
 
   std::function<bool()> ocupado_;
   std::function<void(const std::string&)> abrir_;
   std::deque<std::string> pendientes_;
-  // Of each file waiting, who waits for it (the later starts that handed it over).
+  // Of each file waiting, by its Clave, who waits for it (the later starts that handed it over).
   std::map<std::string, std::vector<std::function<void()>>> esperas_;
   bool revision_pedida_ = false;
   bool abriendo_ = false;

@@ -1,9 +1,9 @@
 // Start-up: folders, settings, dialogs and the signals that close the program, then the program.
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
-#include "Abrir_Documentos.h"
 #include "Arranque.h"
 #include "Beta2.h"
 #include "Carpetas.h"
@@ -22,6 +22,15 @@ std::unique_ptr<Dialogos> Crear_Dialogos() {
   const char* registro = std::getenv("QUELTO_DIALOGOS");
   if (registro && *registro) return std::make_unique<Dialogos_Registro>(registro);
   return std::make_unique<Dialogos_Qt>();
+}
+
+// The file named on the command line as a full path: a later start hands it to a program that
+// runs in another folder. Its links are left for the program to resolve (Ruta_Unica), so that the
+// name the user gave still says what kind of file it is.
+std::string Ruta_Completa(const char* argumento) {
+  std::error_code error;
+  const std::filesystem::path ruta = std::filesystem::absolute(argumento, error);
+  return error || !*argumento ? argumento : ruta.string();
 }
 
 }  // namespace
@@ -45,9 +54,7 @@ int main(int argc, char** argv) {
   // SIGTERM and SIGINT end the program at once, with its settings written.
   Cerrar_Al_Recibir_Senal(Terminar_Programa_Por_Senal);
 
-  // The file by its one name, resolved here: a later start hands it to a program that runs in
-  // another folder, and a window is known by its file's one name.
-  const int resultado = WinMain(app, argc > 1 ? Ruta_Unica(argv[1]) : "");
+  const int resultado = WinMain(app, argc > 1 ? Ruta_Completa(argv[1]) : "");
   Poner_Dialogos(nullptr);
   return resultado;
 }

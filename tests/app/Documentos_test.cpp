@@ -354,7 +354,8 @@ TEST_F(Documentos, FicheroYaAbiertoPreguntaYSiLoVuelveACargar) {
 // busy, it waits once. Saved as under another spelling, a window is captioned with its file's one
 // name, which another spelling then finds open, and which another window cannot take through a
 // link. A spelling that names no file (its folder missing, a link to nothing) still names none,
-// where the same spelling resolved by hand would name one.
+// where the same spelling resolved by hand would name one. A link's kind is its own name's: one
+// without an extension to a data log is of no kind the program opens.
 TEST_F(Documentos, UnFicheroTieneUnSoloNombreComoQuieraQueSeEscriba) {
   const std::string a = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
   std::filesystem::create_directory(Carpeta + "sub");
@@ -373,7 +374,7 @@ TEST_F(Documentos, UnFicheroTieneUnSoloNombreComoQuieraQueSeEscriba) {
   principal->Cambiar_Estado_Menu(false);
   principal->WMCopyData(700, Carpeta + "enlace_a.Q7X");
   principal->WMCopyData(700, Carpeta + "sub/../a.Q7X");
-  EXPECT_EQ(principal->Ficheros_a_Abrir->Pendientes(), std::deque<std::string>{a});
+  EXPECT_EQ(principal->Ficheros_a_Abrir->Pendientes(), std::deque<std::string>{Carpeta + "enlace_a.Q7X"});
   Guion.Responder(Respuesta_Dialogo::No);
   principal->Cambiar_Estado_Menu(true);
   EXPECT_EQ(Ventanas(), std::vector<TVentana_Documento*>{va});
@@ -399,6 +400,10 @@ TEST_F(Documentos, UnFicheroTieneUnSoloNombreComoQuieraQueSeEscriba) {
   Guion.Limpiar();
   for (const std::string& nada : {Carpeta + "no_hay/../a.Q7X", Carpeta + "roto.Q7X"}) principal->AbrirVentana(nada);
   EXPECT_EQ(Mensajes(), std::vector<std::string>(2, Texto_No_Existe));
+  std::filesystem::create_symlink(Carpeta + "b.Q7X", Carpeta + "sin_clase");
+  Guion.Limpiar();
+  principal->AbrirVentana(Carpeta + "sin_clase");
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"sin_clase\n\n" + Texto_Clase_No_Abierta});
   EXPECT_EQ(Ventanas().size(), 2u);
 }
 
