@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "Abridor_Documentos.h"
 #include "Beta2.h"
@@ -113,6 +115,22 @@ Origen_Documento Origen(TVentanaPrincipal& principal, const std::string& nombre,
 }  // namespace
 
 // ---- Services ----
+
+std::string Ruta_Unica(const std::string& escrita) {
+  if (escrita.empty()) return escrita;
+  std::error_code error;
+  const std::filesystem::path absoluta = std::filesystem::absolute(escrita, error);
+  if (error) return escrita;
+  if (auto real = std::filesystem::canonical(absoluta, error); !error) return real.string();
+  // No file of that name (yet): its folder's one name and its own last part. A ".." there, or a
+  // folder that does not resolve, is left as written: resolved by hand, it could name a file that
+  // exists where the name as written names none.
+  const std::filesystem::path nombre = absoluta.filename();
+  if (nombre.empty() || nombre == "." || nombre == "..") return absoluta.string();
+  if (auto carpeta = std::filesystem::canonical(absoluta.parent_path(), error); !error)
+    return (carpeta / nombre).string();
+  return absoluta.string();
+}
 
 TDatalogs_interfaz* Interfaz_Descarga(TVentanaPrincipal& principal) { return principal.Interfaz.get(); }
 

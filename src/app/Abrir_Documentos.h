@@ -12,6 +12,15 @@ class TVentanaPrincipal;
 class TVentana_Documento;
 class TDatalogs_interfaz;
 
+// The one name a file is known by, however it is written: its full path, with every symbolic
+// link and every "." and ".." resolved, so that a window's caption names its file once and the
+// same file given again is found open. Every name that comes in from outside is known by it: the
+// command line's and a hand-over's (where they are compared and opened), the open and save
+// dialogs'. A name whose folder exists keeps its own last part when the file does not exist (a
+// save's new file); one that does not resolve at all is only made absolute, and so still does
+// not exist. The empty name stays empty.
+std::string Ruta_Unica(const std::string& escrita);
+
 // The facade that holds the last meter download; null before any.
 TDatalogs_interfaz* Interfaz_Descarga(TVentanaPrincipal& principal);
 // The main window's current document window (null when none).

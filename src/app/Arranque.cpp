@@ -70,9 +70,11 @@ QIcon Icono_Programa() {
 }
 }  // namespace
 
-void Recibir_Entrega(uint32_t dwData, const std::string& texto) {
+void Recibir_Entrega(uint32_t dwData, const std::string& texto, std::function<void()> respuesta) {
+  // No window to open it in: unanswered, the later start goes on with its file once this program
+  // has ended.
   if (!VentanaPrincipal) return;
-  VentanaPrincipal->WMCopyData(dwData, texto);
+  VentanaPrincipal->WMCopyData(dwData, texto, std::move(respuesta));
   if (VentanaPrincipal && VentanaPrincipal->isMinimized())
     VentanaPrincipal->setWindowState(VentanaPrincipal->windowState() & ~Qt::WindowMinimized);
 }
@@ -139,6 +141,10 @@ int WinMain(QApplication& app, const std::string& primer_argumento) {
     if (primer_argumento.empty() && !Senal_De_Cierre_Recibida()) ShowMessage("Quelto ir already running");
     return 0;
   }
+  // The program's data folder is this start's from now on (it may have waited long for a program
+  // that has ended): a save that was killed leaves its temporary beside the file it was replacing.
+  // Before a signal kept during the start is honoured, so that such a start still cleans it.
+  Borrar_Temporales_Huerfanos(Carpeta_Datos());
   Atender_Senal_Arranque();
 
   try {

@@ -2,6 +2,7 @@
 // the whole run, and the message loop until the main window closes.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QApplication;
@@ -16,4 +17,5 @@ void Crear_Ventanas_Sesion(TVentanaPrincipal* principal);
 
 // What the running instance does with a hand-over from a later start: the main window queues its
 // file (it opens once the program is free), and the program comes back from minimised.
-void Recibir_Entrega(uint32_t dwData, const std::string& texto);
+// `respuesta` runs once the file has been opened or refused.
+void Recibir_Entrega(uint32_t dwData, const std::string& texto, std::function<void()> respuesta);

@@ -135,6 +135,7 @@ TVentanaPrincipal::TVentanaPrincipal(QWidget* Owner) : QMainWindow(Owner) {
   // 2. Members.
   Ficheros_a_Abrir = new TFicheros_Entregados([this] { return Ocupado_Para_Entregas(); },
                                               [this](const std::string& f) { Abrir_Entregado(f); }, this);
+  Ficheros_a_Abrir->Nombre_Unico = Ruta_Unica;
   Extensiones_Documento.clear();
 
   // 3. The locale's decimal separator, kept for the spreadsheet exports.
@@ -535,16 +536,19 @@ void TVentanaPrincipal::FormShow() {
   }
 }
 
-void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData) {
-  if (dwData != 700) return;
+void TVentanaPrincipal::WMCopyData(uint32_t dwData, const std::string& lpData, std::function<void()> tratado) {
+  if (dwData != 700) {
+    if (tratado) tratado();
+    return;
+  }
   // Whatever the program is doing (a meter operation, a notice, the same-file question, another
   // opening), the file waits its turn behind those handed over before it.
-  Ficheros_a_Abrir->Entregar(lpData);
+  Ficheros_a_Abrir->Entregar(lpData, std::move(tratado));
 }
 
 bool TVentanaPrincipal::Ocupado_Para_Entregas() const {
   return Operacion_Medidor::En_Curso() || Interfaz_Apagada || aperturas_ > 0 || Pregunta_Fichero_Abierto ||
-         Uso_Documento::En_Curso();
+         Uso_Documento::En_Curso() || Cerrando;
 }
 
 TVentanaPrincipal::Apertura::Apertura(TVentanaPrincipal& principal) : v_(principal) { ++v_.aperturas_; }
@@ -585,6 +589,14 @@ void TVentanaPrincipal::closeEvent(QCloseEvent* e) {
 }
 
 bool TVentanaPrincipal::Cerrar_Documentos() {
+  Cerrando = true;
+  if (Preguntar_Y_Cerrar_Documentos()) return true;
+  Cerrando = false;
+  Ficheros_a_Abrir->Revisar();
+  return false;
+}
+
+bool TVentanaPrincipal::Preguntar_Y_Cerrar_Documentos() {
   // Every document window is asked before any of them closes: one that refuses keeps them all,
   // and the program, open.
   std::vector<QPointer<TVentana_Documento>> documentos;
@@ -625,7 +637,8 @@ bool Guardar_Ajustes_Cierre() {
 }  // namespace
 
 void TVentanaPrincipal::FormClose() {
-  // No file opens any more, not even behind the notice below.
+  // No file opens any more, not even behind the notice below: the later starts that handed files
+  // over go on with them once this program has ended.
   Ficheros_a_Abrir->Abandonar();
   // The program still ends: the settings are only what this run would have remembered. A file
   // that cannot be read was named at start and is left as it is.
@@ -862,8 +875,10 @@ void TVentanaPrincipal::Interfaz_Tras_Abrir() {
   if (!Operacion_Medidor::En_Curso()) Cambiar_Estado_Menu(true);
 }
 
-void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
+void TVentanaPrincipal::AbrirVentana(const std::string& nombre) {
   const Apertura apertura(*this);
+  // By its one name: its window's caption, and what a window already open for it is found by.
+  const std::string fichero = Ruta_Unica(nombre);
   if (!Existe_Fichero(fichero)) {
     ShowMessage(Texto_No_Existe);
     Interfaz_Tras_Abrir();
@@ -892,11 +907,12 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
       return;
     }
   }
-  const size_t punto = fichero.rfind('.');
-  const size_t barra = fichero.rfind('/');
+  // Its kind is the one the name as given says: a link keeps the extension its user gave it.
+  const size_t punto = nombre.rfind('.');
+  const size_t barra = nombre.rfind('/');
   const std::string extension =
       punto == std::string::npos || (barra != std::string::npos && punto < barra) ? std::string()
-                                                                                 : fichero.substr(punto);
+                                                                                 : nombre.substr(punto);
   size_t i = 0;
   while (i < Extensiones_Documento.size() && Extensiones_Documento[i] != extension) ++i;
   const QList<QMdiSubWindow*> antes = Area_Documentos->subWindowList();
@@ -908,7 +924,7 @@ void TVentanaPrincipal::AbrirVentana(const std::string& fichero) {
     default:
       // Whichever way it came (the open dialog, the command line, a second start), a file of
       // another kind is named with the kinds the program opens.
-      ShowMessage(De_Pantalla(Ruta_A_Pantalla(fichero.substr(barra == std::string::npos ? 0 : barra + 1))) +
+      ShowMessage(De_Pantalla(Ruta_A_Pantalla(nombre.substr(barra == std::string::npos ? 0 : barra + 1))) +
                   "\n\n" + Texto_Clase_No_Abierta);
       break;
   }

@@ -39,14 +39,16 @@ class TVentanaPrincipal : public QMainWindow {
   ~TVentanaPrincipal() override;
 
   // Hand-over (a second start) and first show: the file joins the files waiting to open
-  // (Ficheros_a_Abrir), the command line's first.
-  void WMCopyData(uint32_t dwData, const std::string& lpData);
+  // (Ficheros_a_Abrir), the command line's first; two names of one file (Ruta_Unica) wait once.
+  // `tratado` runs once it has been opened or refused (at once when there is nothing to open).
+  void WMCopyData(uint32_t dwData, const std::string& lpData, std::function<void()> tratado = {});
   // Opens a file handed over from outside (a second start, the file manager, the command line):
   // the program comes to the front with the document active.
   void Abrir_Entregado(const std::string& fichero);
   void FormShow();
   // Whether something keeps a file handed over from opening now: a meter operation, an opening
-  // under way, the interface off for an operation (modal boxes are seen by the queue itself).
+  // under way, the interface off for an operation, the program's close (modal boxes are seen by
+  // the queue itself).
   bool Ocupado_Para_Entregas() const;
   // A document's opening under way, from its question to its window shown or its notice: files
   // handed over meanwhile wait for its end. Openings may nest (a menu used during one).
@@ -110,7 +112,9 @@ class TVentanaPrincipal : public QMainWindow {
 
   // Opening documents
   void AbrirExecute();
-  void AbrirVentana(const std::string& fichero);
+  // Opens `nombre` by its file's one name (Ruta_Unica): that is its window's caption, and what an
+  // open window of it is found by. Its kind is the one its extension, as given, says.
+  void AbrirVentana(const std::string& nombre);
   void Abrir_DataLogs(const std::string& nombre);
   void Abrir_GraphLogs(const std::string& nombre);
   void Abrir_PlanesCanales(const std::string& nombre);
@@ -220,7 +224,12 @@ class TVentanaPrincipal : public QMainWindow {
 
  private:
   // Asks every document window, then closes them all: false when one refused (none closed then).
+  // Files handed over meanwhile wait: one opened now would close with the rest, unseen. Refused,
+  // the close lets them open; done, the program is ending (Cerrando), and they go on with the
+  // later starts that handed them over.
   bool Cerrar_Documentos();
+  bool Preguntar_Y_Cerrar_Documentos();
+  bool Cerrando = false;
   // The user has been told this run that the settings file cannot be read.
   bool Ajustes_Ilegibles_Avisados = false;
   void Construir_Acciones();

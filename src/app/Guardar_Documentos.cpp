@@ -113,7 +113,9 @@ void Guardado_En(TVentana_Documento* v, const std::string& nombre) {
 // One round of save-as: true when finished (saved, nothing to write, or cancelled), false to
 // show the dialog again.
 bool Guardar_Como_Una_Vez(TVentanaPrincipal& principal, TVentana_Documento* v) {
-  const std::string nombre = Dialogos_Programa().Guardar_Fichero(Dialogo_De(principal, v->Tag));
+  // By the file's one name: the window's new caption, compared with the other windows' and with
+  // the names handed over later.
+  const std::string nombre = Ruta_Unica(Dialogos_Programa().Guardar_Fichero(Dialogo_De(principal, v->Tag)));
   if (nombre.empty()) return true;
   const bool existe = Existe(nombre) && v->Caption() != nombre;
   if (v->Tag == Documento_MemosMacros) {

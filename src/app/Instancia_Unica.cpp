@@ -8,9 +8,11 @@
 #include <QVariant>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -216,34 +218,83 @@ void TServidor_Instancia::Nueva_Conexion() {
   }
 }
 
+void TServidor_Instancia::Tomar(QLocalSocket* s) {
+  if (s->property("tomada").toBool()) return;
+  s->setProperty("tomada", true);
+  s->write(&Respuesta_Tomada, 1);
+  s->flush();
+}
+
 void TServidor_Instancia::Datos(QLocalSocket* s) {
   if (s->property("atendida").toBool()) {
     s->readAll();
     return;
   }
   QByteArray recibido = s->property("recibido").toByteArray() + s->readAll();
+  uint32_t dwData = 0;
+  std::string texto;
   if (recibido.size() < Longitud_Trama || !Puede_Entregar()) {
     s->setProperty("recibido", recibido);
     if (recibido.size() >= Longitud_Trama && !s->property("retenida").toBool()) {
       s->setProperty("retenida", true);
       retenidas_.emplace_back(s);
+      // Read while the program starts: its later start need not give up on a slow start.
+      if (Leer_Trama_Entrega(recibido, dwData, texto)) Tomar(s);
     }
     return;
   }
   s->setProperty("atendida", true);
-  uint32_t dwData = 0;
-  std::string texto;
   if (!Leer_Trama_Entrega(recibido, dwData, texto)) {
     s->abort();
     return;
   }
   QPointer<QLocalSocket> p(s);
-  if (Al_Recibir) Al_Recibir(dwData, texto);
-  if (!p) return;
-  p->write("\x01", 1);
-  p->flush();
-  p->disconnectFromServer();
+  auto respondida = std::make_shared<bool>(false);
+  Respuesta_Entrega respuesta = [p, respondida] {
+    if (std::exchange(*respondida, true) || !p) return;
+    p->write(&Respuesta_Tratada, 1);
+    p->flush();
+    p->disconnectFromServer();
+  };
+  if (Al_Recibir)
+    Al_Recibir(dwData, texto, respuesta);
+  else
+    respuesta();
+  if (p && !*respondida) Tomar(p);
 }
+
+namespace {
+enum class Lectura { Byte, Cerrada, Nada };
+
+// The next byte of the running program's answer, waiting at most `ms` for it, or without bound
+// when `ms` is negative. A signal ends the wait (Nada), as the time does; Cerrada when the
+// program closed the connection first.
+Lectura Leer_Respuesta(QLocalSocket& cliente, int ms, char& byte) {
+  using namespace std::chrono;
+  const auto fin = steady_clock::now() + milliseconds(std::max(ms, 0));
+  for (;;) {
+    if (cliente.bytesAvailable() > 0 && cliente.getChar(&byte)) return Lectura::Byte;
+    if (cliente.state() != QLocalSocket::ConnectedState) return Lectura::Cerrada;
+    int tramo = 60000;  // a wait without bound is made of bounded ones
+    if (ms >= 0) {
+      tramo = int(duration_cast<milliseconds>(fin - steady_clock::now()).count());
+      if (tramo <= 0) return Lectura::Nada;
+    }
+    const short r = Esperar_Descriptor_O_Senal(int(cliente.socketDescriptor()), POLLIN, tramo);
+    if (Senal_De_Cierre_Recibida()) return Lectura::Nada;
+    if (r == 0) continue;
+    // The bytes, or the end of the connection, into the socket.
+    if (!cliente.waitForReadyRead(0) && cliente.bytesAvailable() == 0 && (r & (POLLHUP | POLLERR)))
+      return Lectura::Cerrada;
+  }
+}
+
+// How many times a start decides again after the running program closed its connection without
+// an answer. Each time is a program that ended (its connections close with it), which no user
+// does a hundred times while one start waits; the bound only stops a start that met something
+// else on the socket, which takes frames and drops them.
+constexpr int Rondas_Entrega = 100;
+}  // namespace
 
 TInstancia_Unica::TInstancia_Unica(std::vector<std::string> nombres) : nombres_(std::move(nombres)) {}
 
@@ -256,36 +307,59 @@ Resultado_Entrega TInstancia_Unica::Decidir(const std::string& argumento,
              "file over to this one");
     return Resultado_Entrega::Sin_Primera;
   }
-  QLocalSocket cliente;
-  {
-    // One lock for every path: the first folder that can hold it, the same for every start.
-    std::unique_ptr<Cerrojo> cerrojo;
-    for (const std::string& nombre : nombres_)
-      if ((cerrojo = std::make_unique<Cerrojo>(nombre + ".lock"))->Tomado()) break;
-    bool hay_primera = false;
-    for (const std::string& nombre : nombres_) {
-      cliente.connectToServer(QString::fromStdString(nombre));
-      hay_primera = cliente.waitForConnected(2000) && Par_Del_Mismo_Usuario(cliente);
-      if (hay_primera) break;
-      cliente.abort();
-    }
-    if (!hay_primera) {
-      std::string fallos;
+  for (int ronda = 0; ronda < Rondas_Entrega; ++ronda) {
+    QLocalSocket cliente;
+    {
+      // One lock for every path: the first folder that can hold it, the same for every start.
+      // Starts that wait for a program that has just ended come here together: one of them
+      // listens, and the others find it.
+      std::unique_ptr<Cerrojo> cerrojo;
+      for (const std::string& nombre : nombres_)
+        if ((cerrojo = std::make_unique<Cerrojo>(nombre + ".lock"))->Tomado()) break;
+      bool hay_primera = false;
       for (const std::string& nombre : nombres_) {
-        if (servidor.Escuchar(nombre)) return Resultado_Entrega::Sin_Primera;
-        fallos += (fallos.empty() ? "" : ", nor on ") + nombre + " (" + servidor.Error() + ")";
+        cliente.connectToServer(QString::fromStdString(nombre));
+        hay_primera = cliente.waitForConnected(2000) && Par_Del_Mismo_Usuario(cliente);
+        if (hay_primera) break;
+        cliente.abort();
       }
-      qWarning("Single instance: cannot listen on %s; a later start will not hand its file over to this one",
-               fallos.c_str());
-      return Resultado_Entrega::Sin_Primera;
+      if (!hay_primera) {
+        std::string fallos;
+        for (const std::string& nombre : nombres_) {
+          if (servidor.Escuchar(nombre)) return Resultado_Entrega::Sin_Primera;
+          fallos += (fallos.empty() ? "" : ", nor on ") + nombre + " (" + servidor.Error() + ")";
+        }
+        qWarning("Single instance: cannot listen on %s; a later start will not hand its file over to this one",
+                 fallos.c_str());
+        return Resultado_Entrega::Sin_Primera;
+      }
+    }
+    switch (Entregar(cliente, argumento, espera_ms)) {
+      case Fin_Entrega::Tratada: return Resultado_Entrega::Entregada;
+      case Fin_Entrega::Sin_Respuesta: return Resultado_Entrega::Sin_Respuesta;
+      case Fin_Entrega::Programa_Terminado: break;  // decide again
     }
   }
+  qWarning("Single instance: the socket took the file %d times and never answered", Rondas_Entrega);
+  return Resultado_Entrega::Sin_Respuesta;
+}
+
+TInstancia_Unica::Fin_Entrega TInstancia_Unica::Entregar(QLocalSocket& cliente, const std::string& argumento,
+                                                          int espera_ms) {
   cliente.write(Trama_Entrega(argumento));
-  if (!cliente.waitForBytesWritten(2000)) return Resultado_Entrega::Sin_Respuesta;
-  // The first instance answers once it has taken the file in: it opens it when it is free.
-  if (cliente.bytesAvailable() == 0 &&
-      (!Esperar_Descriptor_O_Senal(int(cliente.socketDescriptor()), POLLIN, espera_ms) ||
-       (!cliente.waitForReadyRead(0) && cliente.bytesAvailable() == 0)))
-    return Resultado_Entrega::Sin_Respuesta;
-  return Resultado_Entrega::Entregada;
+  if (!cliente.waitForBytesWritten(2000))
+    return cliente.state() == QLocalSocket::ConnectedState ? Fin_Entrega::Sin_Respuesta
+                                                           : Fin_Entrega::Programa_Terminado;
+  // A program that never reads the frame is given up after `espera_ms`. One that has read it may
+  // be busy for long (a whole meter reading): its answer is waited for, or its end.
+  char byte = 0;
+  for (int leidos = 0;; ++leidos) {
+    switch (Leer_Respuesta(cliente, leidos == 0 ? espera_ms : -1, byte)) {
+      case Lectura::Nada: return Fin_Entrega::Sin_Respuesta;
+      case Lectura::Cerrada: return Fin_Entrega::Programa_Terminado;
+      case Lectura::Byte:
+        if (byte != Respuesta_Tomada) return Fin_Entrega::Tratada;
+        break;
+    }
+  }
 }

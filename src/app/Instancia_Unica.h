@@ -1,8 +1,16 @@
 // One instance per user and display. The first start listens on a local socket that only its
 // user can reach; a later start hands its file argument over that socket in the frame the
 // program has always used (a 32-bit dwData of 700, a 32-bit cbData of 500, then a 500-byte
-// zero-terminated text) and waits until the first instance has taken it in; the first instance
-// opens it once it is free (Ficheros_Entregados.h).
+// zero-terminated text) and waits until the running program has opened or refused that file
+// (Ficheros_Entregados.h). A file handed over is never lost: when the running program ends
+// first, the later start decides again, and goes on as the program itself with its file, or
+// hands it over to whichever start became the program.
+//
+// The running program answers with single bytes: Respuesta_Tomada once it has read the frame
+// (the file waits in its queue; the later start now waits however long the program is busy),
+// then Respuesta_Tratada once the file is opened or refused. A frame answered at once (no file,
+// nothing to open) gets Respuesta_Tratada alone. A connection that closes before
+// Respuesta_Tratada means that the program ended first.
 #pragma once
 #include <QByteArray>
 #include <QLocalSocket>
@@ -19,6 +27,8 @@ class QLocalServer;
 constexpr uint32_t Dato_Entrega = 700;    // dwData of a file hand-over
 constexpr uint32_t Tamano_Entrega = 500;  // cbData: the text buffer, terminator included
 constexpr int Cabecera_Entrega = 8;       // dwData and cbData, little-endian
+constexpr char Respuesta_Tomada = 0x02;   // the frame is read: its file waits to open
+constexpr char Respuesta_Tratada = 0x01;  // its file is opened or refused, or there was none
 
 // The frame for an argument: at most 499 bytes of it, then zeros up to 500.
 QByteArray Trama_Entrega(const std::string& argumento);
@@ -49,16 +59,24 @@ std::string Nombre_Instancia();
 bool Par_Del_Mismo_Usuario(const QLocalSocket& socket);
 
 enum class Resultado_Entrega {
-  Sin_Primera,   // nobody listens: this is the first instance
-  Entregada,     // the first instance took the frame and answered
-  Sin_Respuesta  // the first instance took the frame but did not answer in time
+  Sin_Primera,   // nobody listens, or the program ended before it dealt with the file: this
+                 // start listens now, as the program
+  Entregada,     // the running program opened or refused the file (or there was none)
+  Sin_Respuesta  // the running program never read the frame in time, or a signal ended the wait
 };
 
+// What the listening side calls once the file of a frame has been opened or refused: the later
+// start then gets Respuesta_Tratada and ends. Calls after the first do nothing. Never called, the
+// later start waits until this program ends, and then goes on with its file itself.
+using Respuesta_Entrega = std::function<void()>;
+
 // The listening side. Each complete, valid frame goes to `Al_Recibir` on the user-interface
-// thread; the peer gets one byte back once it returned. Peers of another user, frames of a wrong
-// size and peers that stay silent are dropped. Later starts that come before `Atender` (while
-// the program is still starting) wait, their frames read but not handed on until then, in the
-// order they came.
+// thread, with the answer to give once its file is dealt with; the peer gets Respuesta_Tomada
+// unless `Al_Recibir` answered before it returned. Peers of another user, frames of a wrong size
+// and peers that stay silent are dropped. Later starts that come before `Atender` (while the
+// program is still starting) wait, their frames read (and answered Respuesta_Tomada) but not
+// handed on until then, in the order they came. The connections that wait for an answer close
+// with this object: the later starts then know that the program ended.
 class TServidor_Instancia : public QObject {
   Q_OBJECT
  public:
@@ -68,7 +86,7 @@ class TServidor_Instancia : public QObject {
   bool Escuchar(const std::string& nombre);
   std::string Error() const;
   void Atender();
-  std::function<void(uint32_t dwData, const std::string& texto)> Al_Recibir;
+  std::function<void(uint32_t dwData, const std::string& texto, Respuesta_Entrega respuesta)> Al_Recibir;
   int Espera_Trama_ms = 5000;
 
  private:
@@ -76,6 +94,7 @@ class TServidor_Instancia : public QObject {
   void Despachar();
   void Nueva_Conexion();
   void Datos(QLocalSocket* s);
+  static void Tomar(QLocalSocket* s);
   QLocalServer* servidor_;
   bool atendiendo_ = false;
   std::deque<QPointer<QLocalSocket>> retenidas_;  // whole frames that wait for Atender
@@ -88,12 +107,16 @@ class TInstancia_Unica {
   // The socket's paths in the order they are tried (Nombres_Instancia).
   explicit TInstancia_Unica(std::vector<std::string> nombres = Nombres_Instancia());
   // Hands `argumento` to a running instance found on any of the paths, waiting at most
-  // `espera_ms` for its answer (SIGTERM or SIGINT ends the wait); when none runs, starts
-  // listening as the first instance on the first path it can (`servidor` then receives later
-  // starts). A start that can listen on none says so in the log, and runs on.
+  // `espera_ms` for it to read the frame, then as long as it takes the program to open or refuse
+  // the file (SIGTERM or SIGINT ends either wait). When none runs, or when the running one ends
+  // before it has dealt with the file, starts listening as the first instance on the first path
+  // it can (`servidor` then receives later starts). A start that can listen on none says so in
+  // the log, and runs on.
   Resultado_Entrega Decidir(const std::string& argumento, TServidor_Instancia& servidor,
                             int espera_ms = 120000);
 
  private:
+  enum class Fin_Entrega { Tratada, Sin_Respuesta, Programa_Terminado };
+  Fin_Entrega Entregar(QLocalSocket& cliente, const std::string& argumento, int espera_ms);
   std::vector<std::string> nombres_;
 };

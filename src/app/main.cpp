@@ -25,7 +25,8 @@ std::unique_ptr<Dialogos> Crear_Dialogos() {
 }
 
 // The file named on the command line as a full path: a later start hands it to a program that
-// runs in another folder, and a window is known by its file's full path.
+// runs in another folder. Its links are left for the program to resolve (Ruta_Unica), so that the
+// name the user gave still says what kind of file it is.
 std::string Ruta_Completa(const char* argumento) {
   std::error_code error;
   const std::filesystem::path ruta = std::filesystem::absolute(argumento, error);
@@ -45,8 +46,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quelto");
   Iniciar_Carpetas();
-  // A save that was killed leaves its temporary beside the file it was replacing.
-  Borrar_Temporales_Huerfanos(Carpeta_Datos());
   Leer_Configuracion_Inicial();
   // Before the first window: widgets take the locale in force when they are made.
   Poner_Idioma_Biblioteca(Codigo_Idioma);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -346,6 +347,64 @@ TEST_F(Documentos, FicheroYaAbiertoPreguntaYSiLoVuelveACargar) {
   EXPECT_NE(v[0], primera);
   EXPECT_EQ(v[0]->Caption(), logs);
   EXPECT_FALSE(Pregunta_Fichero_Abierto);
+}
+
+// A file is known by one name however it comes in. Through the open dialog under another
+// spelling it meets the same-file question; handed over under two spellings while the program is
+// busy, it waits once. Saved as under another spelling, a window is captioned with its file's one
+// name, which another spelling then finds open, and which another window cannot take through a
+// link. A spelling that names no file (its folder missing, a link to nothing) still names none,
+// where the same spelling resolved by hand would name one. A link's kind is its own name's: one
+// without an extension to a data log is of no kind the program opens.
+TEST_F(Documentos, UnFicheroTieneUnSoloNombreComoQuieraQueSeEscriba) {
+  const std::string a = Fichero("a.Q7X", Fichero_Logs_Ejemplo(1));
+  std::filesystem::create_directory(Carpeta + "sub");
+  std::filesystem::create_symlink(a, Carpeta + "enlace_a.Q7X");
+  std::filesystem::create_symlink(Carpeta + "no_hay.Q7X", Carpeta + "roto.Q7X");
+  principal->AbrirVentana(a);
+  TVentana_Documento* va = Ventanas().at(0);
+
+  Guion.Responder_Fichero(Carpeta + "sub/./../a.Q7X");
+  Guion.Responder(Respuesta_Dialogo::No);
+  principal->AbrirExecute();
+  EXPECT_EQ(Ventanas(), std::vector<TVentana_Documento*>{va});
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Volver_Version});
+
+  Guion.Limpiar();
+  principal->Cambiar_Estado_Menu(false);
+  principal->WMCopyData(700, Carpeta + "enlace_a.Q7X");
+  principal->WMCopyData(700, Carpeta + "sub/../a.Q7X");
+  EXPECT_EQ(principal->Ficheros_a_Abrir->Pendientes(), std::deque<std::string>{Carpeta + "enlace_a.Q7X"});
+  Guion.Responder(Respuesta_Dialogo::No);
+  principal->Cambiar_Estado_Menu(true);
+  EXPECT_EQ(Ventanas(), std::vector<TVentana_Documento*>{va});
+  EXPECT_TRUE(principal->Ficheros_a_Abrir->Pendientes().empty());
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{Texto_Volver_Version});
+
+  Guion.Limpiar();
+  principal->AbrirVentana(Fichero("b.Q7X", Fichero_Logs_Ejemplo(2)));
+  TVentana_Documento* vb = Ventanas().at(1);
+  Guion.Responder_Fichero(Carpeta + "sub/../c.Q7X");
+  Guardar_Como(*principal, vb);
+  EXPECT_EQ(vb->Caption(), Carpeta + "c.Q7X");
+  std::filesystem::create_symlink(Carpeta + "c.Q7X", Carpeta + "enlace_c.Q7X");
+  Guion.Responder(Respuesta_Dialogo::No);
+  principal->AbrirVentana(Carpeta + "enlace_c.Q7X");
+  EXPECT_EQ(Ventanas().size(), 2u);
+  Guion.Responder_Fichero(Carpeta + "enlace_a.Q7X");
+  Guion.Responder(Respuesta_Dialogo::Si);
+  Guardar_Como(*principal, vb);
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{Texto_Volver_Version, Texto_Sobrescribir, Texto_Nombre_En_Uso}));
+  EXPECT_EQ(vb->Caption(), Carpeta + "c.Q7X");
+
+  Guion.Limpiar();
+  for (const std::string& nada : {Carpeta + "no_hay/../a.Q7X", Carpeta + "roto.Q7X"}) principal->AbrirVentana(nada);
+  EXPECT_EQ(Mensajes(), std::vector<std::string>(2, Texto_No_Existe));
+  std::filesystem::create_symlink(Carpeta + "b.Q7X", Carpeta + "sin_clase");
+  Guion.Limpiar();
+  principal->AbrirVentana(Carpeta + "sin_clase");
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"sin_clase\n\n" + Texto_Clase_No_Abierta});
+  EXPECT_EQ(Ventanas().size(), 2u);
 }
 
 TEST_F(Documentos, DescargaDeLogsMuestraLasFilasElegidas) {

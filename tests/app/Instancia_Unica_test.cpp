@@ -83,7 +83,10 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
   TServidor_Instancia servidor;
   servidor.Espera_Trama_ms = Limite_Espera_Ms;
   std::vector<std::pair<uint32_t, std::string>> recibidas;
-  servidor.Al_Recibir = [&](uint32_t dw, const std::string& t) { recibidas.emplace_back(dw, t); };
+  servidor.Al_Recibir = [&](uint32_t dw, const std::string& t, const Respuesta_Entrega& r) {
+    recibidas.emplace_back(dw, t);
+    r();
+  };
   ASSERT_TRUE(servidor.Escuchar(ruta));
   servidor.Atender();
 
@@ -101,8 +104,8 @@ TEST(Servidor_Instancia, EntregaUnaTramaYRechazaLasMalas) {
 
 // A file handed over while the main window opens another waits for that opening to end: the
 // data-log window lets events run while it is built, and a hand-over taken then would open in
-// the middle of it (the same file twice, without the question). The later start ends once the
-// file is taken in; the file then meets the question.
+// the middle of it (the same file twice, without the question). The later start is told at once
+// that its frame was read, and ends once its file has met the question.
 class Entrega_Durante_Apertura : public Carpeta_Prueba {};
 
 TEST_F(Entrega_Durante_Apertura, EsperaAQueLaAperturaTermine) {
@@ -133,7 +136,7 @@ TEST_F(Entrega_Durante_Apertura, EsperaAQueLaAperturaTermine) {
     while (!hecho || !principal.Ficheros_a_Abrir->Pendientes().empty())
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     hilo.join();
-    EXPECT_EQ(respuesta, "\x01");
+    EXPECT_EQ(respuesta, std::string({Respuesta_Tomada, Respuesta_Tratada}));
     ASSERT_EQ(Guion.Llamadas().size(), 1u);
     EXPECT_EQ(Guion.Ultima().texto, "Return to the saved version?");
     EXPECT_EQ(principal.Area_Documentos->subWindowList().size(), 1);
@@ -484,25 +487,33 @@ TEST_F(Programa_Real, SigtermDuranteElArranqueLoTerminaAntesDeSusVentanas) {
 }
 
 // A later start that waits for the first instance's answer ends on SIGTERM at once, without the
-// notice it shows otherwise and without writing anything.
+// notice it shows otherwise and without writing anything: before the program has taken its frame
+// in, and after, while the program is busy with its file (where it waits without bound).
 TEST_F(Programa_Real, SigtermAUnSegundoArranqueQueEsperaLoTermina) {
-  QLocalServer primera;  // takes the frame and never answers
-  ASSERT_TRUE(primera.listen(QString::fromStdString(Socket)));
-  QProcess segundo;
-  segundo.setProcessEnvironment(Entorno("segundo.log"));
-  segundo.start(QUELTO_EJECUTABLE, {});
-  ASSERT_TRUE(segundo.waitForStarted(Limite_Espera_Ms));
-  ASSERT_TRUE(primera.waitForNewConnection(Limite_Espera_Ms));
-  QLocalSocket* entrega = primera.nextPendingConnection();
-  while (entrega->bytesAvailable() < Trama_Entrega("").size())
-    ASSERT_TRUE(entrega->waitForReadyRead(Limite_Espera_Ms));
-  // The whole frame is in: the later start now waits for the answer.
-  kill(static_cast<pid_t>(segundo.processId()), SIGTERM);
-  ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
-  EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(segundo.exitCode(), 0);
-  EXPECT_EQ(Leer("segundo.log"), "");
-  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Carpeta + "Configuracion.ini")));
+  for (const bool tomada : {false, true}) {
+    SCOPED_TRACE(tomada ? "frame taken in" : "no answer");
+    QLocalServer primera;  // takes the frame and never says that its file is dealt with
+    ASSERT_TRUE(primera.listen(QString::fromStdString(Socket)));
+    QProcess segundo;
+    segundo.setProcessEnvironment(Entorno("segundo.log"));
+    segundo.start(QUELTO_EJECUTABLE, {});
+    ASSERT_TRUE(segundo.waitForStarted(Limite_Espera_Ms));
+    ASSERT_TRUE(primera.waitForNewConnection(Limite_Espera_Ms));
+    QLocalSocket* entrega = primera.nextPendingConnection();
+    while (entrega->bytesAvailable() < Trama_Entrega("").size())
+      ASSERT_TRUE(entrega->waitForReadyRead(Limite_Espera_Ms));
+    if (tomada) {
+      entrega->write(&Respuesta_Tomada, 1);
+      ASSERT_TRUE(entrega->waitForBytesWritten(Limite_Espera_Ms));
+    }
+    // The whole frame is in: the later start now waits for the answer.
+    kill(static_cast<pid_t>(segundo.processId()), SIGTERM);
+    ASSERT_TRUE(segundo.waitForFinished(Limite_Espera_Ms));
+    EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segundo.exitCode(), 0);
+    EXPECT_EQ(Leer("segundo.log"), "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Carpeta + "Configuracion.ini")));
+  }
 }
 
 }  // namespace
