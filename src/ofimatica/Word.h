@@ -76,11 +76,10 @@ class Documento {
   int Reemplazar(const QString& buscado, const QString& texto) const;
   // Every occurrence in the first section's primary page header.
   int Reemplazar_Encabezado(const QString& buscado, const QString& texto) const;
-  // The template refused for lacking a text its caller fills, in the body or in the primary page
-  // header: a Formato error whose refusal (Sin_Marcador) names the file, the part and the text.
-  // They only make the error, for the caller to throw: no call of the journal.
+  // The template refused for lacking a text its caller fills in the body: a Formato error whose
+  // refusal (Sin_Marcador) names the file, the main part and the text. It only makes the error,
+  // for the caller to throw: no call of the journal.
   Error_Ofimatica Sin_Marcador(const QString& marcador) const;
-  Error_Ofimatica Sin_Marcador_Encabezado(const QString& marcador) const;
 
   int Numero_Tablas() const;
   // The n-th top-level table of the body, from 1.

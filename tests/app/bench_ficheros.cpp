@@ -8,17 +8,21 @@
 // within 1 s. Exits 1 when a target is missed.
 //
 // `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbooks too), to
-// import them in the program; `--casos TEXT` times only the crafted files whose name holds TEXT.
+// import them in the program; `--plantillas DIR` the crafted templates, to make reports of them in
+// the program; `--casos TEXT` times only the crafted files whose name holds TEXT.
 #include <QApplication>
 #include <QByteArray>
 #include <QMdiArea>
 #include <QTreeWidget>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,10 +51,20 @@ struct Medida {
   bool aceptado = false;
 };
 
-long Residente_kB() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss;
+// A line of this process's memory status in kB: "VmRSS:" what it holds now, "VmHWM:" its peak.
+long Memoria_kB(const std::string& campo) {
+  std::ifstream estado("/proc/self/status");
+  for (std::string linea; std::getline(estado, linea);)
+    if (linea.rfind(campo, 0) == 0) return std::atol(linea.c_str() + campo.size());
+  return 0;
+}
+
+// The peak starts again from what the process holds now: building every crafted file took far
+// more than reading any one of them, and what it freed goes back to the system first, or the
+// reading would reuse it unseen.
+void Reiniciar_Pico() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Processor seconds, user and system, of this process or of its children.
@@ -71,7 +85,8 @@ Medida Medir_Preparado(const std::function<std::function<bool()>()>& preparar) {
   if (hijo == 0) {
     close(tubo[0]);
     const std::function<bool()> trabajo = preparar();
-    const long antes = Residente_kB();
+    Reiniciar_Pico();
+    const long antes = Memoria_kB("VmRSS:");
     const double cpu_antes = Cpu(RUSAGE_SELF);
     const auto t0 = std::chrono::steady_clock::now();
     Medida m;
@@ -80,7 +95,7 @@ Medida Medir_Preparado(const std::function<std::function<bool()>()>& preparar) {
     rusage hijos{};
     getrusage(RUSAGE_CHILDREN, &hijos);
     m.cpu = Cpu(RUSAGE_SELF) + Cpu(RUSAGE_CHILDREN) - cpu_antes;
-    m.mb = double(Residente_kB() - antes + hijos.ru_maxrss) / 1024.0;
+    m.mb = double(Memoria_kB("VmHWM:") - antes + hijos.ru_maxrss) / 1024.0;
     if (write(tubo[1], &m, sizeof m) != ssize_t(sizeof m)) _exit(2);
     _exit(0);
   }
@@ -215,6 +230,18 @@ int main(int argc, char** argv) {
     std::ofstream(std::string(argv[2]) + "/espacios_de_nombres.xlsx", std::ios::binary | std::ios::trunc) << Libro_Con_Espacios();
     std::ofstream(std::string(argv[2]) + "/declaraciones_ocultas.xlsx", std::ios::binary | std::ios::trunc)
         << Libro_Con_Declaraciones_Ocultas();
+    return 0;
+  }
+
+  if (argc == 3 && std::string(argv[1]) == "--plantillas") {
+    for (const Caso_Hostil& c : Casos_Hostiles()) {
+      if (c.lector != Lector_Fichero::Plantilla_Docx) continue;
+      std::string fichero = c.nombre.substr(0, 100);
+      for (char& ch : fichero)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-') ch = '_';
+      std::ofstream(std::string(argv[2]) + "/" + fichero + ".docx", std::ios::binary | std::ios::trunc) << c.bytes;
+      std::printf("%s.docx\n", fichero.c_str());
+    }
     return 0;
   }
 
