@@ -14,7 +14,6 @@
 #include <QByteArray>
 #include <QMdiArea>
 #include <QTreeWidget>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +21,6 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +31,7 @@
 #include "Dialogos_Guion.h"
 #include "Fichero_Ini.h"
 #include "Ficheros_Hostiles.h"
+#include "Memoria_Proceso.h"
 #include "Reloj.h"
 #include "Reloj_Sin_Pausas.h"
 #include "Tipo_Limites.h"
@@ -50,22 +49,6 @@ struct Medida {
   double mb = 0;  // the peak resident memory of the reading process and its children, over what it held before
   bool aceptado = false;
 };
-
-// A line of this process's memory status in kB: "VmRSS:" what it holds now, "VmHWM:" its peak.
-long Memoria_kB(const std::string& campo) {
-  std::ifstream estado("/proc/self/status");
-  for (std::string linea; std::getline(estado, linea);)
-    if (linea.rfind(campo, 0) == 0) return std::atol(linea.c_str() + campo.size());
-  return 0;
-}
-
-// The peak starts again from what the process holds now: building every crafted file took far
-// more than reading any one of them, and what it freed goes back to the system first, or the
-// reading would reuse it unseen.
-void Reiniciar_Pico() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // Processor seconds, user and system, of this process or of its children.
 double Cpu(int quien) {

@@ -815,7 +815,8 @@ void Anhadir_Casos_Del_Informe(std::vector<Caso_Hostil>& casos) {
   // The largest template a package may hold as a firm makes it: a 10 MiB document of its own text
   // beside a 9.9 MB photograph. Its report is saved without a copy of the photograph in memory.
   {
-    const size_t cabe = Paquete_Docx::MAXIMO_PARTE - principal.size() - (8u << 10);
+    // Room left for what the report puts in, so that the report can be read again.
+    const size_t cabe = Paquete_Docx::MAXIMO_PARTE - principal.size() - (64u << 10);
     int parrafos = int(cabe / (Parrafos_Con_Formato(1000).size() / 1000));
     while (Parrafos_Con_Formato(parrafos).size() > cabe) parrafos -= parrafos / 100;  // longer numbers further on
     std::mt19937 azar(108);
