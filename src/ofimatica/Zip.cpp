@@ -193,16 +193,17 @@ void Lector_Zip::Leer(const std::string& parte, std::string& bytes) {
 
 namespace {
 
-// Adds a part to an archive being written, deflated; on a failure the source is freed and the
-// reason given, else nothing.
-std::string Anhadir_Fuente(zip_t* zip, const std::string& nombre, zip_source_t* fuente) {
+// Adds a part to an archive being written, deflated unless `metodo` says stored; on a failure the
+// source is freed and the reason given, else nothing.
+std::string Anhadir_Fuente(zip_t* zip, const std::string& nombre, zip_source_t* fuente,
+                           zip_int32_t metodo = ZIP_CM_DEFLATE) {
   if (!fuente) return nombre + ": " + zip_strerror(zip);
   const zip_int64_t indice = zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
   if (indice < 0) {
     zip_source_free(fuente);
     return nombre + ": " + zip_strerror(zip);
   }
-  zip_set_file_compression(zip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 6);
+  zip_set_file_compression(zip, zip_uint64_t(indice), metodo, metodo == ZIP_CM_STORE ? 0 : 6);
   return {};
 }
 
@@ -323,9 +324,15 @@ void Escritor_Zip::Copiar(Lector_Zip& origen, const std::string& parte) {
   if (i == origen.e_->indices.end())
     Fallo(Clase_Error::Formato, origen.e_->nombre + " has no part " + parte,
           {Causa_Rechazo::Falta_Parte, origen.e_->nombre, parte});
-  // As stored: the archive deflates it again only when it was not deflated there.
+  // As stored there: a part stored or deflated goes in as it is, one packed otherwise (which a
+  // word processor may not read) is unpacked and deflated on its way.
+  zip_stat_t st;
+  zip_stat_init(&st);
+  const bool guardada = zip_stat_index(origen.e_->zip, i->second, 0, &st) == 0 &&
+                        (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
   const std::string fallo =
-      Anhadir_Fuente(e_->zip, parte, zip_source_zip(e_->zip, origen.e_->zip, i->second, ZIP_FL_COMPRESSED, 0, -1));
+      Anhadir_Fuente(e_->zip, parte, zip_source_zip(e_->zip, origen.e_->zip, i->second, ZIP_FL_COMPRESSED, 0, -1),
+                     guardada ? ZIP_CM_STORE : ZIP_CM_DEFLATE);
   if (!fallo.empty()) e_->Fallo_Escritura(fallo);
 }
 

@@ -82,10 +82,10 @@ class Escritor_Zip {
   // A part from its bytes, deflated; they are read when the package is closed, so they must live
   // unchanged until then.
   void Anhadir(const std::string& nombre, const std::string& bytes);
-  // A part of an open package, copied as it is stored there: a deflated part is not unpacked, a
-  // part stored or packed otherwise is deflated on its way. `origen` must stay open until the
-  // package is closed; its part was read whole before (its checksum is not checked again). A
-  // part it lacks is a Formato error naming it.
+  // A part of an open package, copied as it is stored there, without unpacking it: deflated or
+  // stored as it was; a part packed otherwise (which a word processor may not read) is deflated
+  // on its way. `origen` must stay open until the package is closed; its part was read whole
+  // before (its checksum is not checked again). A part it lacks is a Formato error naming it.
   void Copiar(Lector_Zip& origen, const std::string& parte);
   // Writes the package and puts it in place of the target; on a failure (a part that cannot be
   // copied, a full disk) a Fichero error, and the target stays as it was.

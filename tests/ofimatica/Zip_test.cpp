@@ -5,7 +5,6 @@
 #include <unistd.h>
 #include <zip.h>
 
-#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -110,14 +109,15 @@ std::string Al_Azar(size_t n, unsigned semilla) {
   return r;
 }
 
-// A package whose parts are stored as they are, not deflated, as some writers leave pictures.
-std::string Empaquetar_Sin_Comprimir(const std::vector<Parte_Zip>& partes) {
+// A package whose parts are packed by `metodo` (ZIP_CM_STORE, ZIP_CM_BZIP2), as other writers may
+// leave them.
+std::string Empaquetar_Con(const std::vector<Parte_Zip>& partes, zip_int32_t metodo) {
   zip_source_t* destino = zip_source_buffer_create(nullptr, 0, 0, nullptr);
   zip_t* zip = zip_open_from_source(destino, ZIP_TRUNCATE, nullptr);
   zip_source_keep(destino);
   for (const auto& p : partes) {
     const zip_int64_t i = zip_file_add(zip, p.nombre.c_str(), zip_source_buffer(zip, p.bytes.data(), p.bytes.size(), 0), 0);
-    zip_set_file_compression(zip, zip_uint64_t(i), ZIP_CM_STORE, 0);
+    zip_set_file_compression(zip, zip_uint64_t(i), metodo, 0);
   }
   zip_close(zip);
   zip_stat_t st;
@@ -130,8 +130,22 @@ std::string Empaquetar_Sin_Comprimir(const std::vector<Parte_Zip>& partes) {
   return bytes;
 }
 
-// A package made of parts of its own and of parts of two open packages, one deflated and one
-// stored: every part reads back whole, in the order given, and a part stored there is deflated.
+// How each part of a package file is packed, in its order.
+std::vector<zip_uint16_t> Metodos(const std::string& ruta) {
+  zip_t* zip = zip_open(ruta.c_str(), ZIP_RDONLY, nullptr);
+  std::vector<zip_uint16_t> r;
+  for (zip_int64_t i = 0; zip && i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(zip, zip_uint64_t(i), 0, &st);
+    r.push_back(st.comp_method);
+  }
+  if (zip) zip_discard(zip);
+  return r;
+}
+
+// A package made of parts of its own and of parts of open packages, deflated, stored, or packed
+// otherwise: every part reads back whole, in the order given; a part deflated or stored goes in as
+// it was, one packed otherwise is deflated.
 TEST(Zip, UnaCopiaDeOtrosPaquetesVuelveEnteraYEnSuOrden) {
   Carpeta_Prueba carpeta;
   const std::vector<Parte_Zip> comprimidas = {{"[Content_Types].xml", "<Types/>"},
@@ -139,10 +153,13 @@ TEST(Zip, UnaCopiaDeOtrosPaquetesVuelveEnteraYEnSuOrden) {
                                               {"word/media/foto.jpeg", Al_Azar(2 << 20, 1)}};
   const std::vector<Parte_Zip> guardadas = {{"word/media/otra.bin", Al_Azar(300 << 10, 2)},
                                             {"word/texto.xml", std::string(1 << 20, 't')}};
+  const std::vector<Parte_Zip> bzip2 = {{"word/styles.xml", std::string(200 << 10, 's')}};
   carpeta.Escribir("deflado.docx", Empaquetar_Zip(comprimidas));
-  carpeta.Escribir("guardado.docx", Empaquetar_Sin_Comprimir(guardadas));
+  carpeta.Escribir("guardado.docx", Empaquetar_Con(guardadas, ZIP_CM_STORE));
+  carpeta.Escribir("bzip2.docx", Empaquetar_Con(bzip2, ZIP_CM_BZIP2));
   Lector_Zip deflado = Lector_Zip::De_Fichero(carpeta.Fichero("deflado.docx"));
   Lector_Zip guardado = Lector_Zip::De_Fichero(carpeta.Fichero("guardado.docx"));
+  Lector_Zip otro = Lector_Zip::De_Fichero(carpeta.Fichero("bzip2.docx"));
   const std::string tipos = "<Types><Default/></Types>";
   const std::string destino = carpeta.Fichero("informe.docx");
   {
@@ -150,6 +167,7 @@ TEST(Zip, UnaCopiaDeOtrosPaquetesVuelveEnteraYEnSuOrden) {
     salida.Anhadir("[Content_Types].xml", tipos);
     salida.Copiar(guardado, "word/texto.xml");
     salida.Copiar(deflado, "word/document.xml");
+    salida.Copiar(otro, "word/styles.xml");
     salida.Copiar(deflado, "word/media/foto.jpeg");
     salida.Copiar(guardado, "word/media/otra.bin");
     try {
@@ -161,11 +179,8 @@ TEST(Zip, UnaCopiaDeOtrosPaquetesVuelveEnteraYEnSuOrden) {
     }
     salida.Cerrar();
   }
-  const std::vector<Parte_Zip> esperadas = {{"[Content_Types].xml", tipos},
-                                            guardadas[1],
-                                            comprimidas[1],
-                                            comprimidas[2],
-                                            guardadas[0]};
+  const std::vector<Parte_Zip> esperadas = {{"[Content_Types].xml", tipos}, guardadas[1], comprimidas[1], bzip2[0],
+                                            comprimidas[2], guardadas[0]};
   Lector_Zip hecho = Lector_Zip::De_Fichero(destino);
   ASSERT_EQ(hecho.Nombres().size(), esperadas.size());
   for (size_t i = 0; i < esperadas.size(); ++i) {
@@ -173,9 +188,9 @@ TEST(Zip, UnaCopiaDeOtrosPaquetesVuelveEnteraYEnSuOrden) {
     EXPECT_EQ(hecho.Nombres()[i], esperadas[i].nombre);
     EXPECT_EQ(hecho.Leer(esperadas[i].nombre), esperadas[i].bytes);
   }
-  // The stored text went in deflated: the package is about its pictures' size.
-  EXPECT_LT(std::filesystem::file_size(destino), (2u << 20) + (300u << 10) + (64u << 10));
-  EXPECT_EQ(carpeta.Numero_Ficheros(), 3u);
+  EXPECT_EQ(Metodos(destino), (std::vector<zip_uint16_t>{ZIP_CM_DEFLATE, ZIP_CM_STORE, ZIP_CM_DEFLATE, ZIP_CM_DEFLATE,
+                                                         ZIP_CM_DEFLATE, ZIP_CM_STORE}));
+  EXPECT_EQ(carpeta.Numero_Ficheros(), 4u);
 }
 
 // A package that cannot be written whole leaves the file it was to replace as it was, and no
