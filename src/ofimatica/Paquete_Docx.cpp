@@ -466,9 +466,9 @@ void Paquete_Docx::Guardar(const std::string& ruta) {
   for (size_t i = 0; i < partes_.size(); ++i) {
     const Parte& p = partes_[i];
     if (p.cambiada && p.arbol)
-      salida.Anhadir(p.nombre, escritas[i]);
+      salida.Anhadir(p.nombre, std::move(escritas[i]));
     else if (p.nueva)
-      salida.Anhadir(p.nombre, *p.nueva);
+      salida.Anhadir_Sin_Copia(p.nombre, *p.nueva);
     else
       salida.Copiar(*zip_, p.nombre);
   }

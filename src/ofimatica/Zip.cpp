@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <unordered_map>
 
@@ -290,7 +291,8 @@ struct Escritor_Zip::Estado {
 
   std::string ruta;
   Salida_Zip salida;
-  zip_t* zip = nullptr;  // open until the package is closed
+  std::deque<std::string> partes;  // the bytes of parts added, read when the package is closed
+  zip_t* zip = nullptr;            // open until the package is closed
 };
 
 Escritor_Zip::Escritor_Zip(const std::string& ruta) : e_(std::make_unique<Estado>(ruta)) {
@@ -312,7 +314,12 @@ Escritor_Zip::Escritor_Zip(const std::string& ruta) : e_(std::make_unique<Estado
 
 Escritor_Zip::~Escritor_Zip() = default;
 
-void Escritor_Zip::Anhadir(const std::string& nombre, const std::string& bytes) {
+void Escritor_Zip::Anhadir(const std::string& nombre, std::string bytes) {
+  e_->partes.push_back(std::move(bytes));
+  Anhadir_Sin_Copia(nombre, e_->partes.back());
+}
+
+void Escritor_Zip::Anhadir_Sin_Copia(const std::string& nombre, const std::string& bytes) {
   if (!e_->zip) e_->Fallo_Escritura("the package is closed");
   const std::string fallo = Anhadir_Bytes(e_->zip, nombre, bytes);
   if (!fallo.empty()) e_->Fallo_Escritura(fallo);
@@ -385,7 +392,7 @@ std::string Empaquetar_Zip(const std::vector<Parte_Zip>& partes) {
 
 void Guardar_Zip(const std::string& ruta, const std::vector<Parte_Zip>& partes) {
   Escritor_Zip zip(ruta);
-  for (const auto& p : partes) zip.Anhadir(p.nombre, p.bytes);
+  for (const auto& p : partes) zip.Anhadir_Sin_Copia(p.nombre, p.bytes);
   zip.Cerrar();
 }
 

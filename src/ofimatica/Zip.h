@@ -19,7 +19,7 @@
 // it or holding it in memory (parts keep the order they are given in).
 //
 //   Escritor_Zip salida(destino);
-//   salida.Anhadir("word/document.xml", documento);   // `documento` kept until Cerrar
+//   salida.Anhadir("word/document.xml", std::move(documento));
 //   salida.Copiar(plantilla, "word/media/image1.png");
 //   salida.Cerrar();                                  // the target replaced, or an error thrown
 //
@@ -79,9 +79,11 @@ class Escritor_Zip {
   Escritor_Zip(const Escritor_Zip&) = delete;
   Escritor_Zip& operator=(const Escritor_Zip&) = delete;
 
-  // A part from its bytes, deflated; they are read when the package is closed, so they must live
+  // A part from its bytes, deflated; the writer keeps them until the package is closed.
+  void Anhadir(const std::string& nombre, std::string bytes);
+  // The same without a copy: the bytes are read when the package is closed, so they must live
   // unchanged until then.
-  void Anhadir(const std::string& nombre, const std::string& bytes);
+  void Anhadir_Sin_Copia(const std::string& nombre, const std::string& bytes);
   // A part of an open package, copied as it is stored there, without unpacking it: deflated or
   // stored as it was; a part packed otherwise (which a word processor may not read) is deflated
   // on its way. `origen` must stay open until the package is closed; its part was read whole
