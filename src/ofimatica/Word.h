@@ -1,8 +1,9 @@
 // The word processor, as the certification report drives it: a document opened read-only from a
 // template, its placeholders replaced in the body and in the page header, its tables given rows,
 // columns, texts and shading, a picture put in the page footer, and the result saved under
-// another name. Nothing here needs a word processor: the .docx package is changed in memory and
-// written atomically.
+// another name. Nothing here needs a word processor: the parts of the .docx package that change
+// are changed in memory, and the package is written atomically, its other parts copied from the
+// template, which stays open until the document goes.
 //
 //   Word::Documento doc = Word::Abrir(Fichero_Programa("Plantilla_TDT.docx"));
 //   doc.Reemplazar("{Tipo}", "Digital");                       // body and table cells
