@@ -135,20 +135,24 @@ void TInforme_Word::Paso() {
   if (Paso_) Paso_();
 }
 
-int TInforme_Word::Reemplazar_Si_Hay(const char* marcador, const std::string& texto) {
+int TInforme_Word::Reemplazar(const char* marcador, const std::string& texto) {
   return Doc.Reemplazar(QString::fromLatin1(marcador), Texto(texto));
 }
 
-void TInforme_Word::Reemplazar(const char* marcador, const std::string& texto) {
-  Exigir(marcador, Reemplazar_Si_Hay(marcador, texto));
+void TInforme_Word::Reemplazar_Medida(const char* marcador, const std::string& texto) {
+  Exigir(marcador, Reemplazar(marcador, texto));
 }
 
 void TInforme_Word::Exigir(const char* marcador, int veces) const {
   if (veces == 0) throw Doc.Sin_Marcador(QString::fromLatin1(marcador));
 }
 
-void TInforme_Word::Sustituye_Valor(const std::string& valor, const char* marcador) {
-  Reemplazar(marcador, Blanco(valor) ? std::string(" ") : valor);
+int TInforme_Word::Sustituye_Valor(const std::string& valor, const char* marcador) {
+  return Reemplazar(marcador, Blanco(valor) ? std::string(" ") : valor);
+}
+
+void TInforme_Word::Sustituye_Medida(const std::string& valor, const char* marcador) {
+  Exigir(marcador, Sustituye_Valor(valor, marcador));
 }
 
 void TInforme_Word::Rellenar(const Pie_Informe& pie) {
@@ -182,12 +186,12 @@ void TInforme_Word::Rellenar(const Pie_Informe& pie) {
 
 void TInforme_Word::Sustituir_Cabecera() {
   const Lista l(D.Lista_Amplis);
-  Sustituye_Valor(l.Titulo(0), "{Tipo}");
-  Sustituye_Valor(l.Sub(0, 0), "{Canal}");
-  Sustituye_Valor(l.Sub(0, 1), "{Frec}");
-  Sustituye_Valor(Hasta_Blanco(l.Sub(0, 3)), "{Nivel_IN}");
+  Sustituye_Medida(l.Titulo(0), "{Tipo}");
+  Sustituye_Medida(l.Sub(0, 0), "{Canal}");
+  Sustituye_Medida(l.Sub(0, 1), "{Frec}");
+  Sustituye_Medida(Hasta_Blanco(l.Sub(0, 3)), "{Nivel_IN}");
   const bool salida = D.Hecho_Salida && !l.Sub(0, 4).empty();
-  Sustituye_Valor(salida ? Hasta_Blanco(l.Sub(0, 4)) : std::string(), "{Nivel_OUT}");
+  Sustituye_Medida(salida ? Hasta_Blanco(l.Sub(0, 4)) : std::string(), "{Nivel_OUT}");
 }
 
 void TInforme_Word::Tabla_Amplificadores() {
@@ -249,19 +253,19 @@ void TInforme_Word::Sustituir_Texto_Lista_Tomas() {
   const int n = N();
   Sustituye_Valor(n == 1 ? "Mejor toma" : Con_Ramal("Mejor Toma\nR", 1), "{TitToma1}");
   Sustituye_Valor(n == 1 ? "Peor toma" : Con_Ramal("Mejor Toma\nR", 2), "{TitToma2}");
-  Reemplazar("{TipoToma}", l.Valor(Titulo_Fila, Titulo_Fila));
-  Reemplazar("{CanalToma}", l.Valor(0, 0));
-  Reemplazar("{FrecToma}", l.Valor(1, 3));
-  Reemplazar("{Nivel_mejor}", l.Valor(3, 3));
-  Reemplazar("{Nivel_peor}", D.Hecho_Salida ? l.Valor(4, 4) : " ");
+  Reemplazar_Medida("{TipoToma}", l.Valor(Titulo_Fila, Titulo_Fila));
+  Reemplazar_Medida("{CanalToma}", l.Valor(0, 0));
+  Reemplazar_Medida("{FrecToma}", l.Valor(1, 3));
+  Reemplazar_Medida("{Nivel_mejor}", l.Valor(3, 3));
+  Reemplazar_Medida("{Nivel_peor}", D.Hecho_Salida ? l.Valor(4, 4) : " ");
   if (n > 4) {
     Sustituye_Valor(Con_Ramal("Mejor Toma\nR", 5), "{TitTomaN1}");
     Sustituye_Valor(n == 5 ? Con_Ramal("Peor Toma\nR", 5) : Con_Ramal("Mejor Toma\nR", 6), "{TitTomaN2}");
-    Reemplazar("{TipoTomaN}", l.Valor(Titulo_Fila, Titulo_Fila));
-    Reemplazar("{CanalTomaN}", l.Valor(0, 0));
-    Reemplazar("{FrecTomaN}", l.Valor(1, 1));
-    Reemplazar("{Nivel_mejorN}", l.Valor(7, 3));
-    Reemplazar("{Nivel_peorN}", l.Valor(n == 5 ? 12 : 8, 4));
+    Reemplazar_Medida("{TipoTomaN}", l.Valor(Titulo_Fila, Titulo_Fila));
+    Reemplazar_Medida("{CanalTomaN}", l.Valor(0, 0));
+    Reemplazar_Medida("{FrecTomaN}", l.Valor(1, 1));
+    Reemplazar_Medida("{Nivel_mejorN}", l.Valor(7, 3));
+    Reemplazar_Medida("{Nivel_peorN}", l.Valor(n == 5 ? 12 : 8, 4));
   }
   if (!l.Tiene_Datos()) return;
   const Columnas_Ramal c{2, 2};
@@ -274,17 +278,17 @@ void TInforme_Word::Sustituir_Texto_Lista_FI() {
   const int n = N();
   Reemplazar("{TitFI1}", n == 1 ? "Mejor toma" : Con_Ramal("Mejor Toma\nR", 1));
   Reemplazar("{TitFI2}", n == 1 ? "Peor toma" : Con_Ramal("Mejor Toma\nR", 2));
-  Reemplazar("{FI}", l.Valor(Titulo_Fila, Titulo_Fila));
-  Reemplazar("{Nivel_simul}", l.Valor(0, 0));
-  Reemplazar("{N_mejor}", l.Valor(1, 1));
-  Reemplazar("{N_peor}", l.Valor(2, 2));
+  Reemplazar_Medida("{FI}", l.Valor(Titulo_Fila, Titulo_Fila));
+  Reemplazar_Medida("{Nivel_simul}", l.Valor(0, 0));
+  Reemplazar_Medida("{N_mejor}", l.Valor(1, 1));
+  Reemplazar_Medida("{N_peor}", l.Valor(2, 2));
   if (n > 4) {
     Reemplazar("{TitFIN1}", Con_Ramal("Mejor Toma\nR", 5));
     Reemplazar("{TitFIN2}", n == 5 ? Con_Ramal("Peor Toma\nR", 5) : Con_Ramal("Mejor Toma\nR", 6));
-    Reemplazar("{FIN}", l.Valor(Titulo_Fila, Titulo_Fila));
-    Reemplazar("{Nivel_simulN}", l.Valor(0, 0));
-    Reemplazar("{N_mejorN}", l.Valor(5, 1));
-    Reemplazar("{N_peorN}", l.Valor(n == 5 ? 10 : 6, 2));
+    Reemplazar_Medida("{FIN}", l.Valor(Titulo_Fila, Titulo_Fila));
+    Reemplazar_Medida("{Nivel_simulN}", l.Valor(0, 0));
+    Reemplazar_Medida("{N_mejorN}", l.Valor(5, 1));
+    Reemplazar_Medida("{N_peorN}", l.Valor(n == 5 ? 10 : 6, 2));
   }
   if (!l.Tiene_Datos()) return;
   const Columnas_Ramal c{0, 0};
@@ -298,20 +302,20 @@ void TInforme_Word::Sustituir_Texto_Lista_FI_SAT() {
   const Columnas_Ramal c{1, 1};
   Reemplazar("{TitFI1}", n == 1 ? "Mejor toma" : Con_Ramal("Mejor Toma R", 1));
   Reemplazar("{TitFI2}", n == 1 ? "Peor toma" : Con_Ramal("Mejor Toma R", 2));
-  Reemplazar("{FI}", l.Valor(Titulo_Fila, Titulo_Fila));
-  Reemplazar("{Nivel_entrada}", l.Valor(0, 0));
-  Reemplazar("{Nivel_salida}", l.Valor(1, 1));
-  Reemplazar("{N_mejor}", l.Valor(2, 2));
-  Reemplazar("{N_peor}", l.Valor(3, 3));
+  Reemplazar_Medida("{FI}", l.Valor(Titulo_Fila, Titulo_Fila));
+  Reemplazar_Medida("{Nivel_entrada}", l.Valor(0, 0));
+  Reemplazar_Medida("{Nivel_salida}", l.Valor(1, 1));
+  Reemplazar_Medida("{N_mejor}", l.Valor(2, 2));
+  Reemplazar_Medida("{N_peor}", l.Valor(3, 3));
   if (l.Tiene_Datos()) Columnas_Nivel(Doc, Tabla(Tabla_Informe::Satelite), 1, std::min(n, 4), l, n, c);
   if (n <= 4) return;
   Reemplazar("{TitFIN1}", Con_Ramal("Mejor Toma R", 5));
   Reemplazar("{TitFIN2}", n == 5 ? Con_Ramal("Peor Toma R", 5) : Con_Ramal("Mejor Toma R", 6));
-  Reemplazar("{FIN}", l.Valor(Titulo_Fila, Titulo_Fila));
-  Reemplazar("{Nivel_entradaN}", l.Valor(0, 0));
-  Reemplazar("{Nivel_salidaN}", l.Valor(1, 0));
-  Reemplazar("{N_mejorN}", l.Valor(6, 1));
-  Reemplazar("{N_peorN}", l.Valor(n == 5 ? 11 : 7, 2));
+  Reemplazar_Medida("{FIN}", l.Valor(Titulo_Fila, Titulo_Fila));
+  Reemplazar_Medida("{Nivel_entradaN}", l.Valor(0, 0));
+  Reemplazar_Medida("{Nivel_salidaN}", l.Valor(1, 0));
+  Reemplazar_Medida("{N_mejorN}", l.Valor(6, 1));
+  Reemplazar_Medida("{N_peorN}", l.Valor(n == 5 ? 11 : 7, 2));
   if (l.Tiene_Datos()) Columnas_Nivel(Doc, Tabla(Tabla_Informe::Satelite_2), 5, n, l, n, c);
 }
 
@@ -322,35 +326,32 @@ void TInforme_Word::Sustituir_Texto_Lista_BER() {
   // BER(b) and MER(b), b from 1: an ICT2 list holds BER and MER in turn.
   auto ber = [&](int b) { return ict2 ? 2 * (b - 1) : b - 1; };
   auto mer = [&](int b) { return 2 * b - 1; };
-  // The BER table of ICT and TDT holds every branch and no MER: the MER titles and the second
-  // table's placeholders are filled where a template has them, but need not be there.
-  auto reemplazar = [&](const char* marcador, const std::string& texto) {
-    const int veces = Reemplazar_Si_Hay(marcador, texto);
-    if (ict2) Exigir(marcador, veces);
-  };
   // The BER (and, in ICT2, MER) of the first row's branch: if any of it fails, blanks for both.
   // Each placeholder counts as found by either try.
   auto par = [&](const char* marcador_ber, const char* marcador_mer, int b, bool exigido) {
     int veces_ber = 0, veces_mer = 0;
     try {
-      veces_ber = Reemplazar_Si_Hay(marcador_ber, l.Valor(ber(b), 0));
-      if (ict2) veces_mer = Reemplazar_Si_Hay(marcador_mer, l.Vacia() ? std::string(" ") : l.Sub(0, mer(b)));
+      veces_ber = Reemplazar(marcador_ber, l.Valor(ber(b), 0));
+      if (ict2) veces_mer = Reemplazar(marcador_mer, l.Vacia() ? std::string(" ") : l.Sub(0, mer(b)));
     } catch (const std::exception&) {
-      veces_ber += Reemplazar_Si_Hay(marcador_ber, " ");
-      if (ict2) veces_mer += Reemplazar_Si_Hay(marcador_mer, " ");
+      veces_ber += Reemplazar(marcador_ber, " ");
+      if (ict2) veces_mer += Reemplazar(marcador_mer, " ");
     }
     if (!exigido) return;
     Exigir(marcador_ber, veces_ber);
     if (ict2) Exigir(marcador_mer, veces_mer);
   };
   Reemplazar("{TitBER1}", n == 1 ? " BER Peor toma" : " BER PeorToma R1");
-  reemplazar("{TitMER1}", n == 1 ? " MER Peor toma" : " MER PeorToma R1");
-  Reemplazar("{F_BER}", l.Valor(Titulo_Fila, Titulo_Fila));
+  Reemplazar("{TitMER1}", n == 1 ? " MER Peor toma" : " MER PeorToma R1");
+  Reemplazar_Medida("{F_BER}", l.Valor(Titulo_Fila, Titulo_Fila));
   par("{BER}", "{MER}", 1, true);
   if (n > 4) {
-    reemplazar("{TitBER1N}", Con_Ramal("BER PeorToma\nR", 5));
-    reemplazar("{TitMER1N}", Con_Ramal("MER PeorToma\nR", 5));
-    reemplazar("{F_BERN}", l.Valor(Titulo_Fila, Titulo_Fila));
+    // The BER table of ICT and TDT holds every branch, the fifth's in a column of its own: its
+    // second table's placeholders are filled where a template has them.
+    Reemplazar("{TitBER1N}", Con_Ramal("BER PeorToma\nR", 5));
+    Reemplazar("{TitMER1N}", Con_Ramal("MER PeorToma\nR", 5));
+    const int veces = Reemplazar("{F_BERN}", l.Valor(Titulo_Fila, Titulo_Fila));
+    if (ict2) Exigir("{F_BERN}", veces);
     par("{BERN}", "{MERN}", 5, ict2);
   }
   if (!l.Tiene_Datos()) return;
@@ -497,12 +498,12 @@ void TInforme_Word::Anhadir_Texto_Lista_BER() {
   const Lista s(D.Lista_BERSatelite);
   Reemplazar("{TitBER_Sat_1}", n == 1 ? "Peor toma" : "Peor toma\nR1");
   if (!s.Tiene_Datos()) {
-    Reemplazar("{FrecSat}", " ");
-    Reemplazar("{BER_Sat}", " ");
+    Reemplazar_Medida("{FrecSat}", " ");
+    Reemplazar_Medida("{BER_Sat}", " ");
     return;
   }
-  Reemplazar("{FrecSat}", s.Titulo(0));
-  Reemplazar("{BER_Sat}", s.Sub(0, 0));
+  Reemplazar_Medida("{FrecSat}", s.Titulo(0));
+  Reemplazar_Medida("{BER_Sat}", s.Sub(0, 0));
   const Word::Tabla t = Doc.Tabla(Tabla(Tabla_Informe::BER_Satelite));
   for (int k = 2; k <= n; ++k) t.Anhadir_Columna(Texto(Con_Ramal("Peor toma\nR", k)), Texto(s.Sub(0, k - 1)));
   int color = Blanco_Fila;
@@ -527,11 +528,9 @@ void TInforme_Word::Anhadir_Texto_Lista_FO() {
 }
 
 void TInforme_Word::Sustituir_Pie(const Pie_Informe& pie) {
-  for (int n = 0; n < 5; ++n) {
-    const QString marcador = QStringLiteral("{Linea%1}").arg(n + 1);
-    if (Doc.Reemplazar_Encabezado(marcador, Texto(pie.Lineas[size_t(n)])) == 0)
-      throw Doc.Sin_Marcador_Encabezado(marcador);
-  }
+  // A header whose company typed its letterhead over a line keeps the text as typed.
+  for (int n = 0; n < 5; ++n)
+    Doc.Reemplazar_Encabezado(QStringLiteral("{Linea%1}").arg(n + 1), Texto(pie.Lineas[size_t(n)]));
   std::error_code error;
   if (!pie.Logo.empty() && std::filesystem::is_regular_file(pie.Logo, error))
     Con_Fichero(pie.Logo, [&] { Doc.Anhadir_Imagen_Pie(pie.Logo, 0, -65, 90, 62); });

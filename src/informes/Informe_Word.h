@@ -11,9 +11,11 @@
 // Any failure throws (Error_Ofimatica from the layer, std::out_of_range for a list row or sub-item
 // that the report needs and the lists lack, Error_Fichero_Informe for a logo that cannot be
 // read); the caller shows the one error message, with the file when a file caused it, and the
-// part and cause when the template was refused. A template is refused for every placeholder the
-// report fills that it does not hold (Causa_Rechazo::Sin_Marcador), so that no value is lost
-// without a word: a table without its row of placeholders, a header without its company line.
+// part and cause when the template was refused. A template is refused only where the report
+// would lose a measurement: for a placeholder that carries a list's value into its table, when
+// the template lacks it (Causa_Rechazo::Sin_Marcador; a table without its row of placeholders).
+// A placeholder of free text the template lacks (a table's title, the company lines of the page
+// header) changes nothing: the template's text stays as typed.
 // The texts of the lists are 8-bit and go into the document converted as a window shows them.
 #pragma once
 #include <array>
@@ -79,8 +81,9 @@ class TInforme_Word {
   void Rellenar(const Pie_Informe& pie);
 
   // A placeholder replaced everywhere in the body by the value, or by " " when the value is
-  // blank (empty once characters up to the blank are trimmed); a template without it is refused.
-  void Sustituye_Valor(const std::string& valor, const char* marcador);
+  // blank (empty once characters up to the blank are trimmed); how many there were (a template
+  // without it is left as it is).
+  int Sustituye_Valor(const std::string& valor, const char* marcador);
 
   // "{Tipo}", "{Canal}", "{Frec}", "{Nivel_IN}", "{Nivel_OUT}" from the head-end list's first row.
   void Sustituir_Cabecera();
@@ -100,18 +103,20 @@ class TInforme_Word {
   void Anhadir_Texto_Lista_FI();
   void Anhadir_Texto_Lista_BER();
   void Anhadir_Texto_Lista_FO();
-  // "{Linea1}".."{Linea5}" of the page header (an empty line takes its placeholder away) and the
-  // logo in the footer.
+  // "{Linea1}".."{Linea5}" of the page header (an empty line takes its placeholder away; a line
+  // the header lacks changes nothing) and the logo in the footer.
   void Sustituir_Pie(const Pie_Informe& pie);
 
  private:
   int N() const { return D.Num_Ramales; }
   int Tabla(Tabla_Informe que) const;
-  // A placeholder replaced everywhere in the body; the template is refused when it lacks it.
-  void Reemplazar(const char* marcador, const std::string& texto);
-  // The same for a placeholder a template may lack: how many there were.
-  int Reemplazar_Si_Hay(const char* marcador, const std::string& texto);
-  // Refuses the template when a placeholder the report fills was found `veces` = 0 times.
+  // A placeholder of free text replaced everywhere in the body: how many there were.
+  int Reemplazar(const char* marcador, const std::string& texto);
+  // A placeholder that carries a measurement into its table, replaced as the two above; the
+  // template is refused when it lacks it.
+  void Reemplazar_Medida(const char* marcador, const std::string& texto);
+  void Sustituye_Medida(const std::string& valor, const char* marcador);
+  // Refuses the template when a measurement's placeholder was found `veces` = 0 times.
   void Exigir(const char* marcador, int veces) const;
   void Paso();
 

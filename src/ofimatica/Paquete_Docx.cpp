@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -69,6 +70,32 @@ bool Tipo_Xml(std::string_view tipo) {
   while (!tipo.empty() && tipo.back() == ' ') tipo.remove_suffix(1);
   const std::string t = Minusculas(tipo);
   return t == "application/xml" || t == "text/xml" || Termina_En(t, "+xml");
+}
+
+// The relationships whose targets a word processor reads as XML, whatever their content type or
+// name says: the main document and the parts that go with it, the package's properties, custom
+// XML, and the drawings' XML (charts, diagrams).
+constexpr const char* Relaciones_Xml[] = {
+    "officeDocument", "glossaryDocument", "header", "footer", "styles", "stylesWithEffects", "settings",
+    "webSettings", "numbering", "fontTable", "theme", "themeOverride", "footnotes", "endnotes", "comments",
+    "commentsExtended", "commentsIds", "commentsExtensible", "people", "core-properties", "extended-properties",
+    "custom-properties", "customXml", "customXmlProps", "chart", "chartUserShapes", "diagramData",
+    "diagramLayout", "diagramQuickStyle", "diagramColors", "diagramDrawing"};
+
+bool Relacion_Xml(const Relacion_Ooxml& r) {
+  for (const char* tipo : Relaciones_Xml)
+    if (Es_Relacion(r, tipo)) return true;
+  return false;
+}
+
+// The part whose relationships a part holds: "word/_rels/document.xml.rels" -> "word/document.xml",
+// "_rels/.rels" -> "" (the package's); nothing when the name is not of a relationships part.
+std::optional<std::string> Origen_Relaciones(const std::string& nombre) {
+  const size_t barra = nombre.rfind('/');
+  if (barra == std::string::npos || !Termina_En(nombre, ".rels")) return std::nullopt;
+  const std::string_view carpeta = std::string_view(nombre).substr(0, barra + 1);
+  if (carpeta != "_rels/" && !Termina_En(carpeta, "/_rels/")) return std::nullopt;
+  return nombre.substr(0, carpeta.size() - 6) + nombre.substr(barra + 1, nombre.size() - barra - 6);
 }
 
 std::string Carpeta_De(const std::string& parte) {
@@ -149,13 +176,14 @@ void Maximo_Id_Dibujo(const Nodo_Xml* n, int& maximo) {
 }  // namespace
 
 Paquete_Docx Paquete_Docx::Abrir(const std::string& ruta) {
-  Lector_Zip zip = Lector_Zip::De_Fichero(ruta, {.por_parte = MAXIMO_PARTE, .total = MAXIMO_TOTAL, .partes = 10000});
   Paquete_Docx p;
   p.ruta_ = ruta;
+  p.zip_ = std::make_unique<Lector_Zip>(
+      Lector_Zip::De_Fichero(ruta, {.por_parte = MAXIMO_PARTE, .total = MAXIMO_TOTAL, .partes = 10000}));
   std::set<std::string> vistas;
-  for (const auto& nombre : zip.Nombres()) {
+  for (const auto& nombre : p.zip_->Nombres()) {
     if (nombre.empty() || nombre.back() == '/' || !vistas.insert(nombre).second) continue;
-    p.partes_.push_back({nombre, zip.Leer(nombre), nullptr, false});
+    p.partes_.push_back({nombre});
   }
   for (const auto& r : p.Relaciones_De(""))
     if (Es_Relacion(r, "officeDocument") && !r.externa) p.principal_ = r.destino;
@@ -170,11 +198,36 @@ Paquete_Docx Paquete_Docx::Abrir(const std::string& ruta) {
   if (!raiz->Es(W_NS, "document") || !raiz->Hijo(W_NS, "body"))
     Fallo(Clase_Error::Formato, ruta + " is not a word-processor document",
           {Causa_Rechazo::Otro_Documento, ruta, p.principal_});
-  p.Comprobar_Partes_Xml();
+  p.Comprobar_Partes();
   return p;
 }
 
-void Paquete_Docx::Comprobar_Partes_Xml() {
+std::string Paquete_Docx::Bytes(const Parte& parte) {
+  if (parte.nueva) return *parte.nueva;
+  return zip_->Leer(parte.nombre);
+}
+
+std::vector<bool> Paquete_Docx::Nombradas_Xml(const std::unordered_map<std::string, size_t>& por_nombre) {
+  std::vector<bool> xml(partes_.size(), false);
+  for (const Parte& p : partes_) {
+    const std::optional<std::string> origen = Origen_Relaciones(p.nombre);
+    if (!origen) continue;
+    std::vector<Relacion_Ooxml> relaciones;
+    try {
+      relaciones = Leer_Relaciones(Bytes(p), *origen);
+    } catch (const Error_Ofimatica& e) {
+      throw e.Del_Fichero(ruta_);
+    }
+    for (const auto& r : relaciones) {
+      if (r.externa || !Relacion_Xml(r)) continue;
+      auto n = por_nombre.find(Minusculas(r.destino));
+      if (n != por_nombre.end()) xml[n->second] = true;
+    }
+  }
+  return xml;
+}
+
+void Paquete_Docx::Comprobar_Partes() {
   // Which parts the content types call XML: an override by the part's name, else the default of
   // its extension. Only names and extensions the package has are kept.
   std::unordered_map<std::string, size_t> por_nombre;
@@ -187,8 +240,9 @@ void Paquete_Docx::Comprobar_Partes_Xml() {
   const Parte* tipos = Buscar_Si_Hay(PARTE_TIPOS);
   if (!tipos)
     Fallo(Clase_Error::Formato, ruta_ + " has no part " + PARTE_TIPOS, {Causa_Rechazo::Falta_Parte, ruta_, PARTE_TIPOS});
+  std::string bytes = Bytes(*tipos);
   try {
-    Lector_Xml_Lineal xml(tipos->bytes, Limites_Parte_Ooxml);
+    Lector_Xml_Lineal xml(bytes, Limites_Parte_Ooxml);
     while (xml.Siguiente_Inicio()) {
       if (xml.Profundidad() != 2) continue;
       if (xml.Nombre() == "Default") {
@@ -204,14 +258,20 @@ void Paquete_Docx::Comprobar_Partes_Xml() {
   } catch (const Fallo_Xml_Lineal& e) {
     Fallo_Xml(ruta_, PARTE_TIPOS, e);
   }
+  // A word processor reads a part a relationship names as its header, footer, styles... as XML,
+  // whatever its type or name.
+  const std::vector<bool> nombrada = Nombradas_Xml(por_nombre);
+  // Each part is read through once: one the archive cannot give whole is damaged, whatever it is.
   for (size_t i = 0; i < partes_.size(); ++i) {
     const Parte& p = partes_[i];
     if (p.arbol || p.nombre == PARTE_TIPOS) continue;
+    zip_->Leer(p.nombre, bytes);
     const std::string extension = Extension(p.nombre);
-    const bool xml = sobrescrita[i] >= 0 ? sobrescrita[i] > 0 : por_extension[extension];
-    if (!xml && extension != "xml" && extension != "rels") continue;
+    const bool xml = nombrada[i] || (sobrescrita[i] >= 0 ? sobrescrita[i] > 0 : por_extension[extension]) ||
+                     extension == "xml" || extension == "rels";
+    if (!xml) continue;
     try {
-      Leer_De_Paso(p.bytes);
+      Leer_De_Paso(bytes);
     } catch (const Fallo_Xml_Lineal& e) {
       Fallo_Xml(ruta_, p.nombre, e);
     }
@@ -233,7 +293,7 @@ Documento_Xml& Paquete_Docx::Arbol(const std::string& nombre) {
   Parte& p = Buscar(nombre);
   if (!p.arbol) {
     try {
-      p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(p.bytes, nombre, &memoria_arboles_));
+      p.arbol = std::make_unique<Documento_Xml>(Documento_Xml::Leer(Bytes(p), nombre, &memoria_arboles_));
     } catch (const Error_Ofimatica& e) {
       throw e.Del_Fichero(ruta_);
     }
@@ -245,7 +305,7 @@ std::vector<Relacion_Ooxml> Paquete_Docx::Relaciones_De(const std::string& parte
   const Parte* rels = Buscar_Si_Hay(Parte_Relaciones(parte));
   if (!rels) return {};
   try {
-    return Leer_Relaciones(rels->bytes, parte);
+    return Leer_Relaciones(Bytes(*rels), parte);
   } catch (const Error_Ofimatica& e) {
     throw e.Del_Fichero(ruta_);
   }
@@ -296,13 +356,6 @@ void Paquete_Docx::Cambiado(const Documento_Xml& xml) {
     if (p.arbol.get() == &xml) p.cambiada = true;
 }
 
-const std::string& Paquete_Docx::Nombre_De(const Documento_Xml& xml) const {
-  static const std::string ninguna;
-  for (const auto& p : partes_)
-    if (p.arbol.get() == &xml) return p.nombre;
-  return ninguna;
-}
-
 void Paquete_Docx::Crecer(const Documento_Xml& xml, uint64_t bytes) {
   for (const auto& p : partes_)
     if (p.arbol.get() == &xml) try {
@@ -316,10 +369,9 @@ void Paquete_Docx::Crecer(const Documento_Xml& xml, uint64_t bytes) {
 Documento_Xml& Paquete_Docx::Relaciones(const std::string& parte) {
   std::string nombre = Parte_Relaciones(parte);
   if (!Buscar_Si_Hay(nombre))
-    partes_.push_back({nombre,
+    partes_.push_back({nombre, nullptr, true,
                        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>",
-                       nullptr, true});
+                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>"});
   Documento_Xml& xml = Arbol(nombre);
   Cambiado(xml);
   return xml;
@@ -389,30 +441,36 @@ void Paquete_Docx::Anhadir_Imagen_Pie(const std::string& fichero, int izquierda,
   if (!parrafo) parrafo = pie.Raiz()->Anhadir(pie.Nuevo_Elemento(W_NS, "p", "w"));
   parrafo->Anhadir(std::move(run));
   Cambiado(pie);
-  partes_.push_back({media, std::move(imagen.bytes), nullptr, false});
-}
-
-std::vector<Parte_Zip> Paquete_Docx::Partes() {
-  std::vector<Parte_Zip> r;
-  r.reserve(partes_.size());
-  for (const auto& p : partes_) r.push_back({p.nombre, p.cambiada && p.arbol ? p.arbol->Escribir() : p.bytes});
-  return r;
+  partes_.push_back({media, nullptr, false, std::move(imagen.bytes)});
 }
 
 void Paquete_Docx::Guardar(const std::string& ruta) {
   std::error_code e;
   if (std::filesystem::equivalent(ruta, ruta_, e))
     Fallo(Clase_Error::Fichero, ruta + " is the template, which is opened read-only and never written");
-  std::vector<Parte_Zip> partes = Partes();
-  // Every other part was read through on opening; the ones written anew are read back before
-  // anything reaches the target, so that a report is saved only whole.
+  // The parts written anew are read back before anything reaches the target, so that a report is
+  // saved only whole. Every other part was read through on opening, and goes into the report as
+  // the template stores it.
+  std::vector<std::string> escritas(partes_.size());
   for (size_t i = 0; i < partes_.size(); ++i) {
-    if (!partes_[i].cambiada || !partes_[i].arbol) continue;
+    const Parte& p = partes_[i];
+    if (!p.cambiada || !p.arbol) continue;
+    escritas[i] = p.arbol->Escribir();
     try {
-      Leer_De_Paso(partes[i].bytes);
+      Leer_De_Paso(escritas[i]);
     } catch (const Fallo_Xml_Lineal& f) {
-      Fallo(Clase_Error::Interno, "the part " + partes_[i].nombre + " as written does not read back: " + f.what());
+      Fallo(Clase_Error::Interno, "the part " + p.nombre + " as written does not read back: " + f.what());
     }
   }
-  Guardar_Zip(ruta, partes);
+  Escritor_Zip salida(ruta);
+  for (size_t i = 0; i < partes_.size(); ++i) {
+    const Parte& p = partes_[i];
+    if (p.cambiada && p.arbol)
+      salida.Anhadir(p.nombre, std::move(escritas[i]));
+    else if (p.nueva)
+      salida.Anhadir_Sin_Copia(p.nombre, *p.nueva);
+    else
+      salida.Copiar(*zip_, p.nombre);
+  }
+  salida.Cerrar();
 }

@@ -1,19 +1,24 @@
-// A .docx package held in memory: every part's bytes as they were read, the XML parts the layer
-// works on as trees (read when first needed), and the parts it adds. Saving writes the parts in
-// their order, the changed ones from their trees and every other one byte for byte, then the new
-// ones, atomically over the target.
+// A .docx package open for reading: the XML parts the layer works on as trees (read when first
+// needed), and the parts it adds. The template's other parts stay in the file, which is kept open:
+// saving writes the parts in their order, the changed ones from their trees, the new ones from
+// their bytes, and copies every other one as the template stores it, without unpacking it or
+// holding it, atomically over the target.
 //
-// The file is read whole when opened and never written: a template stays as it was. A package
-// over 20 MB unpacked, or with a part over 10 MB, is refused (Limite); so is one that is no zip,
-// has no main document part or whose main part is not a word-processor document (Formato). Every
-// XML part is checked on opening, whether it is ever read or not, since saving copies it into the
-// report: the content types, every part whose content type ("+xml", "application/xml",
-// "text/xml") or name (".xml", ".rels") says XML, with the linear reader's bounds and no tree kept.
-// Every refusal of the package, whenever its part is first read, names the file, the part and the
-// cause (Error_Ofimatica::Rechazo).
+// The file is never written: a template stays as it was. A package over 20 MB unpacked, or with a
+// part over 10 MB, is refused (Limite); so is one that is no zip, has no main document part or
+// whose main part is not a word-processor document (Formato). Every part is read through on
+// opening (a damaged one is refused), and every XML part is checked then, whether it is ever read
+// or not, since saving copies it into the report: the content types, every part a relationship
+// names as one a word processor reads as XML (Relaciones_Xml: headers, footers, styles,
+// settings, ...), and every part whose content type ("+xml", "application/xml", "text/xml") or
+// name (".xml", ".rels") says XML, with the linear reader's bounds and no tree kept. Every refusal
+// of the package, whenever its part is first read, names the file, the part and the cause
+// (Error_Ofimatica::Rechazo).
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Arbol_Xml.h"
@@ -41,8 +46,6 @@ class Paquete_Docx {
 
   // Marks a part's tree as changed, so saving writes it.
   void Cambiado(const Documento_Xml& xml);
-  // The name of the part a tree was read from ("word/header1.xml").
-  const std::string& Nombre_De(const Documento_Xml& xml) const;
   // A part's tree is about to grow by `bytes` (rows, cells, texts the layer puts in): counted with
   // the trees read, against their one bound; past it the part is refused as too large, and the
   // tree must not grow.
@@ -56,19 +59,20 @@ class Paquete_Docx {
   // Writes the package over `ruta` atomically; the opened file itself is refused.
   void Guardar(const std::string& ruta);
 
-  // The parts as saving would write them, for tests.
-  std::vector<Parte_Zip> Partes();
-
  private:
   struct Parte {
     std::string nombre;
-    std::string bytes;
-    std::unique_ptr<Documento_Xml> arbol;  // when read as a tree
+    std::unique_ptr<Documento_Xml> arbol{};  // when read as a tree
     bool cambiada = false;
+    std::optional<std::string> nueva{};  // the bytes of a part the layer adds
   };
 
-  // Every XML part not yet read as a tree, read through once (the content types' with them).
-  void Comprobar_Partes_Xml();
+  // Every part not yet read as a tree, read through once, and checked when it is XML.
+  void Comprobar_Partes();
+  // Which parts are XML by the relationships that name them.
+  std::vector<bool> Nombradas_Xml(const std::unordered_map<std::string, size_t>& por_nombre);
+  // A part's bytes: the template's, read again from it, or the added part's.
+  std::string Bytes(const Parte& parte);
   Parte& Buscar(const std::string& nombre);
   Parte* Buscar_Si_Hay(const std::string& nombre);
   Documento_Xml& Arbol(const std::string& nombre);
@@ -82,6 +86,7 @@ class Paquete_Docx {
   int Siguiente_Id_Dibujo();
 
   std::string ruta_;
+  std::unique_ptr<Lector_Zip> zip_;  // the template, open until the package goes
   std::vector<Parte> partes_;
   std::string principal_;
   uint64_t memoria_arboles_ = 0;  // what the trees of its parts take, which all share one bound

@@ -177,20 +177,10 @@ int Documento::Reemplazar_Encabezado(const QString& buscado, const QString& text
                             Valor_Entero);
 }
 
-namespace {
-Error_Ofimatica Falta_Marcador(const Sesion& s, const std::string& parte, const QString& marcador) {
-  const std::string m = marcador.toStdString();
-  return Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " does not hold " + m + ", which is to be filled",
-                         {Causa_Rechazo::Sin_Marcador, s.paquete.Ruta(), parte, 0, m});
-}
-}  // namespace
-
 Error_Ofimatica Documento::Sin_Marcador(const QString& marcador) const {
-  return Falta_Marcador(*s_, s_->paquete.Nombre_Principal(), marcador);
-}
-
-Error_Ofimatica Documento::Sin_Marcador_Encabezado(const QString& marcador) const {
-  return Falta_Marcador(*s_, s_->paquete.Nombre_De(s_->paquete.Encabezado()), marcador);
+  const std::string m = marcador.toStdString(), parte = s_->paquete.Nombre_Principal();
+  return Error_Ofimatica(Clase_Error::Formato, "the part " + parte + " does not hold " + m + ", which is to be filled",
+                         {Causa_Rechazo::Sin_Marcador, s_->paquete.Ruta(), parte, 0, m});
 }
 
 int Documento::Numero_Tablas() const {

@@ -1,8 +1,9 @@
 // The word processor, as the certification report drives it: a document opened read-only from a
 // template, its placeholders replaced in the body and in the page header, its tables given rows,
 // columns, texts and shading, a picture put in the page footer, and the result saved under
-// another name. Nothing here needs a word processor: the .docx package is changed in memory and
-// written atomically.
+// another name. Nothing here needs a word processor: the parts of the .docx package that change
+// are changed in memory, and the package is written atomically, its other parts copied from the
+// template, which stays open until the document goes.
 //
 //   Word::Documento doc = Word::Abrir(Fichero_Programa("Plantilla_TDT.docx"));
 //   doc.Reemplazar("{Tipo}", "Digital");                       // body and table cells
@@ -76,11 +77,10 @@ class Documento {
   int Reemplazar(const QString& buscado, const QString& texto) const;
   // Every occurrence in the first section's primary page header.
   int Reemplazar_Encabezado(const QString& buscado, const QString& texto) const;
-  // The template refused for lacking a text its caller fills, in the body or in the primary page
-  // header: a Formato error whose refusal (Sin_Marcador) names the file, the part and the text.
-  // They only make the error, for the caller to throw: no call of the journal.
+  // The template refused for lacking a text its caller fills in the body: a Formato error whose
+  // refusal (Sin_Marcador) names the file, the main part and the text. It only makes the error,
+  // for the caller to throw: no call of the journal.
   Error_Ofimatica Sin_Marcador(const QString& marcador) const;
-  Error_Ofimatica Sin_Marcador_Encabezado(const QString& marcador) const;
 
   int Numero_Tablas() const;
   // The n-th top-level table of the body, from 1.

@@ -8,14 +8,20 @@
 //   Lector_Zip zip = Lector_Zip::De_Fichero(ruta, {.por_parte = 50 << 20, .total = 200 << 20});
 //   if (zip.Existe("xl/workbook.xml")) std::string xml = zip.Leer("xl/workbook.xml");
 //
-// Writing: a package is built whole in memory from its parts, in the order given, and saved with
-// Guardar_Zip, which replaces the target atomically (a temporary beside it, then a rename), so a
-// failure never leaves a half-written document behind.
+// Writing: a package is written part by part, in the order given, into a temporary file beside
+// the target, which only a whole package replaces (a rename), so a failure never leaves a
+// half-written document behind and the old file stays as it was.
 //
 //   Guardar_Zip(ruta, {{"[Content_Types].xml", tipos}, {"word/document.xml", documento}});
 //
-// Copying a package with some parts changed: read every name of the source, take the changed
-// bytes where there are some, and write the list again (parts keep their order).
+// Copying a package with some parts changed: Escritor_Zip takes the changed parts from their
+// bytes and copies every other one from the open source as it is stored there, without unpacking
+// it or holding it in memory (parts keep the order they are given in).
+//
+//   Escritor_Zip salida(destino);
+//   salida.Anhadir("word/document.xml", std::move(documento));
+//   salida.Copiar(plantilla, "word/media/image1.png");
+//   salida.Cerrar();                                  // the target replaced, or an error thrown
 //
 // Every failure throws Error_Ofimatica: Fichero (cannot read or write, with the system's reason),
 // Formato (not a zip, damaged, a missing part, a bad checksum), Limite (beyond the limits). A
@@ -65,14 +71,43 @@ class Lector_Zip {
   void Leer(const std::string& parte, std::string& bytes);
 
  private:
+  friend class Escritor_Zip;  // copies parts from the open archive
   struct Estado;
   explicit Lector_Zip(std::unique_ptr<Estado> estado);
   std::unique_ptr<Estado> e_;
 };
 
+class Escritor_Zip {
+ public:
+  // Opens the temporary beside `ruta`; a Fichero error when it cannot be made.
+  explicit Escritor_Zip(const std::string& ruta);
+  // Without Cerrar, nothing is written and the target stays as it was.
+  ~Escritor_Zip();
+  Escritor_Zip(const Escritor_Zip&) = delete;
+  Escritor_Zip& operator=(const Escritor_Zip&) = delete;
+
+  // A part from its bytes, deflated; the writer keeps them until the package is closed.
+  void Anhadir(const std::string& nombre, std::string bytes);
+  // The same without a copy: the bytes are read when the package is closed, so they must live
+  // unchanged until then.
+  void Anhadir_Sin_Copia(const std::string& nombre, const std::string& bytes);
+  // A part of an open package, copied as it is stored there, without unpacking it: deflated or
+  // stored as it was; a part packed otherwise (which a word processor may not read) is deflated
+  // on its way. `origen` must stay open until the package is closed; its part was read whole
+  // before (its checksum is not checked again). A part it lacks is a Formato error naming it.
+  void Copiar(Lector_Zip& origen, const std::string& parte);
+  // Writes the package and puts it in place of the target; on a failure (a part that cannot be
+  // copied, a full disk) a Fichero error, and the target stays as it was.
+  void Cerrar();
+
+ private:
+  struct Estado;
+  std::unique_ptr<Estado> e_;
+};
+
 // The package's bytes: the parts in order, deflated.
 std::string Empaquetar_Zip(const std::vector<Parte_Zip>& partes);
-// Empaquetar_Zip written atomically over `ruta`.
+// The same package written atomically over `ruta`, straight to the disk.
 void Guardar_Zip(const std::string& ruta, const std::vector<Parte_Zip>& partes);
 // Whether the bytes begin like a zip archive (a local header or an empty archive's end record).
 bool Parece_Zip(const std::string& primeros_bytes);

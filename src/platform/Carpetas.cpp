@@ -279,6 +279,21 @@ class Escritura_Atomica::Buffer : public std::streambuf {
     return traits_type::not_eof(c);
   }
   int sync() override { return Vaciar() ? 0 : -1; }
+  // A writer that goes back to finish what it wrote (a zip part's header) seeks in the file.
+  pos_type seekoff(off_type desplazamiento, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+    if (!Vaciar()) return pos_type(off_type(-1));
+    const int desde = dir == std::ios_base::beg ? SEEK_SET : dir == std::ios_base::cur ? SEEK_CUR : SEEK_END;
+    const off_t posicion = lseek(fd_, static_cast<off_t>(desplazamiento), desde);
+    if (posicion < 0) {
+      fallo_ = true;
+      error_ = errno;
+      return pos_type(off_type(-1));
+    }
+    return pos_type(off_type(posicion));
+  }
+  pos_type seekpos(pos_type posicion, std::ios_base::openmode modo) override {
+    return seekoff(off_type(posicion), std::ios_base::beg, modo);
+  }
 
  private:
   int fd_;

@@ -110,6 +110,7 @@ bool Reemplazar_Fichero(const std::string& ruta, const std::string& datos,
 // The same atomic write for a file produced as it goes (a long export written line by line): the
 // bytes go through Flujo() into the temporary beside the target, which only Confirmar() puts in
 // place; without it (an error, an early return) the temporary is removed and the target stays.
+// Flujo() can seek (seekp, tellp) in what it wrote, for a writer that finishes it out of order.
 //   Escritura_Atomica escritura(ruta);
 //   if (!escritura.Abierta()) ...;          // Error() tells why
 //   GuardaLinea("<Row>", escritura.Flujo(), 0);

@@ -8,7 +8,8 @@
 // within 1 s. Exits 1 when a target is missed.
 //
 // `--libros DIR` writes the import's workbooks into DIR instead (the namespace workbooks too), to
-// import them in the program; `--casos TEXT` times only the crafted files whose name holds TEXT.
+// import them in the program; `--plantillas DIR` the crafted templates, to make reports of them in
+// the program; `--casos TEXT` times only the crafted files whose name holds TEXT.
 #include <QApplication>
 #include <QByteArray>
 #include <QMdiArea>
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include "Dialogos_Guion.h"
 #include "Fichero_Ini.h"
 #include "Ficheros_Hostiles.h"
+#include "Memoria_Proceso.h"
 #include "Reloj.h"
 #include "Reloj_Sin_Pausas.h"
 #include "Tipo_Limites.h"
@@ -46,12 +49,6 @@ struct Medida {
   double mb = 0;  // the peak resident memory of the reading process and its children, over what it held before
   bool aceptado = false;
 };
-
-long Residente_kB() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss;
-}
 
 // Processor seconds, user and system, of this process or of its children.
 double Cpu(int quien) {
@@ -71,7 +68,8 @@ Medida Medir_Preparado(const std::function<std::function<bool()>()>& preparar) {
   if (hijo == 0) {
     close(tubo[0]);
     const std::function<bool()> trabajo = preparar();
-    const long antes = Residente_kB();
+    Reiniciar_Pico();
+    const long antes = Memoria_kB("VmRSS:");
     const double cpu_antes = Cpu(RUSAGE_SELF);
     const auto t0 = std::chrono::steady_clock::now();
     Medida m;
@@ -80,7 +78,7 @@ Medida Medir_Preparado(const std::function<std::function<bool()>()>& preparar) {
     rusage hijos{};
     getrusage(RUSAGE_CHILDREN, &hijos);
     m.cpu = Cpu(RUSAGE_SELF) + Cpu(RUSAGE_CHILDREN) - cpu_antes;
-    m.mb = double(Residente_kB() - antes + hijos.ru_maxrss) / 1024.0;
+    m.mb = double(Memoria_kB("VmHWM:") - antes + hijos.ru_maxrss) / 1024.0;
     if (write(tubo[1], &m, sizeof m) != ssize_t(sizeof m)) _exit(2);
     _exit(0);
   }
@@ -215,6 +213,18 @@ int main(int argc, char** argv) {
     std::ofstream(std::string(argv[2]) + "/espacios_de_nombres.xlsx", std::ios::binary | std::ios::trunc) << Libro_Con_Espacios();
     std::ofstream(std::string(argv[2]) + "/declaraciones_ocultas.xlsx", std::ios::binary | std::ios::trunc)
         << Libro_Con_Declaraciones_Ocultas();
+    return 0;
+  }
+
+  if (argc == 3 && std::string(argv[1]) == "--plantillas") {
+    for (const Caso_Hostil& c : Casos_Hostiles()) {
+      if (c.lector != Lector_Fichero::Plantilla_Docx) continue;
+      std::string fichero = c.nombre.substr(0, 100);
+      for (char& ch : fichero)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-') ch = '_';
+      std::ofstream(std::string(argv[2]) + "/" + fichero + ".docx", std::ios::binary | std::ios::trunc) << c.bytes;
+      std::printf("%s.docx\n", fichero.c_str());
+    }
     return 0;
   }
 

@@ -309,8 +309,9 @@ TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
 }
 
 // A template refused for what it holds or lacks is named with its part and cause in the user's
-// language, then in the layer's words, whichever part it was and whether the report reads it or
-// not: on opening (every XML part), for a placeholder it fills, for a table.
+// language alone, whichever part it was and whether the report reads it or not: on opening (every
+// XML part, a footer only its relationship says is XML among them), for a measurement's
+// placeholder, for a table.
 TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) {
   const std::string plantilla = Carpeta + "Plantilla_ICT_Ter.docx", destino = Carpeta + "Informe.docx";
   const std::string logo = Carpeta + "logo.png";
@@ -325,51 +326,45 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
   struct Caso {
     const char* nombre;
     const char* idioma;
-    std::string parte;  // the part replaced; empty: the whole file
-    std::string bytes;
-    bool con_logo;      // the company's logo, which the report puts into the page footer
-    std::string motivo;  // the lines under the file
+    std::string paquete;
+    bool con_logo;       // the company's logo, which the report puts into the page footer
+    std::string motivo;  // the line under the file
   } casos[] = {
-      {"the document part, not well-formed", "es", "word/document.xml",
-       "<?xml version=\"1.0\"?>\n<w:document " + w + ">\n<w:body>\n<w:p>\n</w:body>\n</w:document>", false,
-       "La parte word/document.xml de la plantilla no es XML bien formado (l\xEDnea 5).\n"
-       "the part word/document.xml is not well-formed XML: the end tag </w:body> does not close the open <w:p> (line 5)"},
-      {"the page header, not well-formed", "es", "word/header1.xml", cabecera_rota, false,
-       "La parte word/header1.xml de la plantilla no es XML bien formado (l\xEDnea 3).\n"
-       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> does not close the open <w:p> (line 3)"},
-      {"the page header, in English", "en", "word/header1.xml", cabecera_rota, false,
-       "The part word/header1.xml of the template is not well-formed XML (line 3).\n"
-       "the part word/header1.xml is not well-formed XML: the end tag </w:hdr> does not close the open <w:p> (line 3)"},
-      {"the page footer with a document type, with a logo to put in it", "es", "word/footer1.xml",
-       "<!DOCTYPE w:ftr>\n<w:ftr " + w + "/>", true,
-       "La parte word/footer1.xml de la plantilla declara un tipo de documento (DTD), que no se admite (l\xEDnea 1).\n"
-       "the part word/footer1.xml is not well-formed XML: the document declares a DTD (line 1)"},
-      {"the page footer, not well-formed, with no logo to put in it", "es", "word/footer1.xml", pie_roto, false,
-       "La parte word/footer1.xml de la plantilla no es XML bien formado (l\xEDnea 3).\n"
-       "the part word/footer1.xml is not well-formed XML: the end tag </w:ftr> does not close the open <w:p> (line 3)"},
-      {"the styles, which the report never reads, not well-formed", "es", "word/styles.xml",
-       "<w:styles " + w + "><w:style>", false,
-       "La parte word/styles.xml de la plantilla no es XML bien formado (l\xEDnea 1).\n"
-       "the part word/styles.xml is not well-formed XML: the document ends inside <w:style> (line 1)"},
-      {"a document without the report's tables", "es", "word/document.xml",
-       "<w:document " + w + "><w:body><w:p/></w:body></w:document>", false,
-       "La parte word/document.xml de la plantilla no tiene el marcador {Tipo}, que el informe rellena.\n"
-       "the part word/document.xml does not hold {Tipo}, which is to be filled"},
-      {"the outlet table without its row of placeholders", "es", "word/document.xml", Sin_Fila(documento, 2, 2), false,
-       "La parte word/document.xml de la plantilla no tiene el marcador {TipoToma}, que el informe rellena.\n"
-       "the part word/document.xml does not hold {TipoToma}, which is to be filled"},
-      {"the outlet table without its row of placeholders, in English", "en", "word/document.xml",
-       Sin_Fila(documento, 2, 2), false,
-       "The part word/document.xml of the template lacks the placeholder {TipoToma}, which the report fills.\n"
-       "the part word/document.xml does not hold {TipoToma}, which is to be filled"},
-      {"no package at all", "es", "", "no es un documento", false,
-       "La plantilla no es un paquete zip.\n" + plantilla + " is not a zip package"},
+      {"the document part, not well-formed", "es",
+       Con_Parte(original, "word/document.xml",
+                 "<?xml version=\"1.0\"?>\n<w:document " + w + ">\n<w:body>\n<w:p>\n</w:body>\n</w:document>"),
+       false, "La parte word/document.xml de la plantilla no es XML bien formado (l\xEDnea 5)."},
+      {"the page header, not well-formed", "es", Con_Parte(original, "word/header1.xml", cabecera_rota), false,
+       "La parte word/header1.xml de la plantilla no es XML bien formado (l\xEDnea 3)."},
+      {"the page header, in English", "en", Con_Parte(original, "word/header1.xml", cabecera_rota), false,
+       "The part word/header1.xml of the template is not well-formed XML (line 3)."},
+      {"the page footer with a document type, with a logo to put in it", "es",
+       Con_Parte(original, "word/footer1.xml", "<!DOCTYPE w:ftr>\n<w:ftr " + w + "/>"), true,
+       "La parte word/footer1.xml de la plantilla declara un tipo de documento (DTD), que no se admite (l\xEDnea 1)."},
+      {"the page footer, not well-formed, with no logo to put in it", "es", Con_Parte(original, "word/footer1.xml", pie_roto),
+       false, "La parte word/footer1.xml de la plantilla no es XML bien formado (l\xEDnea 3)."},
+      {"the page footer in word/footer1.ftr, typed as octets, not well-formed, with no logo", "es",
+       Con_Pie_Movido(original, "word/footer1.ftr", pie_roto), false,
+       "La parte word/footer1.ftr de la plantilla no es XML bien formado (l\xEDnea 3)."},
+      {"the styles, which the report never reads, not well-formed", "es",
+       Con_Parte(original, "word/styles.xml", "<w:styles " + w + "><w:style>"), false,
+       "La parte word/styles.xml de la plantilla no es XML bien formado (l\xEDnea 1)."},
+      {"a document without the report's tables", "es",
+       Con_Parte(original, "word/document.xml", "<w:document " + w + "><w:body><w:p/></w:body></w:document>"), false,
+       "La parte word/document.xml de la plantilla no tiene el marcador {Tipo}, que el informe rellena."},
+      {"the outlet table without its row of placeholders", "es",
+       Con_Parte(original, "word/document.xml", Sin_Fila(documento, 2, 2)), false,
+       "La parte word/document.xml de la plantilla no tiene el marcador {TipoToma}, que el informe rellena."},
+      {"the outlet table without its row of placeholders, in English", "en",
+       Con_Parte(original, "word/document.xml", Sin_Fila(documento, 2, 2)), false,
+       "The part word/document.xml of the template lacks the placeholder {TipoToma}, which the report fills."},
+      {"no package at all", "es", "no es un documento", false, "La plantilla no es un paquete zip."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Codigo_Idioma = c.idioma;
     Fichero_Logo = c.con_logo ? logo : "";
-    Escribir(plantilla, c.parte.empty() ? c.bytes : Con_Parte(original, c.parte, c.bytes));
+    Escribir(plantilla, c.paquete);
     Guion.Limpiar();
     Guion.Responder_Fichero(destino);
     Ejecutar(V->ExportarWord);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -446,9 +447,74 @@ TEST(Informe_Word, CadaInstalacionSeRellenaEnteraSobreSuPlantilla) {
     }
 }
 
-// A template that lacks a row, a cell's placeholder or a company line the report fills, or holds
-// a part that is not XML where the report never reads it (no logo goes into the footer), is
-// refused with its part and why: no report is written.
+// A template whose company typed its letterhead over the page header's lines, or typed the tables'
+// titles over their placeholders: the report is made, those texts as typed and every measurement
+// in its place.
+TEST(Informe_Word, UnTextoLibreQueLaPlantillaNoTieneNoCambiaNada) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  const std::vector<std::string> membrete = {"Antenas P\xC3\xA9rez S.L.", "C/ Sol 3, 28013 Madrid", "Tel. 910 000 000"};
+  std::string cabecera = "<w:hdr " + w + ">";
+  for (const std::string& l : membrete) cabecera += "<w:p><w:r><w:t>" + l + "</w:t></w:r></w:p>";
+  cabecera += "</w:hdr>";
+  // Every title placeholder of the main part typed over: "Titulo 1", "Titulo 2"...
+  auto titulos_fijos = [](std::string xml, std::vector<std::string>& puestos) {
+    for (size_t i = xml.find("{Tit"); i != std::string::npos; i = xml.find("{Tit", i)) {
+      puestos.push_back("Titulo " + std::to_string(puestos.size() + 1));
+      xml.replace(i, xml.find('}', i) + 1 - i, puestos.back());
+    }
+    return xml;
+  };
+  struct Caso {
+    const char* nombre;
+    int tipo;
+    bool satelite;
+    int ramales;
+    bool con_membrete, titulos_fijos;
+  } casos[] = {
+      {"the letterhead typed over the header's lines", 0, true, 1, true, false},
+      {"every title typed over, seven branches", 0, true, 7, false, true},
+      {"a TDT template of both, five branches", 2, false, 5, true, true},
+  };
+  const std::string destino = carpeta.filePath("Informe.docx").toStdString();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string nombre = Plantilla_Informe(c.tipo, c.satelite, c.ramales);
+    const std::string plantilla = carpeta.filePath(QString::fromStdString(nombre)).toStdString();
+    std::string paquete = Leer_Fichero(Ruta(nombre));
+    std::vector<std::string> titulos;
+    if (c.titulos_fijos)
+      paquete = Con_Parte(paquete, "word/document.xml",
+                          titulos_fijos(Lector_Zip::De_Memoria(paquete, "plantilla").Leer("word/document.xml"), titulos));
+    if (c.con_membrete) paquete = Con_Parte(paquete, "word/header1.xml", cabecera);
+    std::ofstream(plantilla, std::ios::binary | std::ios::trunc) << paquete;
+    {
+      const Word::Documento doc = Word::Abrir(plantilla);
+      TInforme_Word(Certificacion(c.tipo, c.satelite, c.ramales), doc)
+          .Rellenar(Pie_Informe{{"Antenas", "", "C/ Mayor 1", "", ""}, ""});
+      doc.Guardar(destino);
+    }
+    const Word::Documento leido = Word::Abrir(destino);
+    const QString texto = leido.Texto(), encabezado = leido.Texto_Encabezado();
+    EXPECT_FALSE(texto.contains('{')) << texto.toStdString();
+    EXPECT_EQ(encabezado, c.con_membrete ? QString::fromStdString(membrete[0] + "\n" + membrete[1] + "\n" + membrete[2])
+                                         : QStringLiteral("Antenas\n\nC/ Mayor 1\n\n"));
+    for (const std::string& t : titulos) EXPECT_TRUE(texto.contains(QString::fromStdString(t))) << t;
+    if (c.titulos_fijos) {
+      EXPECT_GE(titulos.size(), 9u);
+    }
+    // The measurements all went in: the head-end table's first row and the outlets' last column.
+    EXPECT_EQ(leido.Tabla(1).Fila(2).Texto_Celda(3), c.tipo == 0 ? "474.00" : "175.25");
+    const Word::Tabla t2 = leido.Tabla(2);
+    EXPECT_EQ(t2.Fila(2).Texto_Celda(t2.Numero_Columnas()),
+              QString::fromStdString(R("P0_", std::min(c.ramales, 4)) + " dBuV"));
+  }
+}
+
+// A template that lacks a row or a cell's placeholder the report fills a measurement into, or holds
+// a part that is not XML where the report never reads it (no logo goes into the footer), is refused
+// with its part and why: no report is written.
 TEST(Informe_Word, UnaPlantillaQueNoEstaEnteraSeRechazaConSuParte) {
   QTemporaryDir carpeta;
   ASSERT_TRUE(carpeta.isValid());
@@ -456,35 +522,41 @@ TEST(Informe_Word, UnaPlantillaQueNoEstaEnteraSeRechazaConSuParte) {
   const std::string destino = carpeta.filePath("Informe.docx").toStdString();
   const std::string original = Leer_Fichero(Ruta("Plantilla_ICT2_Sat.docx"));
   Lector_Zip zip = Lector_Zip::De_Memoria(original, "plantilla");
-  const std::string documento = zip.Leer("word/document.xml"), encabezado = zip.Leer("word/header1.xml");
-  std::string sin_linea = encabezado;
-  sin_linea.erase(sin_linea.find("{Linea3}"), 8);
+  const std::string documento = zip.Leer("word/document.xml"), pie = zip.Leer("word/footer1.xml");
+  std::string sin_ber = documento;
+  sin_ber.erase(sin_ber.find("{BER}"), 5);
+  // The footer cut short inside its paragraph, in a part only its relationship says is XML.
+  const std::string pie_cortado = pie.substr(0, pie.find("</w:p>"));
+  const size_t ultima_linea = size_t(std::count(pie_cortado.begin(), pie_cortado.end(), '\n')) + 1;
   const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
   struct Caso {
     const char* nombre;
-    std::string parte, bytes;  // the part replaced
+    std::string paquete;
     Causa_Rechazo causa;
     std::string parte_rechazada, marcador;
     size_t linea;
   } casos[] = {
-      {"the head-end table without its row of placeholders", "word/document.xml", Sin_Fila(documento, 1, 2),
+      {"the head-end table without its row of placeholders", Con_Parte(original, "word/document.xml", Sin_Fila(documento, 1, 2)),
        Causa_Rechazo::Sin_Marcador, "word/document.xml", "{Tipo}", 0},
-      {"the outlet table without its row of placeholders", "word/document.xml", Sin_Fila(documento, 2, 2),
+      {"the outlet table without its row of placeholders", Con_Parte(original, "word/document.xml", Sin_Fila(documento, 2, 2)),
        Causa_Rechazo::Sin_Marcador, "word/document.xml", "{TipoToma}", 0},
-      {"the satellite BER table without its row of placeholders", "word/document.xml", Sin_Fila(documento, 5, 2),
-       Causa_Rechazo::Sin_Marcador, "word/document.xml", "{FrecSat}", 0},
-      {"the page header without a company line", "word/header1.xml", sin_linea, Causa_Rechazo::Sin_Marcador,
-       "word/header1.xml", "{Linea3}", 0},
-      {"the page footer not well-formed", "word/footer1.xml", "<w:ftr " + w + ">\n<w:p>\n</w:ftr>",
+      {"the satellite BER table without its row of placeholders",
+       Con_Parte(original, "word/document.xml", Sin_Fila(documento, 5, 2)), Causa_Rechazo::Sin_Marcador,
+       "word/document.xml", "{FrecSat}", 0},
+      {"the BER table's cell without its placeholder", Con_Parte(original, "word/document.xml", sin_ber),
+       Causa_Rechazo::Sin_Marcador, "word/document.xml", "{BER}", 0},
+      {"the page footer not well-formed", Con_Parte(original, "word/footer1.xml", "<w:ftr " + w + ">\n<w:p>\n</w:ftr>"),
        Causa_Rechazo::Mal_Formado, "word/footer1.xml", "", 3},
-      {"the styles not well-formed", "word/styles.xml", "<w:styles " + w + "><w:style>", Causa_Rechazo::Mal_Formado,
-       "word/styles.xml", "", 1},
-      {"the settings with a document type", "word/settings.xml", "<!DOCTYPE s>\n<w:settings " + w + "/>",
+      {"the page footer in word/footer1.ftr, typed as octets, cut short", Con_Pie_Movido(original, "word/footer1.ftr", pie_cortado),
+       Causa_Rechazo::Mal_Formado, "word/footer1.ftr", "", ultima_linea},
+      {"the styles not well-formed", Con_Parte(original, "word/styles.xml", "<w:styles " + w + "><w:style>"),
+       Causa_Rechazo::Mal_Formado, "word/styles.xml", "", 1},
+      {"the settings with a document type", Con_Parte(original, "word/settings.xml", "<!DOCTYPE s>\n<w:settings " + w + "/>"),
        Causa_Rechazo::Dtd, "word/settings.xml", "", 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    std::ofstream(plantilla, std::ios::binary | std::ios::trunc) << Con_Parte(original, c.parte, c.bytes);
+    std::ofstream(plantilla, std::ios::binary | std::ios::trunc) << c.paquete;
     try {
       const Word::Documento doc = Word::Abrir(plantilla);
       TInforme_Word(Certificacion(0, true, 1), doc).Rellenar(Pie_Informe{{"Antenas", "", "C/ Mayor 1", "", ""}, ""});

@@ -4,6 +4,9 @@
 //
 // `--informes DIR` writes instead a report of each of the ten templates, every part of it a file
 // under DIR/<template>/, so that the reports of two builds can be compared part by part.
+// `--plantilla FILE` makes the report of an ICT2 installation with satellite reception and one
+// branch over the template FILE, and prints its time and the process's peak memory, before and
+// after: what the program takes to make the report of a template a user brings.
 #include <QCoreApplication>
 #include <QImage>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <fstream>
 
 #include "Informe_Word.h"
+#include "Memoria_Proceso.h"
 #include "Zip.h"
 
 namespace {
@@ -81,11 +85,36 @@ int Escribir_Informes(const std::string& carpeta) {
   return 0;
 }
 
+int Informe_De(const std::string& plantilla) {
+  char carpeta[] = "/tmp/quelto-bench-informe-XXXXXX";
+  if (!mkdtemp(carpeta)) return 1;
+  const std::string destino = std::string(carpeta) + "/informe.docx";
+  const Datos_Certificacion d = Certificacion(0, true, 1, 6);
+  Reiniciar_Pico();
+  const double antes = Memoria_kB("VmHWM:") / 1024.0;
+  const auto inicio = std::chrono::steady_clock::now();
+  int resultado = 0;
+  try {
+    const Word::Documento doc = Word::Abrir(plantilla);
+    TInforme_Word(d, doc).Rellenar(Pie_Informe{{"Antenas", "", "", "", ""}, ""});
+    doc.Guardar(destino);
+  } catch (const std::exception& e) {
+    std::printf("refused: %s\n", e.what());
+    resultado = 1;
+  }
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  std::printf("report of %s: %.3f s, peak %.1f MB (%.1f MB before)\n", plantilla.c_str(), segundos,
+              Memoria_kB("VmHWM:") / 1024.0, antes);
+  std::filesystem::remove_all(carpeta);
+  return resultado;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--informes") return Escribir_Informes(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--plantilla") return Informe_De(argv[2]);
   char carpeta[] = "/tmp/quelto-bench-informe-XXXXXX";
   if (!mkdtemp(carpeta)) return 1;
   const std::string destino = std::string(carpeta) + "/informe.docx";

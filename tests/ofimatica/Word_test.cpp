@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 
 #include "Carpeta_Prueba.h"
 #include "Constructor_Docx.h"
@@ -461,9 +462,6 @@ TEST_F(Documento_Prueba, CadaErrorTieneSuClaseYNoDejaInforme) {
       {"marcador que falta en el cuerpo", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
        [](Word::Documento& d) { throw d.Sin_Marcador("{Tipo}"); }, Clase_Error::Formato, "{Tipo}",
        Causa_Rechazo::Sin_Marcador, "word/document.xml", 0},
-      {"marcador que falta en el encabezado", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
-       [](Word::Documento& d) { throw d.Sin_Marcador_Encabezado("{Linea2}"); }, Clase_Error::Formato, "{Linea2}",
-       Causa_Rechazo::Sin_Marcador, "word/header1.xml", 0},
       {"carpeta de destino que no existe", [](auto&, auto& p) { Escribir_Docx(p, {.cuerpo = Parrafo_Xml("x")}); },
        [](Word::Documento& d) { d.Guardar("/no/existe/informe.docx"); }, Clase_Error::Fichero, "/no/existe/informe.docx",
        Causa_Rechazo::Ninguna, "", 0},
@@ -489,11 +487,28 @@ TEST_F(Documento_Prueba, CadaErrorTieneSuClaseYNoDejaInforme) {
   }
 }
 
-// On opening, every part that the content types (by its name, else by its extension) or its own
-// name call XML is read through, and no other: a picture, or a part of another type, goes into
-// the report as it is.
+// On opening, every part that the content types (by its name, else by its extension), its own
+// name or a relationship of the document or of the package (as a header, footer, styles,
+// properties...) call XML is read through, and no other: a picture, or a part of another type,
+// goes into the report as it is.
 TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
   const std::string roto = "<a>\n<b></a>";
+  const std::string tipo_relacion = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  // The document's relationships (its header and footer, and `mas`), and the package's.
+  auto relaciones_documento = [&](const std::string& mas) {
+    return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"" + tipo_relacion + "header\" Target=\"header1.xml\"/>"
+           "<Relationship Id=\"rId2\" Type=\"" + tipo_relacion + "footer\" Target=\"footer1.xml\"/>" + mas +
+           "</Relationships>";
+  };
+  auto relaciones_paquete = [&](const std::string& mas) {
+    return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"" + tipo_relacion + "officeDocument\" Target=\"word/document.xml\"/>" + mas +
+           "</Relationships>";
+  };
+  auto relacion = [&](const char* tipo, const char* destino, const char* modo = "") {
+    return "<Relationship Id=\"rId9\" Type=\"" + tipo_relacion + tipo + "\" Target=\"" + destino + "\"" + modo + "/>";
+  };
   auto tipos = [](const std::string& mas) {
     return "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
@@ -506,6 +521,8 @@ TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
     const char* caso;
     std::string parte, tipo;  // the broken part, and what the content types add
     bool leida;               // read through, and so refused
+    // The relationship that names it, of the document or of the package.
+    std::string de_documento{}, de_paquete{};
   } casos[] = {
       {"a picture", "word/media/imagen1.png", "<Default Extension=\"png\" ContentType=\"image/png\"/>", false},
       {"a part of a type that is no XML", "word/datos.bin",
@@ -521,10 +538,24 @@ TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
       {"a part named .xml that its content type calls no XML", "customXml/item1.xml",
        "<Override PartName=\"/customXml/item1.xml\" ContentType=\"application/octet-stream\"/>", true},
       {"the relationships of a part that is not there", "word/_rels/nada.xml.rels", "", true},
+      {"a footer in .ftr typed as octets, that the document's relationships name", "word/footer2.ftr",
+       "<Default Extension=\"ftr\" ContentType=\"application/octet-stream\"/>", true, relacion("footer", "footer2.ftr")},
+      {"settings of no content type, that the document's relationships name", "word/ajustes", "", true,
+       relacion("settings", "/word/ajustes")},
+      {"custom properties that the package's relationships name", "docProps/custom.dat", "", true, "",
+       relacion("custom-properties", "docProps/custom.dat")},
+      {"a picture typed as octets, that the document's relationships name", "word/media/foto.bin", "", false,
+       relacion("image", "media/foto.bin")},
+      {"a footer that a relationship names outside the package", "word/pie.bin", "", false,
+       relacion("footer", "pie.bin", " TargetMode=\"External\"")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    Plantilla({.cuerpo = Parrafo_Xml("x"), .extra = {{"[Content_Types].xml", tipos(c.tipo)}, {c.parte, roto}}});
+    Plantilla({.cuerpo = Parrafo_Xml("x"),
+               .extra = {{"[Content_Types].xml", tipos(c.tipo)},
+                         {c.parte, roto},
+                         {"word/_rels/document.xml.rels", relaciones_documento(c.de_documento)},
+                         {"_rels/.rels", relaciones_paquete(c.de_paquete)}}});
     auto e = Error_De([&] {
       Word::Documento d = Word::Abrir(plantilla);
       d.Guardar(destino);
@@ -540,6 +571,40 @@ TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
     EXPECT_EQ(e->Rechazo().parte, c.parte);
     EXPECT_EQ(e->Rechazo().linea, 2u);
   }
+}
+
+// A template at the bound, a 10 MB document beside a 9.9 MB photograph, saved twice as the report
+// is (once on opening, once at its end): each copy reads back whole, every part the report did not
+// change equal byte for byte to the template's, in the template's order.
+TEST_F(Documento_Prueba, UnaPlantillaGrandeSeGuardaEnteraParteAParte) {
+  std::string cuerpo = Parrafo_Xml("{Tipo}");
+  for (int i = 0; cuerpo.size() < (10u << 20) - (16u << 10); ++i) cuerpo += Parrafo_Xml("Linea " + std::to_string(i) + " de la memoria");
+  std::mt19937 azar(7);
+  std::string foto(9'900'000, '\0');
+  for (char& c : foto) c = char(azar());
+  Plantilla({.cuerpo = cuerpo, .extra = {{"word/media/foto.jpeg", foto}}});
+  const std::string destino2 = carpeta.Fichero("informe2.docx");
+  {
+    Word::Documento doc = Word::Abrir(plantilla);
+    doc.Guardar(destino);
+    EXPECT_EQ(doc.Reemplazar("{Tipo}", "Digital"), 1);
+    doc.Guardar(destino2);
+  }
+  const Limites_Zip amplios{.por_parte = 64u << 20, .total = 256u << 20, .partes = 100};
+  Lector_Zip antes = Lector_Zip::De_Fichero(plantilla, amplios);
+  for (const std::string& informe : {destino, destino2}) {
+    SCOPED_TRACE(informe);
+    Lector_Zip hecho = Lector_Zip::De_Fichero(informe, amplios);
+    ASSERT_EQ(hecho.Nombres(), antes.Nombres());
+    for (const std::string& nombre : antes.Nombres()) {
+      if (informe == destino2 && nombre == "word/document.xml") continue;
+      SCOPED_TRACE(nombre);
+      EXPECT_TRUE(hecho.Leer(nombre) == antes.Leer(nombre));
+    }
+  }
+  const QString texto = Word::Abrir(destino2).Texto();
+  EXPECT_TRUE(texto.startsWith(QStringLiteral("Digital\nLinea 0 de la memoria\n"))) << texto.left(80).toStdString();
+  EXPECT_TRUE(texto.endsWith(QStringLiteral(" de la memoria")));
 }
 
 TEST_F(Documento_Prueba, ElPieQueFaltaYLaPlantillaComoDestinoSeRechazan) {

@@ -1,8 +1,9 @@
 // The word-processor report of the certification mode: the template, the target and its checks,
 // the progress window and the messages around the report itself (Informe_Word.h). A failure shows
 // the one error message, and under it the file that caused it when a file did; a template refused
-// for what it holds is told with its part and cause in the user's language, then in the layer's
-// own words.
+// for what it holds is told with its part and cause, all in the user's language. The layer's own
+// account, in English, goes to the standard error for whoever looks into a failure.
+#include <QDebug>
 #include <QUrl>
 #include <filesystem>
 #include <optional>
@@ -94,10 +95,9 @@ std::string Causa_En_Palabras(const Rechazo_Fichero& r) {
   return Texto_Idioma("no se puede usar", "cannot be used");
 }
 
-// The lines under the file of a refused template: which part and why in the user's words (the
-// line of its XML when it has one), then the layer's own account, in English. Names of parts and
-// the layer's text are UTF-8.
-std::string Motivo_Rechazo(const Rechazo_Fichero& r, const std::string& detalle) {
+// The line under the file of a refused template: which part and why in the user's words (the line
+// of its XML when it has one). Names of parts are UTF-8.
+std::string Motivo_Rechazo(const Rechazo_Fichero& r) {
   const std::string parte = De_Pantalla(QString::fromStdString(r.parte));
   std::string frase;
   if (r.causa == Causa_Rechazo::Falta_Parte)
@@ -108,8 +108,10 @@ std::string Motivo_Rechazo(const Rechazo_Fichero& r, const std::string& detalle)
     frase = Texto_Idioma("La parte", "The part") + " " + parte + " " +
             Texto_Idioma("de la plantilla", "of the template") + " " + Causa_En_Palabras(r);
   if (r.linea > 0) frase += " (" + Texto_Idioma("l\xEDnea", "line") + " " + std::to_string(r.linea) + ")";
-  return "\n" + frase + ".\n" + De_Pantalla(QString::fromStdString(detalle));
+  return "\n" + frase + ".";
 }
+
+void Anotar_Fallo(const std::exception& e) { qWarning().noquote() << "Word report:" << e.what(); }
 
 // The company's lines ("ConfigPersonal", read each time; entity text in Russian) and the logo.
 Pie_Informe Pie_De_Configuracion() {
@@ -164,12 +166,14 @@ void TModo_Certificacion::Exportar_a_Word() {
   } catch (const Error_Fichero_Informe& e) {
     // The file that made it fail on a line of its own, and what of it when it was refused.
     progreso.Cerrar();
+    Anotar_Fallo(e);
     const bool rechazado = e.Rechazo().causa != Causa_Rechazo::Ninguna;
     ShowMessage(std::string(Error_Informe) + "\n" + De_Pantalla(Ruta_A_Pantalla(e.Fichero())) +
-                (rechazado ? Motivo_Rechazo(e.Rechazo(), e.what()) : std::string()));
+                (rechazado ? Motivo_Rechazo(e.Rechazo()) : std::string()));
     return;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     progreso.Cerrar();
+    Anotar_Fallo(e);
     ShowMessage(Error_Informe + Ficheros_Ausentes({plantilla}));
     return;
   }

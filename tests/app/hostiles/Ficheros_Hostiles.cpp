@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <random>
 
 
 #include <stdlib.h>
@@ -544,6 +545,26 @@ std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos) {
   return Empaquetar_Zip(partes);
 }
 
+std::string Plantilla_Con_Foto(const std::string& plantilla, const std::string& foto) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(plantilla, "plantilla");
+  std::vector<Parte_Zip> partes;
+  auto antes_de = [](std::string xml, const std::string& fin, const std::string& que) {
+    return xml.insert(xml.rfind(fin), que);
+  };
+  for (const std::string& nombre : zip.Nombres()) {
+    std::string bytes = zip.Leer(nombre);
+    if (nombre == "[Content_Types].xml")
+      bytes = antes_de(bytes, "</Types>", "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>");
+    if (nombre == "word/_rels/document.xml.rels")
+      bytes = antes_de(bytes, "</Relationships>",
+                       "<Relationship Id=\"rIdFoto1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                       "relationships/image\" Target=\"media/foto1.jpeg\"/>");
+    partes.push_back({nombre, std::move(bytes)});
+  }
+  partes.push_back({"word/media/foto1.jpeg", foto});
+  return Empaquetar_Zip(partes);
+}
+
 std::string Fichero_Xls_Hostil(const std::string& nombre) { return Leer_Todo(std::string(QUELTO_HOSTILES) + "/" + nombre); }
 
 std::vector<Semilla_Fichero> Semillas_Fichero(Lector_Fichero lector) {
@@ -791,6 +812,21 @@ void Anhadir_Casos_Del_Informe(std::vector<Caso_Hostil>& casos) {
   }
   casos.push_back({"a template of 437,000 elements that each bind the default namespace anew", Lector_Fichero::Plantilla_Docx,
                    Construir_Docx({.cuerpo = "<w:p>" + espacios + "</w:p>"}), false});
+  // The largest template a package may hold as a firm makes it: a 10 MiB document of its own text
+  // beside a 9.9 MB photograph. Its report is saved without a copy of the photograph in memory.
+  {
+    // Room left for what the report puts in, so that the report can be read again.
+    const size_t cabe = Paquete_Docx::MAXIMO_PARTE - principal.size() - (64u << 10);
+    int parrafos = int(cabe / (Parrafos_Con_Formato(1000).size() / 1000));
+    while (Parrafos_Con_Formato(parrafos).size() > cabe) parrafos -= parrafos / 100;  // longer numbers further on
+    std::mt19937 azar(108);
+    std::string foto = "\xFF\xD8\xFF\xE0";
+    foto.resize(9'900'000);
+    for (size_t i = 4; i < foto.size(); ++i) foto[i] = char(azar());
+    casos.push_back({"Plantilla_ICT2_Sat.docx of a 10 MiB document beside a 9.9 MB photograph",
+                     Lector_Fichero::Plantilla_Docx, Plantilla_Con_Foto(Plantilla_Ampliada(propia, parrafos), foto), true, {},
+                     {}, {}, true});
+  }
   // A main part in UTF-16 whose text holds a lone surrogate: no character, refused.
   {
     const std::string xml = Lector_Zip::De_Memoria(Construir_Docx({.cuerpo = Parrafo_Xml("{Tipo} X")}), "docx")
@@ -871,26 +907,39 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
                      Construir_Docx({.cuerpo = atributos + "/>"}), false});
   }
   // The program's template edited by hand: a part the report never reads that is not XML (the
-  // footer, with no logo to put in it; the styles), and the head-end table without its row of
-  // placeholders. Each is refused, named, before a report is made of it.
+  // footer, with no logo to put in it, also one in a part only its relationship says is XML; the
+  // styles), and the head-end table without its row of placeholders. Each is refused, named,
+  // before a report is made of it. A letterhead typed over the page header's lines is made.
   {
     const std::string propia = Leer_Todo(std::string(QUELTO_CARPETA_PLANTILLAS) + "Plantilla_ICT2_Sat.docx");
     const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
-    const std::string documento = Lector_Zip::De_Memoria(propia, "plantilla").Leer("word/document.xml");
-    for (const auto& [que, parte, bytes, causa] :
+    Lector_Zip zip = Lector_Zip::De_Memoria(propia, "plantilla");
+    const std::string documento = zip.Leer("word/document.xml"), pie = zip.Leer("word/footer1.xml");
+    for (const auto& [que, parte, paquete, causa] :
          {std::tuple<const char*, std::string, std::string, Causa_Rechazo>{
               "Plantilla_ICT2_Sat.docx whose page footer is not well-formed XML", "word/footer1.xml",
-              "<w:ftr " + w + "><w:p></w:ftr>", Causa_Rechazo::Mal_Formado},
+              Con_Parte(propia, "word/footer1.xml", "<w:ftr " + w + "><w:p></w:ftr>"), Causa_Rechazo::Mal_Formado},
+          {"Plantilla_ICT2_Sat.docx whose page footer, in word/footer1.ftr typed as octets, is cut short",
+           "word/footer1.ftr", Con_Pie_Movido(propia, "word/footer1.ftr", pie.substr(0, pie.size() / 2)),
+           Causa_Rechazo::Mal_Formado},
           {"Plantilla_ICT2_Sat.docx whose styles are not well-formed XML", "word/styles.xml",
-           "<w:styles " + w + "><w:style>", Causa_Rechazo::Mal_Formado},
+           Con_Parte(propia, "word/styles.xml", "<w:styles " + w + "><w:style>"), Causa_Rechazo::Mal_Formado},
           {"Plantilla_ICT2_Sat.docx whose head-end table has lost its row of placeholders", "word/document.xml",
-           Sin_Fila(documento, 1, 2), Causa_Rechazo::Sin_Marcador}}) {
-      Caso_Hostil caso{que, Lector_Fichero::Plantilla_Docx, Con_Parte(propia, parte, bytes), false};
+           Con_Parte(propia, "word/document.xml", Sin_Fila(documento, 1, 2)), Causa_Rechazo::Sin_Marcador}}) {
+      Caso_Hostil caso{que, Lector_Fichero::Plantilla_Docx, paquete, false};
       caso.informe = true;
       caso.parte = parte;
       caso.causa = causa;
       casos.push_back(std::move(caso));
     }
+    Caso_Hostil membrete{"Plantilla_ICT2_Sat.docx with a letterhead typed over its page header's lines",
+                         Lector_Fichero::Plantilla_Docx,
+                         Con_Parte(propia, "word/header1.xml",
+                                   "<w:hdr " + w + "><w:p><w:r><w:t>Antenas P\xC3\xA9rez S.L.</w:t></w:r></w:p>"
+                                   "<w:p><w:r><w:t>C/ Sol 3, 28013 Madrid</w:t></w:r></w:p></w:hdr>"),
+                         true};
+    membrete.informe = true;
+    casos.push_back(std::move(membrete));
   }
   return casos;
 }

@@ -114,6 +114,9 @@ std::string Plantilla_Con(const std::string& plantilla, const std::string& antes
 // The program's report template (the bytes of its .docx) with `parrafos` of Parrafos_Con_Formato
 // added before its section properties: what a company makes of it with its standard text.
 std::string Plantilla_Ampliada(const std::string& plantilla, int parrafos);
+// A report template (the bytes of its .docx) with a photograph beside its document: the part
+// word/media/foto1.jpeg of these bytes, typed and named by a relationship as a picture.
+std::string Plantilla_Con_Foto(const std::string& plantilla, const std::string& foto);
 
 // A refusal of the office layer as a result: its text, part and cause. A fault of the layer's own
 // (what it wrote does not read back) is a broken promise.

@@ -120,6 +120,33 @@ std::string Con_Parte(const std::string& docx, const std::string& parte, const s
   return Empaquetar_Zip(partes);
 }
 
+std::string Con_Pie_Movido(const std::string& docx, const std::string& parte, const std::string& bytes) {
+  const std::string viejo = "word/footer1.xml", extension = parte.substr(parte.rfind('.') + 1);
+  auto sustituir = [](std::string texto, const std::string& de, const std::string& a) {
+    const size_t i = texto.find(de);
+    if (i == std::string::npos) throw std::out_of_range("the package has no " + de);
+    return texto.replace(i, de.size(), a);
+  };
+  Lector_Zip zip = Lector_Zip::De_Memoria(docx, "plantilla");
+  std::vector<Parte_Zip> partes;
+  for (const std::string& nombre : zip.Nombres()) {
+    std::string b = zip.Leer(nombre);
+    if (nombre == viejo) {
+      partes.push_back({parte, bytes});
+      continue;
+    }
+    if (nombre == "word/_rels/document.xml.rels") b = sustituir(b, "\"footer1.xml\"", "\"" + parte.substr(5) + "\"");
+    if (nombre == "[Content_Types].xml") {
+      const size_t i = b.find("<Override PartName=\"/" + viejo + "\"");
+      if (i != std::string::npos) b.erase(i, b.find("/>", i) + 2 - i);
+      b = sustituir(b, "</Types>",
+                    "<Default Extension=\"" + extension + "\" ContentType=\"application/octet-stream\"/></Types>");
+    }
+    partes.push_back({nombre, std::move(b)});
+  }
+  return Empaquetar_Zip(partes);
+}
+
 std::string Sin_Fila(const std::string& xml, int tabla, int fila) {
   size_t p = 0;
   for (int t = 0; t < tabla && p != std::string::npos; ++t) p = xml.find("<w:tbl>", t ? p + 1 : 0);

@@ -30,6 +30,10 @@ std::string Tabla_Xml(const std::vector<int>& anchos, const std::vector<std::vec
 // A package with one part's bytes replaced (added when it has none), the others as they were and
 // in their order: a part edited by hand.
 std::string Con_Parte(const std::string& docx, const std::string& parte, const std::string& bytes);
+// A package with its page footer moved from word/footer1.xml to `parte` ("word/footer1.ftr"),
+// holding `bytes`: its relationship names it, and nothing but the default of its extension types it,
+// as application/octet-stream.
+std::string Con_Pie_Movido(const std::string& docx, const std::string& parte, const std::string& bytes);
 // A document part's XML with row `fila` (from 1) of its `tabla`-th table (from 1, tables not
 // nested) taken out: a row a user deleted.
 std::string Sin_Fila(const std::string& xml, int tabla, int fila);
