@@ -543,9 +543,10 @@ TEST_F(Hoja_Planes, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnSoloAviso) {
     const std::vector<std::string> avisos = Mensajes();
     ASSERT_EQ(avisos.size(), motivos[k].empty() ? 1u : 2u);  // the notice, then the workbook opened
     EXPECT_EQ(Guion.Llamadas().back().tipo, Tipo_Dialogo::Abrir_URL);
-    if (!motivos[k].empty())
+    if (!motivos[k].empty()) {
       EXPECT_EQ(avisos[0], "The logo has been left out.\nThe file " + casos[k].ruta + " " + motivos[k] +
                                ".\nAnother one can be chosen in Configure personal information.");
+    }
   }
 }
 
