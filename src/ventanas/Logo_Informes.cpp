@@ -19,22 +19,27 @@ std::string Aviso_Logo(const std::string& motivo) {
 }  // namespace
 
 Logo_Informe Elegir_Logo_Informe(bool con_imagen) {
+  if (Sin_Logo) return {};
+  return Juzgar_Logo(Fichero_Logo, con_imagen);
+}
+
+Logo_Informe Juzgar_Logo(const std::string& fichero, bool con_imagen) {
   Logo_Informe logo;
-  if (Sin_Logo || Fichero_Logo.empty()) return logo;
+  if (fichero.empty()) return logo;
   std::string bytes;
-  if (!Leer_Fichero_Entero(Fichero_Logo, bytes, Tam_Maximo_Logo)) {
+  if (!Leer_Fichero_Entero(fichero, bytes, Tam_Maximo_Logo)) {
     const int error = errno;
-    if (error != ENOENT) logo.Aviso = Aviso_Logo(Fichero_No_Leido(Fichero_Logo, error, Tam_Maximo_Logo));
+    if (error != ENOENT) logo.Aviso = Aviso_Logo(Fichero_No_Leido(fichero, error, Tam_Maximo_Logo));
     return logo;
   }
   auto imagen = std::make_shared<QImage>();
   if (!imagen->loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()))) {
     logo.Aviso = Aviso_Logo(Frase_Fichero(
-        Fichero_Logo, Texto_Idioma("no es una imagen que se pueda leer", "is not a picture that can be read")));
+        fichero, Texto_Idioma("no es una imagen que se pueda leer", "is not a picture that can be read")));
     return logo;
   }
-  logo.Fichero = Fichero_Logo;
-  if (con_imagen) logo.Imagen = {Fichero_Logo, std::move(imagen)};
+  logo.Fichero = fichero;
+  if (con_imagen) logo.Imagen = {fichero, std::move(imagen)};
   return logo;
 }
 

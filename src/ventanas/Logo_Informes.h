@@ -23,6 +23,9 @@ struct Logo_Informe {
 // The logo is read and decoded to be judged; a report that draws it itself keeps the picture
 // (`con_imagen`), one that hands the file to a workbook lets it go.
 Logo_Informe Elegir_Logo_Informe(bool con_imagen = false);
+// The same judgement of the stored logo's file alone, whatever "Sin logo" says: the certification
+// report puts the logo in whenever its file is there. A file that is not there is no logo.
+Logo_Informe Juzgar_Logo(const std::string& fichero, bool con_imagen = false);
 
 // The notice of a logo left out, when there is one.
 void Avisar_Logo(const Logo_Informe& logo);

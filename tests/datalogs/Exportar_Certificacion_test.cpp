@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "Constructor_Docx.h"
+#include "Coste_Lectura.h"
 #include "Entorno_DataLogs.h"
 #include "Fichero_Fenitel.h"
 #include "Unit_ict.h"
@@ -273,7 +275,6 @@ TEST_F(Exportar_Certificacion, UnFalloEnCualquierLlamadaDelDocumento) {
 TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
   // The report of an ICT installation of one branch without satellite uses this template.
   const std::string plantilla = Carpeta + "Plantilla_ICT_Ter.docx", destino = Carpeta + "Informe.docx";
-  const std::string logo = Carpeta + "ArchivoLOGO.JPG";
   struct Caso {
     const char* nombre;
     std::function<void()> preparar;
@@ -281,7 +282,6 @@ TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
   } casos[] = {
       {"template missing", [&] { std::filesystem::remove(plantilla); }, plantilla},
       {"template damaged", [&] { Escribir(plantilla, "no es un documento"); }, plantilla},
-      {"logo unreadable", [&] { Escribir(logo, "no es una imagen"); Fichero_Logo = logo; }, logo},
   };
   const std::string copia = Leer(plantilla);
   for (const Caso& c : casos) {
@@ -304,6 +304,52 @@ TEST_F(Exportar_Certificacion, UnFicheroQueFaltaOQueNoSeLeeSeNombra) {
         << mensajes[0];
     EXPECT_TRUE(Progreso_Informe->isHidden());
     EXPECT_FALSE(Existe(destino));
+  }
+  Fichero_Logo.clear();
+}
+
+// A logo the program will not take (a FIFO or a device in its place, a camera's picture far over
+// 10 MB, a file that is no picture) leaves the report without a picture in its footer, never
+// without the report: one short notice in the user's words, then the report as always. A logo it
+// takes goes into the footer.
+TEST_F(Exportar_Certificacion, UnLogoQueNoSeTomaQuedaFueraDelInformeConUnAviso) {
+  const std::string destino = Carpeta + "Informe.docx";
+  std::vector<Fichero_Trampa> casos = Ficheros_Trampa(Carpeta, "ArchivoLOGO.JPG");
+  const std::string foto = Carpeta + "foto_ArchivoLOGO.JPG";
+  ASSERT_TRUE(Crear_Fichero_Disperso(foto, 19'700'000));
+  casos.push_back({"a picture of 19.7 MB", foto, EFBIG});
+  Escribir(Carpeta + "texto_ArchivoLOGO.JPG", "no es una imagen");
+  casos.push_back({"no picture", Carpeta + "texto_ArchivoLOGO.JPG", 0});
+  QImage imagen(40, 20, QImage::Format_RGB32);
+  imagen.fill(Qt::red);
+  ASSERT_TRUE(imagen.save(QString::fromStdString(Carpeta + "ArchivoLOGO.JPG"), "JPG"));
+  casos.push_back({"a logo it takes", Carpeta + "ArchivoLOGO.JPG", -1});
+  auto imagenes_pie = [](const std::string& informe) {
+    int n = 0;
+    const Lector_Zip zip = Lector_Zip::De_Fichero(informe, {});
+    for (const std::string& parte : zip.Nombres())
+      n += parte.rfind("word/media/logotipo", 0) == 0;
+    return n;
+  };
+  for (const Fichero_Trampa& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ASSERT_FALSE(c.ruta.empty());
+    std::filesystem::remove(destino);
+    Fichero_Logo = c.ruta;
+    Guion.Limpiar();
+    Guion.Responder_Fichero(destino);
+    Ejecutar(V->ExportarWord);
+    const std::vector<std::string> mensajes = Mensajes();
+    const bool tomado = c.error < 0;
+    ASSERT_EQ(mensajes.size(), tomado ? 1u : 2u);
+    if (!tomado) {
+      EXPECT_EQ(mensajes[0].rfind("The logo has been left out.\nThe file " + c.ruta + " ", 0), 0u) << mensajes[0];
+      EXPECT_EQ(std::count(mensajes[0].begin(), mensajes[0].end(), '\n'), 2) << mensajes[0];
+    }
+    EXPECT_EQ(mensajes.back(), Generado);
+    ASSERT_TRUE(Existe(destino));
+    EXPECT_EQ(imagenes_pie(destino), tomado ? 1 : 0);
+    EXPECT_EQ(Word::Abrir(destino).Tabla(2).Fila(5).Texto_Celda(5), "51.0");
   }
   Fichero_Logo.clear();
 }

@@ -17,6 +17,7 @@
 #include "Globales.h"
 #include "Idioma.h"
 #include "Informe_Word.h"
+#include "Logo_Informes.h"
 #include "Modo_Certificacion.h"
 #include "Numeros.h"
 #include "Progreso.h"
@@ -113,15 +114,16 @@ std::string Motivo_Rechazo(const Rechazo_Fichero& r) {
 
 void Anotar_Fallo(const std::exception& e) { qWarning().noquote() << "Word report:" << e.what(); }
 
-// The company's lines ("ConfigPersonal", read each time; entity text in Russian) and the logo.
-Pie_Informe Pie_De_Configuracion() {
+// The company's lines ("ConfigPersonal", read each time; entity text in Russian) and the logo,
+// judged before the report begins.
+Pie_Informe Pie_De_Configuracion(const Logo_Informe& logo) {
   Pie_Informe pie;
   const Fichero_Ini ini(Fichero_Configuracion);
   for (size_t n = 0; n < pie.Lineas.size(); ++n) {
     const std::string valor = ini.Leer_Texto("ConfigPersonal", "DatosEmpresa" + std::to_string(n + 1), "");
     pie.Lineas[n] = Codigo_Idioma == "ru" ? Traduce("ru", valor) : valor;
   }
-  pie.Logo = Fichero_Logo;
+  pie.Logo = logo.Fichero;
   return pie;
 }
 }  // namespace
@@ -144,6 +146,9 @@ void TModo_Certificacion::Exportar_a_Word() {
       return;
   }
 
+  // A logo the program will not take leaves the report without it, never without the report.
+  const Logo_Informe logo = Juzgar_Logo(Fichero_Logo);
+
   Progreso_Sin_Ventana sin_ventana;
   Progreso_Transferencia& progreso = VentanaInforme ? static_cast<Progreso_Transferencia&>(*VentanaInforme) : sin_ventana;
   progreso.Iniciar({.Titulo = Titulo_Progreso, .Maximo = Pasos_Informe, .Cancelable = false});
@@ -159,7 +164,7 @@ void TModo_Certificacion::Exportar_a_Word() {
     Pausar(1000);
     // The parts read as the report reaches them (the page header and footer, the tables) are
     // the template's as much as those read on opening.
-    Con_Fichero(plantilla, [&] { TInforme_Word(Datos, *documento, paso).Rellenar(Pie_De_Configuracion()); });
+    Con_Fichero(plantilla, [&] { TInforme_Word(Datos, *documento, paso).Rellenar(Pie_De_Configuracion(logo)); });
     progreso.Cerrar();
     // The report's one save: nothing reaches the target before it is complete.
     Con_Fichero(destino, [&] { documento->Guardar(destino); });
@@ -178,6 +183,7 @@ void TModo_Certificacion::Exportar_a_Word() {
     return;
   }
   Pausar(1000);
+  Avisar_Logo(logo);
   ShowMessage(Generado);
   d.Abrir_URL(QUrl::fromLocalFile(QString::fromStdString(destino)).toString(QUrl::FullyEncoded).toStdString());
 }
