@@ -292,7 +292,9 @@ void TVentana_Configuracion::SpeedButton1Click() {
   bool logo = true;
   if (CheckBox1->isChecked() || !Imagen_Cargada()) {
     // Both kinds go: a left-over of the other kind would bring the logo back at the next start.
-    logo = Borrar_Logos();
+    // A stored picture too large to show is the one exception: the page is empty only because
+    // the program will not read it, and accepting other data must not delete the user's picture.
+    if (CheckBox1->isChecked() || !Logo_Guardado_Demasiado_Grande()) logo = Borrar_Logos();
     Sin_Logo = 1;
   } else if (!Logo_Elegido_.empty()) {
     logo = Reemplazar_Logo(Logo_Elegido_);

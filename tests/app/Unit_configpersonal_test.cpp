@@ -455,6 +455,28 @@ TEST_F(ConfigPersonal, AceptarSinElegirImagen) {
   EXPECT_EQ(Sin_Logo, 0);
 }
 
+// A camera's picture put into the data folder as the logo is too large for the page to show;
+// accepting the typed data keeps it (the exports leave it out with their notice), and only
+// "No Logo" removes it.
+TEST_F(ConfigPersonal, UnLogoGuardadoDemasiadoGrandeNoSeBorraAlAceptar) {
+  ASSERT_TRUE(Crear_Fichero_Disperso(Datos("ArchivoLOGO.JPG"), 19'700'000));
+  {
+    TVentana_Configuracion v;
+    v.show();
+    EXPECT_FALSE(v.CheckBox1->isChecked());
+    v.Edit_Empresa1->setText("Antenas Sur");
+    v.SpeedButton1->click();
+    EXPECT_EQ(Ficheros_Datos(), std::set<std::string>{"ArchivoLOGO.JPG"});
+    EXPECT_EQ(fs::file_size(Datos("ArchivoLOGO.JPG")), 19'700'000u);
+  }
+  TVentana_Configuracion v;
+  v.show();
+  v.CheckBox1->setChecked(true);
+  v.SpeedButton1->click();
+  EXPECT_TRUE(Ficheros_Datos().empty());
+  EXPECT_EQ(Sin_Logo, 1);
+}
+
 TEST_F(ConfigPersonal, CopiaFallidaSeAvisaYConservaElLogoAnterior) {
   struct Caso {
     const char* nombre;
