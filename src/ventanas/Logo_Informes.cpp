@@ -1,6 +1,8 @@
 #include "Logo_Informes.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <cerrno>
 #include <memory>
 
@@ -32,8 +34,14 @@ Logo_Informe Juzgar_Logo(const std::string& fichero, bool con_imagen) {
     if (error != ENOENT) logo.Aviso = Aviso_Logo(Fichero_No_Leido(fichero, error, Tam_Maximo_Logo));
     return logo;
   }
+  // A report that hands the file on needs only to know it is a picture: its head says so, without
+  // the memory of a camera picture decoded whole.
+  QByteArray datos = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+  QBuffer buffer(&datos);
+  QImageReader lector(&buffer);
   auto imagen = std::make_shared<QImage>();
-  if (!imagen->loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size()))) {
+  const bool leida = con_imagen ? lector.read(imagen.get()) : lector.canRead() && lector.size().isValid();
+  if (!leida) {
     logo.Aviso = Aviso_Logo(Frase_Fichero(
         fichero, Texto_Idioma("no es una imagen que se pueda leer", "is not a picture that can be read")));
     return logo;
