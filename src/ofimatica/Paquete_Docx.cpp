@@ -388,11 +388,18 @@ std::string Paquete_Docx::Nuevo_Nombre(const std::string& base, const std::strin
 }
 
 int Paquete_Docx::Siguiente_Id_Dibujo() {
+  // Drawing ids are unique across the document and the headers and footers it names, whatever
+  // those parts are called (a footer may be word/footer1.ftr).
+  std::set<std::string> con_dibujos = {principal_};
+  for (const auto& r : Relaciones_De(principal_))
+    if (!r.externa && (Es_Relacion(r, "header") || Es_Relacion(r, "footer"))) con_dibujos.insert(r.destino);
+  for (const auto& p : partes_)
+    if ((p.nombre.rfind("word/header", 0) == 0 || p.nombre.rfind("word/footer", 0) == 0) &&
+        Termina_En(p.nombre, ".xml"))
+      con_dibujos.insert(p.nombre);
   int maximo = 0;
-  for (size_t i = 0; i < partes_.size(); ++i) {
-    const std::string& n = partes_[i].nombre;
-    bool con_dibujos = n == principal_ || (n.rfind("word/header", 0) == 0 || n.rfind("word/footer", 0) == 0);
-    if (!con_dibujos || n.size() < 4 || n.compare(n.size() - 4, 4, ".xml") != 0) continue;
+  for (const auto& n : con_dibujos) {
+    if (!Buscar_Si_Hay(n)) continue;
     try {
       Maximo_Id_Dibujo(Arbol(n).Raiz(), maximo);
     } catch (const Error_Ofimatica&) {

@@ -207,31 +207,40 @@ TEST_F(Documento_Prueba, UnaPlantillaVuelveConSusTextosFilasColumnasSombreadoYLo
 }
 
 TEST_F(Documento_Prueba, UnJpegEntraTalCualYUnaSegundaImagenNoPisaLaPrimera) {
-  Plantilla({.cuerpo = Parrafo_Xml("x")});
   QByteArray jpeg;
   QBuffer b(&jpeg);
   b.open(QIODevice::WriteOnly);
   Imagen_Prueba().save(&b, "JPEG");
   carpeta.Escribir("logo.jpg", jpeg.toStdString());
   Imagen_Prueba().save(QString::fromStdString(carpeta.Fichero("logo.png")), "PNG");
+  const Docx_Prueba docx{.cuerpo = Parrafo_Xml("x")};
 
-  Word::Documento doc = Word::Abrir(plantilla);
-  doc.Anhadir_Imagen_Pie(carpeta.Fichero("logo.jpg"), 0, -65, 90, 62);
-  doc.Anhadir_Imagen_Pie(carpeta.Fichero("logo.png"), 10, 0, 20, 20);
-  doc.Guardar(destino);
+  // The footer is found by the document's relationship, whatever it is called.
+  for (const std::string pie : {"word/footer1.xml", "word/footer1.ftr"}) {
+    SCOPED_TRACE(pie);
+    const std::string original = Construir_Docx(docx);
+    carpeta.Escribir("plantilla.docx", pie == "word/footer1.xml"
+                                           ? original
+                                           : Con_Pie_Movido(original, pie, Lector_Zip::De_Memoria(original, "p")
+                                                                                .Leer("word/footer1.xml")));
+    Word::Documento doc = Word::Abrir(plantilla);
+    doc.Anhadir_Imagen_Pie(carpeta.Fichero("logo.jpg"), 0, -65, 90, 62);
+    doc.Anhadir_Imagen_Pie(carpeta.Fichero("logo.png"), 10, 0, 20, 20);
+    doc.Guardar(destino);
 
-  Inspeccion_Xlsx paquete(destino);
-  EXPECT_EQ(paquete.Parte("word/media/logotipo1.jpeg"), jpeg.toStdString());
-  EXPECT_EQ(paquete.Parte("word/media/logotipo2.png"), carpeta.Leer("logo.png"));
-  std::vector<QString> ids, dibujos;
-  Lectura_Xml rels(paquete.Parte("word/_rels/footer1.xml.rels"));
-  while (rels.Siguiente("Relationship")) ids.push_back(rels.Atributo("Id"));
-  Lectura_Xml pie(paquete.Parte("word/footer1.xml"));
-  while (pie.Siguiente("docPr")) dibujos.push_back(pie.Atributo("id"));
-  ASSERT_EQ(ids.size(), 2u);
-  EXPECT_NE(ids[0], ids[1]);
-  ASSERT_EQ(dibujos.size(), 2u);
-  EXPECT_NE(dibujos[0], dibujos[1]);
+    Inspeccion_Xlsx paquete(destino);
+    EXPECT_EQ(paquete.Parte("word/media/logotipo1.jpeg"), jpeg.toStdString());
+    EXPECT_EQ(paquete.Parte("word/media/logotipo2.png"), carpeta.Leer("logo.png"));
+    std::vector<QString> ids, dibujos;
+    Lectura_Xml rels(paquete.Parte("word/_rels/" + pie.substr(5) + ".rels"));
+    while (rels.Siguiente("Relationship")) ids.push_back(rels.Atributo("Id"));
+    Lectura_Xml en_pie(paquete.Parte(pie));
+    while (en_pie.Siguiente("docPr")) dibujos.push_back(en_pie.Atributo("id"));
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+    ASSERT_EQ(dibujos.size(), 2u);
+    EXPECT_NE(dibujos[0], dibujos[1]);
+  }
 }
 
 TEST_F(Documento_Prueba, UnMarcadorSeEncuentraPartidoEnRunsYSinMirarMayusculas) {
