@@ -393,10 +393,6 @@ int Paquete_Docx::Siguiente_Id_Dibujo() {
   std::set<std::string> con_dibujos = {principal_};
   for (const auto& r : Relaciones_De(principal_))
     if (!r.externa && (Es_Relacion(r, "header") || Es_Relacion(r, "footer"))) con_dibujos.insert(r.destino);
-  for (const auto& p : partes_)
-    if ((p.nombre.rfind("word/header", 0) == 0 || p.nombre.rfind("word/footer", 0) == 0) &&
-        Termina_En(p.nombre, ".xml"))
-      con_dibujos.insert(p.nombre);
   int maximo = 0;
   for (const auto& n : con_dibujos) {
     if (!Buscar_Si_Hay(n)) continue;

@@ -20,8 +20,8 @@ struct Logo_Informe {
   bool Con_Logo() const { return !Fichero.empty(); }
 };
 
-// The logo is read and decoded to be judged; a report that draws it itself keeps the picture
-// (`con_imagen`), one that hands the file to a workbook lets it go.
+// A report that draws the logo itself gets the picture decoded (`con_imagen`); one that hands the
+// file to a workbook or a document only has it judged a picture by its header.
 Logo_Informe Elegir_Logo_Informe(bool con_imagen = false);
 // The same judgement of the stored logo's file alone, whatever "Sin logo" says: the certification
 // report puts the logo in whenever its file is there. A file that is not there is no logo.

@@ -85,10 +85,16 @@ int Escribir_Informes(const std::string& carpeta) {
   return 0;
 }
 
+// A folder of its own under the system's temporary folder ($TMPDIR); empty when none can be made.
+std::string Carpeta_Temporal() {
+  std::string plantilla = (std::filesystem::temp_directory_path() / "quelto-bench-informe-XXXXXX").string();
+  return mkdtemp(plantilla.data()) ? plantilla : std::string();
+}
+
 int Informe_De(const std::string& plantilla) {
-  char carpeta[] = "/tmp/quelto-bench-informe-XXXXXX";
-  if (!mkdtemp(carpeta)) return 1;
-  const std::string destino = std::string(carpeta) + "/informe.docx";
+  const std::string carpeta = Carpeta_Temporal();
+  if (carpeta.empty()) return 1;
+  const std::string destino = carpeta + "/informe.docx";
   const Datos_Certificacion d = Certificacion(0, true, 1, 6);
   Reiniciar_Pico();
   const double antes = Memoria_kB("VmHWM:") / 1024.0;
@@ -115,9 +121,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--informes") return Escribir_Informes(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--plantilla") return Informe_De(argv[2]);
-  char carpeta[] = "/tmp/quelto-bench-informe-XXXXXX";
-  if (!mkdtemp(carpeta)) return 1;
-  const std::string destino = std::string(carpeta) + "/informe.docx";
+  const std::string carpeta = Carpeta_Temporal();
+  if (carpeta.empty()) return 1;
+  const std::string destino = carpeta + "/informe.docx";
 
   constexpr int ramales = 8, canales = 100;
   const Datos_Certificacion d = Certificacion(0, true, ramales, canales);
