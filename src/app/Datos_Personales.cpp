@@ -98,12 +98,6 @@ bool Reemplazar_Logo(const std::string& elegido) {
   return Borrar(Ruta_Logo(tipo == Tipo_Logo::BMP ? Tipo_Logo::JPG : Tipo_Logo::BMP));
 }
 
-bool Logo_Guardado_Demasiado_Grande() {
-  struct stat st;
-  return !Fichero_Logo.empty() && stat(Fichero_Logo.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         static_cast<uintmax_t>(st.st_size) > Tam_Maximo_Logo;
-}
-
 bool Borrar_Logos() {
   const bool bmp = Borrar(Ruta_Logo(Tipo_Logo::BMP));
   const bool jpg = Borrar(Ruta_Logo(Tipo_Logo::JPG));

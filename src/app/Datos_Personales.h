@@ -40,6 +40,3 @@ void Buscar_Logo_Guardado();
 bool Reemplazar_Logo(const std::string& elegido);
 // Removes both logo files. False when one exists and cannot be removed.
 bool Borrar_Logos();
-// The stored logo is a file larger than the program shows (Tam_Maximo_Logo): a picture the user
-// put there, which the dialog cannot show but which is no less the user's.
-bool Logo_Guardado_Demasiado_Grande();

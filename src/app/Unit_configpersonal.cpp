@@ -1,25 +1,24 @@
 #include "Unit_configpersonal.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include "Carpetas.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
 #include "Idioma.h"
-#include "Imagen_JPEG.h"
+#include "Logo_Informes.h"
 #include "Textos_Pantalla.h"
 
 TVentana_Configuracion* Ventana_Configuracion = nullptr;
@@ -30,26 +29,6 @@ namespace {
 // entity text ("&#8470;"), so the edits stop where the stored text would be cut.
 int Longitud_Maxima() {
   return Codigo_Idioma == "ru" ? int(Fichero_Ini::kLongitudMaxima / 7) : int(Fichero_Ini::kLongitudMaxima);
-}
-
-// The picture of a logo file, by its extension: BMP through Qt's own reader (told the format,
-// so a renamed picture of another kind is refused), JPEG through libjpeg. A file larger than a
-// logo may be is not read.
-QImage Leer_Logo(const std::string& ruta) {
-  switch (Tipo_Por_Extension(ruta)) {
-    case Tipo_Logo::BMP: {
-      std::string bytes;
-      if (!Leer_Fichero_Entero(ruta, bytes, Tam_Maximo_Logo)) return {};
-      QByteArray datos = QByteArray::fromStdString(bytes);
-      QBuffer buffer(&datos);
-      QImageReader lector(&buffer, "bmp");
-      lector.setDecideFormatFromContent(false);
-      return lector.read();
-    }
-    case Tipo_Logo::JPG: return Leer_JPEG(ruta, Tam_Maximo_Logo);
-    case Tipo_Logo::Ninguno: break;
-  }
-  return {};
 }
 
 QString Texto(const std::string& espanol, const std::string& ingles) {
@@ -230,7 +209,11 @@ void TVentana_Configuracion::CargaDatos() {
     Image1->hide();
   } else {
     CheckBox1->setChecked(false);
-    Mostrar_Imagen(Fichero_Logo);  // a picture that cannot be loaded leaves the previous one
+    // A picture that cannot be loaded leaves the previous one; one refused only for its size is
+    // still the user's, which an accept must not delete.
+    const Imagen_Acotada leida = Mostrar_Imagen(Fichero_Logo);
+    Logo_Guardado_Por_Tamano_ = leida.fallo == Imagen_Acotada::Fallo::Demasiados_Pixeles ||
+                                (leida.fallo == Imagen_Acotada::Fallo::Fichero && leida.error == EFBIG);
     Image1->show();
   }
 }
@@ -246,15 +229,21 @@ void TVentana_Configuracion::CheckBox1Click() {
   }
 }
 
-bool TVentana_Configuracion::Mostrar_Imagen(const std::string& ruta) {
-  const QImage imagen = Leer_Logo(ruta);
-  if (imagen.isNull()) return false;
-  QPixmap pixmap = QPixmap::fromImage(imagen);
-  const QSize caja = Panel1->contentsRect().size() - QSize(4, 4);
+Imagen_Acotada TVentana_Configuracion::Mostrar_Imagen(const std::string& ruta) {
+  // Read for the panel, whatever the picture's own size: a camera's photograph costs what the
+  // panel shows of it, and a header that lies costs nothing.
+  const qreal escala = devicePixelRatioF();
+  const QSize caja = (Panel1->contentsRect().size() - QSize(4, 4)) * escala;
+  Imagen_Acotada leida = Leer_Logo(ruta, caja);
+  if (!leida) return leida;
+  QPixmap pixmap = QPixmap::fromImage(std::move(leida.imagen));
+  leida.imagen = {};
+  leida.bytes.clear();
   if (pixmap.width() > caja.width() || pixmap.height() > caja.height())
     pixmap = pixmap.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  pixmap.setDevicePixelRatio(escala);
   Image1->setPixmap(pixmap);
-  return true;
+  return leida;
 }
 
 bool TVentana_Configuracion::Imagen_Cargada() const { return !Image1->pixmap().isNull(); }
@@ -266,14 +255,21 @@ void TVentana_Configuracion::BotonLogoClick() {
   --Dialogo_En_Curso_;
   if (elegido.empty()) return;
   OpenPictureDialog1.nombre_inicial = elegido;
-  if (Mostrar_Imagen(elegido)) {
-    // Only a picture that is shown is taken: what the accept stores is what the page shows.
-    Logo_Elegido_ = elegido;
-    Image1->show();
-    return;
+  // Only a file of a logo's name is read at all; then the message names the true reason: a
+  // photograph too large to take is no "format not valid".
+  std::string mensaje = Texto_Formato_No_Valido;
+  if (Tipo_Por_Extension(elegido) != Tipo_Logo::Ninguno) {
+    const Imagen_Acotada leida = Mostrar_Imagen(elegido);
+    if (leida) {
+      // Only a picture that is shown is taken: what the accept stores is what the page shows.
+      Logo_Elegido_ = elegido;
+      Image1->show();
+      return;
+    }
+    if (leida.fallo != Imagen_Acotada::Fallo::No_Imagen) mensaje = Motivo_Logo(elegido, leida);
   }
   ++Dialogo_En_Curso_;
-  ShowMessage(Texto_Formato_No_Valido);
+  ShowMessage(mensaje);
   --Dialogo_En_Curso_;
   Sin_Logo = 1;
   CheckBox1->setChecked(true);
@@ -292,9 +288,10 @@ void TVentana_Configuracion::SpeedButton1Click() {
   bool logo = true;
   if (CheckBox1->isChecked() || !Imagen_Cargada()) {
     // Both kinds go: a left-over of the other kind would bring the logo back at the next start.
-    // A stored picture too large to show is the one exception: the page is empty only because
-    // the program will not read it, and accepting other data must not delete the user's picture.
-    if (CheckBox1->isChecked() || !Logo_Guardado_Demasiado_Grande()) logo = Borrar_Logos();
+    // A stored picture too large to show (its bytes or its pixels) is the one exception: the page
+    // is empty only because the program will not read it, and accepting other data must not
+    // delete the user's picture.
+    if (CheckBox1->isChecked() || !Logo_Guardado_Por_Tamano_) logo = Borrar_Logos();
     Sin_Logo = 1;
   } else if (!Logo_Elegido_.empty()) {
     logo = Reemplazar_Logo(Logo_Elegido_);

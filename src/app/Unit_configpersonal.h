@@ -8,6 +8,7 @@
 
 #include "Datos_Personales.h"
 #include "Dialogos.h"
+#include "Imagen_Acotada.h"
 
 class QCheckBox;
 class QFrame;
@@ -69,13 +70,16 @@ class TVentana_Configuracion : public QDialog {
  private:
   void Poner_Fuentes();
   void Poner_Textos();
-  bool Mostrar_Imagen(const std::string& ruta);
+  // Shows the logo file in Image1, read no larger than the panel; the reading, to tell why not.
+  Imagen_Acotada Mostrar_Imagen(const std::string& ruta);
   std::array<QLineEdit*, 3> Edits_Empresa() const { return {Edit_Empresa1, Edit_Empresa2, Edit_Empresa3}; }
   std::array<QLineEdit*, 3> Edits_Instalador() const {
     return {Edit_Instalador1, Edit_Instalador2, Edit_Instalador3};
   }
 
   std::string Logo_Elegido_;
+  // The stored logo was last refused for its size alone (bytes or pixels), not for what it holds.
+  bool Logo_Guardado_Por_Tamano_ = false;
   // Set when the dialog loses the focus to one of the program's own modal boxes (a message or
   // the picture dialog): coming back from those is not a new activation, or the reload would
   // throw away the picture just chosen.

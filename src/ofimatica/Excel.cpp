@@ -23,6 +23,7 @@
 #include "Dialogos.h"
 #include "Globales.h"
 #include "Idioma.h"
+#include "Imagen_Acotada.h"
 #include "Libro_Ficheros.h"
 #include "Numeros.h"
 #include "Textos_Pantalla.h"
@@ -37,7 +38,7 @@ struct Imagen_Leida {
 
 struct Sesion {
   Parametros_Excel p;
-  // Pictures already read in this session, by path: a report places the same few verdict
+  // Pictures already read in this session, by path and place: a report places the same few verdict
   // pictures thousands of times, and reading and packing each again cost more than the rest of
   // the workbook.
   std::map<std::string, Imagen_Leida> imagenes;
@@ -943,25 +944,31 @@ void Style::VerticalAlignment(int alineacion) const {
 std::string Shapes::Descripcion() const { return "Shapes[" + h_->nombre + "]"; }
 
 namespace {
-// The picture file as PNG, read once a session.
-const Imagen_Leida& Leer_Imagen(Sesion& s, const std::string& fichero) {
-  if (auto i = s.imagenes.find(fichero); i != s.imagenes.end()) return i->second;
-  std::string bytes;
-  errno = 0;
-  if (!Leer_Fichero_Entero(fichero, bytes, Shapes::MAXIMO_IMAGEN)) {
-    if (errno == EFBIG) Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
-    Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+// The picture file as PNG, for a place of `caja` pixels, read once a session for each place: never
+// decoded larger than the place needs, so a camera's photograph costs a few rows, not its pixels.
+const Imagen_Leida& Leer_Imagen(Sesion& s, const std::string& fichero, QSize caja) {
+  const std::string clave = fichero + '\n' + std::to_string(caja.width()) + 'x' + std::to_string(caja.height());
+  if (auto i = s.imagenes.find(clave); i != s.imagenes.end()) return i->second;
+  Imagen_Acotada leida = Leer_Imagen_Acotada(fichero, caja, Shapes::MAXIMO_IMAGEN);
+  switch (leida.fallo) {
+    case Imagen_Acotada::Fallo::Ninguno: break;
+    case Imagen_Acotada::Fallo::Fichero:
+      if (leida.error == EFBIG) Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
+      Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+    case Imagen_Acotada::Fallo::No_Imagen: Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+    case Imagen_Acotada::Fallo::Demasiados_Pixeles:
+      Fallo(Clase_Error::Limite, "the picture " + fichero + " has more pixels than are ever read (" +
+                                     std::to_string(leida.tamano.width()) + " x " +
+                                     std::to_string(leida.tamano.height()) + ")");
   }
-  QImage imagen;
-  if (!imagen.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
-    Fallo(Clase_Error::Fichero, fichero + " cannot be read as a picture");
+  QImage& imagen = leida.imagen;
   imagen.setDotsPerMeterX(3780);  // 96 dots per inch: one pixel is 0.75 points
   imagen.setDotsPerMeterY(3780);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   imagen.save(&buffer, "PNG");
-  return s.imagenes[fichero] = {png.toStdString(), imagen.width(), imagen.height()};
+  return s.imagenes[clave] = {png.toStdString(), imagen.width(), imagen.height()};
 }
 }  // namespace
 
@@ -971,7 +978,7 @@ Shape Shapes::AddPicture(const std::string& fichero, bool vincular, bool guardar
                 {Argumento_Texto(fichero), Argumento_Logico(vincular), Argumento_Logico(guardar), Argumento_Real(izquierda),
                  Argumento_Real(arriba), Argumento_Real(ancho), Argumento_Real(alto)},
                 "", [&] {
-                  const Imagen_Leida& imagen = Leer_Imagen(*s_, fichero);
+                  const Imagen_Leida& imagen = Leer_Imagen(*s_, fichero, Caja_Puntos(ancho, alto));
                   if (!(ancho > 0 && alto > 0 && izquierda >= 0 && arriba >= 0))
                     Fallo(Clase_Error::Argumento, "a picture needs a place and a size above zero");
                   Forma f;

@@ -371,9 +371,10 @@ class Shapes : public Objeto {
   // How the journal names the object.
   std::string Descripcion() const;
   Shapes(std::shared_ptr<Sesion> s, std::shared_ptr<Hoja> h) : Objeto(std::move(s)), h_(std::move(h)) {}
-  // A picture from a file (BMP, JPEG, PNG...), embedded whatever `vincular` says, at its
-  // rectangle in points. A file that cannot be read as a picture fails; one over
-  // MAXIMO_IMAGEN bytes is refused (Limite) before it is read.
+  // A picture from a file (JPEG, BMP, PNG or GIF), embedded whatever `vincular` says, at its
+  // rectangle in points, and read no larger than that rectangle needs (Imagen_Acotada.h). A file
+  // that cannot be read as a picture fails; one over MAXIMO_IMAGEN bytes, or with more pixels
+  // than are ever decoded, is refused (Limite), the former before it is read.
   static constexpr size_t MAXIMO_IMAGEN = size_t{10} << 20;
   Shape AddPicture(const std::string& fichero, bool vincular, bool guardar, double izquierda, double arriba,
                    double ancho, double alto) const;

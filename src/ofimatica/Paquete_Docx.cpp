@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "Carpetas.h"
+#include "Imagen_Acotada.h"
 #include "Paquete_Ooxml.h"
 #include "Parrafos_Docx.h"
 
@@ -110,24 +111,30 @@ struct Imagen_Lista {
   const char* tipo;
 };
 
-Imagen_Lista Preparar_Imagen(const std::string& fichero) {
-  std::string bytes;
-  errno = 0;
+// The picture read no larger than its place of `ancho` x `alto` points needs: a JPEG or PNG that
+// needs no reduction goes in as the file holds it, anything else as the PNG of what was read.
+Imagen_Lista Preparar_Imagen(const std::string& fichero, int ancho, int alto) {
   // A picture larger than a part may be is refused before it is read.
-  if (!Leer_Fichero_Entero(fichero, bytes, Paquete_Docx::MAXIMO_PARTE)) {
-    if (errno == EFBIG) Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
-    Fallo(Clase_Error::Fichero, "the picture " + fichero + " cannot be read: " +
-                                    (errno ? std::strerror(errno) : "unknown error"));
+  Imagen_Acotada leida = Leer_Imagen_Acotada(fichero, Caja_Puntos(ancho, alto), Paquete_Docx::MAXIMO_PARTE);
+  switch (leida.fallo) {
+    case Imagen_Acotada::Fallo::Ninguno: break;
+    case Imagen_Acotada::Fallo::Fichero:
+      if (leida.error == EFBIG) Fallo(Clase_Error::Limite, "the picture " + fichero + " is larger than 10 MB");
+      Fallo(Clase_Error::Fichero, "the picture " + fichero + " cannot be read: " +
+                                      (leida.error ? std::strerror(leida.error) : "unknown error"));
+    case Imagen_Acotada::Fallo::No_Imagen:
+      Fallo(Clase_Error::Formato, "the file " + fichero + " is not a picture that can be read");
+    case Imagen_Acotada::Fallo::Demasiados_Pixeles:
+      Fallo(Clase_Error::Limite, "the picture " + fichero + " has more pixels than are ever read (" +
+                                     std::to_string(leida.tamano.width()) + " x " +
+                                     std::to_string(leida.tamano.height()) + ")");
   }
-  QImage imagen;
-  if (!imagen.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())))
-    Fallo(Clase_Error::Formato, "the file " + fichero + " is not a picture that can be read");
-  if (bytes.compare(0, 3, "\xFF\xD8\xFF") == 0) return {std::move(bytes), "jpeg", "image/jpeg"};
-  if (bytes.compare(0, 8, "\x89PNG\r\n\x1A\n") == 0) return {std::move(bytes), "png", "image/png"};
+  if (!leida.Reducida() && leida.formato == "jpeg") return {std::move(leida.bytes), "jpeg", "image/jpeg"};
+  if (!leida.Reducida() && leida.formato == "png") return {std::move(leida.bytes), "png", "image/png"};
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!imagen.save(&buffer, "PNG"))
+  if (!leida.imagen.save(&buffer, "PNG"))
     Fallo(Clase_Error::Formato, "the picture " + fichero + " cannot be converted to PNG");
   return {png.toStdString(), "png", "image/png"};
 }
@@ -407,7 +414,7 @@ int Paquete_Docx::Siguiente_Id_Dibujo() {
 
 void Paquete_Docx::Anhadir_Imagen_Pie(const std::string& fichero, int izquierda, int arriba, int ancho, int alto) {
   // Everything that can fail is done before the package changes.
-  Imagen_Lista imagen = Preparar_Imagen(fichero);
+  Imagen_Lista imagen = Preparar_Imagen(fichero, ancho, alto);
   std::string nombre_pie = Parte_Seccion("footerReference", "page footer", Causa_Rechazo::Sin_Pie);
   Documento_Xml& pie = Arbol(nombre_pie);
   int id_dibujo = Siguiente_Id_Dibujo();

@@ -100,8 +100,7 @@ TImpresion_Pagina::TImpresion_Pagina(Lienzo_Impresion& impresora, const Tipo_Pag
     : L(impresora),
       P(pagina),
       Numero_Pagina(numero_pagina),
-      M(std::move(mobiliario)),
-      Logo_(Elegir_Logo_Informe(true)) {}
+      M(std::move(mobiliario)) {}
 
 int TImpresion_Pagina::Imprimir_Cabecera() {
   // 1. The frame; its right and bottom sides fall at the page's edge. The furniture draws with a
@@ -115,7 +114,13 @@ int TImpresion_Pagina::Imprimir_Cabecera() {
   L.LineTo(Trunc(P.Ancho_Pagina + double(P.Offset_X)), Trunc(P.Linea_Cabecera));
   L.MoveTo(Trunc(P.Offset_X), Trunc(P.Linea_Pie));
   L.LineTo(Trunc(P.Ancho_Pagina + double(P.Offset_X)), Trunc(P.Linea_Pie));
-  // 3. The company logo, as the job took it.
+  // 3. The company logo, as the job took it: decided at the first header, once the page is known,
+  // and read for the rectangle it is stretched into, no larger.
+  if (!Logo_Decidido_) {
+    Logo_ = Elegir_Logo_Informe(
+        QSize(Trunc(P.Logo_Derecha) - Trunc(P.Borde_Izquierdo), Trunc(P.Logo_Abajo) - Trunc(P.Borde_Superior)));
+    Logo_Decidido_ = true;
+  }
   if (Logo_.Imagen.Imagen)
     L.StretchDraw({Trunc(P.Borde_Izquierdo), Trunc(P.Borde_Superior), Trunc(P.Logo_Derecha), Trunc(P.Logo_Abajo)},
                   Logo_.Imagen);

@@ -70,8 +70,9 @@ struct Mobiliario_Pagina {
 };
 
 // The furniture of one job's pages. The company and installer lines are read again for every
-// header and every installer block; the logo is decided once, for the whole job, when the job's
-// furniture is made (Logo_Informes.h), and whoever runs the job gives its notice (Logo()).
+// header and every installer block; the logo is decided once, for the whole job, at its first
+// header (Logo_Informes.h), when the page it is drawn on is known, and whoever runs the job gives
+// its notice (Logo()).
 class TImpresion_Pagina {
  public:
   TImpresion_Pagina(Lienzo_Impresion& impresora, const Tipo_Pagina_Impresion& pagina,
@@ -102,6 +103,7 @@ class TImpresion_Pagina {
   int& Numero_Pagina;
   Mobiliario_Pagina M;
   Logo_Informe Logo_;
+  bool Logo_Decidido_ = false;
 };
 
 // The footer date of today: "dd/mm/yyyy", or "mm/dd/yyyy" in the North-American region.

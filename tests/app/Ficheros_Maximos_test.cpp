@@ -19,7 +19,7 @@
 #include "Datos_Personales.h"
 #include "Error_Ofimatica.h"
 #include "Globales.h"
-#include "Imagen_JPEG.h"
+#include "Logo_Informes.h"
 #include "Pagina_Impresion.h"
 #include "Planes.h"
 #include "Planes_Online.h"
@@ -91,7 +91,7 @@ class Ficheros_Maximos_Programa : public Carpeta_Prueba {
         {"logo chosen (its copy)", "elegido.JPG", Tam_Maximo_Logo, [] { return Imagen_De("JPG", Tam_Maximo_Logo); },
          [](const std::string& ruta) { return Reemplazar_Logo(ruta) ? Leido : Rechazado; }},
         {"logo shown (JPEG)", "logo.JPG", Tam_Maximo_Logo, [] { return Imagen_De("JPG", Tam_Maximo_Logo); },
-         [](const std::string& ruta) { return Leer_JPEG(ruta, Tam_Maximo_Logo).isNull() ? Rechazado : Leido; }},
+         [](const std::string& ruta) { return Leer_Logo(ruta, QSize(276, 136)) ? Leido : Rechazado; }},
         {"logo on a printed page (BMP)", "logo.BMP", Tam_Maximo_Logo, [] { return Imagen_De("BMP", Tam_Maximo_Logo); },
          [](const std::string& ruta) { return Imagen_Fichero(ruta).Imagen ? Leido : Rechazado; }},
         {"logo in a report", "pie.BMP", Tam_Maximo_Logo, [] { return Imagen_De("BMP", Tam_Maximo_Logo); },

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <jpeglib.h>
+#include <sys/resource.h>
 #include <set>
 
 #include "Carpetas.h"
@@ -25,7 +26,8 @@
 #include "Dialogos_Guion.h"
 #include "Fichero_Ini.h"
 #include "Globales.h"
-#include "Imagen_JPEG.h"
+#include "Imagenes_Prueba.h"
+#include "Logo_Informes.h"
 #include "Unit_configpersonal.h"
 #include "Esperas_Prueba.h"
 
@@ -382,8 +384,12 @@ TEST_F(ConfigPersonal, FormatoNoValido) {
   // chosen by mistake costs nothing.
   for (const char* nombre : {"grande.BMP", "grande.JPG"})
     ASSERT_TRUE(Crear_Fichero_Disperso(Fuera(nombre), uint64_t{3} << 30));
+  // What the message says: the format, or the true reason a picture of a logo's kind is refused.
   for (const char* nombre : {"logo.gif", "roto.BMP", "roto.jpg", "foto.jpeg", "png_disfrazado.bmp", "grande.BMP",
                              "grande.JPG"}) {
+    const std::string mensaje = std::string(nombre).rfind("grande", 0) == 0
+                                    ? "The file " + Fuera(nombre) + " is larger than 10 MB."
+                                    : "Not valid format";
     TVentana_Configuracion v;
     v.show();
     v.CheckBox1->setChecked(false);
@@ -391,7 +397,7 @@ TEST_F(ConfigPersonal, FormatoNoValido) {
     Elegir(v, Fuera(nombre));
     ASSERT_EQ(guion_.Llamadas().size(), 2u) << nombre;
     EXPECT_EQ(guion_.Ultima().tipo, Tipo_Dialogo::Mensaje) << nombre;
-    EXPECT_EQ(guion_.Ultima().texto, "Not valid format") << nombre;
+    EXPECT_EQ(guion_.Ultima().texto, mensaje) << nombre;
     EXPECT_TRUE(v.CheckBox1->isChecked()) << nombre;
     EXPECT_FALSE(v.BotonLogo->isEnabled()) << nombre;
     EXPECT_TRUE(v.Image1->isHidden()) << nombre;
@@ -401,6 +407,70 @@ TEST_F(ConfigPersonal, FormatoNoValido) {
   // Nor is it ever copied.
   for (const char* nombre : {"grande.BMP", "grande.JPG"}) EXPECT_FALSE(Reemplazar_Logo(Fuera(nombre))) << nombre;
   EXPECT_TRUE(Ficheros_Datos().empty());
+}
+
+// The logos users have, chosen with "Search Logo" and then kept: a camera's photograph is shown
+// and stored, read no larger than the panel, so the dialog comes up at once and costs what it
+// shows (the program's peak grows by far less than the photograph's pixels); a header that claims
+// more pixels than are ever decoded, or a file too large, is refused with its true reason.
+TEST_F(ConfigPersonal, LosLogosDeLosUsuariosSeMuestranOSeRechazanConSuMotivo) {
+  const auto pico = [] {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return size_t(uso.ru_maxrss) * 1024;
+  };
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    const std::string elegido = Fuera("logo.JPG");
+    ASSERT_TRUE(logo.escribir(elegido));
+    ASSERT_TRUE(Borrar_Logos());
+    const size_t antes = pico();
+    {
+      TVentana_Configuracion v;
+      v.show();
+      v.CheckBox1->setChecked(false);
+      guion_.Limpiar();
+      Elegir(v, elegido);
+      if (logo.motivo.empty()) {
+        EXPECT_EQ(guion_.Llamadas().size(), 1u);  // the picture dialog alone
+        ASSERT_TRUE(v.Imagen_Cargada());
+        EXPECT_LE(v.Image1->pixmap().width(), v.Panel1->width());
+        EXPECT_LE(v.Image1->pixmap().height(), v.Panel1->height());
+        v.SpeedButton1->click();
+        EXPECT_EQ(Fichero_Logo, Datos("ArchivoLOGO.JPG"));
+        EXPECT_EQ(Sin_Logo, 0);
+      } else {
+        ASSERT_EQ(guion_.Llamadas().size(), 2u);
+        EXPECT_EQ(guion_.Ultima().texto, "The file " + elegido + " " + logo.motivo + ".");
+        EXPECT_TRUE(v.CheckBox1->isChecked());
+        EXPECT_FALSE(v.Imagen_Cargada());
+      }
+    }
+    if (logo.motivo.empty()) {
+      // The stored photograph is shown again whenever the dialog comes up.
+      TVentana_Configuracion v;
+      v.show();
+      EXPECT_TRUE(v.Imagen_Cargada());
+    }
+    EXPECT_LT(pico() - antes, size_t{100} << 20);
+  }
+}
+
+// A stored logo the dialog will not show for its size alone (too many pixels, too many bytes) is
+// still the user's: accepting other data keeps it.
+TEST_F(ConfigPersonal, UnLogoGuardadoQueNoSeMuestraPorSuTamanoSeConserva) {
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    if (logo.motivo.empty()) continue;
+    SCOPED_TRACE(logo.caso);
+    ASSERT_TRUE(logo.escribir(Datos("ArchivoLOGO.JPG")));
+    TVentana_Configuracion v;
+    v.show();
+    EXPECT_FALSE(v.CheckBox1->isChecked());
+    EXPECT_FALSE(v.Imagen_Cargada());
+    v.Edit_Empresa1->setText("Antenas Sur");
+    v.SpeedButton1->click();
+    EXPECT_EQ(Ficheros_Datos(), std::set<std::string>{"ArchivoLOGO.JPG"});
+  }
 }
 
 TEST_F(ConfigPersonal, UnFormatoRechazadoNoSustituyeAlLogoGuardado) {
@@ -582,7 +652,7 @@ TEST_F(ConfigPersonal, LecturaJpeg) {
     for (int i = 0; i < 16 * 8; ++i) pixeles.insert(pixeles.end(), c.pixel.begin(), c.pixel.end());
     const std::string ruta = Fuera(std::string(c.nombre) + ".jpg");
     Escribir_JPEG(ruta, 16, 8, c.componentes, c.espacio, pixeles);
-    const QImage imagen = Leer_JPEG(ruta, Tam_Maximo_Logo);
+    const QImage imagen = Leer_Logo(ruta, QSize(16, 8)).imagen;
     ASSERT_FALSE(imagen.isNull()) << c.nombre;
     EXPECT_EQ(imagen.size(), QSize(16, 8)) << c.nombre;
     const QColor p = imagen.pixelColor(5, 3);
@@ -591,8 +661,8 @@ TEST_F(ConfigPersonal, LecturaJpeg) {
     EXPECT_NEAR(p.blue(), c.esperado.blue(), 3) << c.nombre;
   }
   Escribir(Fuera("basura.jpg"), kGif);
-  EXPECT_TRUE(Leer_JPEG(Fuera("basura.jpg"), Tam_Maximo_Logo).isNull());
-  EXPECT_TRUE(Leer_JPEG(Fuera("no_existe.jpg"), Tam_Maximo_Logo).isNull());
+  EXPECT_TRUE(Leer_Logo(Fuera("basura.jpg"), QSize(16, 8)).imagen.isNull());
+  EXPECT_TRUE(Leer_Logo(Fuera("no_existe.jpg"), QSize(16, 8)).imagen.isNull());
 }
 
 }  // namespace

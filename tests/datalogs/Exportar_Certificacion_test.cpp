@@ -14,6 +14,7 @@
 #include "Coste_Lectura.h"
 #include "Entorno_DataLogs.h"
 #include "Fichero_Fenitel.h"
+#include "Imagenes_Prueba.h"
 #include "Unit_ict.h"
 #include "Unit_word_progress.h"
 #include "Word.h"
@@ -350,6 +351,46 @@ TEST_F(Exportar_Certificacion, UnLogoQueNoSeTomaQuedaFueraDelInformeConUnAviso) 
     ASSERT_TRUE(Existe(destino));
     EXPECT_EQ(imagenes_pie(destino), tomado ? 1 : 0);
     EXPECT_EQ(Word::Abrir(destino).Tabla(2).Fila(5).Texto_Celda(5), "51.0");
+  }
+  Fichero_Logo.clear();
+}
+
+// The logos users have, in the certification report: a camera's photograph goes into the footer
+// reduced to the footer's place; one left out (a header claiming more pixels than are ever
+// decoded, a file too large) leaves the report without it, with one notice that says why. The
+// report is made either way.
+TEST_F(Exportar_Certificacion, LosLogosDeLosUsuariosEnElInforme) {
+  const std::string destino = Carpeta + "Informe.docx";
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    std::filesystem::remove(destino);
+    Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+    ASSERT_TRUE(logo.escribir(Fichero_Logo));
+    Guion.Limpiar();
+    Guion.Responder_Fichero(destino);
+    Ejecutar(V->ExportarWord);
+    const std::vector<std::string> mensajes = Mensajes();
+    const bool tomado = logo.motivo.empty();
+    if (tomado)
+      EXPECT_EQ(mensajes, std::vector<std::string>{Generado});
+    else
+      EXPECT_EQ(mensajes, (std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
+                                                        logo.motivo +
+                                                        ".\nAnother one can be chosen in Configure personal "
+                                                        "information.",
+                                                    Generado}));
+    ASSERT_TRUE(Existe(destino));
+    Lector_Zip zip = Lector_Zip::De_Fichero(destino, {});
+    std::vector<std::string> pie;
+    for (const std::string& parte : zip.Nombres())
+      if (parte.rfind("word/media/logotipo", 0) == 0) pie.push_back(parte);
+    ASSERT_EQ(pie.size(), tomado ? 1u : 0u);
+    if (tomado) {
+      QImage puesta;
+      const std::string bytes = zip.Leer(pie[0]);
+      ASSERT_TRUE(puesta.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), qsizetype(bytes.size())));
+      EXPECT_LE(puesta.width(), 400);  // 90 points at 300 dots per inch, and a little
+    }
   }
   Fichero_Logo.clear();
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Coste_Lectura.h"
+#include "Imagenes_Prueba.h"
 #include "Inspeccion_Xlsx.h"
 #include "Libro_DataLogs.h"
 #include "Libro_Ficheros.h"
@@ -190,6 +191,47 @@ TEST_F(Prueba_Libro, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnAviso) {
                                                  "personal information."});
     else
       EXPECT_TRUE(avisos.empty());
+  }
+}
+
+// The logos users have, in the complete workbook: a camera's photograph goes onto every sheet,
+// reduced to the logo's area; one left out (a header claiming more pixels than are ever decoded, a
+// file too large) leaves every sheet as without a logo, with one notice naming why. The workbook is
+// made either way.
+TEST_F(Prueba_Libro, LosLogosDeLosUsuariosEnElLibroCompleto) {
+  Empresa("ACME", "", "");
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+    ASSERT_TRUE(logo.escribir(Fichero_Logo));
+    Sin_Logo = 0;
+    ASSERT_NE(Abrir(Almacen_Informes()), nullptr);
+    Marcar_Todo();
+    Guion.Limpiar();
+    Diario.Limpiar();
+    auto libro = Exportar(1);
+    ASSERT_NE(libro, nullptr);
+    ASSERT_GE(libro->hojas.size(), 2u);
+    const bool entra = logo.motivo.empty();
+    const Inspeccion_Xlsx escrito(Guardado);
+    for (size_t i = 0; i < 2; ++i) {  // the two logs' sheets
+      EXPECT_EQ(Texto(*libro->hojas[i], entra ? "D2" : "A2"), "ACME");
+      EXPECT_EQ(Texto(*libro->hojas[i], entra ? "A11" : "A9"), "Channel info");
+      // The logo, then the verdict pictures.
+      const std::vector<Ancla_Leida> imagenes = escrito.Imagenes(libro->hojas[i]->nombre);
+      ASSERT_FALSE(imagenes.empty());
+      EXPECT_EQ(imagenes.front().col == 0 && imagenes.front().fila == 0, entra);
+    }
+    EXPECT_EQ(Lineas_Con("ArchivoLOGO.JPG\", True, True, 0, 0, 144, 90)").size(), entra ? 2u : 0u);
+    std::vector<std::string> avisos;
+    for (const Llamada_Dialogo& l : Guion.Llamadas())
+      if (l.tipo == Tipo_Dialogo::Caja_Mensaje) avisos.push_back(l.texto);
+    if (entra)
+      EXPECT_TRUE(avisos.empty());
+    else
+      EXPECT_EQ(avisos, std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
+                                                 logo.motivo + ".\nAnother one can be chosen in Configure "
+                                                 "personal information."});
   }
 }
 

@@ -13,6 +13,7 @@
 #include "Coste_Lectura.h"
 #include "Decodificador_DataLogs.h"
 #include "Entorno_DataLogs.h"
+#include "Imagenes_Prueba.h"
 #include "Impresion_DataLogs.h"
 #include "Impresora_Qt.h"
 #include "Lienzo_Grabado.h"
@@ -618,6 +619,49 @@ TEST_F(Impresion_DataLogs, Impreso_A_PDF_Por_El_Dialogo) {
   ASSERT_GE(paginas.size(), 2);
   EXPECT_TRUE(paginas[0].contains(QRegularExpression("\\s1\\s*$"))) << paginas[0].toStdString();
   EXPECT_TRUE(paginas[1].contains(QRegularExpression("\\s2\\s*$"))) << paginas[1].toStdString();
+}
+
+// The logos users have, on paper: a camera's photograph is printed on every page, read no larger
+// than the logo's place at the printer's resolution; one left out leaves every page without it and
+// one notice says why. The printout is made either way.
+TEST_F(Impresion_DataLogs, Los_Logos_De_Los_Usuarios_En_El_Informe_Impreso) {
+  if (QStandardPaths::findExecutable("pdfimages").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+    ASSERT_TRUE(logo.escribir(Fichero_Logo));
+    Sin_Logo = 0;
+    Abrir({Segmento("Salon", "", {Canal_FM()}, {Toma_FM("A1", 500)}),
+           Segmento("Terraza", "", {Canal_FM()}, {Toma_FM("B1", 500)})});
+    Marcar_Todo();
+    const std::string pdf = Carpeta + "informe.pdf";
+    Guion.Limpiar();
+    Guion.Responder_Fichero(pdf);
+    V->ImprimirExecute();
+    QString info;
+    ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, info));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << info.toStdString();
+    // The logo is the one large picture of a page (the verdict and footer pictures are small).
+    int logos = 0;
+    std::string tamanos;
+    for (const QSize& imagen : Imagenes_Pdf(QString::fromStdString(pdf))) {
+      EXPECT_LT(imagen.width(), 3000);
+      if (imagen.width() > 500) ++logos;
+      tamanos += std::to_string(imagen.width()) + "x" + std::to_string(imagen.height()) + " ";
+    }
+    std::vector<std::string> avisos;
+    for (const Llamada_Dialogo& l : Guion.Llamadas())
+      if (l.tipo == Tipo_Dialogo::Caja_Mensaje) avisos.push_back(l.texto);
+    if (logo.motivo.empty()) {
+      EXPECT_EQ(logos, 2) << tamanos;  // one a page
+      EXPECT_TRUE(avisos.empty());
+    } else {
+      EXPECT_EQ(logos, 0);
+      EXPECT_EQ(avisos, std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
+                                                 logo.motivo +
+                                                 ".\nAnother one can be chosen in Configure personal information."});
+    }
+  }
 }
 
 TEST_F(Impresion_DataLogs, Las_Lineas_De_Las_Tablas_Salen_En_Una_Impresora_De_300_Ppp) {

@@ -22,6 +22,7 @@
 #include "Dialogos_Qt.h"
 #include "Entorno_Planes.h"
 #include "Excel.h"
+#include "Imagenes_Prueba.h"
 #include "Inspeccion_Xlsx.h"
 #include "Libro_Ficheros.h"
 #include "Progreso.h"
@@ -522,7 +523,7 @@ TEST_F(Hoja_Planes, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnSoloAviso) {
   casos.push_back({"a file gone", Carpeta + "ArchivoLOGO.JPG", ENOENT});
   const std::string motivos[] = {"is not a regular file but a FIFO, a device or a folder",
                                  "is not a regular file but a FIFO, a device or a folder", "is larger than 10 MB",
-                                 "is larger than 10 MB", "is not a picture that can be read", ""};
+                                 "is larger than 10 MB", "is not a BMP or JPEG picture that can be read", ""};
   for (size_t k = 0; k < casos.size(); ++k) {
     SCOPED_TRACE(casos[k].caso);
     ASSERT_FALSE(casos[k].ruta.empty());
@@ -546,6 +547,49 @@ TEST_F(Hoja_Planes, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnSoloAviso) {
     if (!motivos[k].empty()) {
       EXPECT_EQ(avisos[0], "The logo has been left out.\nThe file " + casos[k].ruta + " " + motivos[k] +
                                ".\nAnother one can be chosen in Configure personal information.");
+    }
+  }
+}
+
+// The logos users have: a camera's photograph goes into every plan's sheet, reduced to the logo's
+// place; a header that claims more pixels than are ever decoded, or a file too large, leaves the
+// logo out of every sheet with one notice that says why. No plan is ever lost for a logo.
+TEST_F(Hoja_Planes, LosLogosDeLosUsuariosEntranEnCadaHojaOQuedanFueraConSuMotivo) {
+  constexpr int Planes = 45;
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Usuario(Planes, 0));
+  Empresa("Antenas Sur", "", "");
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    Sin_Logo = 0;
+    Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+    ASSERT_TRUE(logo.escribir(Fichero_Logo));
+    Guion.Limpiar();
+    std::shared_ptr<Libro> libro = Exportar(v, 0);
+    ASSERT_TRUE(libro);
+    ASSERT_EQ(libro->hojas.size(), size_t(Planes));
+    const bool entra = logo.motivo.empty();
+    const Inspeccion_Xlsx escrito(Guardado);
+    for (int i = 0; i < Planes; ++i) {
+      const Hoja& hoja = *libro->hojas[size_t(i)];
+      EXPECT_EQ(hoja.nombre, "T" + std::to_string(i));
+      EXPECT_EQ(Texto_Celda(hoja.celdas.at(Clave_Celda(2, entra ? 4 : 1))), "Antenas Sur");
+      EXPECT_THAT(Columna_Hoja(hoja, 1, entra ? 13 : 11), ElementsAre("Channel", "C0"));
+      EXPECT_EQ(escrito.Imagenes(hoja.nombre).size(), entra ? 1u : 0u) << hoja.nombre;
+    }
+    if (entra) {
+      // Placed over the logo's area, from a picture no larger than that area needs at 300 dots
+      // an inch (144 points).
+      const std::vector<Ancla_Leida> anclas = escrito.Imagenes("T0");
+      ASSERT_EQ(anclas.size(), 1u);
+      QImage puesta;
+      const std::string png = escrito.Parte(anclas[0].imagen);
+      ASSERT_TRUE(puesta.loadFromData(reinterpret_cast<const uchar*>(png.data()), qsizetype(png.size())));
+      EXPECT_LE(puesta.width(), 601);
+      EXPECT_THAT(Mensajes(), ElementsAre(::testing::StartsWith("file://")));  // the workbook opened
+    } else {
+      EXPECT_THAT(Mensajes(), ElementsAre("The logo has been left out.\nThe file " + Fichero_Logo + " " + logo.motivo +
+                                              ".\nAnother one can be chosen in Configure personal information.",
+                                          ::testing::StartsWith("file://")));
     }
   }
 }

@@ -6,9 +6,12 @@
 #include <QRadioButton>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Coste_Lectura.h"
 #include "Entorno_Ventana_GraphLogs.h"
 #include "Excel.h"
+#include "Imagenes_Prueba.h"
 #include "Lectura_SpreadsheetML.h"
 #include "Operacion_Medidor.h"
 #include "Progreso.h"
@@ -170,6 +173,37 @@ TEST_F(Exportar_GraphLogs, UnLogoQueNoSeTomaQuedaFueraDeCadaHojaConUnAviso) {
   EXPECT_THAT(Cajas(), ElementsAre(": The logo has been left out.\nThe file " + Carpeta +
                                    "ArchivoLOGO.JPG is larger than 10 MB.\nAnother one can be chosen in Configure "
                                    "personal information."));
+}
+
+// The logos users have, in the graph-log workbook: a camera's photograph goes onto every spectrum
+// sheet; one left out leaves every sheet without it, with one notice naming why. The workbook is
+// made either way.
+TEST_F(Exportar_GraphLogs, LosLogosDeLosUsuariosEnElLibro) {
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+    ASSERT_TRUE(logo.escribir(Fichero_Logo));
+    Sin_Logo = 0;
+    std::filesystem::remove_all(Libros);
+    Guion.Limpiar();
+    Diario.Limpiar();
+    Abrir_Y_Marcar();
+    V->Exportar_ExcelExecute();
+    ASSERT_EQ(Libros_Guardados().size(), 1u);
+    size_t logos = 0;
+    for (const std::string& l : Diario.Lineas())
+      if (l.find("AddPicture(\"" + Fichero_Logo + "\", True, True, 1, 1, 64, 45.5) -> Shape") != std::string::npos)
+        ++logos;
+    if (logo.motivo.empty()) {
+      EXPECT_EQ(logos, 4u);  // the four spectrum graphs marked
+      EXPECT_TRUE(Cajas().empty());
+    } else {
+      EXPECT_EQ(logos, 0u);
+      EXPECT_THAT(Cajas(), ElementsAre(": The logo has been left out.\nThe file " + Fichero_Logo + " " + logo.motivo +
+                                       ".\nAnother one can be chosen in Configure personal information."));
+    }
+  }
+  Fichero_Logo.clear();
 }
 
 TEST_F(Exportar_GraphLogs, CancelarEnCadaPuntoDejaElProgramaSinLibro) {

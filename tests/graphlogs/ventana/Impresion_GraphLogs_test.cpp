@@ -10,6 +10,7 @@
 
 #include "Campos_Grafica.h"
 #include "Entorno_Ventana_GraphLogs.h"
+#include "Imagenes_Prueba.h"
 #include "Impresion_GraphLogs.h"
 #include "Salida_Poppler.h"
 #include "Lienzo_Grabado.h"
@@ -554,6 +555,53 @@ TEST_F(Impresion_Ventana_GraphLogs, Impreso_A_PDF_Por_El_Dialogo) {
   ASSERT_TRUE(Salida_Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, t));
   for (const char* s : {"GLOG:", "Tejado", "Sotano", "Tejado1", "Tejado2", "Sotano1"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+}
+
+// The logos users have, on the printed graphs: a camera's photograph is on every page, read no
+// larger than the logo's place at the printer's resolution; one left out leaves every page without
+// it and one notice says why. The printout is made either way.
+TEST_F(Impresion_Ventana_GraphLogs, Los_Logos_De_Los_Usuarios_En_El_Informe_Impreso) {
+  if (QStandardPaths::findExecutable("pdfimages").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
+    ASSERT_TRUE(logo.escribir(Fichero_Logo));
+    Sin_Logo = 0;
+    std::vector<glogs_prueba::GLog> glogs;
+    std::vector<glogs_prueba::Grafica> graficas;
+    Anadir(glogs, graficas, "Tejado", 2, 1);
+    Anadir(glogs, graficas, "Sotano", 1, 20);
+    Abrir(glogs, graficas);
+    Marcar_Todo();
+    const std::string pdf = Carpeta + "graficas.pdf";
+    Guion.Limpiar();
+    Guion.Responder_Fichero(pdf);
+    V->ImprimirExecute();
+    QString paginas;
+    ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, paginas));
+    EXPECT_TRUE(paginas.contains(QRegularExpression("Pages:\\s+2\\b"))) << paginas.toStdString();
+    // The logo is the one large picture of a page (the verdict and footer pictures are small).
+    int logos = 0;
+    std::string tamanos;
+    for (const QSize& imagen : Imagenes_Pdf(QString::fromStdString(pdf))) {
+      EXPECT_LT(imagen.width(), 3000);
+      if (imagen.width() > 500) ++logos;
+      tamanos += std::to_string(imagen.width()) + "x" + std::to_string(imagen.height()) + " ";
+    }
+    std::vector<std::string> avisos;
+    for (const Llamada_Dialogo& l : Guion.Llamadas())
+      if (l.tipo == Tipo_Dialogo::Caja_Mensaje) avisos.push_back(l.texto);
+    if (logo.motivo.empty()) {
+      EXPECT_EQ(logos, 2) << tamanos;  // one a page
+      EXPECT_TRUE(avisos.empty());
+    } else {
+      EXPECT_EQ(logos, 0);
+      EXPECT_EQ(avisos, std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
+                                                 logo.motivo +
+                                                 ".\nAnother one can be chosen in Configure personal information."});
+    }
+  }
+  Fichero_Logo.clear();
 }
 
 TEST_F(Impresion_Ventana_GraphLogs, Un_MER_Sin_Lectura_No_Detiene_El_Informe) {

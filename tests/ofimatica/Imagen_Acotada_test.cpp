@@ -1,0 +1,166 @@
+// A picture is read no larger than its place needs, in bounded memory, whatever its header claims;
+// and whether it is taken does not depend on the place it is read for, so a judgement made once
+// at a small size holds wherever the picture is then used: a workbook's sheet, a document's
+// footer.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <cerrno>
+#include <filesystem>
+
+#include "Carpeta_Prueba.h"
+#include "Coste_Lectura.h"
+#include "Error_Lanzado.h"
+#include "Excel.h"
+#include "Imagen_Acotada.h"
+#include "Imagenes_Prueba.h"
+#include "Inspeccion_Xlsx.h"
+#include "Word.h"
+
+namespace {
+
+using Fallo = Imagen_Acotada::Fallo;
+
+// What a reading of a picture may take above the program: the file's bytes (at most 10 MB), what
+// libjpeg holds (MAXIMO_MEMORIA_JPEG and a margin) and what is decoded for a place.
+constexpr size_t Memoria_Lectura = size_t{100} << 20;
+
+struct Caso_Imagen {
+  const char* caso;
+  std::string bytes;
+  Fallo fallo;
+  QSize tamano;  // as the header states (not checked when empty)
+};
+
+std::vector<Caso_Imagen> Casos() {
+  QByteArray bmp;
+  {
+    QBuffer b(&bmp);
+    b.open(QIODevice::WriteOnly);
+    QImage imagen(300, 200, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    imagen.save(&b, "BMP");
+  }
+  return {
+      {"a camera's 40-megapixel photograph, over what the toolkit decodes", JPEG_Prueba(7296, 5472), Fallo::Ninguno,
+       {7296, 5472}},
+      {"a progressive photograph", JPEG_Prueba(800, 600, true), Fallo::Ninguno, {800, 600}},
+      {"a small bitmap", bmp.toStdString(), Fallo::Ninguno, {300, 200}},
+      {"a JPEG of 16 x 16 whose header claims 12000 x 12000", JPEG_Con_Tamano(JPEG_Prueba(16, 16), 12000, 12000),
+       Fallo::Ninguno, {12000, 12000}},
+      {"a JPEG of 16 x 16 whose header claims 30000 x 30000", JPEG_Con_Tamano(JPEG_Prueba(16, 16), 30000, 30000),
+       Fallo::Demasiados_Pixeles, {30000, 30000}},
+      {"a progressive JPEG whose header claims 8000 x 8000",
+       JPEG_Con_Tamano(JPEG_Prueba(16, 16, true), 8000, 8000), Fallo::Demasiados_Pixeles, {8000, 8000}},
+      {"a BMP header claiming 10000 x 10000", BMP_Declarado(10000, 10000), Fallo::Demasiados_Pixeles,
+       {10000, 10000}},
+      {"a PNG header claiming 30000 x 30000", PNG_Declarado(30000, 30000), Fallo::Demasiados_Pixeles,
+       {30000, 30000}},
+      {"text", "esto no es una imagen", Fallo::No_Imagen, {}},
+      {"a JPEG's first bytes and nothing else", "\xFF\xD8\xFF\xE0 y nada m\xE1s", Fallo::No_Imagen, {}},
+  };
+}
+
+TEST(Imagen_Acotada, SeLeeAlTamanoDeSuLugarYElVeredictoNoDependeDeEl) {
+  for (const Caso_Imagen& c : Casos()) {
+    for (const QSize caja : {QSize(1, 1), QSize(64, 64), Caja_Puntos(90, 62), QSize(2000, 1000)}) {
+      SCOPED_TRACE(std::string(c.caso) + ", read for " + std::to_string(caja.width()) + " x " +
+                   std::to_string(caja.height()));
+      const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, caja);
+      EXPECT_EQ(leida.fallo, c.fallo);
+      if (!c.tamano.isEmpty()) {
+        EXPECT_EQ(leida.tamano, c.tamano);
+      }
+      if (!leida) {
+        EXPECT_TRUE(leida.imagen.isNull());
+        continue;
+      }
+      // It covers the place, and no more: one side fits it, unless the picture is smaller still.
+      const QSize tam = leida.imagen.size();
+      EXPECT_LE(tam.width(), c.tamano.width());
+      EXPECT_LE(tam.height(), c.tamano.height());
+      EXPECT_GE(tam.width(), std::min(caja.width(), c.tamano.width()));
+      EXPECT_GE(tam.height(), std::min(caja.height(), c.tamano.height()));
+      if (tam != c.tamano) {
+        EXPECT_TRUE(tam.width() <= caja.width() + 1 || tam.height() <= caja.height() + 1);
+      }
+    }
+  }
+}
+
+TEST(Imagen_Acotada, UnaFotoReducidaConservaSusColores) {
+  // The gradient runs from no red on the left to full red on the right, from no green at the top
+  // to full green at the bottom.
+  const Imagen_Acotada leida = Decodificar_Imagen_Acotada(JPEG_Prueba(7296, 5472), QSize(200, 150));
+  ASSERT_TRUE(leida);
+  const QImage& i = leida.imagen;
+  const QColor arriba_izquierda = i.pixelColor(1, 1), abajo_derecha = i.pixelColor(i.width() - 2, i.height() - 2);
+  EXPECT_LT(arriba_izquierda.red(), 16);
+  EXPECT_LT(arriba_izquierda.green(), 16);
+  EXPECT_GT(abajo_derecha.red(), 240);
+  EXPECT_GT(abajo_derecha.green(), 240);
+  EXPECT_NEAR(abajo_derecha.blue(), 0x80, 12);
+}
+
+TEST(Imagen_Acotada, LeerCuestaLaMemoriaDelLugarNoLaDeSuCabecera) {
+  Carpeta_Prueba carpeta;
+  for (const Caso_Imagen& c : Casos()) {
+    SCOPED_TRACE(c.caso);
+    const std::string ruta = carpeta.Fichero("imagen");
+    ASSERT_TRUE(Escribir_Bytes(ruta, c.bytes));
+    const Coste_Lectura coste = Medir_Lectura(
+        [&] { return int(Leer_Imagen_Acotada(ruta, Caja_Puntos(144, 90), size_t{10} << 20).fallo); },
+        Memoria_Lectura);
+    EXPECT_TRUE(coste.terminada) << coste.fallo;
+    EXPECT_EQ(coste.resultado, int(c.fallo));
+  }
+}
+
+TEST(Imagen_Acotada, UnFicheroQueNoSeLeeDiceElPorQue) {
+  Carpeta_Prueba carpeta;
+  const std::string grande = carpeta.Fichero("grande.jpg");
+  ASSERT_TRUE(Crear_Fichero_Disperso(grande, (size_t{10} << 20) + 1));
+  const Imagen_Acotada demasiado = Leer_Imagen_Acotada(grande, QSize(64, 64), size_t{10} << 20);
+  EXPECT_EQ(demasiado.fallo, Fallo::Fichero);
+  EXPECT_EQ(demasiado.error, EFBIG);
+  const Imagen_Acotada falta = Leer_Imagen_Acotada(carpeta.Fichero("falta.jpg"), QSize(64, 64), size_t{10} << 20);
+  EXPECT_EQ(falta.fallo, Fallo::Fichero);
+  EXPECT_EQ(falta.error, ENOENT);
+}
+
+// The places of the office layers: a judged-good picture goes in reduced to its place, and one
+// with more pixels than are ever read is refused there too, for the same reason.
+TEST(Imagen_Acotada, ElLibroYElDocumentoLaLeenAlTamanoDeSuLugar) {
+  Carpeta_Prueba carpeta;
+  const std::string foto = carpeta.Fichero("foto.jpg"), mentira = carpeta.Fichero("mentira.jpg");
+  ASSERT_TRUE(Escribir_Bytes(foto, JPEG_Prueba(7296, 5472)));
+  ASSERT_TRUE(Escribir_Bytes(mentira, JPEG_Con_Tamano(JPEG_Prueba(16, 16), 30000, 30000)));
+
+  Excel::Application excel = Excel::Crear_Aplicacion({.carpeta_libros = carpeta.Ruta()});
+  Excel::Workbook libro = excel.Workbooks().Add();
+  const Excel::Shapes formas = libro.Worksheets().Item(1).Shapes();
+  formas.AddPicture(foto, true, true, 0, 0, 144, 90);
+  EXPECT_EQ(Error_De([&] { formas.AddPicture(mentira, true, true, 0, 0, 144, 90); }), Clase_Error::Limite);
+  const auto& colocadas = libro.Modelo().hojas.front()->formas;
+  ASSERT_EQ(colocadas.size(), 1u);
+  const QSize lugar = Caja_Puntos(144, 90);
+  EXPECT_LE(colocadas[0].ancho_px, lugar.width() + 1);
+  EXPECT_GE(colocadas[0].ancho_px, lugar.width());
+  EXPECT_EQ(colocadas[0].ancho, 144);
+
+  Word::Documento documento = Word::Abrir(std::string(QUELTO_CARPETA_PLANTILLAS) + "Plantilla_TDT.docx");
+  EXPECT_EQ(Error_De([&] { documento.Anhadir_Imagen_Pie(mentira, 0, -65, 90, 62); }), Clase_Error::Limite);
+  documento.Anhadir_Imagen_Pie(foto, 0, -65, 90, 62);
+  const std::string informe = carpeta.Fichero("informe.docx");
+  documento.Guardar(informe);
+  // The footer's picture is the photograph reduced to the footer's place, as a PNG.
+  const std::string png = Inspeccion_Xlsx(informe).Parte("word/media/logotipo1.png");
+  QImage puesta;
+  ASSERT_TRUE(puesta.loadFromData(reinterpret_cast<const uchar*>(png.data()), qsizetype(png.size())));
+  const QSize pie = Caja_Puntos(90, 62);
+  EXPECT_TRUE(puesta.width() <= pie.width() + 1 || puesta.height() <= pie.height() + 1);
+  EXPECT_GE(puesta.width(), pie.width());
+  EXPECT_GE(puesta.height(), pie.height());
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "Imagenes_Prueba.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <tuple>
+#include <vector>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+namespace {
+
+void Entero_BE(std::string& s, uint32_t v, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) s += char((v >> (8 * i)) & 0xFF);
+}
+void Entero_LE(std::string& s, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xFF);
+}
+
+uint32_t Crc32(const std::string& datos) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : datos) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string Trozo_PNG(const std::string& tipo, const std::string& datos) {
+  std::string s;
+  Entero_BE(s, uint32_t(datos.size()), 4);
+  s += tipo + datos;
+  Entero_BE(s, Crc32(tipo + datos), 4);
+  return s;
+}
+
+}  // namespace
+
+const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo) {
+  static std::map<std::tuple<int, int, bool>, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace({ancho, alto, progresivo});
+  if (!nuevo) return i->second;
+  unsigned char* buffer = nullptr;
+  unsigned long tamano = 0;
+  jpeg_compress_struct info;
+  jpeg_error_mgr errores;
+  info.err = jpeg_std_error(&errores);
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &tamano);
+  info.image_width = JDIMENSION(ancho);
+  info.image_height = JDIMENSION(alto);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 75, TRUE);
+  if (progresivo) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> fila(size_t(ancho) * 3);
+  while (info.next_scanline < info.image_height) {
+    const int y = int(info.next_scanline);
+    for (int x = 0; x < ancho; ++x) {
+      fila[3 * x] = JSAMPLE(255 * x / std::max(1, ancho - 1));
+      fila[3 * x + 1] = JSAMPLE(255 * y / std::max(1, alto - 1));
+      fila[3 * x + 2] = 0x80;
+    }
+    JSAMPROW p = fila.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  i->second.assign(reinterpret_cast<const char*>(buffer), tamano);
+  std::free(buffer);
+  return i->second;
+}
+
+std::string JPEG_Con_Tamano(std::string jpeg, int ancho, int alto) {
+  // Markers from the start of image on: each segment is FF, its code, a two-byte length.
+  for (size_t p = 2; p + 9 < jpeg.size();) {
+    if (uint8_t(jpeg[p]) != 0xFF) break;
+    const uint8_t codigo = uint8_t(jpeg[p + 1]);
+    const size_t largo = size_t(uint8_t(jpeg[p + 2])) << 8 | uint8_t(jpeg[p + 3]);
+    if (codigo >= 0xC0 && codigo <= 0xCF && codigo != 0xC4 && codigo != 0xC8 && codigo != 0xCC) {
+      std::string tam;
+      Entero_BE(tam, uint32_t(alto), 2);
+      Entero_BE(tam, uint32_t(ancho), 2);
+      jpeg.replace(p + 5, 4, tam);
+      return jpeg;
+    }
+    p += 2 + largo;
+  }
+  return jpeg;
+}
+
+std::string BMP_Declarado(int ancho, int alto) {
+  // File header, BITMAPINFOHEADER, a palette of two colours, then RLE8's end of bitmap.
+  const uint32_t paleta = 2 * 4, inicio = 14 + 40 + paleta;
+  std::string pixeles("\x00\x01", 2);
+  std::string s = "BM";
+  Entero_LE(s, inicio + uint32_t(pixeles.size()), 4);
+  Entero_LE(s, 0, 4);
+  Entero_LE(s, inicio, 4);
+  Entero_LE(s, 40, 4);
+  Entero_LE(s, uint32_t(ancho), 4);
+  Entero_LE(s, uint32_t(alto), 4);
+  Entero_LE(s, 1, 2);   // planes
+  Entero_LE(s, 8, 2);   // bits per pixel
+  Entero_LE(s, 1, 4);   // BI_RLE8
+  Entero_LE(s, uint32_t(pixeles.size()), 4);
+  Entero_LE(s, 2835, 4);
+  Entero_LE(s, 2835, 4);
+  Entero_LE(s, 2, 4);   // colours used
+  Entero_LE(s, 0, 4);
+  Entero_LE(s, 0x00000000, 4);
+  Entero_LE(s, 0x00FFFFFF, 4);
+  return s + pixeles;
+}
+
+std::string PNG_Declarado(int ancho, int alto) {
+  std::string ihdr;
+  Entero_BE(ihdr, uint32_t(ancho), 4);
+  Entero_BE(ihdr, uint32_t(alto), 4);
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
+  // A zlib stream of one empty stored block: far fewer pixels than the header states.
+  const std::string idat("\x78\x01\x01\x00\x00\xFF\xFF\x00\x00\x00\x01", 11);
+  return std::string("\x89PNG\r\n\x1A\n", 8) + Trozo_PNG("IHDR", ihdr) + Trozo_PNG("IDAT", idat) +
+         Trozo_PNG("IEND", "");
+}
+
+bool Escribir_Bytes(const std::string& ruta, const std::string& bytes) {
+  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), std::streamsize(bytes.size()));
+  return bool(f.flush());
+}
+
+std::vector<Logo_Usuario> Logos_Usuario() {
+  const auto bytes = [](std::string datos) {
+    return [datos](const std::string& ruta) { return Escribir_Bytes(ruta, datos); };
+  };
+  return {
+      {"a camera's photograph of 40 megapixels", bytes(JPEG_Prueba(7296, 5472)), ""},
+      {"a JPEG of 16 x 16 whose header claims 12000 x 12000", bytes(JPEG_Con_Tamano(JPEG_Prueba(16, 16), 12000, 12000)),
+       ""},
+      {"a JPEG of 16 x 16 whose header claims 30000 x 30000", bytes(JPEG_Con_Tamano(JPEG_Prueba(16, 16), 30000, 30000)),
+       "has too many pixels (30000 x 30000)"},
+      {"a camera's picture of 19.7 MB",
+       [](const std::string& ruta) {
+         // A picture's start, then a hole up to its size: no room taken on the disk.
+         if (!Escribir_Bytes(ruta, JPEG_Prueba(64, 48))) return false;
+         std::error_code error;
+         std::filesystem::resize_file(ruta, 19'700'000, error);
+         return !error;
+       },
+       "is larger than 10 MB"},
+  };
+}

@@ -1,0 +1,30 @@
+// Picture files built by code for the tests of the logo and of every place a picture goes: real
+// JPEGs of any size written by libjpeg, and files whose header claims a size their bytes do not
+// hold (a JPEG frame header rewritten, a BMP or a PNG header alone).
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+// A JPEG of `ancho` x `alto` pixels, a colour gradient, baseline or progressive, written row by
+// row (a 40-megapixel picture costs a row of memory). The same picture is made once a run.
+const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo = false);
+// `jpeg` with its frame header stating `ancho` x `alto`: the bytes still hold the pixels they held.
+std::string JPEG_Con_Tamano(std::string jpeg, int ancho, int alto);
+// An 8-bit run-length BMP header of `ancho` x `alto` and the end of its pixels right after it.
+std::string BMP_Declarado(int ancho, int alto);
+// A PNG whose header states `ancho` x `alto`, with a few bytes of pixels.
+std::string PNG_Declarado(int ancho, int alto);
+
+// Writes the bytes to `ruta`, replacing it; false when it cannot.
+bool Escribir_Bytes(const std::string& ruta, const std::string& bytes);
+
+// The logos users have, for the tests of every place a logo goes: each case writes its file to a
+// path, and says why the program leaves it out (the reason of the notice, in English), or nothing
+// when the logo goes in.
+struct Logo_Usuario {
+  const char* caso;
+  std::function<bool(const std::string&)> escribir;
+  std::string motivo;
+};
+std::vector<Logo_Usuario> Logos_Usuario();
