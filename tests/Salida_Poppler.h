@@ -35,3 +35,12 @@ inline std::vector<QSize> Imagenes_Pdf(const QString& pdf) {
   }
   return tamanos;
 }
+
+// The pictures of a printout wider than `ancho` pixels: the logo of each page, not the verdict
+// pictures or the footer's.
+inline std::vector<QSize> Imagenes_Pdf_Mayores(const QString& pdf, int ancho) {
+  std::vector<QSize> mayores;
+  for (const QSize& t : Imagenes_Pdf(pdf))
+    if (t.width() > ancho) mayores.push_back(t);
+  return mayores;
+}

@@ -374,11 +374,7 @@ TEST_F(Exportar_Certificacion, LosLogosDeLosUsuariosEnElInforme) {
     if (tomado)
       EXPECT_EQ(mensajes, std::vector<std::string>{Generado});
     else
-      EXPECT_EQ(mensajes, (std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
-                                                        logo.motivo +
-                                                        ".\nAnother one can be chosen in Configure personal "
-                                                        "information.",
-                                                    Generado}));
+      EXPECT_EQ(mensajes, (std::vector<std::string>{Aviso_Logo_Prueba(Fichero_Logo, logo.motivo), Generado}));
     ASSERT_TRUE(Existe(destino));
     Lector_Zip zip = Lector_Zip::De_Fichero(destino, {});
     std::vector<std::string> pie;

@@ -229,9 +229,7 @@ TEST_F(Prueba_Libro, LosLogosDeLosUsuariosEnElLibroCompleto) {
     if (entra)
       EXPECT_TRUE(avisos.empty());
     else
-      EXPECT_EQ(avisos, std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
-                                                 logo.motivo + ".\nAnother one can be chosen in Configure "
-                                                 "personal information."});
+      EXPECT_EQ(avisos, std::vector<std::string>{Aviso_Logo_Prueba(Fichero_Logo, logo.motivo)});
   }
 }
 

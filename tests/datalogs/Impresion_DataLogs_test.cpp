@@ -13,10 +13,10 @@
 #include "Coste_Lectura.h"
 #include "Decodificador_DataLogs.h"
 #include "Entorno_DataLogs.h"
-#include "Imagenes_Prueba.h"
 #include "Impresion_DataLogs.h"
 #include "Impresora_Qt.h"
 #include "Lienzo_Grabado.h"
+#include "Logo_Impreso.h"
 #include "Pagina_Impresion.h"
 #include "Salida_Poppler.h"
 #include "Tablas_DataLogs.h"
@@ -638,29 +638,7 @@ TEST_F(Impresion_DataLogs, Los_Logos_De_Los_Usuarios_En_El_Informe_Impreso) {
     Guion.Limpiar();
     Guion.Responder_Fichero(pdf);
     V->ImprimirExecute();
-    QString info;
-    ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, info));
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << info.toStdString();
-    // The logo is the one large picture of a page (the verdict and footer pictures are small).
-    int logos = 0;
-    std::string tamanos;
-    for (const QSize& imagen : Imagenes_Pdf(QString::fromStdString(pdf))) {
-      EXPECT_LT(imagen.width(), 3000);
-      if (imagen.width() > 500) ++logos;
-      tamanos += std::to_string(imagen.width()) + "x" + std::to_string(imagen.height()) + " ";
-    }
-    std::vector<std::string> avisos;
-    for (const Llamada_Dialogo& l : Guion.Llamadas())
-      if (l.tipo == Tipo_Dialogo::Caja_Mensaje) avisos.push_back(l.texto);
-    if (logo.motivo.empty()) {
-      EXPECT_EQ(logos, 2) << tamanos;  // one a page
-      EXPECT_TRUE(avisos.empty());
-    } else {
-      EXPECT_EQ(logos, 0);
-      EXPECT_EQ(avisos, std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
-                                                 logo.motivo +
-                                                 ".\nAnother one can be chosen in Configure personal information."});
-    }
+    Comprobar_Logo_Impreso(pdf, 2, logo, Guion);
   }
 }
 

@@ -587,9 +587,8 @@ TEST_F(Hoja_Planes, LosLogosDeLosUsuariosEntranEnCadaHojaOQuedanFueraConSuMotivo
       EXPECT_LE(puesta.width(), 601);
       EXPECT_THAT(Mensajes(), ElementsAre(::testing::StartsWith("file://")));  // the workbook opened
     } else {
-      EXPECT_THAT(Mensajes(), ElementsAre("The logo has been left out.\nThe file " + Fichero_Logo + " " + logo.motivo +
-                                              ".\nAnother one can be chosen in Configure personal information.",
-                                          ::testing::StartsWith("file://")));
+      EXPECT_THAT(Mensajes(),
+                  ElementsAre(Aviso_Logo_Prueba(Fichero_Logo, logo.motivo), ::testing::StartsWith("file://")));
     }
   }
 }

@@ -199,8 +199,7 @@ TEST_F(Exportar_GraphLogs, LosLogosDeLosUsuariosEnElLibro) {
       EXPECT_TRUE(Cajas().empty());
     } else {
       EXPECT_EQ(logos, 0u);
-      EXPECT_THAT(Cajas(), ElementsAre(": The logo has been left out.\nThe file " + Fichero_Logo + " " + logo.motivo +
-                                       ".\nAnother one can be chosen in Configure personal information."));
+      EXPECT_THAT(Cajas(), ElementsAre(": " + Aviso_Logo_Prueba(Fichero_Logo, logo.motivo)));
     }
   }
   Fichero_Logo.clear();

@@ -10,10 +10,10 @@
 
 #include "Campos_Grafica.h"
 #include "Entorno_Ventana_GraphLogs.h"
-#include "Imagenes_Prueba.h"
 #include "Impresion_GraphLogs.h"
 #include "Salida_Poppler.h"
 #include "Lienzo_Grabado.h"
+#include "Logo_Impreso.h"
 #include "Progreso.h"
 #include "Reloj.h"
 #include "Reloj_Prueba.h"
@@ -452,6 +452,15 @@ class Impresion_Ventana_GraphLogs : public Prueba_GraphLogs {
     }
     glogs.push_back(GLog(nombre, claves));
   }
+  // Two graph logs, "Tejado" of two graphs and "Sotano" of one, all marked: two pages.
+  void Abrir_Tejado_Y_Sotano() {
+    std::vector<glogs_prueba::GLog> glogs;
+    std::vector<glogs_prueba::Grafica> graficas;
+    Anadir(glogs, graficas, "Tejado", 2, 1);
+    Anadir(glogs, graficas, "Sotano", 1, 20);
+    Abrir(glogs, graficas);
+    Marcar_Todo();
+  }
 
  private:
   Reloj_Prueba reloj_;
@@ -539,12 +548,7 @@ TEST_F(Impresion_Ventana_GraphLogs, Un_Fallo_Termina_El_Trabajo_Con_Error) {
 
 TEST_F(Impresion_Ventana_GraphLogs, Impreso_A_PDF_Por_El_Dialogo) {
   if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
-  std::vector<glogs_prueba::GLog> glogs;
-  std::vector<glogs_prueba::Grafica> graficas;
-  Anadir(glogs, graficas, "Tejado", 2, 1);
-  Anadir(glogs, graficas, "Sotano", 1, 20);
-  Abrir(glogs, graficas);
-  Marcar_Todo();
+  Abrir_Tejado_Y_Sotano();
   const std::string pdf = Carpeta + "graficas.pdf";
   Guion.Responder_Fichero(pdf);
   V->ImprimirExecute();
@@ -567,39 +571,12 @@ TEST_F(Impresion_Ventana_GraphLogs, Los_Logos_De_Los_Usuarios_En_El_Informe_Impr
     Fichero_Logo = Carpeta + "ArchivoLOGO.JPG";
     ASSERT_TRUE(logo.escribir(Fichero_Logo));
     Sin_Logo = 0;
-    std::vector<glogs_prueba::GLog> glogs;
-    std::vector<glogs_prueba::Grafica> graficas;
-    Anadir(glogs, graficas, "Tejado", 2, 1);
-    Anadir(glogs, graficas, "Sotano", 1, 20);
-    Abrir(glogs, graficas);
-    Marcar_Todo();
+    Abrir_Tejado_Y_Sotano();
     const std::string pdf = Carpeta + "graficas.pdf";
     Guion.Limpiar();
     Guion.Responder_Fichero(pdf);
     V->ImprimirExecute();
-    QString paginas;
-    ASSERT_TRUE(Salida_Poppler("pdfinfo", {QString::fromStdString(pdf)}, paginas));
-    EXPECT_TRUE(paginas.contains(QRegularExpression("Pages:\\s+2\\b"))) << paginas.toStdString();
-    // The logo is the one large picture of a page (the verdict and footer pictures are small).
-    int logos = 0;
-    std::string tamanos;
-    for (const QSize& imagen : Imagenes_Pdf(QString::fromStdString(pdf))) {
-      EXPECT_LT(imagen.width(), 3000);
-      if (imagen.width() > 500) ++logos;
-      tamanos += std::to_string(imagen.width()) + "x" + std::to_string(imagen.height()) + " ";
-    }
-    std::vector<std::string> avisos;
-    for (const Llamada_Dialogo& l : Guion.Llamadas())
-      if (l.tipo == Tipo_Dialogo::Caja_Mensaje) avisos.push_back(l.texto);
-    if (logo.motivo.empty()) {
-      EXPECT_EQ(logos, 2) << tamanos;  // one a page
-      EXPECT_TRUE(avisos.empty());
-    } else {
-      EXPECT_EQ(logos, 0);
-      EXPECT_EQ(avisos, std::vector<std::string>{"The logo has been left out.\nThe file " + Fichero_Logo + " " +
-                                                 logo.motivo +
-                                                 ".\nAnother one can be chosen in Configure personal information."});
-    }
+    Comprobar_Logo_Impreso(pdf, 2, logo, Guion);
   }
   Fichero_Logo.clear();
 }

@@ -157,3 +157,8 @@ std::vector<Logo_Usuario> Logos_Usuario() {
        "is larger than 10 MB"},
   };
 }
+
+std::string Aviso_Logo_Prueba(const std::string& fichero, const std::string& motivo) {
+  return "The logo has been left out.\nThe file " + fichero + " " + motivo +
+         ".\nAnother one can be chosen in Configure personal information.";
+}

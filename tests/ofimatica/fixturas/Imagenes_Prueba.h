@@ -28,3 +28,5 @@ struct Logo_Usuario {
   std::string motivo;
 };
 std::vector<Logo_Usuario> Logos_Usuario();
+// The one notice of a logo left out, as the program gives it in English.
+std::string Aviso_Logo_Prueba(const std::string& fichero, const std::string& motivo);
