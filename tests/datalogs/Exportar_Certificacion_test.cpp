@@ -369,6 +369,9 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
   const std::string cabecera_rota = "<w:hdr " + w + ">\n<w:p><w:r><w:t>{Linea1}</w:t></w:r>\n</w:hdr>";
   const std::string pie_roto = "<w:ftr " + w + ">\n<w:p>\n</w:ftr>";
   const std::string documento = Lector_Zip::De_Memoria(original, "plantilla").Leer("word/document.xml");
+  const std::string pie = Lector_Zip::De_Memoria(original, "plantilla").Leer("word/footer1.xml");
+  const std::string gemelo = Con_Parte_Delante(Con_Pie_Movido(original, "word/footer1.ftr", pie_roto),
+                                               "word/footer1.ftr", "word/Footer1.ftr", pie);
   struct Caso {
     const char* nombre;
     const char* idioma;
@@ -392,6 +395,15 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
       {"the page footer in word/footer1.ftr, typed as octets, not well-formed, with no logo", "es",
        Con_Pie_Movido(original, "word/footer1.ftr", pie_roto), false,
        "La parte word/footer1.ftr de la plantilla no es XML bien formado (l\xEDnea 3)."},
+      {"the page footer in word/footer1.ftr, not well-formed, its relationship's type spelled .../Footer", "es",
+       Con_Tipo_Pie(Con_Pie_Movido(original, "word/footer1.ftr", pie_roto), "Footer"), false,
+       "La parte word/footer1.ftr de la plantilla no es XML bien formado (l\xEDnea 3)."},
+      {"the page footer in word/footer1.ftr, not well-formed, a whole twin word/Footer1.ftr before it", "es", gemelo,
+       false, "La parte word/footer1.ftr de la plantilla tiene el nombre de otra parte, salvo may\xFAsculas y min\xFAsculas."},
+      {"the same, in English", "en", gemelo, false,
+       "The part word/footer1.ftr of the template has the name of another part but for capitals."},
+      {"empty parts whose data run on over the later parts", "es", Con_Partes_Solapadas(original, 100, 2 << 20), false,
+       "La parte word/vacia0.bin de la plantilla est\xE1 da\xF1" "ada."},
       {"the styles, which the report never reads, not well-formed", "es",
        Con_Parte(original, "word/styles.xml", "<w:styles " + w + "><w:style>"), false,
        "La parte word/styles.xml de la plantilla no es XML bien formado (l\xEDnea 1)."},
