@@ -213,7 +213,7 @@ std::vector<Entrada_Zip> Leer_Directorio(const Bytes_Paquete& b, const Fin_Zip& 
   // A packed part takes at most a little more than unpacked (deflate's stored blocks).
   const uint64_t maximo_comprimido = Mas(Mas(limites.por_parte, limites.por_parte / 1024), 1024);
   std::vector<Entrada_Zip> entradas;
-  entradas.reserve(size_t(fin.partes));
+  entradas.reserve(size_t(std::min(fin.partes, fin.tamano / LARGO_CENTRAL)));
   uint64_t declarado = 0;
   for (size_t p = 0; p < directorio.size();) {
     if (entradas.size() == fin.partes) danado("its central directory holds more parts than its end record states");
