@@ -91,9 +91,10 @@ void Comprobar_Nombres_Partes(const Lector_Zip& zip, const std::string& fichero)
     for (char& c : clave)
       if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     if (!vistos.insert(std::move(clave)).second)
-      throw Error_Ofimatica(Clase_Error::Formato,
-                            fichero + ": the part " + nombre + " has the name of another part but for the case of its letters",
-                            {Causa_Rechazo::Nombre_Repetido, fichero, nombre});
+      throw Error_Ofimatica(
+          Clase_Error::Formato,
+          fichero + ": the part " + nombre + " has the name of another part but for the case of its letters",
+          {Causa_Rechazo::Nombre_Repetido, fichero, nombre});
   }
 }
 

@@ -266,7 +266,8 @@ std::vector<Entrada_Zip> Leer_Directorio(const Bytes_Paquete& b, const Fin_Zip& 
   // In the order of their places in the file, each part's data end before the next part begins.
   std::vector<size_t> orden(entradas.size());
   std::iota(orden.begin(), orden.end(), size_t{0});
-  std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return entradas[a].cabecera < entradas[b].cabecera; });
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&](size_t a, size_t b) { return entradas[a].cabecera < entradas[b].cabecera; });
   for (size_t i = 1; i < orden.size(); ++i) {
     const Entrada_Zip& antes = entradas[orden[i - 1]];
     const Entrada_Zip& despues = entradas[orden[i]];

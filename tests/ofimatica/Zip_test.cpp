@@ -295,7 +295,8 @@ TEST(Zip, UnPaqueteSeJuzgaPorLoQueGuardaDeVerdad) {
   std::string dos_finales = doble.Bytes();
   {
     const std::string fin = dos_finales.substr(dos_finales.size() - 22);
-    const uint32_t desde = uint8_t(fin[16]) | uint8_t(fin[17]) << 8 | uint8_t(fin[18]) << 16 | uint32_t(uint8_t(fin[19])) << 24;
+    const uint32_t desde =
+        uint8_t(fin[16]) | uint8_t(fin[17]) << 8 | uint8_t(fin[18]) << 16 | uint32_t(uint8_t(fin[19])) << 24;
     const std::string directorio = dos_finales.substr(desde, dos_finales.size() - 22 - desde);
     // The copy of the directory begins where the first record's comment does.
     std::string segundo = fin;
@@ -315,13 +316,16 @@ TEST(Zip, UnPaqueteSeJuzgaPorLoQueGuardaDeVerdad) {
     Causa_Rechazo causa;
     const char* parte;  // the part named; "" for the package as a whole
   } casos[] = {
-      {"data that run on over the next part", solapada.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado, "a.xml"},
-      {"two entries of one local header", misma_cabecera.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado, "a.xml"},
+      {"data that run on over the next part", solapada.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado,
+       "a.xml"},
+      {"two entries of one local header", misma_cabecera.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado,
+       "a.xml"},
       {"data that run on into the directory", hasta_directorio.Bytes(), nullptr, Clase_Error::Formato,
        Causa_Rechazo::Danado, "b.xml"},
       {"a local header where there is none", sin_cabecera.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado,
        "b.xml"},
-      {"bytes after a deflate stream", con_cola.Bytes(), "cola.xml", Clase_Error::Formato, Causa_Rechazo::Danado, "cola.xml"},
+      {"bytes after a deflate stream", con_cola.Bytes(), "cola.xml", Clase_Error::Formato, Causa_Rechazo::Danado,
+       "cola.xml"},
       {"a stored part longer than it unpacks to", guardada_larga.Bytes(), nullptr, Clase_Error::Formato,
        Causa_Rechazo::Danado, "guardada.bin"},
       {"a packed size beyond the part's limit", comprimida_enorme.Bytes(), nullptr, Clase_Error::Limite,
