@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 # and print dialogs) in the interface's language; openssl makes the certificates of the tests'
 # HTTPS update service.
 PAQUETES=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libjpeg-dev libgtest-dev libgmock-dev libxlsxwriter-dev libzip-dev libfreexl-dev
+          libjpeg-dev libgtest-dev libgmock-dev libxlsxwriter-dev libzip-dev zlib1g-dev libfreexl-dev
           libxml2-utils python3-docx qt6-webengine-dev poppler-utils fonts-liberation2
           desktop-file-utils shared-mime-info qt6-translations-l10n openssl)
 

@@ -47,6 +47,9 @@ enum class Causa_Rechazo {
   Anidamiento,       // a part whose elements nest deeper than the layer reads
   Atributos,         // a part with an element of more attributes than the layer reads
   Demasiado_Grande,  // a part, the package or the trees of its parts beyond the layer's bounds
+  Demasiadas_Partes, // a package that states more parts than the layer reads, or a central directory
+                     // larger than its parts take
+  Nombre_Repetido,   // a part whose name another part has, but for the case of its letters
   Codificacion,      // a part in an encoding that cannot be read
   Tablas,            // the document lacks a table, row, column or cell it was asked for
   Sin_Marcador,      // a part lacks a placeholder its caller fills (`marcador` names it)

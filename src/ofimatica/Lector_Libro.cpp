@@ -192,6 +192,7 @@ std::shared_ptr<Libro> Leer_Libro(const std::string& ruta) {
 }
 
 static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& ruta) {
+  Comprobar_Nombres_Partes(zip, ruta);
   std::string libro_parte;
   for (const auto& r : Leer_Relaciones(zip, ""))
     if (Es_Relacion(r, "officeDocument") && !r.externa) libro_parte = r.destino;

@@ -85,8 +85,19 @@ constexpr const char* Relaciones_Xml[] = {
 
 bool Relacion_Xml(const Relacion_Ooxml& r) {
   for (const char* tipo : Relaciones_Xml)
-    if (Es_Relacion(r, tipo)) return true;
+    if (Es_Relacion_Sin_Mayusculas(r, tipo)) return true;
   return false;
+}
+
+// The relationship ids of every header and footer the document's sections name, of every kind,
+// wherever a section's properties stand.
+void Ids_Encabezados_Pies(const Nodo_Xml* n, std::set<std::string>& ids) {
+  if (n->tipo != Nodo_Xml::Tipo::Elemento) return;
+  if (n->Es(W_NS, "headerReference") || n->Es(W_NS, "footerReference")) {
+    ids.insert(n->Atributo(R_NS, "id").toStdString());
+    return;
+  }
+  for (const auto& h : n->hijos) Ids_Encabezados_Pies(h.get(), ids);
 }
 
 // The part whose relationships a part holds: "word/_rels/document.xml.rels" -> "word/document.xml",
@@ -187,6 +198,8 @@ Paquete_Docx Paquete_Docx::Abrir(const std::string& ruta) {
   p.ruta_ = ruta;
   p.zip_ = std::make_unique<Lector_Zip>(
       Lector_Zip::De_Fichero(ruta, {.por_parte = MAXIMO_PARTE, .total = MAXIMO_TOTAL, .partes = 10000}));
+  // Parts are found by their names whatever their case, as a word processor finds them.
+  Comprobar_Nombres_Partes(*p.zip_, ruta);
   std::set<std::string> vistas;
   for (const auto& nombre : p.zip_->Nombres()) {
     if (nombre.empty() || nombre.back() == '/' || !vistas.insert(nombre).second) continue;
@@ -230,6 +243,15 @@ std::vector<bool> Paquete_Docx::Nombradas_Xml(const std::unordered_map<std::stri
       auto n = por_nombre.find(Minusculas(r.destino));
       if (n != por_nombre.end()) xml[n->second] = true;
     }
+  }
+  // A word processor reads the headers and footers through the ids the sections name, whatever
+  // type their relationships state.
+  std::set<std::string> ids;
+  Ids_Encabezados_Pies(Principal().Raiz(), ids);
+  for (const auto& r : Relaciones_De(principal_)) {
+    if (r.externa || !ids.count(r.id)) continue;
+    auto n = por_nombre.find(Minusculas(r.destino));
+    if (n != por_nombre.end()) xml[n->second] = true;
   }
   return xml;
 }

@@ -5,15 +5,17 @@
 // holding it, atomically over the target.
 //
 // The file is never written: a template stays as it was. A package over 20 MB unpacked, or with a
-// part over 10 MB, is refused (Limite); so is one that is no zip, has no main document part or
-// whose main part is not a word-processor document (Formato). Every part is read through on
-// opening (a damaged one is refused), and every XML part is checked then, whether it is ever read
-// or not, since saving copies it into the report: the content types, every part a relationship
-// names as one a word processor reads as XML (Relaciones_Xml: headers, footers, styles,
-// settings, ...), and every part whose content type ("+xml", "application/xml", "text/xml") or
-// name (".xml", ".rels") says XML, with the linear reader's bounds and no tree kept. Every refusal
-// of the package, whenever its part is first read, names the file, the part and the cause
-// (Error_Ofimatica::Rechazo).
+// part over 10 MB or more than 10,000 parts, is refused (Limite); so is one that is no zip, has
+// two parts whose names differ only in case, has no main document part or whose main part is not
+// a word-processor document (Formato). Every part is read through on opening (a damaged one is
+// refused), and every XML part is checked then, whether it is ever read or not, since saving
+// copies it into the report: the content types, every part a relationship names as one a word
+// processor reads as XML (Relaciones_Xml: headers, footers, styles, settings, ..., whatever the
+// case of the type's letters), every header and footer the document's sections name by their
+// relationships' ids, whatever type those state, and every part whose content type ("+xml",
+// "application/xml", "text/xml") or name (".xml", ".rels") says XML, with the linear reader's
+// bounds and no tree kept. Every refusal of the package, whenever its part is first read, names
+// the file, the part and the cause (Error_Ofimatica::Rechazo).
 #pragma once
 #include <memory>
 #include <optional>

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <unordered_set>
+
 #include "Error_Ofimatica.h"
 
 std::string Parte_Relaciones(const std::string& parte) {
@@ -73,6 +75,27 @@ std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std:
 bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre) {
   std::string fin = std::string("/") + nombre;
   return r.tipo.size() >= fin.size() && r.tipo.compare(r.tipo.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+bool Es_Relacion_Sin_Mayusculas(const Relacion_Ooxml& r, const char* nombre) {
+  const std::string fin = std::string("/") + nombre;
+  return r.tipo.size() >= fin.size() && strcasecmp(r.tipo.c_str() + r.tipo.size() - fin.size(), fin.c_str()) == 0;
+}
+
+void Comprobar_Nombres_Partes(const Lector_Zip& zip, const std::string& fichero) {
+  std::unordered_set<std::string> vistos;
+  vistos.reserve(zip.Nombres().size());
+  for (const std::string& nombre : zip.Nombres()) {
+    if (nombre.empty() || nombre.back() == '/') continue;
+    std::string clave = nombre;
+    for (char& c : clave)
+      if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (!vistos.insert(std::move(clave)).second)
+      throw Error_Ofimatica(
+          Clase_Error::Formato,
+          fichero + ": the part " + nombre + " has the name of another part but for the case of its letters",
+          {Causa_Rechazo::Nombre_Repetido, fichero, nombre});
+  }
 }
 
 namespace {

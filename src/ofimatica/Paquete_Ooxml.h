@@ -25,6 +25,14 @@ std::vector<Relacion_Ooxml> Leer_Relaciones(Lector_Zip& zip, const std::string& 
 std::vector<Relacion_Ooxml> Leer_Relaciones(const std::string& bytes, const std::string& parte);
 // Whether a relationship type ends with this name ("/worksheet", "/officeDocument").
 bool Es_Relacion(const Relacion_Ooxml& r, const char* nombre);
+// The same whatever the case of the type's letters (".../Footer" as ".../footer").
+bool Es_Relacion_Sin_Mayusculas(const Relacion_Ooxml& r, const char* nombre);
+
+// Part names of a package are one name whatever the case of their ASCII letters, and the package
+// format forbids two parts of one name: readers keyed by name would take one for the other. The
+// second of two such parts is refused (Formato, Nombre_Repetido, naming `fichero` and the part).
+// Folders' entries ("word/") name no part.
+void Comprobar_Nombres_Partes(const Lector_Zip& zip, const std::string& fichero);
 
 // The bounds of a part read through the linear reader: the templates' nesting limit, and far
 // more attributes than an element of a package carries.

@@ -1,9 +1,13 @@
 // Zip packages (.xlsx, .docx) read and written through libzip, with the limits that keep a hostile
 // file from exhausting memory.
 //
-// Reading: open once, then read parts by name. Every size is checked twice: the sizes the archive
-// declares when it is opened, and the bytes actually unpacked while a part is read (a part that
-// lies about its size is cut off at the limit, not trusted).
+// Reading: open once, then read parts by name. A package is judged by what it holds before the
+// archive library indexes it: its end record's count of parts and its central directory's size
+// are bounded first, then the directory is read through once, in order, bounding every part's
+// declared, total and packed sizes, and refusing a part whose data reach into another's, into the
+// directory or past the file. Every size is checked twice: as the directory states it, and as
+// the bytes actually unpacked while a part is read (a part that lies about its size is cut off at
+// the limit, not trusted); a deflated part with bytes after the end of its stream is refused.
 //
 //   Lector_Zip zip = Lector_Zip::De_Fichero(ruta, {.por_parte = 50 << 20, .total = 200 << 20});
 //   if (zip.Existe("xl/workbook.xml")) std::string xml = zip.Leer("xl/workbook.xml");
@@ -37,7 +41,7 @@
 struct Limites_Zip {
   uint64_t por_parte = 50ull << 20;  // bytes of one part, unpacked
   uint64_t total = 200ull << 20;     // bytes of all parts together, unpacked
-  uint64_t partes = 100000;          // number of parts in the archive
+  uint64_t partes = 100000;          // number of parts in the archive, as its end record states
 };
 
 struct Parte_Zip {
@@ -93,8 +97,9 @@ class Escritor_Zip {
   void Anhadir_Sin_Copia(const std::string& nombre, const std::string& bytes);
   // A part of an open package, copied as it is stored there, without unpacking it: deflated or
   // stored as it was; a part packed otherwise (which a word processor may not read) is deflated
-  // on its way. `origen` must stay open until the package is closed; its part was read whole
-  // before (its checksum is not checked again). A part it lacks is a Formato error naming it.
+  // on its way. `origen` must stay open until the package is closed. The part is read whole first
+  // unless it was before (its checksum is not checked again), so that only bytes that are the
+  // part's are copied. A part it lacks is a Formato error naming it.
   void Copiar(Lector_Zip& origen, const std::string& parte);
   // Writes the package and puts it in place of the target; on a failure (a part that cannot be
   // copied, a full disk) a Fichero error, and the target stays as it was.

@@ -14,6 +14,7 @@
 #include "Estructurasdatos.h"
 #include "Excel.h"
 #include "Globales.h"
+#include "Idioma.h"
 #include "Motivo_Lectura.h"
 #include "Nombres_Hojas_Planes.h"
 #include "Numeros.h"
@@ -247,13 +248,17 @@ bool TVentana_PlanesCanales::Importar_Libro(int banda, const std::string& ficher
     libros->Open(fichero);
   } catch (const std::exception& e) {
     // A file that could not even be opened (a FIFO, a device, one far too large, one without
-    // permission) is told why, in the user's words; any other failure as the spreadsheet
-    // program's.
+    // permission), or whose package states more parts than a workbook read may have, is told why,
+    // in the user's words; any other failure as the spreadsheet program's.
     const auto* error = dynamic_cast<const Error_Ofimatica*>(&e);
     const bool sin_abrir = error && error->Rechazo().error != 0 && error->Rechazo().parte.empty();
+    const bool demasiadas = error && error->Rechazo().causa == Causa_Rechazo::Demasiadas_Partes;
     Dialogos_Programa().Caja_Mensaje(
-        sin_abrir ? Fichero_No_Leido(error->Rechazo().fichero, error->Rechazo().error)
-                  : std::string("This application requires Excel 97 or later"),
+        sin_abrir    ? Fichero_No_Leido(error->Rechazo().fichero, error->Rechazo().error)
+        : demasiadas ? Frase_Fichero(error->Rechazo().fichero,
+                                     Texto_Idioma("tiene m\xE1s partes de las que el programa lee",
+                                                  "has more parts than the program reads"))
+                     : std::string("This application requires Excel 97 or later"),
         "Aviso...", Botones_Dialogo::Aceptar, Icono_Dialogo::Stop);
     return false;
   }

@@ -1,7 +1,7 @@
 // quelto-bench-ficheros: the readers of files from elsewhere over the crafted files and over the
 // largest files of each kind they take, each in a process of its own so that its memory is its
 // own, and the plan import of the channel-plan window over workbooks whose one shared text
-// reaches every row or whose one sheet's name is 40 MB. Targets: a workbook (up to 5 MB) read or
+// reaches every row, whose one sheet's name is 40 MB, or of 2.7 million empty parts. Targets: a workbook (up to 5 MB) read or
 // refused, or imported, within 2 s and 300 MB, a settings or profile file (up to 1 MB) loaded or
 // refused within 0.2 s, an update answer within 1 s (also one that never ends, from a local
 // server), a report template opened (and filled and saved, where the case fills it) or refused
@@ -161,7 +161,11 @@ std::vector<Libro_Importado> Libros_Importados() {
           {"40 MB of digits as the frequency of 253 rows", Xlsx_Texto_Compartido(253, 2, std::string(40 << 20, '4')), 253,
            0},
           // Refused for its name, with its notice.
-          {"a 40 MB sheet name", Xlsx_Nombre_Hoja(std::string(40 << 20, 'A')), 0, 0}};
+          {"a 40 MB sheet name", Xlsx_Nombre_Hoja(std::string(40 << 20, 'A')), 0, 0},
+          // Refused from its end record, with its notice, before its parts are indexed.
+          {"2.7 million empty parts, the zip64 end record stating them", Xlsx_Partes_Vacias(2'700'000, true), 0, 0},
+          {"2.7 million empty parts, the end record stating them modulo 65536", Xlsx_Partes_Vacias(2'700'000, false),
+           0, 0}};
 }
 
 // The channel-plan window's import of the workbook, from its button to the error list shown,
@@ -242,7 +246,7 @@ int main(int argc, char** argv) {
   }
   if (!solo.empty()) return fallos ? 1 : 0;
 
-  std::printf("The plan import of workbooks of one huge text (in a window of its own):\n");
+  std::printf("The plan import of workbooks of one huge text or of millions of parts (in a window of its own):\n");
   for (const Libro_Importado& l : Libros_Importados()) {
     const Medida m = Medir_Importacion(l);
     Informar(l.nombre + ": import", l.bytes.size(), m, 2.0, 300);

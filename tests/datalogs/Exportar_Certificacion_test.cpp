@@ -19,6 +19,7 @@
 #include "Unit_word_progress.h"
 #include "Word.h"
 #include "Zip.h"
+#include "Zip_Crudo.h"
 
 using namespace prueba_datalogs;
 
@@ -406,6 +407,16 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
   const std::string cabecera_rota = "<w:hdr " + w + ">\n<w:p><w:r><w:t>{Linea1}</w:t></w:r>\n</w:hdr>";
   const std::string pie_roto = "<w:ftr " + w + ">\n<w:p>\n</w:ftr>";
   const std::string documento = Lector_Zip::De_Memoria(original, "plantilla").Leer("word/document.xml");
+  const std::string pie = Lector_Zip::De_Memoria(original, "plantilla").Leer("word/footer1.xml");
+  // The template's parts and empty ones after them, 10,001 in all: one more than a template may have.
+  Zip_Crudo muchas;
+  {
+    Lector_Zip zip = Lector_Zip::De_Memoria(original, "plantilla");
+    for (const std::string& nombre : zip.Nombres()) muchas.Anhadir(Parte_Cruda::Deflada(nombre, zip.Leer(nombre)));
+    while (muchas.Partes() < 10'001) muchas.Anhadir(Parte_Cruda::Guardada("vacia/" + std::to_string(muchas.Partes()), ""));
+  }
+  const std::string gemelo = Con_Parte_Delante(Con_Pie_Movido(original, "word/footer1.ftr", pie_roto),
+                                               "word/footer1.ftr", "word/Footer1.ftr", pie);
   struct Caso {
     const char* nombre;
     const char* idioma;
@@ -429,6 +440,16 @@ TEST_F(Exportar_Certificacion, UnaPlantillaRechazadaSeNombraConSuParteYSuCausa) 
       {"the page footer in word/footer1.ftr, typed as octets, not well-formed, with no logo", "es",
        Con_Pie_Movido(original, "word/footer1.ftr", pie_roto), false,
        "La parte word/footer1.ftr de la plantilla no es XML bien formado (l\xEDnea 3)."},
+      {"the page footer in word/footer1.ftr, not well-formed, its relationship's type spelled .../Footer", "es",
+       Con_Tipo_Pie(Con_Pie_Movido(original, "word/footer1.ftr", pie_roto), "Footer"), false,
+       "La parte word/footer1.ftr de la plantilla no es XML bien formado (l\xEDnea 3)."},
+      {"the page footer in word/footer1.ftr, not well-formed, a whole twin word/Footer1.ftr before it", "es", gemelo,
+       false, "La parte word/footer1.ftr de la plantilla tiene el nombre de otra parte, salvo may\xFAsculas y min\xFAsculas."},
+      {"the same, in English", "en", gemelo, false,
+       "The part word/footer1.ftr of the template has the name of another part but for capitals."},
+      {"empty parts whose data run on over the later parts", "es", Con_Partes_Solapadas(original, 100, 2 << 20), false,
+       "La parte word/vacia0.bin de la plantilla est\xE1 da\xF1" "ada."},
+      {"10,001 parts", "es", muchas.Bytes(), false, "La plantilla tiene m\xE1s partes de las que el programa lee."},
       {"the styles, which the report never reads, not well-formed", "es",
        Con_Parte(original, "word/styles.xml", "<w:styles " + w + "><w:style>"), false,
        "La parte word/styles.xml de la plantilla no es XML bien formado (l\xEDnea 1)."},

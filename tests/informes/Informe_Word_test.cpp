@@ -549,6 +549,20 @@ TEST(Informe_Word, UnaPlantillaQueNoEstaEnteraSeRechazaConSuParte) {
        Causa_Rechazo::Mal_Formado, "word/footer1.xml", "", 3},
       {"the page footer in word/footer1.ftr, typed as octets, cut short", Con_Pie_Movido(original, "word/footer1.ftr", pie_cortado),
        Causa_Rechazo::Mal_Formado, "word/footer1.ftr", "", ultima_linea},
+      // Two ways a footer cut short went into a report: a whole twin whose name differs only in
+      // case, checked in its place; its relationship's type in capitals, which no list of types
+      // matched, while a word processor reads it through the section's reference to its id.
+      {"the page footer in word/footer1.ftr cut short, a whole twin named word/Footer1.ftr before it",
+       Con_Parte_Delante(Con_Pie_Movido(original, "word/footer1.ftr", pie_cortado), "word/footer1.ftr",
+                         "word/Footer1.ftr", pie),
+       Causa_Rechazo::Nombre_Repetido, "word/footer1.ftr", "", 0},
+      {"the page footer in word/footer1.ftr cut short, its relationship's type spelled .../Footer",
+       Con_Tipo_Pie(Con_Pie_Movido(original, "word/footer1.ftr", pie_cortado), "Footer"), Causa_Rechazo::Mal_Formado,
+       "word/footer1.ftr", "", ultima_linea},
+      // A report copies every part the template holds by its packed size: parts whose stated data
+      // run on over the later ones would each carry the padding into the report.
+      {"a hundred empty parts whose data run on over the later parts and 2 MB of padding",
+       Con_Partes_Solapadas(original, 100, 2 << 20), Causa_Rechazo::Danado, "word/vacia0.bin", "", 0},
       {"the styles not well-formed", Con_Parte(original, "word/styles.xml", "<w:styles " + w + "><w:style>"),
        Causa_Rechazo::Mal_Formado, "word/styles.xml", "", 1},
       {"the settings with a document type", Con_Parte(original, "word/settings.xml", "<!DOCTYPE s>\n<w:settings " + w + "/>"),

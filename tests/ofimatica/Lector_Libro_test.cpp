@@ -119,6 +119,10 @@ TEST(Lector_Libro, FicherosHostilesOEstropeadosSeRechazanConSuCausa) {
   std::string xls = Construir_Xls({{"A", {{Celda_Xls::Texto, 0, 0, "x"}}}});
   std::string xls_cifrado = Construir_Xls({{"A", {{Celda_Xls::Texto, 0, 0, "x"}}}}, true);
   std::string xls_cortado = xls.substr(0, 700);
+  // A second sheet part of the name of the first but for its capitals: one name to a reader that
+  // finds parts as the package format says.
+  std::string gemela = Construir_Xlsx({{"A", "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"}}, {},
+                                      {{"xl/worksheets/Sheet1.xml", "<worksheet/>"}});
 
   struct {
     const char* caso;
@@ -138,6 +142,7 @@ TEST(Lector_Libro, FicherosHostilesOEstropeadosSeRechazanConSuCausa) {
       {"un numero que no lo es", numero, Clase_Error::Formato},
       {"un xls cifrado", xls_cifrado, Clase_Error::No_Admitido},
       {"un xls cortado", xls_cortado, Clase_Error::Formato},
+      {"dos partes de un nombre salvo mayusculas", gemela, Clase_Error::Formato},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -157,6 +162,13 @@ TEST(Lector_Libro, FicherosHostilesOEstropeadosSeRechazanConSuCausa) {
     } catch (const Error_Ofimatica& e) {
       EXPECT_NE(std::string(e.what()).find("the part xl/worksheets/sheet1.xml "), std::string::npos) << e.what();
     }
+  }
+  try {
+    Leer_Xlsx_Bytes(gemela);
+    ADD_FAILURE() << "read";
+  } catch (const Error_Ofimatica& e) {
+    EXPECT_EQ(e.Rechazo().causa, Causa_Rechazo::Nombre_Repetido) << e.what();
+    EXPECT_EQ(e.Rechazo().parte, "xl/worksheets/Sheet1.xml") << e.what();
   }
   Carpeta_Prueba carpeta;
   auto excel = Excel::Crear_Aplicacion({.carpeta_libros = carpeta.Ruta()});

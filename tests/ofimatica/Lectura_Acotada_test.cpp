@@ -15,6 +15,7 @@
 #include "Excel.h"
 #include "Libro_Ficheros.h"
 #include "Word.h"
+#include "Zip_Crudo.h"
 
 namespace {
 
@@ -75,6 +76,53 @@ TEST(Lectura_Acotada, FifoDispositivoOFicheroEnormeSeRechazanSinLeerlos) {
     }
   }
   excel.Quit();
+}
+
+// A package that states more parts than its reader takes (a workbook 20,000, a template 10,000),
+// or a central directory far larger than the entries of the count it states, is refused from its
+// end record alone, before the archive library indexes a directory whose entries it would read,
+// hold and check one by one: the child reads no more than the end of the file, and grows by
+// little. The package is 100,000 empty parts, of a 6 MB directory.
+TEST(Lectura_Acotada, UnPaqueteDeDemasiadasPartesSeRechazaSinIndexarlo) {
+  Carpeta_Prueba carpeta;
+  Zip_Crudo z;
+  for (int i = 0; i < 100'000; ++i) z.Anhadir(Parte_Cruda::Guardada("xl/p" + std::to_string(i) + ".xml", ""));
+  const struct {
+    const char* caso;
+    std::string bytes;
+  } paquetes[] = {
+      {"the count in the zip64 end record", z.Bytes({.zip64 = true})},
+      {"the count modulo 65536 in the end record", z.Bytes()},
+      {"5,000 parts stated, their directory that of 100,000", z.Bytes({.partes = 5000})},
+  };
+  const Lector lectores[] = {
+      {"a workbook", "libro.xlsx", false, [](const std::string& r) { Leer_Libro(r); }},
+      {"a template", "Plantilla_TDT.docx", false, [](const std::string& r) { Word::Abrir(r); }},
+  };
+  // The last 64 KiB of the file, where its end record is looked for, and the zip64 record.
+  constexpr uint64_t Final_Fichero = 65'535 + 22 + 20 + 56;
+  for (const auto& p : paquetes) {
+    for (const Lector& lector : lectores) {
+      SCOPED_TRACE(std::string(p.caso) + ", " + lector.nombre);
+      const std::string ruta = carpeta.Fichero(lector.fichero);
+      carpeta.Escribir(lector.fichero, p.bytes);
+      const Coste_Lectura coste = Medir_Lectura(
+          [&] {
+            try {
+              lector.leer(ruta);
+            } catch (const Error_Ofimatica& e) {
+              const bool bien = e.Clase() == Clase_Error::Limite &&
+                                e.Rechazo().causa == Causa_Rechazo::Demasiadas_Partes && e.Rechazo().fichero == ruta;
+              return bien ? Rechazado_Bien : Rechazado_Mal;
+            }
+            return Devuelto;
+          },
+          size_t{8} << 20);
+      ASSERT_TRUE(coste.terminada) << coste.fallo;
+      EXPECT_EQ(coste.resultado, Rechazado_Bien);
+      EXPECT_LE(coste.bytes_leidos, Final_Fichero + Lectura_Despreciable);
+    }
+  }
 }
 
 }  // namespace

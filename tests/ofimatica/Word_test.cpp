@@ -532,6 +532,7 @@ TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
     bool leida;               // read through, and so refused
     // The relationship that names it, of the document or of the package.
     std::string de_documento{}, de_paquete{};
+    std::string seccion{};  // a section the body begins with
   } casos[] = {
       {"a picture", "word/media/imagen1.png", "<Default Extension=\"png\" ContentType=\"image/png\"/>", false},
       {"a part of a type that is no XML", "word/datos.bin",
@@ -549,6 +550,12 @@ TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
       {"the relationships of a part that is not there", "word/_rels/nada.xml.rels", "", true},
       {"a footer in .ftr typed as octets, that the document's relationships name", "word/footer2.ftr",
        "<Default Extension=\"ftr\" ContentType=\"application/octet-stream\"/>", true, relacion("footer", "footer2.ftr")},
+      {"the same, its relationship's type spelled .../Footer", "word/footer2.ftr",
+       "<Default Extension=\"ftr\" ContentType=\"application/octet-stream\"/>", true, relacion("Footer", "footer2.ftr")},
+      {"a footer in .ftr typed as octets, that a section names by the id of a relationship typed as a picture",
+       "word/footer2.ftr", "<Default Extension=\"ftr\" ContentType=\"application/octet-stream\"/>", true,
+       relacion("image", "footer2.ftr"), "",
+       "<w:p><w:pPr><w:sectPr><w:footerReference w:type=\"even\" r:id=\"rId9\"/></w:sectPr></w:pPr></w:p>"},
       {"settings of no content type, that the document's relationships name", "word/ajustes", "", true,
        relacion("settings", "/word/ajustes")},
       {"custom properties that the package's relationships name", "docProps/custom.dat", "", true, "",
@@ -560,7 +567,7 @@ TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    Plantilla({.cuerpo = Parrafo_Xml("x"),
+    Plantilla({.cuerpo = c.seccion + Parrafo_Xml("x"),
                .extra = {{"[Content_Types].xml", tipos(c.tipo)},
                          {c.parte, roto},
                          {"word/_rels/document.xml.rels", relaciones_documento(c.de_documento)},
@@ -579,6 +586,37 @@ TEST_F(Documento_Prueba, AlAbrirSeLeenLasPartesXmlYSoloEllas) {
     EXPECT_EQ(e->Rechazo().fichero, plantilla);
     EXPECT_EQ(e->Rechazo().parte, c.parte);
     EXPECT_EQ(e->Rechazo().linea, 2u);
+  }
+}
+
+// Two parts whose names differ only in case are one part to a word processor, and the package
+// format forbids them: the template is refused, naming the second, whichever of the two is whole
+// (the page footer cut short, and a whole twin of it before or after it).
+TEST_F(Documento_Prueba, DosPartesDeUnNombreSalvoMayusculasSeRechazan) {
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  const std::string entero = "<w:ftr " + w + "><w:p/></w:ftr>";
+  const std::string cortado = Construir_Docx({.cuerpo = Parrafo_Xml("x"), .pie = "<w:p>"});
+  const std::string bueno = Construir_Docx({.cuerpo = Parrafo_Xml("x")});
+  const struct {
+    const char* caso;
+    std::string paquete;
+    const char* parte;
+  } casos[] = {
+      {"a whole twin before the footer", Con_Parte_Delante(cortado, "word/footer1.xml", "word/Footer1.xml", entero),
+       "word/footer1.xml"},
+      {"a twin cut short after the footer", Con_Parte(bueno, "WORD/FOOTER1.XML", "<w:ftr " + w + "><w:p>"),
+       "WORD/FOOTER1.XML"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    carpeta.Escribir("plantilla.docx", c.paquete);
+    auto e = Error_De([&] { Word::Abrir(plantilla).Guardar(destino); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->Clase(), Clase_Error::Formato) << e->what();
+    EXPECT_EQ(e->Rechazo().causa, Causa_Rechazo::Nombre_Repetido) << e->what();
+    EXPECT_EQ(e->Rechazo().fichero, plantilla);
+    EXPECT_EQ(e->Rechazo().parte, c.parte);
+    EXPECT_FALSE(std::filesystem::exists(destino));
   }
 }
 

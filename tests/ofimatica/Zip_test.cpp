@@ -10,6 +10,7 @@
 
 #include "Carpeta_Prueba.h"
 #include "Fallos_Escritura.h"
+#include "Zip_Crudo.h"
 
 namespace {
 
@@ -208,6 +209,8 @@ TEST(Zip, UnaCopiaQueNoSeTerminaDejaElFicheroAnterior) {
     carpeta.Escribir("plantilla.docx", Empaquetar_Zip({{"a.xml", "<a/>"}, {"foto.jpeg", Al_Azar(1 << 20, 3)}}));
     carpeta.Escribir("informe.docx", "el informe de ayer");
     Lector_Zip origen = Lector_Zip::De_Fichero(fuente);
+    // Read whole once, as every part copied is: the copy takes its bytes from the source again.
+    origen.Leer("foto.jpeg");
     if (c.fuente_cortada) {
       ASSERT_EQ(truncate(fuente.c_str(), 4096), 0);
     }
@@ -226,6 +229,171 @@ TEST(Zip, UnaCopiaQueNoSeTerminaDejaElFicheroAnterior) {
     EXPECT_EQ(carpeta.Leer("informe.docx"), "el informe de ayer");
     EXPECT_EQ(carpeta.Numero_Ficheros(), 2u);
   }
+}
+
+// Packages written record by record as a crafted file is: a package is judged by what it truly
+// holds before the archive library indexes it, and a part only by the bytes that are its own.
+// Each refusal names the file and, where one is to blame, the part; some come only when the part
+// is read, or copied (which reads it first), and then the copy leaves nothing.
+TEST(Zip, UnPaqueteSeJuzgaPorLoQueGuardaDeVerdad) {
+  const Limites_Zip limites{.por_parte = 1 << 20, .total = 4 << 20, .partes = 10};
+  auto dos_partes = [](Zip_Crudo& z) {
+    z.Anhadir(Parte_Cruda::Deflada("a.xml", "<a>" + std::string(300, 'a') + "</a>"));
+    z.Anhadir(Parte_Cruda::Deflada("b.xml", "<b/>"));
+  };
+  // The data of "a.xml" run on over "b.xml".
+  Zip_Crudo solapada;
+  dos_partes(solapada);
+  solapada[0].comprimido = solapada.Escrito() - solapada[0].cabecera - 35;
+  solapada.Igualar_Cabecera(0);
+  // Two entries of the directory name one local header.
+  Zip_Crudo misma_cabecera;
+  dos_partes(misma_cabecera);
+  misma_cabecera[1] = misma_cabecera[0];
+  misma_cabecera[1].nombre = "c.xml";
+  // The data of the last part run on into the central directory.
+  Zip_Crudo hasta_directorio;
+  dos_partes(hasta_directorio);
+  hasta_directorio[1].comprimido += 40;
+  hasta_directorio.Igualar_Cabecera(1);
+  // A local header past the end of the parts.
+  Zip_Crudo sin_cabecera;
+  dos_partes(sin_cabecera);
+  sin_cabecera[1].cabecera += 1000;
+  // Bytes after a deflate stream, counted in the part's packed size: no other part's.
+  Zip_Crudo con_cola;
+  dos_partes(con_cola);
+  Parte_Cruda cola = Parte_Cruda::Deflada("cola.xml", "<cola/>");
+  cola.datos += std::string(5000, 'x');
+  cola.comprimido = cola.datos.size();
+  con_cola.Anhadir(cola);
+  // A stored part that states more bytes stored than it unpacks to.
+  Zip_Crudo guardada_larga;
+  dos_partes(guardada_larga);
+  Parte_Cruda larga = Parte_Cruda::Guardada("guardada.bin", "12345678");
+  larga.datos += "basura";
+  larga.comprimido = larga.datos.size();
+  guardada_larga.Anhadir(larga);
+  // A packed size beyond what a part within the limits can take, and an unpacked one.
+  Zip_Crudo comprimida_enorme;
+  dos_partes(comprimida_enorme);
+  comprimida_enorme[1].comprimido = 3 << 20;
+  Zip_Crudo declarada_enorme;
+  dos_partes(declarada_enorme);
+  declarada_enorme[1].tamano = 2 << 20;
+  // More parts than the limit, stated by the end record or by its zip64 record; a count stated
+  // modulo 65536 under a directory far larger than that count's entries take; a directory that
+  // holds more entries than its end record states.
+  Zip_Crudo once;
+  for (int i = 0; i < 11; ++i) once.Anhadir(Parte_Cruda::Guardada("p" + std::to_string(i), ""));
+  Zip_Crudo treinta;
+  for (int i = 0; i < 30; ++i) treinta.Anhadir(Parte_Cruda::Guardada("parte_numero_" + std::to_string(i), ""));
+  // A second end record in the first one's comment, whose directory is a copy of the first's: the
+  // package can be read in two ways.
+  Zip_Crudo doble;
+  dos_partes(doble);
+  std::string dos_finales = doble.Bytes();
+  {
+    const std::string fin = dos_finales.substr(dos_finales.size() - 22);
+    const uint32_t desde =
+        uint8_t(fin[16]) | uint8_t(fin[17]) << 8 | uint8_t(fin[18]) << 16 | uint32_t(uint8_t(fin[19])) << 24;
+    const std::string directorio = dos_finales.substr(desde, dos_finales.size() - 22 - desde);
+    // The copy of the directory begins where the first record's comment does.
+    std::string segundo = fin;
+    const uint64_t desde_copia = dos_finales.size();
+    for (int b = 0; b < 4; ++b) segundo[16 + b] = char((desde_copia >> (8 * b)) & 0xFF);
+    const std::string comentario = directorio + segundo;
+    dos_finales[dos_finales.size() - 2] = char(comentario.size() & 0xFF);
+    dos_finales[dos_finales.size() - 1] = char(comentario.size() >> 8);
+    dos_finales += comentario;
+  }
+
+  const struct {
+    const char* caso;
+    std::string bytes;
+    const char* leida;  // the part read (and copied) after opening; nullptr: refused on opening
+    Clase_Error clase;
+    Causa_Rechazo causa;
+    const char* parte;  // the part named; "" for the package as a whole
+  } casos[] = {
+      {"data that run on over the next part", solapada.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado,
+       "a.xml"},
+      {"two entries of one local header", misma_cabecera.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado,
+       "a.xml"},
+      {"data that run on into the directory", hasta_directorio.Bytes(), nullptr, Clase_Error::Formato,
+       Causa_Rechazo::Danado, "b.xml"},
+      {"a local header where there is none", sin_cabecera.Bytes(), nullptr, Clase_Error::Formato, Causa_Rechazo::Danado,
+       "b.xml"},
+      {"bytes after a deflate stream", con_cola.Bytes(), "cola.xml", Clase_Error::Formato, Causa_Rechazo::Danado,
+       "cola.xml"},
+      {"a stored part longer than it unpacks to", guardada_larga.Bytes(), nullptr, Clase_Error::Formato,
+       Causa_Rechazo::Danado, "guardada.bin"},
+      {"a packed size beyond the part's limit", comprimida_enorme.Bytes(), nullptr, Clase_Error::Limite,
+       Causa_Rechazo::Demasiado_Grande, "b.xml"},
+      {"an unpacked size beyond the part's limit", declarada_enorme.Bytes(), nullptr, Clase_Error::Limite,
+       Causa_Rechazo::Demasiado_Grande, "b.xml"},
+      {"more parts than the limit", once.Bytes(), nullptr, Clase_Error::Limite, Causa_Rechazo::Demasiadas_Partes, ""},
+      {"more parts than the limit, by the zip64 record", once.Bytes({.zip64 = true}), nullptr, Clase_Error::Limite,
+       Causa_Rechazo::Demasiadas_Partes, ""},
+      {"a directory larger than the count stated takes", treinta.Bytes({.partes = 1}), nullptr, Clase_Error::Limite,
+       Causa_Rechazo::Demasiadas_Partes, ""},
+      {"a directory of more entries than the count stated", treinta.Bytes({.partes = 2}), nullptr, Clase_Error::Formato,
+       Causa_Rechazo::Danado, ""},
+      {"two end records", dos_finales, nullptr, Clase_Error::Formato, Causa_Rechazo::Danado, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    for (const bool copiar : {false, true}) {
+      if (copiar && !c.leida) continue;
+      SCOPED_TRACE(copiar ? "copied" : "read");
+      Carpeta_Prueba carpeta;
+      carpeta.Escribir("paquete.zip", c.bytes);
+      const std::string ruta = carpeta.Fichero("paquete.zip");
+      try {
+        Lector_Zip zip = Lector_Zip::De_Fichero(ruta, limites);
+        ASSERT_TRUE(c.leida) << "opened";
+        EXPECT_EQ(zip.Leer("a.xml"), "<a>" + std::string(300, 'a') + "</a>");
+        if (copiar) {
+          Escritor_Zip salida(carpeta.Fichero("copia.zip"));
+          salida.Copiar(zip, "a.xml");
+          salida.Copiar(zip, c.leida);
+          salida.Cerrar();
+        } else {
+          zip.Leer(c.leida);
+        }
+        ADD_FAILURE() << "not refused";
+      } catch (const Error_Ofimatica& e) {
+        EXPECT_EQ(e.Clase(), c.clase) << e.what();
+        EXPECT_EQ(e.Rechazo().causa, c.causa) << e.what();
+        EXPECT_EQ(e.Rechazo().fichero, ruta) << e.what();
+        EXPECT_EQ(e.Rechazo().parte, c.parte) << e.what();
+      }
+      EXPECT_EQ(carpeta.Numero_Ficheros(), 1u);
+    }
+  }
+}
+
+// What a zip writer makes is taken, however it ends: a part stored or deflated, an empty part
+// stored as no bytes, a directory of no part, the zip64 end record.
+TEST(Zip, LoQueEscribeUnEscritorDeZipSeLee) {
+  Zip_Crudo z;
+  z.Anhadir(Parte_Cruda::Deflada("a.xml", "<a>" + std::string(70000, 'a') + "</a>"));
+  z.Anhadir(Parte_Cruda::Guardada("b.bin", Al_Azar(1000, 4)));
+  z.Anhadir(Parte_Cruda::Deflada("vacia.xml", ""));
+  Parte_Cruda sin_bytes = Parte_Cruda::Deflada("sin_bytes.xml", "");
+  sin_bytes.datos.clear();
+  sin_bytes.comprimido = 0;
+  z.Anhadir(sin_bytes);
+  const std::string esperado_a = "<a>" + std::string(70000, 'a') + "</a>";
+  for (const bool zip64 : {false, true}) {
+    SCOPED_TRACE(zip64 ? "zip64" : "zip");
+    Lector_Zip zip = Lector_Zip::De_Memoria(z.Bytes({.zip64 = zip64}), "paquete");
+    EXPECT_EQ(zip.Leer("a.xml"), esperado_a);
+    EXPECT_EQ(zip.Leer("b.bin"), Al_Azar(1000, 4));
+    EXPECT_EQ(zip.Leer("vacia.xml"), "");
+    EXPECT_EQ(zip.Leer("sin_bytes.xml"), "");
+  }
+  EXPECT_TRUE(Lector_Zip::De_Memoria(Zip_Crudo().Bytes(), "vacio").Nombres().empty());
 }
 
 TEST(Zip, UnFicheroQueNoSePuedeLeerDiceSuRuta) {

@@ -29,6 +29,7 @@
 #include "Textos_Pantalla.h"
 #include "Unit_log_errores.h"
 #include "Unit_progreso.h"
+#include "Zip_Crudo.h"
 
 namespace {
 
@@ -1268,6 +1269,23 @@ TEST_F(Hoja_Planes, UnaFifoUnDispositivoOUnFicheroEnormeSeRechazanAlMomento) {
       EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Stop);
     }
   }
+  EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
+  EXPECT_FALSE(v->Listas_Ocupadas());
+}
+
+// A workbook whose package states more parts than a workbook read may have is refused from its
+// end record, before its parts are looked at: the box names it and why in the user's words, and
+// nothing else happens.
+TEST_F(Hoja_Planes, UnLibroDeDemasiadasPartesSeRechazaConSuCausa) {
+  Zip_Crudo z;
+  for (int i = 0; i < 20'001; ++i) z.Anhadir(Parte_Cruda::Guardada("xl/p" + std::to_string(i) + ".xml", ""));
+  const std::string ruta = Guardar("partes.xlsx", z.Bytes());
+  TVentana_PlanesCanales* v = Abrir(Conjunto_Cinco_Planes());
+  Importar(v, 0, ruta);
+  ASSERT_EQ(Guion.Llamadas().size(), 2u);  // the file dialog, then the one box
+  EXPECT_EQ(Guion.Ultima().texto, "The file " + ruta + " has more parts than the program reads.");
+  EXPECT_EQ(Guion.Ultima().titulo, "Aviso...");
+  EXPECT_EQ(Guion.Ultima().icono, Icono_Dialogo::Stop);
   EXPECT_THAT(Nombres_Planes(v), ElementsAre("EUROPA", "ITALIA", "MIO", "HISPASAT", "VACIO"));
   EXPECT_FALSE(v->Listas_Ocupadas());
 }

@@ -81,6 +81,11 @@ std::string Causa_En_Palabras(const Rechazo_Fichero& r) {
     case Causa_Rechazo::Atributos:
       return Texto_Idioma("tiene un elemento con demasiados atributos", "has an element with too many attributes");
     case Causa_Rechazo::Demasiado_Grande: return Texto_Idioma("es demasiado grande", "is too large");
+    case Causa_Rechazo::Demasiadas_Partes:
+      return Texto_Idioma("tiene m\xE1s partes de las que el programa lee", "has more parts than the program reads");
+    case Causa_Rechazo::Nombre_Repetido:
+      return Texto_Idioma("tiene el nombre de otra parte, salvo may\xFAsculas y min\xFAsculas",
+                          "has the name of another part but for capitals");
     case Causa_Rechazo::Codificacion:
       return Texto_Idioma("est\xE1 en una codificaci\xF3n que no se puede leer", "is in an encoding that cannot be read");
     case Causa_Rechazo::Tablas:

@@ -908,8 +908,9 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
   }
   // The program's template edited by hand: a part the report never reads that is not XML (the
   // footer, with no logo to put in it, also one in a part only its relationship says is XML; the
-  // styles), and the head-end table without its row of placeholders. Each is refused, named,
-  // before a report is made of it. A letterhead typed over the page header's lines is made.
+  // styles), the head-end table without its row of placeholders, and crafted packages. Each is
+  // refused, named, before a report is made of it. A letterhead typed over the page header's
+  // lines is made.
   {
     const std::string propia = Leer_Todo(std::string(QUELTO_CARPETA_PLANTILLAS) + "Plantilla_ICT2_Sat.docx");
     const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
@@ -925,7 +926,23 @@ std::vector<Caso_Hostil> Casos_Hostiles() {
           {"Plantilla_ICT2_Sat.docx whose styles are not well-formed XML", "word/styles.xml",
            Con_Parte(propia, "word/styles.xml", "<w:styles " + w + "><w:style>"), Causa_Rechazo::Mal_Formado},
           {"Plantilla_ICT2_Sat.docx whose head-end table has lost its row of placeholders", "word/document.xml",
-           Con_Parte(propia, "word/document.xml", Sin_Fila(documento, 1, 2)), Causa_Rechazo::Sin_Marcador}}) {
+           Con_Parte(propia, "word/document.xml", Sin_Fila(documento, 1, 2)), Causa_Rechazo::Sin_Marcador},
+          // A footer cut short that a check of the parts' names or types alone let through: a whole
+          // twin named but for its capitals, or its relationship's type in capitals.
+          {"Plantilla_ICT2_Sat.docx whose page footer, in word/footer1.ftr typed as octets and cut short, has a "
+           "whole twin word/Footer1.ftr",
+           "word/footer1.ftr",
+           Con_Parte_Delante(Con_Pie_Movido(propia, "word/footer1.ftr", pie.substr(0, pie.size() / 2)),
+                             "word/footer1.ftr", "word/Footer1.ftr", pie),
+           Causa_Rechazo::Nombre_Repetido},
+          {"Plantilla_ICT2_Sat.docx whose page footer, in word/footer1.ftr typed as octets and cut short, is "
+           "related as .../Footer",
+           "word/footer1.ftr",
+           Con_Tipo_Pie(Con_Pie_Movido(propia, "word/footer1.ftr", pie.substr(0, pie.size() / 2)), "Footer"),
+           Causa_Rechazo::Mal_Formado},
+          // Each copied as stated, these parts would carry the padding into the report 100 times.
+          {"Plantilla_ICT2_Sat.docx with 100 empty parts whose data run on over the later parts and 2 MB of padding",
+           "word/vacia0.bin", Con_Partes_Solapadas(propia, 100, 2 << 20), Causa_Rechazo::Danado}}) {
       Caso_Hostil caso{que, Lector_Fichero::Plantilla_Docx, paquete, false};
       caso.informe = true;
       caso.parte = parte;

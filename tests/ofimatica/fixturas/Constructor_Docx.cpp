@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Zip.h"
+#include "Zip_Crudo.h"
 
 namespace {
 
@@ -145,6 +146,41 @@ std::string Con_Pie_Movido(const std::string& docx, const std::string& parte, co
     partes.push_back({nombre, std::move(b)});
   }
   return Empaquetar_Zip(partes);
+}
+
+std::string Con_Parte_Delante(const std::string& docx, const std::string& antes_de, const std::string& parte,
+                              const std::string& bytes) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(docx, "plantilla");
+  std::vector<Parte_Zip> partes;
+  for (const std::string& nombre : zip.Nombres()) {
+    if (nombre == antes_de) partes.push_back({parte, bytes});
+    partes.push_back({nombre, zip.Leer(nombre)});
+  }
+  if (partes.size() == zip.Nombres().size()) throw std::out_of_range("the package has no " + antes_de);
+  return Empaquetar_Zip(partes);
+}
+
+std::string Con_Tipo_Pie(const std::string& docx, const std::string& tipo) {
+  const std::string rels = "word/_rels/document.xml.rels", de = std::string(TIPO_REL) + "footer\"";
+  std::string b = Lector_Zip::De_Memoria(docx, "plantilla").Leer(rels);
+  const size_t i = b.find(de);
+  if (i == std::string::npos) throw std::out_of_range("the package has no footer relationship");
+  return Con_Parte(docx, rels, b.replace(i, de.size(), std::string(TIPO_REL) + tipo + "\""));
+}
+
+std::string Con_Partes_Solapadas(const std::string& docx, int partes, size_t relleno) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(docx, "plantilla");
+  Zip_Crudo crudo;
+  for (const std::string& nombre : zip.Nombres()) crudo.Anhadir(Parte_Cruda::Deflada(nombre, zip.Leer(nombre)));
+  std::vector<size_t> vacias;
+  for (int n = 0; n < partes; ++n)
+    vacias.push_back(crudo.Anhadir(Parte_Cruda::Deflada("word/vacia" + std::to_string(n) + ".bin", "")));
+  crudo.Relleno(std::string(relleno, '\0'));
+  for (size_t i : vacias) {
+    crudo[i].comprimido = crudo.Escrito() - (crudo[i].cabecera + 30 + crudo[i].nombre.size());
+    crudo.Igualar_Cabecera(i);
+  }
+  return crudo.Bytes();
 }
 
 std::string Sin_Fila(const std::string& xml, int tabla, int fila) {

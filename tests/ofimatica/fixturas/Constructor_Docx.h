@@ -34,6 +34,17 @@ std::string Con_Parte(const std::string& docx, const std::string& parte, const s
 // holding `bytes`: its relationship names it, and nothing but the default of its extension types it,
 // as application/octet-stream.
 std::string Con_Pie_Movido(const std::string& docx, const std::string& parte, const std::string& bytes);
+// A package with a part put in just before the part `antes_de`, the others as they were.
+std::string Con_Parte_Delante(const std::string& docx, const std::string& antes_de, const std::string& parte,
+                              const std::string& bytes);
+// A package whose page footer's relationship states the type ending in `tipo` ("Footer") instead
+// of "footer".
+std::string Con_Tipo_Pie(const std::string& docx, const std::string& tipo);
+// A crafted package: the parts of `docx`, deflated, then `partes` empty parts
+// ("word/vacia<n>.bin"), each deflated into its 2 bytes but stating a packed size that runs on
+// over the later parts and a padding of `relleno` bytes to the central directory, as if each were
+// that large. A reader that copied each as stated would copy the padding once per part.
+std::string Con_Partes_Solapadas(const std::string& docx, int partes, size_t relleno);
 // A document part's XML with row `fila` (from 1) of its `tabla`-th table (from 1, tables not
 // nested) taken out: a row a user deleted.
 std::string Sin_Fila(const std::string& xml, int tabla, int fila);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Zip.h"
+#include "Zip_Crudo.h"
 
 // ---------------------------------------------------------------------------------------------
 // .xlsx
@@ -102,6 +103,19 @@ std::string Xlsx_Nombre_Hoja(const std::string& nombre) {
   return Construir_Xlsx({{nombre, "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>C1</t></is></c>"
                                   "<c r=\"B1\"><v>474</v></c><c r=\"C1\" t=\"inlineStr\"><is><t>Off</t></is></c>"
                                   "<c r=\"D1\"><v>8</v></c></row>"}});
+}
+
+std::string Xlsx_Partes_Vacias(size_t vacias, bool zip64) {
+  Zip_Crudo zip;
+  Lector_Zip libro = Lector_Zip::De_Memoria(Xlsx_Nombre_Hoja("PLAN"), "libro");
+  for (const std::string& nombre : libro.Nombres()) zip.Anhadir(Parte_Cruda::Guardada(nombre, libro.Leer(nombre)));
+  const char* const cifras = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (size_t i = 0; i < vacias; ++i) {
+    std::string nombre;
+    for (size_t n = i; nombre.empty() || n > 0; n /= 36) nombre += cifras[n % 36];
+    zip.Anhadir(Parte_Cruda::Guardada(nombre, ""));
+  }
+  return zip.Bytes({.zip64 = zip64});
 }
 
 // ---------------------------------------------------------------------------------------------

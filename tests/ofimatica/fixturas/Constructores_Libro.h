@@ -13,6 +13,11 @@ std::string Xlsx_Texto_Compartido(int filas, int columna, const std::string& com
 // One worksheet named `nombre` (UTF-8) with one channel row (C1, 474, Off, 8): the workbook where
 // a sheet's name is as long as a file makes it.
 std::string Xlsx_Nombre_Hoja(const std::string& nombre);
+// The workbook of Xlsx_Nombre_Hoja("PLAN") followed by `vacias` empty parts stored under names
+// of one to five letters and digits (2.7 million of them fill 229 MB, under the largest workbook
+// file read), its count stated by the zip64 end record or, as some writers do, modulo 65536 by
+// the end record alone.
+std::string Xlsx_Partes_Vacias(size_t vacias, bool zip64);
 
 // ---- .xlsx
 struct Hoja_Xlsx {
