@@ -145,8 +145,8 @@ class Escritura_Atomica {
 
 // The program ends midway (SIGTERM or SIGINT): removes the temporaries of the atomic writes still
 // open, none of which will be put in place, so that nothing of them is left beside the user's
-// files; their targets stay as they were, and their Confirmar fails. Only a write that lets events
-// run while it goes (a print to a file) can be open when a signal is handled.
+// files; their targets stay as they were, and their Confirmar fails. A write that lets events run
+// while it goes (a print to a file) is what a signal can find open.
 void Borrar_Temporales_En_Curso();
 
 // Removes, from `carpeta`, the temporaries of atomic writes whose process is gone (of the files
