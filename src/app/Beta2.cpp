@@ -671,6 +671,9 @@ void TVentanaPrincipal::Terminar_Programa(Fin_Programa fin) {
     emit Cerrada();
   } else {
     Ficheros_a_Abrir->Abandonar();
+    // A file still being written (a print to a file that lets events run) is never finished: its
+    // temporary goes, and the user's file stays as it was.
+    Borrar_Temporales_En_Curso();
     // What the windows' own closes would write: the level unit of an open viewer, then the
     // program's settings.
     for (QMdiSubWindow* s : Area_Documentos->subWindowList()) {

@@ -35,7 +35,8 @@ void TVentana_DataLogs::ImprimirExecute() {
   QPrinter impresora(QPrinter::HighResolution);
   if (!Elegir_Impresora(impresora)) return;
   Lienzo_Impresora_Qt lienzo(impresora);
-  Imprimir_En(lienzo);
+  // A printout to a file takes the place of the user's file only when the job printed whole.
+  if (Imprimir_En(lienzo) && !lienzo.Entregar()) ShowMessage("Error");
 }
 
 bool TVentana_DataLogs::Imprimir_En(Lienzo_Impresion& impresora) {

@@ -219,7 +219,7 @@ class TVentana_DataLogs : public TVentana_Documento, public Ventana_Certificacio
   void ImprimirExecute();
   // The report on that canvas: the job from BeginDoc to EndDoc, with the progress window and
   // the interface off meanwhile; false when it failed ("Error" shown, the pages drawn so far
-  // still printed).
+  // still printed on a printer; a printout to a file is put in place only when true).
   bool Imprimir_En(Lienzo_Impresion& impresora);
 
   // ---- What the certification mode reaches (Certificacion_DataLogs.cpp) ----------------------

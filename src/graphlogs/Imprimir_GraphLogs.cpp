@@ -43,7 +43,8 @@ void TVentana_GraphLogs::ImprimirExecute() {
   QPrinter impresora(QPrinter::HighResolution);
   if (!Elegir_Impresora(impresora)) return;
   Lienzo_Impresora_Qt lienzo(impresora);
-  Imprimir_En(lienzo);
+  // A printout to a file takes the place of the user's file only when the job printed whole.
+  if (Imprimir_En(lienzo) && !lienzo.Entregar()) ShowMessage("Error");
 }
 
 bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
@@ -105,14 +106,13 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
   const std::string fichero = Caption();
   const std::string fecha = De_Pantalla(Edit1->text());
 
-  bool bien = true;
+  bool bien = true, cancelado = false;
   try {
     impresora.Titulo = Titulo_Impresion;
     impresora.BeginDoc();
     trabajo.Empezar();
     const Tipo_Pagina_Impresion_G& P = trabajo.Pagina;
     bool primero = true, pagina_vacia = false, falta_cabeza = false;
-    bool cancelado = false;
     for (size_t i = 0; i < nodos.size() && bien && !cancelado; ++i) {
       progreso.Avanzar(int(i));
       Procesar_Eventos();
@@ -176,5 +176,6 @@ bool TVentana_GraphLogs::Imprimir_En(Lienzo_Impresion& impresora) {
   progreso.Cerrar();
   Avisar_Logo(trabajo.Mobiliario.Logo());
   Alto_Grafica = trabajo.Alto_Grafica_Unidades;
-  return bien;
+  // A cancelled job printed only part of what was marked: not a whole report.
+  return bien && !cancelado;
 }

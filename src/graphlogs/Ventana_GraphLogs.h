@@ -168,8 +168,9 @@ class TVentana_GraphLogs : public TVentana_Documento {
   // The print dialog, then every graph marked for printing.
   void ImprimirExecute();
   // The report on that canvas, from BeginDoc to EndDoc; the interface stays enabled and Cancel
-  // ends the document with what is printed. False after the "Error" notice (a graph that could
-  // not be printed ends the document; a failure of the printer drops the job).
+  // ends the document with what is printed. True when the report was printed whole; false after
+  // a Cancel, or after the "Error" notice (a graph that could not be printed ends the document; a
+  // failure of the printer drops the job). A printout to a file is put in place only when true.
   bool Imprimir_En(Lienzo_Impresion& impresora);
 
   // ---- Profile -------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "Globales.h"
 
@@ -229,7 +231,27 @@ bool Es_Temporal(const std::string& entrada, std::string& nombre, pid_t& pid) {
   return true;
 }
 
+// The temporaries of the atomic writes open now, for Borrar_Temporales_En_Curso.
+std::mutex temporales_mutex;
+std::set<std::string> temporales_en_curso;
+
+void Anotar_En_Curso(const std::string& temporal) {
+  const std::lock_guard<std::mutex> cerrojo(temporales_mutex);
+  temporales_en_curso.insert(temporal);
+}
+
+void Quitar_En_Curso(const std::string& temporal) {
+  const std::lock_guard<std::mutex> cerrojo(temporales_mutex);
+  temporales_en_curso.erase(temporal);
+}
+
 }  // namespace
+
+void Borrar_Temporales_En_Curso() {
+  const std::lock_guard<std::mutex> cerrojo(temporales_mutex);
+  for (const std::string& temporal : temporales_en_curso) unlink(temporal.c_str());
+  temporales_en_curso.clear();
+}
 
 int Borrar_Temporales_Huerfanos(const std::string& carpeta, const std::string& nombre) {
   DIR* d = opendir(carpeta.empty() ? "." : carpeta.c_str());
@@ -339,6 +361,7 @@ Escritura_Atomica::Escritura_Atomica(const std::string& ruta, Modo_Fichero modo)
     error_ = errno;
     return;
   }
+  Anotar_En_Curso(temporal_);
   destino_ = destino.string();
   carpeta_ = carpeta.string();
   buffer_ = std::make_unique<Buffer>(fd_);
@@ -352,6 +375,7 @@ void Escritura_Atomica::Abandonar() {
   flujo_.rdbuf(nullptr);
   close(fd_);
   fd_ = -1;
+  Quitar_En_Curso(temporal_);
   unlink(temporal_.c_str());
 }
 
@@ -373,6 +397,7 @@ bool Escritura_Atomica::Confirmar() {
     e = errno;
   }
   fd_ = -1;
+  Quitar_En_Curso(temporal_);
   if (bien && rename(temporal_.c_str(), destino_.c_str()) == 0) {
     Sincronizar_Carpeta(carpeta_);
     return true;

@@ -125,6 +125,9 @@ class Escritura_Atomica {
   bool Abierta() const { return fd_ >= 0; }
   int Error() const { return error_; }
   std::ostream& Flujo() { return flujo_; }
+  // The temporary's path, for a writer that can only be given a file name (a printer's output
+  // file): what it writes there, and closes before Confirmar, is what Confirmar puts in place.
+  const std::string& Ruta_Temporal() const { return temporal_; }
   // Flushes every byte to the disk and renames the temporary over the target; false, with errno
   // set and the target untouched, when anything written or the rename failed.
   bool Confirmar();
@@ -139,6 +142,12 @@ class Escritura_Atomica {
   std::unique_ptr<Buffer> buffer_;
   std::ostream flujo_;
 };
+
+// The program ends midway (SIGTERM or SIGINT): removes the temporaries of the atomic writes still
+// open, none of which will be put in place, so that nothing of them is left beside the user's
+// files; their targets stay as they were, and their Confirmar fails. A write that lets events run
+// while it goes (a print to a file) is what a signal can find open.
+void Borrar_Temporales_En_Curso();
 
 // Removes, from `carpeta`, the temporaries of atomic writes whose process is gone (of the files
 // named `nombre` only, when it is given). Touches nothing else: a name of any other shape, a file

@@ -1,7 +1,8 @@
 // Work on a document window that lets events run (the graph-log print, the certification report)
 // holds the window to its end: a close asked for meanwhile, the window's own or the program's,
 // comes after it, and files handed over meanwhile open after it, the window's own file as well
-// (its question answered Yes). The work ends whole, and the program lives on.
+// (its question answered Yes). The work ends whole, and the program lives on. SIGTERM does not
+// wait for it: the program ends at once, and a print to a file leaves the earlier file as it was.
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,14 +18,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <signal.h>
 #include <string>
 #include <vector>
 
 #include "Abridor_Documentos.h"
 #include "Beta2.h"
 #include "Carpeta_Prueba.h"
+#include "Cierre_Senales.h"
 #include "Constructor_Logs.h"
 #include "Ficheros_Entregados.h"
+#include "Progreso.h"
 #include "Reloj_Prueba.h"
 #include "Salida_Poppler.h"
 #include "Textos_Principal.h"
@@ -134,6 +138,55 @@ class Documentos_En_Uso : public Carpeta_Prueba {
   }
   static bool Hay_Poppler() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
 
+  // The temporaries beside `pdf` (".<name>.<pid>.XXXXXX").
+  int Temporales(const std::string& pdf) const {
+    const std::string prefijo = "." + std::filesystem::path(pdf).filename().string() + ".";
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Carpeta))
+      if (e.path().filename().string().rfind(prefijo, 0) == 0) ++n;
+    return n;
+  }
+  // `imprimir` prints into `pdf` once whole; then again, SIGTERM coming (the real signal, through
+  // the program's own handling) as the progress passes node `nodo`, the new printout under way
+  // beside the earlier one. At the program's end, the test's exit, the earlier PDF is byte for
+  // byte as it was and no temporary is left beside it.
+  void Imprimir_Con_SIGTERM(QAction* imprimir, const std::string& pdf, int nodo) {
+    Dialogos.Responder_Fichero(pdf);
+    imprimir->trigger();
+    const std::vector<uint8_t> anterior = Leer_Bytes_Fichero(pdf);
+    ASSERT_FALSE(anterior.empty());
+    Dialogos.Limpiar();
+
+    Cerrar_Al_Recibir_Senal([this] { principal->Terminar_Por_Senal(); });
+    Progreso_Sin_Ventana progreso;
+    int en_curso = -1;
+    progreso.Al_Avanzar = [&](int posicion, int) {
+      if (posicion != nodo) return;
+      en_curso = Temporales(pdf);
+      raise(SIGTERM);
+    };
+    Poner_Progreso(Ventana_Transferencia::Progreso, &progreso);
+    std::vector<uint8_t> en_salida;
+    int temporales_en_salida = -1;
+    principal->Salir_Del_Programa = [&] {
+      ++salidas;
+      en_salida = Leer_Bytes_Fichero(pdf);
+      temporales_en_salida = Temporales(pdf);
+    };
+    Dialogos.Responder_Fichero(pdf);
+    imprimir->trigger();
+    Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
+    Cerrar_Al_Recibir_Senal(nullptr);
+
+    EXPECT_EQ(en_curso, 1) << "the new printout was not under way";
+    ASSERT_EQ(salidas, 1) << "the signal did not end the program during the print";
+    EXPECT_EQ(en_salida, anterior);
+    EXPECT_EQ(temporales_en_salida, 0);
+    // The process would be gone; living on, the print cannot put its file in place any more.
+    EXPECT_EQ(Leer_Bytes_Fichero(pdf), anterior);
+    EXPECT_EQ(Temporales(pdf), 0);
+  }
+
   Dialogos_Al_Guardar Dialogos;
   std::unique_ptr<TVentanaPrincipal> principal;
   int salidas = 0;
@@ -200,6 +253,33 @@ TEST_F(Documentos_En_Uso, CerrarElProgramaDuranteLaImpresionTerminaTrasElla) {
   Impreso_Entero(pdf);
   ASSERT_TRUE(Esperar([&] { return salidas == 1; }));
   EXPECT_EQ(Ajuste("ConfigPuerto", "NumPuerto"), std::to_string(NumPuerto));
+}
+
+TEST_F(Documentos_En_Uso, SIGTERMDuranteLaImpresionDeGraficasDejaElPDFAnterior) {
+  if (!Hay_Poppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  QPointer<TVentana_GraphLogs> v = Abrir_Graficas_Marcadas(Fichero_Graficas());
+  ASSERT_TRUE(v);
+  const std::string pdf = Carpeta + "impreso.pdf";
+  // The nodes: the root, ANTENA, its two graphs. The signal comes past ANTENA's page.
+  Imprimir_Con_SIGTERM(v->Imprimir, pdf, 2);
+  Impreso_Entero(pdf);
+}
+
+TEST_F(Documentos_En_Uso, SIGTERMDuranteLaImpresionDeLogsDejaElPDFAnterior) {
+  if (!Hay_Poppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  const std::string logs = Carpeta + "obra.Q7X";
+  Escribir_Bytes_Fichero(logs, Fichero_Logs_Ejemplo(2));
+  QPointer<TVentana_DataLogs> v = Abrir<TVentana_DataLogs>(logs);
+  ASSERT_TRUE(v);
+  auto* arbol = v->findChild<QTreeWidget*>("Tree_DataLogs");
+  arbol->setCurrentItem(arbol->topLevelItem(0));
+  v->MarcarPrint->trigger();
+  const std::string pdf = Carpeta + "informe.pdf";
+  // The nodes: the root, LOG1, its outlet, LOG2, its outlet. The signal comes past LOG1's page.
+  Imprimir_Con_SIGTERM(v->Imprimir, pdf, 3);
+  QString texto;
+  ASSERT_TRUE(Salida_Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, texto));
+  for (const char* s : {"LOG:", "LOG1", "LOG2"}) EXPECT_TRUE(texto.contains(s)) << s;
 }
 
 // Files handed over while the window prints, its own and another: neither opens during the print;

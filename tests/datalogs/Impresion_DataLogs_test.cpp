@@ -658,6 +658,7 @@ TEST_F(Impresion_DataLogs, Las_Lineas_De_Las_Tablas_Salen_En_Una_Impresora_De_30
     d = {lienzo.Capacidad(LOGPIXELSX), lienzo.Capacidad(LOGPIXELSY), lienzo.Capacidad(PHYSICALOFFSETX),
          lienzo.Capacidad(PHYSICALOFFSETY), lienzo.PageWidth(), lienzo.PageHeight()};
     ASSERT_TRUE(V->Imprimir_En(lienzo));
+    ASSERT_TRUE(lienzo.Entregar());
   }
   ASSERT_GE(d.Ppp_X, 600);
   const Lienzo_Grabado l = Imprimir(d);

@@ -1,5 +1,6 @@
 // The print dialog's answers (scripted and logged) and the QPainter canvas on a QPrinter writing
-// PDF: a job that draws nothing writes no page, a drawn job its pages, in order.
+// PDF: a job that draws nothing writes no page, a drawn job its pages, in order; a printout over
+// an earlier file replaces it only once whole.
 #include <gtest/gtest.h>
 
 #include <QPrinter>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "Carpeta_Prueba.h"
+#include "Carpetas.h"
 #include "Dialogos_Guion.h"
 #include "Dialogos_Registro.h"
 #include "Impresora_Qt.h"
@@ -69,6 +71,7 @@ TEST(Impresora_Qt, Un_Trabajo_Sin_Dibujo_No_Imprime_Pagina) {
       lienzo.TextRect({100, 100, 2000, 300}, 120, 120, "Segunda");
     }
     lienzo.EndDoc();
+    EXPECT_TRUE(lienzo.Entregar());
   }
   EXPECT_FALSE(Existe(vacio));
   ASSERT_TRUE(Existe(dibujado));
@@ -82,4 +85,85 @@ TEST(Impresora_Qt, Un_Trabajo_Sin_Dibujo_No_Imprime_Pagina) {
   ASSERT_GE(paginas.size(), 2);
   EXPECT_TRUE(paginas[0].contains("Primera"));
   EXPECT_TRUE(paginas[1].contains("Segunda"));
+}
+
+// A printout to a file that already exists (a report printed again under the same name): only a
+// job that ended whole and is delivered replaces it; every other end leaves the earlier file byte
+// for byte, and no temporary beside it.
+TEST(Impresora_Qt, Un_Fichero_Se_Reemplaza_Solo_Con_El_Trabajo_Entero) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  enum class Fin { Entero, Terminado_Sin_Entregar, Abortado, Abandonado, Fin_Del_Programa, Sin_Dibujo };
+  const struct {
+    const char* nombre;
+    Fin fin;
+  } casos[] = {
+      {"whole and delivered", Fin::Entero},
+      {"ended but not whole (a failure, a Cancel)", Fin::Terminado_Sin_Entregar},
+      {"aborted", Fin::Abortado},
+      {"dropped midway", Fin::Abandonado},
+      {"the program ends midway", Fin::Fin_Del_Programa},
+      {"nothing drawn", Fin::Sin_Dibujo},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Carpeta_Prueba carpeta;
+    const std::string pdf = carpeta.Fichero("informe.pdf");
+    {
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(QString::fromStdString(pdf));
+      Lienzo_Impresora_Qt lienzo(impresora);
+      lienzo.TextOut(100, 100, "Anterior");
+      lienzo.EndDoc();
+      ASSERT_TRUE(lienzo.Entregar());
+    }
+    ASSERT_EQ(chmod(pdf.c_str(), 0640), 0);
+    const std::string anterior = carpeta.Leer("informe.pdf");
+    ASSERT_FALSE(anterior.empty());
+    {
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(QString::fromStdString(pdf));
+      Lienzo_Impresora_Qt lienzo(impresora);
+      lienzo.BeginDoc();
+      if (c.fin != Fin::Sin_Dibujo) {
+        lienzo.TextOut(100, 100, "Nueva");
+        lienzo.NewPage();
+        lienzo.TextOut(100, 100, "Segunda");
+        // The new printout is under way beside the earlier file, which is still whole.
+        EXPECT_EQ(carpeta.Numero_Ficheros(), 2u);
+        EXPECT_EQ(carpeta.Leer("informe.pdf"), anterior);
+      }
+      switch (c.fin) {
+        case Fin::Entero:
+        case Fin::Sin_Dibujo:
+          lienzo.EndDoc();
+          EXPECT_TRUE(lienzo.Entregar());
+          break;
+        case Fin::Terminado_Sin_Entregar: lienzo.EndDoc(); break;
+        case Fin::Abortado: lienzo.Abort(); break;
+        case Fin::Abandonado: break;
+        case Fin::Fin_Del_Programa:
+          // What the program's end by a signal does before the process goes.
+          Borrar_Temporales_En_Curso();
+          EXPECT_EQ(carpeta.Numero_Ficheros(), 1u);
+          // Were the process to live on, the job could not put its file in place any more.
+          lienzo.EndDoc();
+          EXPECT_FALSE(lienzo.Entregar());
+          break;
+      }
+    }
+    EXPECT_EQ(carpeta.Numero_Ficheros(), 1u) << "a temporary is left beside the file";
+    if (c.fin != Fin::Entero) {
+      EXPECT_EQ(carpeta.Leer("informe.pdf"), anterior);
+      continue;
+    }
+    QString texto;
+    ASSERT_TRUE(Salida_Poppler("pdftotext", {QString::fromStdString(pdf), "-"}, texto));
+    EXPECT_TRUE(texto.contains("Nueva") && texto.contains("Segunda")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Anterior"));
+    struct stat st {};
+    ASSERT_EQ(stat(pdf.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);  // the replaced file keeps who may read it
+  }
 }

@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cerrno>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <stdexcept>
 
+#include "Carpetas.h"
 #include "Dialogos.h"
 #include "Textos_Pantalla.h"
 
@@ -28,16 +30,41 @@ int Ancho_Pluma_Impresora(int ancho, int ppp) {
   return std::max({a, (a * ppp + 599) / 600, (3 * ppp + 599) / 600});
 }
 
-Lienzo_Impresora_Qt::Lienzo_Impresora_Qt(QPrinter& impresora) : Impresora(impresora) {}
+Lienzo_Impresora_Qt::Lienzo_Impresora_Qt(QPrinter& impresora)
+    : Impresora(impresora), Fichero_(Ruta_De_Pantalla(impresora.outputFileName())) {}
 
+// A job never delivered leaves its temporary behind only until here: Escritura_Atomica removes it.
 Lienzo_Impresora_Qt::~Lienzo_Impresora_Qt() {
   if (Pintor_.isActive()) Pintor_.end();
 }
 
+void Lienzo_Impresora_Qt::Preparar_Fichero() {
+  if (Fichero_.empty()) return;
+  if (!Escritura_) {
+    Escritura_ = std::make_unique<Escritura_Atomica>(Fichero_);
+    if (Escritura_->Abierta()) Impresora.setOutputFileName(Ruta_A_Pantalla(Escritura_->Ruta_Temporal()));
+  }
+  // Never the user's file itself, even when no temporary could be made beside it.
+  if (!Escritura_->Abierta()) throw std::runtime_error("the file cannot be written");
+}
+
 QPainter& Lienzo_Impresora_Qt::Pintor() {
-  if (!Pintor_.isActive() && !Pintor_.begin(&Impresora))
-    throw std::runtime_error("the printer cannot be opened");
+  if (!Pintor_.isActive()) {
+    Preparar_Fichero();
+    if (!Pintor_.begin(&Impresora)) throw std::runtime_error("the printer cannot be opened");
+  }
   return Pintor_;
+}
+
+bool Lienzo_Impresora_Qt::Entregar() {
+  if (!Escritura_) return true;
+  // The painter's end writes the file's tail and closes it.
+  if (Pintor_.isActive()) Pintor_.end();
+  const bool hecho = Escritura_->Confirmar();
+  const int error = errno;
+  Escritura_.reset();
+  errno = error;
+  return hecho;
 }
 
 void Lienzo_Impresora_Qt::BeginDoc() { Impresora.setDocName(A_Pantalla(Titulo)); }

@@ -2,15 +2,25 @@
 // call, so a job that draws nothing prints no page. The device values come from the printer's
 // resolution and from where its paint rectangle lies on the paper.
 //
+// A printout to a file (the printer's output file, a PDF chosen in the print dialog) is written
+// like every other file of the user's: into a temporary beside it, which only Entregar puts in
+// its place, once the job has ended whole. A job that fails, is cancelled, or is cut short by the
+// program's end leaves the user's file as it was, and no temporary.
+//
 //   QPrinter impresora(QPrinter::HighResolution);
 //   if (!Elegir_Impresora(impresora)) return;   // the print dialog, through Dialogos
 //   Lienzo_Impresora_Qt lienzo(impresora);
-//   ... draw on lienzo ...
-// A printer that cannot be opened or given a new page throws std::runtime_error.
+//   ... draw on lienzo ... lienzo.EndDoc();
+//   if (whole && !lienzo.Entregar()) ...;       // errno tells why; the user's file is as it was
+// A printer (or a file) that cannot be opened or given a new page throws std::runtime_error.
 #pragma once
 #include <QPainter>
+#include <memory>
+#include <string>
 
 #include "Lienzo_Impresion.h"
+
+class Escritura_Atomica;
 
 class QPrinter;
 
@@ -18,6 +28,11 @@ class Lienzo_Impresora_Qt : public Lienzo_Impresion {
  public:
   explicit Lienzo_Impresora_Qt(QPrinter& impresora);
   ~Lienzo_Impresora_Qt() override;
+
+  // After EndDoc of a job that printed all it should: a printout to a file takes the user's
+  // file's place. True with nothing to do for a printer or a job that drew nothing; false, with
+  // errno set and the user's file as it was, when the file could not be put in place.
+  bool Entregar();
 
   void BeginDoc() override;
   void NewPage() override;
@@ -40,7 +55,10 @@ class Lienzo_Impresora_Qt : public Lienzo_Impresion {
   QPainter& Pintor();  // begun on first use, with the canvas state applied
   void Aplicar_Estado(bool con_pincel);
   QFont Fuente_Qt() const;
+  void Preparar_Fichero();  // the temporary a printout to a file goes into
   QPrinter& Impresora;
+  std::string Fichero_;  // the user's file the printer was given, or empty for a printer
+  std::unique_ptr<Escritura_Atomica> Escritura_;
   QPainter Pintor_;
   QPoint Posicion;
 };

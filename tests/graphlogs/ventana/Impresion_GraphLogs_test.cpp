@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
+#include <filesystem>
 
 #include "Campos_Grafica.h"
 #include "Entorno_Ventana_GraphLogs.h"
@@ -645,7 +646,7 @@ TEST_F(Impresion_Ventana_GraphLogs, Cancelar_Termina_El_Documento_Con_Lo_Impreso
   };
   Poner_Progreso(Ventana_Transferencia::Progreso, &progreso);
   Lienzo_Grabado l;
-  EXPECT_TRUE(V->Imprimir_En(l));
+  EXPECT_FALSE(V->Imprimir_En(l));  // ended, but not whole
   Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
   EXPECT_TRUE(l.Terminado);
   EXPECT_NE(l.Texto("A"), nullptr);
@@ -654,4 +655,50 @@ TEST_F(Impresion_Ventana_GraphLogs, Cancelar_Termina_El_Documento_Con_Lo_Impreso
   EXPECT_TRUE(progreso.Ultimo_Inicio.Cancelable);
   EXPECT_EQ(progreso.Maximo[0], 5);
   EXPECT_FALSE(progreso.Abierto);
+}
+
+// A report printed again under the name of an earlier one: a Cancel midway leaves the earlier PDF
+// byte for byte, and no temporary beside it; the whole print replaces it.
+TEST_F(Impresion_Ventana_GraphLogs, Un_PDF_Anterior_Solo_Cede_Ante_El_Informe_Entero) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+  std::vector<glogs_prueba::GLog> glogs;
+  std::vector<glogs_prueba::Grafica> graficas;
+  Anadir(glogs, graficas, "Tejado", 2, 1);
+  Anadir(glogs, graficas, "Sotano", 1, 20);
+  Abrir(glogs, graficas);
+  Marcar_Todo();
+  const std::string pdf = Carpeta + "graficas.pdf";
+  const std::string texto_anterior = "%PDF-1.4 the earlier report\n";
+  const std::vector<uint8_t> anterior(texto_anterior.begin(), texto_anterior.end());
+  Escribir_Bytes_Fichero(pdf, anterior);
+  auto temporales = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Carpeta))
+      if (e.path().filename().string().rfind(".graficas.pdf.", 0) == 0) ++n;
+    return n;
+  };
+  // The nodes in order: root, Tejado, its two graphs, Sotano, its graph. Cancel comes when
+  // Sotano's node is passed, Tejado's page drawn into the new file.
+  Progreso_Sin_Ventana progreso;
+  int en_curso = -1;
+  progreso.Al_Avanzar = [&](int posicion, int) {
+    if (posicion != 4) return;
+    en_curso = temporales();
+    progreso.Cancelar();
+  };
+  Poner_Progreso(Ventana_Transferencia::Progreso, &progreso);
+  Guion.Responder_Fichero(pdf);
+  V->ImprimirExecute();
+  Poner_Progreso(Ventana_Transferencia::Progreso, nullptr);
+  EXPECT_EQ(en_curso, 1) << "the print was not under way beside the file";
+  EXPECT_EQ(Leer_Bytes_Fichero(pdf), anterior);
+  EXPECT_EQ(temporales(), 0);
+  EXPECT_EQ(Guion.Ultima().tipo, Tipo_Dialogo::Imprimir);  // no notice after it
+
+  Guion.Responder_Fichero(pdf);
+  V->ImprimirExecute();
+  QString t;
+  ASSERT_TRUE(Salida_Poppler("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}, t));
+  for (const char* g : {"Tejado1", "Tejado2", "Sotano1"}) EXPECT_TRUE(t.contains(QString::fromUtf8(g))) << g;
+  EXPECT_EQ(temporales(), 0);
 }
