@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <cstddef>
+#include <filesystem>
+#include <string>
 
 // The process number of a writer that is gone (killed in the middle of a save, say): no process
 // has it any longer.
@@ -40,6 +42,17 @@ class Disco_Lleno {
   rlimit antes_{};
   void (*senal_)(int) = SIG_DFL;
 };
+
+// The temporaries of atomic writes of `fichero` that stand beside it (".<name>.<pid>.XXXXXX"): a
+// write that failed must leave none.
+inline size_t Temporales_Junto_A(const std::string& fichero) {
+  const std::filesystem::path ruta(fichero);
+  const std::string prefijo = "." + ruta.filename().string() + ".";
+  size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(ruta.parent_path()))
+    if (e.path().filename().string().rfind(prefijo, 0) == 0) ++n;
+  return n;
+}
 
 // The file rights of an ordinary user for this thread, also when the tests run as root (who may
 // write anywhere): a folder of mode 0555 then truly cannot be written.

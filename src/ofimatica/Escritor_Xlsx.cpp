@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 #include "Carpetas.h"
 #include "Dibujo_Grafico.h"
@@ -99,16 +100,9 @@ class Ficheros_Imagen {
     const int fd = Crear_Temporal_Unico(Carpeta_Datos() + ".imagen-", ruta);
     if (fd < 0) Fallo(Clase_Error::Fichero, "no temporary file for a picture: " + std::string(std::strerror(errno)));
     const std::string& guardada = rutas_.emplace(png, ruta).first->second;
-    size_t hecho = 0;
-    while (hecho < png.size()) {
-      const ssize_t n = write(fd, png.data() + hecho, png.size() - hecho);
-      if (n <= 0) {
-        close(fd);
-        Fallo(Clase_Error::Fichero, "a picture cannot be written to " + ruta);
-      }
-      hecho += size_t(n);
-    }
-    close(fd);
+    // The library reads the file back as it is, so a short one must not pass.
+    const bool escrita = Escribir_Todo(fd, png);
+    if (close(fd) != 0 || !escrita) Fallo(Clase_Error::Fichero, "a picture cannot be written to " + ruta);
     return guardada;
   }
 
@@ -308,6 +302,28 @@ std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
   return Empaquetar_Zip(salida);
 }
 
+// The library writes every part into a temporary file of its own and drops those files' write
+// errors: a disk that fills midway cuts a sheet short inside a package that it then closes
+// without a word. So the package is judged by what it holds: every XML part ends as its XML ends.
+void Comprobar_Partes_Enteras(const std::string& bytes) {
+  Lector_Zip zip = Lector_Zip::De_Memoria(bytes, "the written workbook", {~0ull, ~0ull, ~0ull});
+  const auto termina = [](const std::string& nombre, std::string_view fin) {
+    return nombre.size() >= fin.size() && nombre.compare(nombre.size() - fin.size(), fin.size(), fin) == 0;
+  };
+  std::string parte;
+  for (const auto& nombre : zip.Nombres()) {
+    if (!termina(nombre, ".xml") && !termina(nombre, ".rels")) continue;
+    zip.Leer(nombre, parte);
+    try {
+      Lector_Xml_Lineal xml(parte, Limites_Parte_Ooxml);
+      while (xml.Leer() != Lector_Xml_Lineal::Ficha::Fin_Documento) {
+      }
+    } catch (const Fallo_Xml_Lineal& fallo) {
+      Fallo(Clase_Error::Fichero, "the workbook was not written whole: " + nombre + ": " + fallo.what());
+    }
+  }
+}
+
 }  // namespace
 
 std::string Escribir_Xlsx(const Libro& libro) {
@@ -348,6 +364,7 @@ std::string Escribir_Xlsx(const Libro& libro) {
   Comprobar(workbook_close(wb), ruta);
   std::string bytes;
   if (!Leer_Fichero_Entero(ruta, bytes)) Fallo(Clase_Error::Fichero, "the written workbook cannot be read back from " + ruta);
+  Comprobar_Partes_Enteras(bytes);
   for (const auto& h : libro.hojas)
     if (Necesita_Acabado(*h)) return Acabar_Graficos(libro, std::move(bytes));
   return bytes;

@@ -379,7 +379,9 @@ void Escritura_Atomica::Abandonar() {
   unlink(temporal_.c_str());
 }
 
-bool Escritura_Atomica::Confirmar() {
+bool Escritura_Atomica::Confirmar() { return Confirmar(nullptr); }
+
+bool Escritura_Atomica::Confirmar(const std::function<bool(int fd)>& entero) {
   if (fd_ < 0) {
     errno = error_ ? error_ : EBADF;
     return false;
@@ -388,8 +390,14 @@ bool Escritura_Atomica::Confirmar() {
   bool bien = buffer_->Vaciar() && !flujo_.bad();
   int e = bien ? 0 : (buffer_->Error() ? buffer_->Error() : EIO);
   if (bien) {
+    // fsync reports what went wrong writing the file back since this descriptor was opened,
+    // through whichever handle wrote it.
     bien = fchmod(fd_, permisos_) == 0 && fsync(fd_) == 0;
     if (!bien) e = errno;
+  }
+  if (bien && entero && !entero(fd_)) {
+    bien = false;
+    e = EIO;
   }
   flujo_.rdbuf(nullptr);
   if (close(fd_) != 0 && bien) {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -131,6 +132,11 @@ class Escritura_Atomica {
   // Flushes every byte to the disk and renames the temporary over the target; false, with errno
   // set and the target untouched, when anything written or the rename failed.
   bool Confirmar();
+  // The same for a temporary that a library wrote through a handle of its own, whose write errors
+  // it may have dropped: once on disk, it takes the target's place only when `entero`, reading
+  // it through the descriptor it is given, finds it whole (Pdf_Acabado.h). Otherwise it is
+  // removed and errno is EIO.
+  bool Confirmar(const std::function<bool(int fd)>& entero);
 
  private:
   class Buffer;

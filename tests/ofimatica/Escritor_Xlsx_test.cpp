@@ -1,9 +1,13 @@
 #include <QImage>
 #include <QXmlStreamReader>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Carpeta_Prueba.h"
+#include "Carpetas.h"
+#include "Error_Ofimatica.h"
+#include "Fallos_Escritura.h"
 #include "Excel.h"
 #include "Inspeccion_Xlsx.h"
 #include "Libro_Ficheros.h"
@@ -226,6 +230,47 @@ TEST(Escritor_Xlsx, UnGraficoSinDatosNiFormasTambienSeEscribe) {
   EXPECT_THAT(x.Partes_Mal_Formadas(), ::testing::IsEmpty());
   EXPECT_EQ(x.Parte(x.Grafico("Chart1")).find("<c:ser>"), std::string::npos);
   EXPECT_EQ(Leer_Xlsx(carpeta.Fichero("vacio.xlsx"))->hojas.size(), 4u);
+  excel.Quit();
+}
+
+// The library writes each part into a temporary file of its own and drops its write errors: a
+// disk that fills while a large sheet is written must fail the workbook, never give one with the
+// sheet cut short, and leave no temporary in the data folder.
+TEST(Escritor_Xlsx, UnDiscoQueSeLlenaNoDaUnLibroCortado) {
+  Carpeta_Prueba carpeta;
+  auto excel = Excel::Crear_Aplicacion({.carpeta_libros = carpeta.Ruta()});
+  auto libro = (excel.Workbooks().Add(), excel.Workbooks().Item(1));
+  // Some 1.5 MB of sheet, which packs into a few tens of kilobytes.
+  std::vector<std::vector<double>> valores(5000, std::vector<double>(10));
+  for (size_t f = 0; f < valores.size(); ++f)
+    for (size_t c = 0; c < 10; ++c) valores[f][c] = double(f * 10 + c);
+  libro.Worksheets().Item(1).Range("A1").Resize(5000, 10).Value(valores);
+  const auto temporales = [] {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Carpeta_Datos()))
+      if (e.path().filename().string().rfind(".libro-", 0) == 0) ++n;
+    return n;
+  };
+  const size_t antes = temporales();
+  {
+    SCOPED_TRACE("room for the package, not for the sheet's part");
+    Disco_Lleno lleno(256 << 10);
+    try {
+      Escribir_Xlsx(libro.Modelo());
+      ADD_FAILURE() << "a workbook was given";
+    } catch (const Error_Ofimatica& e) {
+      EXPECT_EQ(e.Clase(), Clase_Error::Fichero) << e.what();
+      EXPECT_THAT(e.what(), HasSubstr("xl/worksheets/sheet1.xml"));
+    }
+  }
+  EXPECT_EQ(temporales(), antes);
+  {
+    SCOPED_TRACE("room enough");
+    carpeta.Escribir("entero.xlsx", Escribir_Xlsx(libro.Modelo()));
+    auto leido = Leer_Xlsx(carpeta.Fichero("entero.xlsx"));
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(leido->hojas.front()->celdas.size(), 50000u);
+  }
   excel.Quit();
 }
 

@@ -8,10 +8,14 @@
 #include <QStandardPaths>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <optional>
+
 #include "Carpeta_Prueba.h"
 #include "Carpetas.h"
 #include "Dialogos_Guion.h"
 #include "Dialogos_Registro.h"
+#include "Fallos_Escritura.h"
 #include "Impresora_Qt.h"
 #include "Salida_Poppler.h"
 
@@ -89,13 +93,15 @@ TEST(Impresora_Qt, Un_Trabajo_Sin_Dibujo_No_Imprime_Pagina) {
 
 // A printout to a file that already exists (a report printed again under the same name): only a
 // job that ended whole and is delivered replaces it; every other end leaves the earlier file byte
-// for byte, and no temporary beside it.
+// for byte, and no temporary beside it. A disk that fills during the job (the PDF writer drops
+// its write errors) fails the delivery, also where there was no earlier file.
 TEST(Impresora_Qt, Un_Fichero_Se_Reemplaza_Solo_Con_El_Trabajo_Entero) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
-  enum class Fin { Entero, Terminado_Sin_Entregar, Abortado, Abandonado, Fin_Del_Programa, Sin_Dibujo };
+  enum class Fin { Entero, Terminado_Sin_Entregar, Abortado, Abandonado, Fin_Del_Programa, Sin_Dibujo, Disco_Lleno };
   const struct {
     const char* nombre;
     Fin fin;
+    bool con_anterior = true;
   } casos[] = {
       {"whole and delivered", Fin::Entero},
       {"ended but not whole (a failure, a Cancel)", Fin::Terminado_Sin_Entregar},
@@ -103,12 +109,14 @@ TEST(Impresora_Qt, Un_Fichero_Se_Reemplaza_Solo_Con_El_Trabajo_Entero) {
       {"dropped midway", Fin::Abandonado},
       {"the program ends midway", Fin::Fin_Del_Programa},
       {"nothing drawn", Fin::Sin_Dibujo},
+      {"the disk fills during the job", Fin::Disco_Lleno},
+      {"the disk fills during the job, no earlier file", Fin::Disco_Lleno, false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     Carpeta_Prueba carpeta;
     const std::string pdf = carpeta.Fichero("informe.pdf");
-    {
+    if (c.con_anterior) {
       QPrinter impresora(QPrinter::HighResolution);
       impresora.setOutputFormat(QPrinter::PdfFormat);
       impresora.setOutputFileName(QString::fromStdString(pdf));
@@ -117,22 +125,28 @@ TEST(Impresora_Qt, Un_Fichero_Se_Reemplaza_Solo_Con_El_Trabajo_Entero) {
       lienzo.EndDoc();
       ASSERT_TRUE(lienzo.Entregar());
     }
-    ASSERT_EQ(chmod(pdf.c_str(), 0640), 0);
-    const std::string anterior = carpeta.Leer("informe.pdf");
-    ASSERT_FALSE(anterior.empty());
+    if (c.con_anterior) {
+      ASSERT_EQ(chmod(pdf.c_str(), 0640), 0);
+    }
+    const std::string anterior = c.con_anterior ? carpeta.Leer("informe.pdf") : "";
+    ASSERT_EQ(anterior.empty(), !c.con_anterior);
+    const size_t ficheros_antes = c.con_anterior ? 1 : 0;
     {
       QPrinter impresora(QPrinter::HighResolution);
       impresora.setOutputFormat(QPrinter::PdfFormat);
       impresora.setOutputFileName(QString::fromStdString(pdf));
       Lienzo_Impresora_Qt lienzo(impresora);
+      // Room for the new file's first few kilobytes only, well short of what it needs.
+      std::optional<Disco_Lleno> lleno;
+      if (c.fin == Fin::Disco_Lleno) lleno.emplace(4096);
       lienzo.BeginDoc();
       if (c.fin != Fin::Sin_Dibujo) {
         lienzo.TextOut(100, 100, "Nueva");
         lienzo.NewPage();
         lienzo.TextOut(100, 100, "Segunda");
         // The new printout is under way beside the earlier file, which is still whole.
-        EXPECT_EQ(carpeta.Numero_Ficheros(), 2u);
-        EXPECT_EQ(carpeta.Leer("informe.pdf"), anterior);
+        EXPECT_EQ(carpeta.Numero_Ficheros(), ficheros_antes + 1);
+        EXPECT_TRUE(carpeta.Leer("informe.pdf") == anterior);
       }
       switch (c.fin) {
         case Fin::Entero:
@@ -151,11 +165,18 @@ TEST(Impresora_Qt, Un_Fichero_Se_Reemplaza_Solo_Con_El_Trabajo_Entero) {
           lienzo.EndDoc();
           EXPECT_FALSE(lienzo.Entregar());
           break;
+        case Fin::Disco_Lleno:
+          lienzo.EndDoc();
+          EXPECT_FALSE(lienzo.Entregar());
+          EXPECT_EQ(errno, EIO);
+          break;
       }
     }
-    EXPECT_EQ(carpeta.Numero_Ficheros(), 1u) << "a temporary is left beside the file";
+    EXPECT_EQ(carpeta.Numero_Ficheros(), c.fin == Fin::Entero ? 1u : ficheros_antes)
+        << "a temporary is left beside the file";
     if (c.fin != Fin::Entero) {
-      EXPECT_EQ(carpeta.Leer("informe.pdf"), anterior);
+      // Without an earlier file, none is left.
+      EXPECT_TRUE(carpeta.Leer("informe.pdf") == anterior) << "the earlier file changed";
       continue;
     }
     QString texto;

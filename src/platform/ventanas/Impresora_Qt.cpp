@@ -10,6 +10,7 @@
 
 #include "Carpetas.h"
 #include "Dialogos.h"
+#include "Pdf_Acabado.h"
 #include "Textos_Pantalla.h"
 
 namespace {
@@ -58,9 +59,10 @@ QPainter& Lienzo_Impresora_Qt::Pintor() {
 
 bool Lienzo_Impresora_Qt::Entregar() {
   if (!Escritura_) return true;
-  // The painter's end writes the file's tail and closes it.
+  // The painter's end writes the file's tail and closes it. The PDF writer drops its own write
+  // errors (a disk that fills midway), so the file is judged by what reached the disk.
   if (Pintor_.isActive()) Pintor_.end();
-  const bool hecho = Escritura_->Confirmar();
+  const bool hecho = Escritura_->Confirmar(Pdf_Acabado);
   const int error = errno;
   Escritura_.reset();
   errno = error;

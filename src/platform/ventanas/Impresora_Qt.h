@@ -4,8 +4,10 @@
 //
 // A printout to a file (the printer's output file, a PDF chosen in the print dialog) is written
 // like every other file of the user's: into a temporary beside it, which only Entregar puts in
-// its place, once the job has ended whole. A job that fails, is cancelled, or is cut short by the
-// program's end leaves the user's file as it was, and no temporary.
+// its place, once the job has ended whole and the PDF on disk is whole too (the writer drops its
+// own write errors: a disk that fills midway leaves a short file). A job that fails, is
+// cancelled, or is cut short by the program's end or a full disk leaves the user's file as it
+// was, and no temporary.
 //
 //   QPrinter impresora(QPrinter::HighResolution);
 //   if (!Elegir_Impresora(impresora)) return;   // the print dialog, through Dialogos
@@ -31,7 +33,8 @@ class Lienzo_Impresora_Qt : public Lienzo_Impresion {
 
   // After EndDoc of a job that printed all it should: a printout to a file takes the user's
   // file's place. True with nothing to do for a printer or a job that drew nothing; false, with
-  // errno set and the user's file as it was, when the file could not be put in place.
+  // errno set and the user's file as it was, when the file could not be put in place or is not
+  // a whole PDF on disk.
   bool Entregar();
 
   void BeginDoc() override;
