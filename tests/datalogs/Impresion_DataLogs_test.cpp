@@ -12,14 +12,13 @@
 
 #include "Coste_Lectura.h"
 #include "Decodificador_DataLogs.h"
-#include "Carpetas.h"
 #include "Entorno_DataLogs.h"
-#include "Fallos_Escritura.h"
 #include "Impresion_DataLogs.h"
 #include "Impresora_Qt.h"
 #include "Lienzo_Grabado.h"
 #include "Logo_Impreso.h"
 #include "Pagina_Impresion.h"
+#include "Reimpresion_Disco_Lleno.h"
 #include "Salida_Poppler.h"
 #include "Tablas_DataLogs.h"
 
@@ -622,20 +621,7 @@ TEST_F(Impresion_DataLogs, Impreso_A_PDF_Por_El_Dialogo) {
   EXPECT_TRUE(paginas[0].contains(QRegularExpression("\\s1\\s*$"))) << paginas[0].toStdString();
   EXPECT_TRUE(paginas[1].contains(QRegularExpression("\\s2\\s*$"))) << paginas[1].toStdString();
 
-  SCOPED_TRACE("printed again over it on a disk that fills during the job");
-  std::string anterior, despues;
-  ASSERT_TRUE(Leer_Fichero_Entero(pdf, anterior));
-  Guion.Limpiar();
-  Guion.Responder_Fichero(pdf);
-  {
-    Disco_Lleno lleno(16 << 10);
-    V->ImprimirExecute();
-  }
-  ASSERT_FALSE(Guion.Llamadas().empty());
-  EXPECT_EQ(Guion.Ultima().texto, "Error");
-  ASSERT_TRUE(Leer_Fichero_Entero(pdf, despues));
-  EXPECT_TRUE(despues == anterior) << "the earlier PDF changed";
-  EXPECT_EQ(Temporales_Junto_A(pdf), 0u);
+  Comprobar_Reimpresion_Con_Disco_Lleno(pdf, Guion, [&] { V->ImprimirExecute(); });
 }
 
 // The logos users have, on paper: a camera's photograph is printed on every page, read no larger

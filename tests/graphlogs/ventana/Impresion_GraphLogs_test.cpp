@@ -10,10 +10,9 @@
 #include <filesystem>
 
 #include "Campos_Grafica.h"
-#include "Carpetas.h"
 #include "Entorno_Ventana_GraphLogs.h"
-#include "Fallos_Escritura.h"
 #include "Impresion_GraphLogs.h"
+#include "Reimpresion_Disco_Lleno.h"
 #include "Salida_Poppler.h"
 #include "Lienzo_Grabado.h"
 #include "Logo_Impreso.h"
@@ -563,20 +562,7 @@ TEST_F(Impresion_Ventana_GraphLogs, Impreso_A_PDF_Por_El_Dialogo) {
   for (const char* s : {"GLOG:", "Tejado", "Sotano", "Tejado1", "Tejado2", "Sotano1"})
     EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
 
-  SCOPED_TRACE("printed again over it on a disk that fills during the job");
-  std::string anterior, despues;
-  ASSERT_TRUE(Leer_Fichero_Entero(pdf, anterior));
-  Guion.Limpiar();
-  Guion.Responder_Fichero(pdf);
-  {
-    Disco_Lleno lleno(16 << 10);
-    V->ImprimirExecute();
-  }
-  ASSERT_FALSE(Guion.Llamadas().empty());
-  EXPECT_EQ(Guion.Ultima().texto, "Error");
-  ASSERT_TRUE(Leer_Fichero_Entero(pdf, despues));
-  EXPECT_TRUE(despues == anterior) << "the earlier PDF changed";
-  EXPECT_EQ(Temporales_Junto_A(pdf), 0u);
+  Comprobar_Reimpresion_Con_Disco_Lleno(pdf, Guion, [&] { V->ImprimirExecute(); });
 }
 
 // The logos users have, on the printed graphs: a camera's photograph is on every page, read no
