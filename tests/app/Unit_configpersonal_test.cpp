@@ -452,12 +452,12 @@ TEST_F(ConfigPersonal, LosLogosDeLosUsuariosSeMuestranOSeRechazanConSuMotivo) {
       v.show();
       EXPECT_TRUE(v.Imagen_Cargada());
     }
-    EXPECT_LT(pico() - antes, size_t{100} << 20);
+    EXPECT_LT(pico() - antes, (size_t{100} << 20) + logo.coeficientes);
   }
 }
 
-// A stored logo the dialog will not show for its size alone (too many pixels, too many bytes) is
-// still the user's: accepting other data keeps it.
+// A stored logo the dialog will not show for what reading it would cost alone (too many pixels,
+// bytes or scans) is still the user's: accepting other data keeps it.
 TEST_F(ConfigPersonal, UnLogoGuardadoQueNoSeMuestraPorSuTamanoSeConserva) {
   for (const Logo_Usuario& logo : Logos_Usuario()) {
     if (logo.motivo.empty()) continue;
