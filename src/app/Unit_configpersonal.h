@@ -86,6 +86,9 @@ class TVentana_Configuracion : public QDialog {
   // throw away the picture just chosen.
   bool Volviendo_De_Modal_ = false;
   int Dialogo_En_Curso_ = 0;  // inside a call to the program's dialogs
+  // The stored logo a showing has just read onto the page, until the next load: the activation
+  // that comes with the showing, which need not read it again.
+  std::string Logo_Leido_Al_Mostrar_;
   std::string Texto_Logo_No_Guardado;
   std::string Texto_Datos_No_Guardados;
 };
