@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QThreadPool>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -66,6 +67,9 @@ inline Coste_Lectura Medir_Lectura(const std::function<int()>& leer, size_t memo
     coste.fallo = "no pipe";
     return coste;
   }
+  // The child has only the thread that forks it: the toolkit's pool, to which its picture work
+  // hands pieces (conversions, scaling), must keep no idle thread the child would hand them to.
+  QThreadPool::globalInstance()->waitForDone();
   const pid_t hijo = fork();
   if (hijo == 0) {
     // A reader that hangs ends with the test that waits for it (ended at its time-out).

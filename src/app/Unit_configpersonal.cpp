@@ -188,7 +188,10 @@ void TVentana_Configuracion::showEvent(QShowEvent* evento) {
   }
   // Also here, so the dialog never shows stale values where the window system does not
   // activate it.
-  if (!evento->spontaneous()) FormActivate();
+  if (!evento->spontaneous()) {
+    FormActivate();
+    Logo_Leido_Al_Mostrar_ = Sin_Logo == 1 ? std::string() : Fichero_Logo;
+  }
 }
 
 void TVentana_Configuracion::FormActivate() {
@@ -209,13 +212,19 @@ void TVentana_Configuracion::CargaDatos() {
     Image1->hide();
   } else {
     CheckBox1->setChecked(false);
-    // A picture that cannot be loaded leaves the previous one; one refused only for its size is
-    // still the user's, which an accept must not delete.
-    const Imagen_Acotada leida = Mostrar_Imagen(Fichero_Logo);
-    Logo_Guardado_Por_Tamano_ = leida.fallo == Imagen_Acotada::Fallo::Demasiados_Pixeles ||
-                                (leida.fallo == Imagen_Acotada::Fallo::Fichero && leida.error == EFBIG);
+    // A picture that cannot be loaded leaves the previous one; one refused only for what reading
+    // it would cost (its bytes, pixels or scans) is still the user's, which an accept must not
+    // delete. The activation that comes with a showing finds the page as the showing just loaded
+    // it, and does not read the same logo again.
+    if (Fichero_Logo != Logo_Leido_Al_Mostrar_) {
+      const Imagen_Acotada leida = Mostrar_Imagen(Fichero_Logo);
+      Logo_Guardado_Por_Limite_ = leida.fallo == Imagen_Acotada::Fallo::Demasiados_Pixeles ||
+                                  leida.fallo == Imagen_Acotada::Fallo::Demasiadas_Pasadas ||
+                                  (leida.fallo == Imagen_Acotada::Fallo::Fichero && leida.error == EFBIG);
+    }
     Image1->show();
   }
+  Logo_Leido_Al_Mostrar_.clear();
 }
 
 void TVentana_Configuracion::CheckBox1Click() {
@@ -250,6 +259,7 @@ bool TVentana_Configuracion::Imagen_Cargada() const { return !Image1->pixmap().i
 
 void TVentana_Configuracion::BotonLogoClick() {
   if (CheckBox1->isChecked()) return;
+  Logo_Leido_Al_Mostrar_.clear();
   ++Dialogo_En_Curso_;
   const std::string elegido = Dialogos_Programa().Abrir_Fichero(OpenPictureDialog1);
   --Dialogo_En_Curso_;
@@ -288,10 +298,10 @@ void TVentana_Configuracion::SpeedButton1Click() {
   bool logo = true;
   if (CheckBox1->isChecked() || !Imagen_Cargada()) {
     // Both kinds go: a left-over of the other kind would bring the logo back at the next start.
-    // A stored picture too large to show (its bytes or its pixels) is the one exception: the page
-    // is empty only because the program will not read it, and accepting other data must not
+    // A stored picture too costly to show (its bytes, pixels or scans) is the one exception: the
+    // page is empty only because the program will not read it, and accepting other data must not
     // delete the user's picture.
-    if (CheckBox1->isChecked() || !Logo_Guardado_Por_Tamano_) logo = Borrar_Logos();
+    if (CheckBox1->isChecked() || !Logo_Guardado_Por_Limite_) logo = Borrar_Logos();
     Sin_Logo = 1;
   } else if (!Logo_Elegido_.empty()) {
     logo = Reemplazar_Logo(Logo_Elegido_);

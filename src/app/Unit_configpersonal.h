@@ -78,13 +78,17 @@ class TVentana_Configuracion : public QDialog {
   }
 
   std::string Logo_Elegido_;
-  // The stored logo was last refused for its size alone (bytes or pixels), not for what it holds.
-  bool Logo_Guardado_Por_Tamano_ = false;
+  // The stored logo was last refused for what reading it would cost alone (bytes, pixels or
+  // scans), not for what it holds.
+  bool Logo_Guardado_Por_Limite_ = false;
   // Set when the dialog loses the focus to one of the program's own modal boxes (a message or
   // the picture dialog): coming back from those is not a new activation, or the reload would
   // throw away the picture just chosen.
   bool Volviendo_De_Modal_ = false;
   int Dialogo_En_Curso_ = 0;  // inside a call to the program's dialogs
+  // The stored logo a showing has just read onto the page, until the next load: the activation
+  // that comes with the showing, which need not read it again.
+  std::string Logo_Leido_Al_Mostrar_;
   std::string Texto_Logo_No_Guardado;
   std::string Texto_Datos_No_Guardados;
 };

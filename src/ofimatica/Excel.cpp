@@ -960,6 +960,9 @@ const Imagen_Leida& Leer_Imagen(Sesion& s, const std::string& fichero, QSize caj
       Fallo(Clase_Error::Limite, "the picture " + fichero + " has more pixels than are ever read (" +
                                      std::to_string(leida.tamano.width()) + " x " +
                                      std::to_string(leida.tamano.height()) + ")");
+    case Imagen_Acotada::Fallo::Demasiadas_Pasadas:
+      Fallo(Clase_Error::Limite, "the picture " + fichero + " has more scans than are ever read (" +
+                                     std::to_string(leida.pasadas) + ")");
   }
   QImage& imagen = leida.imagen;
   imagen.setDotsPerMeterX(3780);  // 96 dots per inch: one pixel is 0.75 points

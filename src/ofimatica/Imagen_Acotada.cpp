@@ -7,6 +7,9 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 #include <jerror.h>
@@ -27,23 +30,87 @@ QSize Tamano_Necesario(QSize propio, QSize caja) {
   return {std::max(1, int(std::ceil(ancho * f - 1e-9))), std::max(1, int(std::ceil(alto * f - 1e-9)))};
 }
 
+// The most pixels of a picture of 1 or 8 bits a pixel taken to 32 bits at once.
+constexpr int64_t PIXELES_TROZO = int64_t{4} << 20;
+
+// `imagen` averaged over cells of `factor` x `factor` pixels, a piece at a time: the toolkit's
+// smooth reduction takes the whole picture to 32 bits a pixel first, which for a bitmap of 1 or 8
+// bits a pixel as large as the toolkit decodes would cost four to thirty-two times its bytes at
+// once. A piece is a band of `factor` rows, cut across where it would pass PIXELES_TROZO; each
+// averages whole cells, so the pieces meet without a seam.
+QImage Promediar(const QImage& imagen, int factor) {
+  const auto celdas = [factor](int lado) { return (lado + factor - 1) / factor; };
+  const QImage::Format formato = imagen.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  QImage media(celdas(imagen.width()), celdas(imagen.height()), formato);
+  if (media.isNull()) return {};
+  // Pieces start on a whole byte of a 1-bit picture, which the toolkit copies fastest.
+  const int columnas = int(std::max<int64_t>(8, PIXELES_TROZO / (int64_t(factor) * factor) / 8 * 8)) * factor;
+  for (int y = 0; y < imagen.height(); y += factor)
+    for (int x = 0; x < imagen.width(); x += columnas) {
+      const QRect trozo(x, y, std::min(columnas, imagen.width() - x), std::min(factor, imagen.height() - y));
+      const QImage fila = imagen.copy(trozo).convertToFormat(formato).scaled(celdas(trozo.width()), 1,
+                                                                             Qt::IgnoreAspectRatio,
+                                                                             Qt::SmoothTransformation);
+      std::memcpy(media.scanLine(y / factor) + size_t(x / factor) * 4, fila.constScanLine(0), size_t(fila.width()) * 4);
+    }
+  return media;
+}
+
 QImage Reducir(QImage imagen, QSize necesario) {
   if (imagen.isNull() || imagen.size() == necesario) return imagen;
+  if (imagen.depth() <= 8 && int64_t(imagen.width()) * imagen.height() > PIXELES_TROZO) {
+    // First down by the whole factor the place allows (a cell of at most PIXELES_TROZO pixels),
+    // then the rest of the way as any picture.
+    const int64_t factor = std::min<int64_t>({imagen.width() / necesario.width(), imagen.height() / necesario.height(),
+                                              int64_t(std::sqrt(double(PIXELES_TROZO)))});
+    if (factor >= 2) imagen = Promediar(imagen, int(factor));
+    if (imagen.isNull() || imagen.size() == necesario) return imagen;
+  }
   return imagen.scaled(necesario, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the
-// decoder, which then gives up on the file.
+// decoder, which then gives up on the file. The scan count jumps back the same way.
 struct Errores_JPEG {
   jpeg_error_mgr base;
   std::jmp_buf salida;
 };
+constexpr int SALIDA_ERROR = 1, SALIDA_PASADAS = 2;
 
-void Salir_Con_Error(j_common_ptr info) { std::longjmp(reinterpret_cast<Errores_JPEG*>(info->err)->salida, 1); }
+void Salir_Con_Error(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<Errores_JPEG*>(info->err)->salida, SALIDA_ERROR);
+}
 
-// Warnings (a picture cut short, stray bytes) do not stop the decoding: what is missing reads as
-// grey, as a viewer shows it.
+// Warnings (a picture cut short, stray bytes, a scan that repeats an earlier one) do not stop the
+// decoding: what is missing reads as grey, as a viewer shows it.
 void Sin_Avisos(j_common_ptr, int) {}
+
+// The scans of a multi-scan picture, counted while libjpeg takes them in: it calls the monitor
+// before each row of blocks it reads, and a new scan is counted, with the work it will do on
+// every block of its components, before any of that work is done.
+struct Cuenta_Pasadas {
+  jpeg_progress_mgr base;
+  int pasada = 0;
+  uint64_t trabajo = 0;
+};
+
+uint64_t Trabajo_Pasada(const jpeg_decompress_struct& info) {
+  uint64_t bloques = 0;
+  for (int c = 0; c < info.comps_in_scan; ++c)
+    bloques += uint64_t(info.cur_comp_info[c]->width_in_blocks) * info.cur_comp_info[c]->height_in_blocks;
+  const bool refinamiento_ac = info.progressive_mode && info.Ah != 0 && info.Ss != 0;
+  return bloques * (refinamiento_ac ? 1 + uint64_t(std::max(0, info.Se - info.Ss + 1)) / 8 : 1);
+}
+
+void Contar_Pasada(j_common_ptr comun) {
+  auto& info = *reinterpret_cast<j_decompress_ptr>(comun);
+  auto& cuenta = *reinterpret_cast<Cuenta_Pasadas*>(info.progress);
+  if (info.input_scan_number == cuenta.pasada) return;
+  cuenta.pasada = info.input_scan_number;
+  cuenta.trabajo += Trabajo_Pasada(info);
+  if (cuenta.pasada > MAXIMO_PASADAS_JPEG || cuenta.trabajo > MAXIMO_TRABAJO_JPEG)
+    std::longjmp(reinterpret_cast<Errores_JPEG*>(info.err)->salida, SALIDA_PASADAS);
+}
 
 // Writes one decoded row into the picture. CMYK rows from Adobe files hold inverted inks, which is
 // how libjpeg hands them over; others are plain.
@@ -71,7 +138,6 @@ void Copiar_Fila(const JSAMPLE* fila, const jpeg_decompress_struct& info, uchar*
 // The memory the whole picture's coefficients take when it comes in more than one scan
 // (progressive, or components sent apart): libjpeg must then hold all of them until the last scan.
 size_t Memoria_Coeficientes(const jpeg_decompress_struct& info) {
-  if (!jpeg_has_multiple_scans(const_cast<jpeg_decompress_struct*>(&info))) return 0;
   size_t total = 0;
   for (int c = 0; c < info.num_components; ++c) {
     const jpeg_component_info& comp = info.comp_info[c];
@@ -81,36 +147,46 @@ size_t Memoria_Coeficientes(const jpeg_decompress_struct& info) {
   return total;
 }
 
+// Whether the toolkit decodes a picture of `tamano` whole: it judges every picture, of whatever
+// kind, by the bytes it would take at four a pixel.
+bool Cabe_Entera(QSize tamano) { return int64_t(tamano.width()) * 4 * tamano.height() <= MAXIMO_BYTES_ENTERA; }
+
 // The whole decode, kept apart so that no object with a destructor lives in the frame that
 // longjmp leaves. `imagen` comes out already reduced by libjpeg to the nearest eighth at or above
 // what the place needs.
-Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSize& tamano) {
+Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSize& tamano, int& pasadas) {
   jpeg_decompress_struct info;
   Errores_JPEG errores;
+  Cuenta_Pasadas cuenta;
   info.err = jpeg_std_error(&errores.base);
   errores.base.error_exit = Salir_Con_Error;
   errores.base.emit_message = Sin_Avisos;
-  if (setjmp(errores.salida)) {
+  cuenta.base.progress_monitor = Contar_Pasada;
+  if (const int salida = setjmp(errores.salida)) {
     // Past the bound of memory, libjpeg would need a backing store, which it refuses.
     const bool memoria = errores.base.msg_code == JERR_NO_BACKING_STORE || errores.base.msg_code == JERR_OUT_OF_MEMORY;
+    pasadas = cuenta.pasada;
     jpeg_destroy_decompress(&info);
+    if (salida == SALIDA_PASADAS) return Fallo::Demasiadas_Pasadas;
     return memoria ? Fallo::Demasiados_Pixeles : Fallo::No_Imagen;
   }
   jpeg_create_decompress(&info);
-  // A net under the check below: what libjpeg allocates besides the coefficients (a few rows)
-  // never reaches it.
-  info.mem->max_memory_to_use = long(MAXIMO_MEMORIA_JPEG + (size_t{16} << 20));
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(datos.data()), static_cast<unsigned long>(datos.size()));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
     jpeg_destroy_decompress(&info);
     return Fallo::No_Imagen;
   }
   tamano = QSize(int(info.image_width), int(info.image_height));
+  const bool varias_pasadas = jpeg_has_multiple_scans(&info);
   if (int64_t(info.image_width) * int64_t(info.image_height) > MAXIMO_PIXELES_JPEG ||
-      Memoria_Coeficientes(info) > MAXIMO_MEMORIA_JPEG) {
+      (varias_pasadas && !Cabe_Entera(tamano))) {
     jpeg_destroy_decompress(&info);
     return Fallo::Demasiados_Pixeles;
   }
+  // A net under the check above: libjpeg's coefficients and a margin for the few rows it holds
+  // besides them; past it libjpeg gives up rather than grow.
+  info.mem->max_memory_to_use = long((varias_pasadas ? Memoria_Coeficientes(info) : 0) + (size_t{16} << 20));
+  if (varias_pasadas) info.progress = &cuenta.base;
   const QSize necesario = Tamano_Necesario(tamano, caja);
   // libjpeg reduces while it decodes, by eighths: the least that still gives what is needed.
   info.scale_denom = 8;
@@ -140,6 +216,12 @@ Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSi
   return Fallo::Ninguno;
 }
 
+// A BMP's own size: a negative height is a picture stored top-down, of that many rows.
+QSize Tamano_BMP(QSize declarado) {
+  if (declarado.height() == std::numeric_limits<int>::min()) return {};
+  return {declarado.width(), std::abs(declarado.height())};
+}
+
 }  // namespace
 
 Imagen_Acotada Decodificar_Imagen_Acotada(std::string bytes, QSize caja) {
@@ -148,7 +230,7 @@ Imagen_Acotada Decodificar_Imagen_Acotada(std::string bytes, QSize caja) {
   if (r.bytes.compare(0, 3, "\xFF\xD8\xFF") == 0) {
     r.formato = "jpeg";
     QImage imagen;
-    r.fallo = Decodificar_JPEG(r.bytes, caja, imagen, r.tamano);
+    r.fallo = Decodificar_JPEG(r.bytes, caja, imagen, r.tamano, r.pasadas);
     if (r) r.imagen = Reducir(std::move(imagen), Tamano_Necesario(r.tamano, caja));
     return r;
   }
@@ -160,9 +242,10 @@ Imagen_Acotada Decodificar_Imagen_Acotada(std::string bytes, QSize caja) {
   const QByteArray formato = lector.format();
   if (formato != "bmp" && formato != "png" && formato != "gif") return r;
   r.formato = formato.toStdString();
-  r.tamano = lector.size();
+  r.tamano = formato == "bmp" ? Tamano_BMP(lector.size()) : lector.size();
   if (!r.tamano.isValid() || r.tamano.isEmpty()) return r;
-  if (int64_t(r.tamano.width()) * r.tamano.height() > MAXIMO_PIXELES_ENTERA) {
+  if (formato == "bmp" ? !Cabe_Entera(r.tamano)
+                       : int64_t(r.tamano.width()) * r.tamano.height() > MAXIMO_PIXELES_ENTERA) {
     r.fallo = Fallo::Demasiados_Pixeles;
     return r;
   }

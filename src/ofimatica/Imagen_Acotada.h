@@ -8,12 +8,19 @@
 //
 // Whether a file is taken does not depend on the place it is read for: a picture read small to
 // judge it reads at any other size too, so whoever judges a picture once and hands its file on
-// never sees it fail where it is used.
+// never sees it fail where it is used. What the toolkit's own reader decoded within its
+// allocation limit (MAXIMO_BYTES_ENTERA) is always taken:
 //   - JPEG (libjpeg): decoded already scaled by libjpeg's own reduction (1/8 to 8/8), so a large
 //     photograph costs its bytes and a few rows, not its pixels; at most MAXIMO_PIXELES_JPEG by its
-//     header, and a progressive or multi-scan picture whose coefficients need more than
-//     MAXIMO_MEMORIA_JPEG is refused rather than held whole.
-//   - BMP, PNG and GIF (the toolkit's readers), which decode whole: at most MAXIMO_PIXELES_ENTERA.
+//     header. A progressive or multi-scan picture must hold all its coefficients until its last
+//     scan: it is taken when the toolkit would have decoded it whole (its pixels within
+//     MAXIMO_BYTES_ENTERA), and pays for its coefficients while it is read (about 3 bytes a pixel
+//     at 4:2:0, 6 at 4:4:4). Its scans are counted as they come: one with more scans than
+//     encoders write (MAXIMO_PASADAS_JPEG), or whose scans would go over its blocks more often
+//     than MAXIMO_TRABAJO_JPEG allows, is refused before that work is done.
+//   - BMP (the toolkit's reader, right way up whichever way its rows are stored): decoded whole
+//     within MAXIMO_BYTES_ENTERA, and reduced a piece at a time when it is of 1 or 8 bits a pixel;
+//     PNG and GIF, decoded whole too: at most MAXIMO_PIXELES_ENTERA.
 // Any other kind of file is no picture here.
 #pragma once
 #include <QImage>
@@ -24,9 +31,10 @@
 struct Imagen_Acotada {
   enum class Fallo {
     Ninguno,
-    Fichero,            // not read: `error` says why (EFBIG over the bound, a FIFO, no permission...)
-    No_Imagen,          // no picture of the kinds taken, or one whose data cannot be decoded
-    Demasiados_Pixeles  // more pixels, or coefficients, than are ever decoded (`tamano` says how many)
+    Fichero,             // not read: `error` says why (EFBIG over the bound, a FIFO, no permission...)
+    No_Imagen,           // no picture of the kinds taken, or one whose data cannot be decoded
+    Demasiados_Pixeles,  // more pixels than are ever decoded (`tamano` says how many)
+    Demasiadas_Pasadas   // a JPEG of more scans than are ever read (`pasadas` says how many were)
   };
   QImage imagen;        // no larger than the place asked for; null on a failure
   std::string bytes;    // the file as read (empty when it was not)
@@ -34,6 +42,7 @@ struct Imagen_Acotada {
   QSize tamano;         // the picture's own size, as its header states
   Fallo fallo = Fallo::No_Imagen;
   int error = 0;
+  int pasadas = 0;      // the scans of a multi-scan JPEG read before it was refused
 
   explicit operator bool() const { return fallo == Fallo::Ninguno; }
   // The picture came out smaller than the file holds it.
@@ -41,7 +50,19 @@ struct Imagen_Acotada {
 };
 
 constexpr int64_t MAXIMO_PIXELES_JPEG = int64_t{256} << 20;
-constexpr size_t MAXIMO_MEMORIA_JPEG = size_t{64} << 20;
+// The toolkit's allocation limit (QImageReader::allocationLimit() of Qt 6.4, 128 MB): it decodes a
+// picture whole only when the picture would take no more at four bytes a pixel, whatever its kind
+// (32 Mi pixels).
+constexpr int64_t MAXIMO_BYTES_ENTERA = int64_t{128} << 20;
+// The most scans a JPEG may have: the limit libjpeg-turbo's own tools offer for this and its
+// fuzzers use; no encoder writes more than a few hundred.
+constexpr int MAXIMO_PASADAS_JPEG = 500;
+// The block visits libjpeg may make while it takes in a multi-scan picture's scans, each block of
+// a scan counted once, or 1 + a band's length / 8 in an AC refinement scan, which looks at every
+// coefficient of its band in every block (it costs about eight times as much): about a second.
+// Real encoders' scripts visit a block 5 to 10 times: the largest progressive picture taken
+// (32 Mi pixels in four components, CMYK at full resolution) needs about a third of it.
+constexpr uint64_t MAXIMO_TRABAJO_JPEG = uint64_t{128} << 20;
 constexpr int64_t MAXIMO_PIXELES_ENTERA = int64_t{16} << 20;
 
 // The file `ruta`, refused unread when it is larger than `maximo` bytes or no regular file, read

@@ -139,6 +139,9 @@ Imagen_Lista Preparar_Imagen(const std::string& fichero, int ancho, int alto) {
       Fallo(Clase_Error::Limite, "the picture " + fichero + " has more pixels than are ever read (" +
                                      std::to_string(leida.tamano.width()) + " x " +
                                      std::to_string(leida.tamano.height()) + ")");
+    case Imagen_Acotada::Fallo::Demasiadas_Pasadas:
+      Fallo(Clase_Error::Limite, "the picture " + fichero + " has more scans than are ever read (" +
+                                     std::to_string(leida.pasadas) + ")");
   }
   if (!leida.Reducida() && leida.formato == "jpeg") return {std::move(leida.bytes), "jpeg", "image/jpeg"};
   if (!leida.Reducida() && leida.formato == "png") return {std::move(leida.bytes), "png", "image/png"};

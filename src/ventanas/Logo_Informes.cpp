@@ -39,6 +39,9 @@ std::string Motivo_Logo(const std::string& fichero, const Imagen_Acotada& leida)
       return Frase_Fichero(fichero, Texto_Idioma("tiene demasiados p\xEDxeles", "has too many pixels") + " (" +
                                         std::to_string(leida.tamano.width()) + " x " +
                                         std::to_string(leida.tamano.height()) + ")");
+    case Imagen_Acotada::Fallo::Demasiadas_Pasadas:
+      return Frase_Fichero(fichero, Texto_Idioma("tiene demasiadas pasadas", "has too many scans") + " (" +
+                                        std::to_string(leida.pasadas) + ")");
     case Imagen_Acotada::Fallo::No_Imagen:
     case Imagen_Acotada::Fallo::Ninguno: break;
   }

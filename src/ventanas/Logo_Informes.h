@@ -1,10 +1,10 @@
 // The company logo of one export or printed report (Sin_Logo and Fichero_Logo of the personal
 // data, Globales.h), decided once, before its first sheet or page, so that every sheet and page of
 // it agrees. A logo the program will not take (a FIFO or a device in its place, a file larger than
-// Tam_Maximo_Logo, one that holds no BMP or JPEG picture, or one with more pixels than are ever
-// decoded) is left out of the whole report, which is made all the same, and the user is told
-// once, in a short notice in the interface's language that names the reason. No logo chosen, or
-// its file gone since, leaves it out without a word, as no logo.
+// Tam_Maximo_Logo, one that holds no BMP or JPEG picture, or one with more pixels, or a JPEG of
+// more scans, than are ever decoded) is left out of the whole report, which is made all the same,
+// and the user is told once, in a short notice in the interface's language that names the reason.
+// No logo chosen, or its file gone since, leaves it out without a word, as no logo.
 //
 // The judgement reads the picture through the same bounded reader every use of it goes through
 // (Imagen_Acotada.h: a workbook's picture, the document's footer, a printed page, the
@@ -41,7 +41,7 @@ Logo_Informe Juzgar_Logo(const std::string& fichero, QSize lugar = {});
 Imagen_Acotada Leer_Logo(const std::string& fichero, QSize lugar);
 // Why a logo file was not taken, as one sentence in the interface's language: "El archivo ...
 // es mayor de 10 MB.", "... no es una imagen BMP o JPEG que se pueda leer.", "... tiene demasiados
-// píxeles (30000 x 30000).".
+// píxeles (30000 x 30000).", "... tiene demasiadas pasadas (501).".
 std::string Motivo_Logo(const std::string& fichero, const Imagen_Acotada& leida);
 
 // The notice of a logo left out, when there is one.

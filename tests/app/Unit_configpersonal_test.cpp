@@ -17,7 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <jpeglib.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <set>
 
 #include "Carpetas.h"
@@ -452,12 +454,71 @@ TEST_F(ConfigPersonal, LosLogosDeLosUsuariosSeMuestranOSeRechazanConSuMotivo) {
       v.show();
       EXPECT_TRUE(v.Imagen_Cargada());
     }
-    EXPECT_LT(pico() - antes, size_t{100} << 20);
+    EXPECT_LT(pico() - antes, (size_t{100} << 20) + logo.coeficientes);
   }
 }
 
-// A stored logo the dialog will not show for its size alone (too many pixels, too many bytes) is
-// still the user's: accepting other data keeps it.
+// The times the program opens a file from now on, as the kernel tells them. Its closes are watched
+// too: the kernel merges an event with the one before it when they are the same, so two opens
+// would come as one.
+class Aperturas_Fichero {
+ public:
+  explicit Aperturas_Fichero(const std::string& ruta) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(fd_, ruta.c_str(), IN_OPEN | IN_CLOSE), 0) << ruta;
+  }
+  ~Aperturas_Fichero() { close(fd_); }
+  int Cuenta() {
+    alignas(inotify_event) char eventos[4096];
+    for (ssize_t n; (n = read(fd_, eventos, sizeof eventos)) > 0;)
+      for (ssize_t p = 0; p < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(eventos + p);
+        if (e->mask & IN_OPEN) ++cuenta_;
+        p += ssize_t(sizeof(inotify_event) + e->len);
+      }
+    return cuenta_;
+  }
+
+ private:
+  int fd_;
+  int cuenta_ = 0;
+};
+
+// Each showing of the dialog reads the stored logo once, whatever the logo: the showing loads the
+// page, and the activation that comes with it finds it loaded. Coming back to it from the main
+// window loads it again, as every activation does.
+TEST_F(ConfigPersonal, CadaMuestraLeeElLogoUnaVez) {
+  QWidget principal;
+  principal.show();
+  for (const Logo_Usuario& logo : Logos_Usuario()) {
+    SCOPED_TRACE(logo.caso);
+    ASSERT_TRUE(Borrar_Logos());
+    const std::string guardado = Datos("ArchivoLOGO.JPG");
+    ASSERT_TRUE(logo.escribir(guardado));
+    Aperturas_Fichero aperturas(guardado);
+    TVentana_Configuracion v(&principal);
+    for (int muestra = 1; muestra <= 2; ++muestra) {
+      // Shown from the main window's action, as the user does.
+      v.hide();
+      principal.activateWindow();
+      ASSERT_TRUE(Esperar_Activa(&principal));
+      v.show();
+      v.activateWindow();
+      ASSERT_TRUE(Esperar_Activa(&v));
+      EXPECT_EQ(aperturas.Cuenta(), muestra);
+      EXPECT_EQ(v.Imagen_Cargada(), logo.motivo.empty());
+      EXPECT_FALSE(v.CheckBox1->isChecked());
+    }
+    principal.activateWindow();
+    ASSERT_TRUE(Esperar_Activa(&principal));
+    v.activateWindow();
+    ASSERT_TRUE(Esperar_Activa(&v));
+    EXPECT_EQ(aperturas.Cuenta(), 3);
+    EXPECT_EQ(v.Imagen_Cargada(), logo.motivo.empty());
+  }
+}
+
+// A stored logo the dialog will not show for what reading it would cost alone (too many pixels,
+// bytes or scans) is still the user's: accepting other data keeps it.
 TEST_F(ConfigPersonal, UnLogoGuardadoQueNoSeMuestraPorSuTamanoSeConserva) {
   for (const Logo_Usuario& logo : Logos_Usuario()) {
     if (logo.motivo.empty()) continue;

@@ -6,7 +6,10 @@
 
 #include <QBuffer>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <limits>
+#include <time.h>
 
 #include "Carpeta_Prueba.h"
 #include "Coste_Lectura.h"
@@ -21,8 +24,8 @@ namespace {
 
 using Fallo = Imagen_Acotada::Fallo;
 
-// What a reading of a picture may take above the program: the file's bytes (at most 10 MB), what
-// libjpeg holds (MAXIMO_MEMORIA_JPEG and a margin) and what is decoded for a place.
+// What a reading of a picture may take above the program: the file's bytes (at most 10 MB), the
+// rows libjpeg holds and what is decoded for a place.
 constexpr size_t Memoria_Lectura = size_t{100} << 20;
 
 struct Caso_Imagen {
@@ -30,7 +33,24 @@ struct Caso_Imagen {
   std::string bytes;
   Fallo fallo;
   QSize tamano;  // as the header states (not checked when empty)
+  // What its reading holds besides, as the toolkit's reader did: a progressive JPEG's coefficients
+  // until its last scan, a bitmap decoded whole.
+  size_t pagado = 0;
 };
+
+// A 1-bit BMP as the toolkit writes it, white in its top half and black in its bottom half: a
+// scanned drawing of 30 megapixels holds under 4 MB.
+std::string BMP_Monocromo(int ancho, int alto) {
+  QImage imagen(ancho, alto, QImage::Format_Mono);
+  imagen.fill(0);
+  for (int y = 0; y < alto / 2; ++y) std::memset(imagen.scanLine(y), 0xFF, size_t(imagen.bytesPerLine()));
+  imagen.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  QByteArray bmp;
+  QBuffer b(&bmp);
+  b.open(QIODevice::WriteOnly);
+  imagen.save(&b, "BMP");
+  return bmp.toStdString();
+}
 
 std::vector<Caso_Imagen> Casos() {
   QByteArray bmp;
@@ -52,8 +72,39 @@ std::vector<Caso_Imagen> Casos() {
        Fallo::Demasiados_Pixeles, {30000, 30000}},
       {"a progressive JPEG whose header claims 8000 x 8000",
        JPEG_Con_Tamano(JPEG_Prueba(16, 16, true), 8000, 8000), Fallo::Demasiados_Pixeles, {8000, 8000}},
+      // Progressive pictures the toolkit decoded whole (its 128 MB at 4 bytes a pixel, whatever
+      // the kind), and one just past it.
+      {"a progressive JPEG of 12 megapixels at 4:4:4", JPEG_Progresivo(4000, 3000, Muestreo::Color_444),
+       Fallo::Ninguno, {4000, 3000}, size_t{4000} * 3000 * 6},
+      {"a progressive JPEG of 24 megapixels at 4:2:0", JPEG_Progresivo(6000, 4000, Muestreo::Color_420),
+       Fallo::Ninguno, {6000, 4000}, size_t{6000} * 4000 * 3},
+      {"a progressive JPEG of 32 megapixels at 4:2:0", JPEG_Progresivo(6960, 4640, Muestreo::Color_420),
+       Fallo::Ninguno, {6960, 4640}, size_t{6960} * 4640 * 3},
+      {"a grey progressive JPEG whose header claims 5792 x 5792",
+       JPEG_Con_Tamano(JPEG_Progresivo(16, 16, Muestreo::Gris), 5792, 5792), Fallo::Ninguno, {5792, 5792},
+       size_t{5792} * 5792 * 2},
+      {"a grey progressive JPEG whose header claims 5793 x 5793",
+       JPEG_Con_Tamano(JPEG_Progresivo(16, 16, Muestreo::Gris), 5793, 5793), Fallo::Demasiados_Pixeles,
+       {5793, 5793}},
+      // Scans sent again and again, beyond what encoders write, or beyond the work a reading may do
+      // over a large picture's blocks.
+      {"a progressive JPEG whose last scan is sent 10,000 times more",
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), Fallo::Demasiadas_Pasadas,
+       {1000, 750}},
+      {"a grey progressive JPEG of 4096 x 4096 whose last scan is sent 400 times more",
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), Fallo::Demasiadas_Pasadas,
+       {4096, 4096}, size_t{4096} * 4096 * 2},
+      {"a 24-bit BMP stored top-down", BMP_Arriba_Abajo(1000, 750), Fallo::Ninguno, {1000, 750}},
+      {"a BMP header of -2147483648 rows", BMP_Declarado(100, std::numeric_limits<int>::min()), Fallo::No_Imagen,
+       {}},
       {"a BMP header claiming 10000 x 10000", BMP_Declarado(10000, 10000), Fallo::Demasiados_Pixeles,
        {10000, 10000}},
+      // An 8-bit bitmap as large as the toolkit decoded, and one just past it.
+      {"a BMP header claiming 5792 x 5792", BMP_Declarado(5792, 5792), Fallo::Ninguno, {5792, 5792},
+       size_t{5792} * 5792},
+      {"a BMP header claiming 5793 x 5793", BMP_Declarado(5793, 5793), Fallo::Demasiados_Pixeles, {5793, 5793}},
+      {"a 1-bit BMP of 30 megapixels", BMP_Monocromo(6000, 5000), Fallo::Ninguno, {6000, 5000},
+       size_t{6000} * 5000 / 8},
       {"a PNG header claiming 30000 x 30000", PNG_Declarado(30000, 30000), Fallo::Demasiados_Pixeles,
        {30000, 30000}},
       {"text", "esto no es una imagen", Fallo::No_Imagen, {}},
@@ -102,6 +153,67 @@ TEST(Imagen_Acotada, UnaFotoReducidaConservaSusColores) {
   EXPECT_NEAR(abajo_derecha.blue(), 0x80, 12);
 }
 
+// Pictures stored in other ways than the usual ones come out as a viewer shows them: red above,
+// blue below (grey: light above, dark below).
+TEST(Imagen_Acotada, CadaFormaDeGuardarlaSaleDelDerechoYEnSusColores) {
+  const struct {
+    const char* caso;
+    std::string bytes;
+    QColor arriba, abajo;
+  } casos[] = {
+      {"a 24-bit BMP stored top-down", BMP_Arriba_Abajo(1000, 750), Qt::red, Qt::blue},
+      {"a 1-bit BMP of 30 megapixels", BMP_Monocromo(6000, 5000), Qt::white, Qt::black},
+      {"a progressive JPEG at 4:4:4", JPEG_Progresivo(400, 300, Muestreo::Color_444), Qt::red, Qt::blue},
+      {"a progressive JPEG at 4:2:0", JPEG_Progresivo(400, 300, Muestreo::Color_420), Qt::red, Qt::blue},
+      {"a grey progressive JPEG", JPEG_Progresivo(400, 300, Muestreo::Gris), QColor(0xE0, 0xE0, 0xE0),
+       QColor(0x20, 0x20, 0x20)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, QSize(80, 60));
+    ASSERT_TRUE(leida);
+    const QImage& i = leida.imagen;
+    for (const auto& [y, color] : {std::pair{2, c.arriba}, std::pair{i.height() - 3, c.abajo}}) {
+      const QColor visto = i.pixelColor(i.width() / 2, y);
+      EXPECT_NEAR(visto.red(), color.red(), 12) << y;
+      EXPECT_NEAR(visto.green(), color.green(), 12) << y;
+      EXPECT_NEAR(visto.blue(), color.blue(), 12) << y;
+    }
+  }
+}
+
+// A picture whose scans come again and again is refused, with the scans it had read, in a moment
+// of the processor's time, however large it says it is: at the count no encoder reaches, or, over a
+// large picture, once its scans would go over its blocks more often than any encoder's script.
+TEST(Imagen_Acotada, UnJPEGDePasadasSinFinSeRechazaEnUnMomento) {
+  const auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  };
+  const struct {
+    const char* caso;
+    std::string bytes;
+    int minimo, maximo;  // the scans read when it is refused
+  } casos[] = {
+      {"1000 x 750, its last scan sent 10,000 times more",
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), MAXIMO_PASADAS_JPEG + 1,
+       MAXIMO_PASADAS_JPEG + 1},
+      {"4096 x 4096 grey, its last scan sent 400 times more",
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), 7, MAXIMO_PASADAS_JPEG},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const double antes = cpu();
+    const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, QSize(64, 64));
+    // About a second at most on a laptop; several times that, so a busy machine never fails it.
+    EXPECT_LT(cpu() - antes, 5.0);
+    EXPECT_EQ(leida.fallo, Fallo::Demasiadas_Pasadas);
+    EXPECT_GE(leida.pasadas, c.minimo);
+    EXPECT_LE(leida.pasadas, c.maximo);
+  }
+}
+
 TEST(Imagen_Acotada, LeerCuestaLaMemoriaDelLugarNoLaDeSuCabecera) {
   Carpeta_Prueba carpeta;
   for (const Caso_Imagen& c : Casos()) {
@@ -110,7 +222,7 @@ TEST(Imagen_Acotada, LeerCuestaLaMemoriaDelLugarNoLaDeSuCabecera) {
     ASSERT_TRUE(Escribir_Bytes(ruta, c.bytes));
     const Coste_Lectura coste = Medir_Lectura(
         [&] { return int(Leer_Imagen_Acotada(ruta, Caja_Puntos(144, 90), size_t{10} << 20).fallo); },
-        Memoria_Lectura);
+        Memoria_Lectura + c.pagado);
     EXPECT_TRUE(coste.terminada) << coste.fallo;
     EXPECT_EQ(coste.resultado, int(c.fallo));
   }

@@ -1,15 +1,20 @@
 // Speed and memory of reading a picture for its place (Imagen_Acotada.h), as the logo is read by
 // the personal-data dialog, a workbook's sheet, a document's footer and a printed page: each
 // reading of a camera's photograph of 40 and of 96 megapixels, of a baseline JPEG header claiming
-// 256 megapixels and of a JPEG header claiming 30000 x 30000, in a child of its own so that its
-// peak memory is its alone. Targets: each under 1 s, each peak under 100 MB above the process at
-// rest. Exits 1 when a target is missed.
+// 256 megapixels and of a JPEG header claiming 30000 x 30000, of a top-down BMP, of progressive
+// JPEGs of 12 megapixels at 4:4:4 and of 24 and 32 at 4:2:0, of a JPEG whose last scan comes
+// 10,000 times more, and of the largest square grey progressive picture taken with its last scan
+// sent 500 times more, in a child of its own so that its peak memory is its alone. Targets: each under
+// 1 s (a progressive picture, or one of many scans, under 2 s), each peak under 100 MB above the
+// process at rest besides what a progressive picture's coefficients take. Exits 1 when a target
+// is missed.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -59,14 +64,28 @@ Medida Medir(const std::string& bytes, QSize lugar) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  // The largest square progressive picture the toolkit decoded whole (its limit at four bytes a
+  // pixel), in grey: the most blocks one scan of one component goes over.
+  const int lado_gris = int(std::sqrt(double(MAXIMO_BYTES_ENTERA / 4)));
   const struct {
-    const char* caso;
+    std::string caso;
     std::string bytes;
+    double segundos;
+    double coeficientes;  // MB a progressive picture holds while it is read
   } casos[] = {
-      {"camera photograph 7296 x 5472", JPEG_Prueba(7296, 5472)},
-      {"panorama 12000 x 8000", JPEG_Prueba(12000, 8000)},
-      {"header claiming 16384 x 16384", JPEG_Con_Tamano(JPEG_Prueba(16, 16), 16384, 16384)},
-      {"header claiming 30000 x 30000", JPEG_Con_Tamano(JPEG_Prueba(16, 16), 30000, 30000)},
+      {"camera photograph 7296 x 5472", JPEG_Prueba(7296, 5472), 1, 0},
+      {"panorama 12000 x 8000", JPEG_Prueba(12000, 8000), 1, 0},
+      {"header claiming 16384 x 16384", JPEG_Con_Tamano(JPEG_Prueba(16, 16), 16384, 16384), 1, 0},
+      {"header claiming 30000 x 30000", JPEG_Con_Tamano(JPEG_Prueba(16, 16), 30000, 30000), 1, 0},
+      {"top-down BMP 1000 x 750", BMP_Arriba_Abajo(1000, 750), 1, 0},
+      {"progressive 4000 x 3000 4:4:4", JPEG_Progresivo(4000, 3000, Muestreo::Color_444), 2, 4000.0 * 3000 * 6 / 1e6},
+      {"progressive 6000 x 4000 4:2:0", JPEG_Progresivo(6000, 4000, Muestreo::Color_420), 2, 6000.0 * 4000 * 3 / 1e6},
+      {"progressive 6960 x 4640 4:2:0", JPEG_Progresivo(6960, 4640, Muestreo::Color_420), 2, 6960.0 * 4640 * 3 / 1e6},
+      {"1000 x 750, last scan 10,000 more",
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), 2, 0},
+      {"grey " + std::to_string(lado_gris) + "^2, last scan 500 more",
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(lado_gris, lado_gris, Muestreo::Gris), MAXIMO_PASADAS_JPEG), 2,
+       double(lado_gris) * lado_gris * 2 / 1e6},
   };
   const struct {
     const char* nombre;
@@ -78,9 +97,13 @@ int main(int argc, char** argv) {
   for (const auto& c : casos)
     for (const auto& l : lugares) {
       const Medida m = Medir(c.bytes, l.lugar);
-      const bool bien = m.fallo >= 0 && m.segundos < 1.0 && m.megas < 100.0;
-      std::printf("%-32s %-26s %7.3f s %7.1f MB peak  %s%s\n", c.caso, l.nombre, m.segundos, m.megas,
-                  m.fallo == 0 ? "read" : m.fallo == 3 ? "too many pixels" : "refused", bien ? "" : "  MISSED");
+      const bool bien = m.fallo >= 0 && m.segundos < c.segundos && m.megas < 100.0 + c.coeficientes;
+      const char* veredicto = m.fallo == 0   ? "read"
+                              : m.fallo == 3 ? "too many pixels"
+                              : m.fallo == 4 ? "too many scans"
+                                             : "refused";
+      std::printf("%-34s %-26s %7.3f s %7.1f MB peak  %s%s\n", c.caso.c_str(), l.nombre, m.segundos, m.megas,
+                  veredicto, bien ? "" : "  MISSED");
       if (!bien) resultado = 1;
     }
   return resultado;

@@ -12,6 +12,8 @@
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
+#include "Imagen_Acotada.h"
+
 namespace {
 
 void Entero_BE(std::string& s, uint32_t v, int bytes) {
@@ -75,6 +77,106 @@ const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo) {
   i->second.assign(reinterpret_cast<const char*>(buffer), tamano);
   std::free(buffer);
   return i->second;
+}
+
+const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo) {
+  static std::map<std::tuple<int, int, Muestreo>, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace({ancho, alto, muestreo});
+  if (!nuevo) return i->second;
+  const bool gris = muestreo == Muestreo::Gris;
+  const int componentes = gris ? 1 : 3;
+  unsigned char* buffer = nullptr;
+  unsigned long tamano = 0;
+  jpeg_compress_struct info;
+  jpeg_error_mgr errores;
+  info.err = jpeg_std_error(&errores);
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &tamano);
+  info.image_width = JDIMENSION(ancho);
+  info.image_height = JDIMENSION(alto);
+  info.input_components = componentes;
+  info.in_color_space = gris ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 75, TRUE);
+  if (!gris) {
+    // The luma's sampling against the chroma's one by one: 2 x 2 is 4:2:0, 1 x 1 is 4:4:4.
+    const int factor = muestreo == Muestreo::Color_420 ? 2 : 1;
+    info.comp_info[0].h_samp_factor = factor;
+    info.comp_info[0].v_samp_factor = factor;
+  }
+  jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> arriba(size_t(ancho) * componentes), abajo(arriba.size());
+  for (int x = 0; x < ancho; ++x) {
+    if (gris) {
+      arriba[x] = 0xE0;
+      abajo[x] = 0x20;
+    } else {
+      arriba[3 * x] = 0xFF;
+      abajo[3 * x + 2] = 0xFF;
+    }
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW p = int(info.next_scanline) < alto / 2 ? arriba.data() : abajo.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  i->second.assign(reinterpret_cast<const char*>(buffer), tamano);
+  std::free(buffer);
+  return i->second;
+}
+
+std::string JPEG_Pasadas_Repetidas(const std::string& jpeg, int veces) {
+  // Segments up to the first scan, then scans: a scan's header segment and its coded data, up to
+  // the next marker that is no stuffed byte (FF 00) nor a restart (FF D0 to FF D7).
+  size_t p = 2, ultima = 0;
+  while (p + 4 <= jpeg.size() && uint8_t(jpeg[p]) == 0xFF && uint8_t(jpeg[p + 1]) != 0xD9) {
+    const bool scan = uint8_t(jpeg[p + 1]) == 0xDA;
+    const size_t inicio = p;
+    p += 2 + (size_t(uint8_t(jpeg[p + 2])) << 8 | uint8_t(jpeg[p + 3]));
+    if (!scan) continue;
+    while (p + 1 < jpeg.size() && !(uint8_t(jpeg[p]) == 0xFF && uint8_t(jpeg[p + 1]) != 0 &&
+                                    (uint8_t(jpeg[p + 1]) < 0xD0 || uint8_t(jpeg[p + 1]) > 0xD7)))
+      ++p;
+    ultima = inicio;
+  }
+  const std::string pasada = jpeg.substr(ultima, p - ultima);
+  std::string repetido = jpeg.substr(0, p);
+  repetido.reserve(p + pasada.size() * size_t(veces) + 2);
+  for (int k = 0; k < veces; ++k) repetido += pasada;
+  return repetido + "\xFF\xD9";
+}
+
+std::string BMP_Arriba_Abajo(int ancho, int alto) {
+  // File header, BITMAPINFOHEADER, then rows of blue, green and red bytes padded to four bytes,
+  // the first row the top one.
+  const uint32_t inicio = 14 + 40, fila = uint32_t(ancho * 3 + 3) / 4 * 4;
+  std::string s = "BM";
+  Entero_LE(s, inicio + fila * uint32_t(alto), 4);
+  Entero_LE(s, 0, 4);
+  Entero_LE(s, inicio, 4);
+  Entero_LE(s, 40, 4);
+  Entero_LE(s, uint32_t(ancho), 4);
+  Entero_LE(s, uint32_t(-alto), 4);
+  Entero_LE(s, 1, 2);   // planes
+  Entero_LE(s, 24, 2);  // bits per pixel
+  Entero_LE(s, 0, 4);   // BI_RGB
+  Entero_LE(s, fila * uint32_t(alto), 4);
+  Entero_LE(s, 2835, 4);
+  Entero_LE(s, 2835, 4);
+  Entero_LE(s, 0, 4);
+  Entero_LE(s, 0, 4);
+  std::string rojo, azul;
+  for (int x = 0; x < ancho; ++x) {
+    rojo += std::string("\x00\x00\xFF", 3);
+    azul += std::string("\xFF\x00\x00", 3);
+  }
+  rojo.resize(fila, '\0');
+  azul.resize(fila, '\0');
+  s.reserve(s.size() + size_t(fila) * size_t(alto));
+  for (int y = 0; y < alto; ++y) s += y < alto / 2 ? rojo : azul;
+  return s;
 }
 
 std::string JPEG_Con_Tamano(std::string jpeg, int ancho, int alto) {
@@ -155,6 +257,15 @@ std::vector<Logo_Usuario> Logos_Usuario() {
          return !error;
        },
        "is larger than 10 MB"},
+      {"a 24-bit BMP stored top-down", bytes(BMP_Arriba_Abajo(1000, 750)), ""},
+      // Progressive pictures pay for their coefficients while they are read, as the toolkit did.
+      {"a progressive JPEG of 12 megapixels at 4:4:4", bytes(JPEG_Progresivo(4000, 3000, Muestreo::Color_444)), "",
+       size_t{4000} * 3000 * 6},
+      {"a progressive JPEG of 32 megapixels at 4:2:0", bytes(JPEG_Progresivo(6960, 4640, Muestreo::Color_420)), "",
+       size_t{6960} * 4640 * 3},
+      {"a progressive JPEG whose last scan is sent 10,000 times more",
+       bytes(JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000)),
+       "has too many scans (" + std::to_string(MAXIMO_PASADAS_JPEG + 1) + ")"},
   };
 }
 
