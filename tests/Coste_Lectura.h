@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QSemaphore>
 #include <QThreadPool>
 #include <cerrno>
 #include <cstdint>
@@ -76,6 +77,27 @@ inline Coste_Lectura Medir_Lectura(const std::function<int()>& leer, size_t memo
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(tubo[0]);
     Informe_Hijo informe{};
+    // The toolkit splits picture work (conversions, scaling) among new threads of its pool unless
+    // it already runs on one of them, and a thread that cannot be made under the limit (its stack,
+    // its heap arena) leaves that work waiting for ever. So the reader runs on the pool's one
+    // thread, made, with its arena, before the limit is measured and set.
+    QSemaphore lista, limitada;
+    QThreadPool::globalInstance()->start([&] {
+      std::free(std::malloc(1));
+      lista.release();
+      limitada.acquire();
+      const uint64_t antes = Campo_Proc("/proc/self/io", "rchar:");
+      try {
+        informe.resultado = leer();
+        informe.estado = 1;
+      } catch (const std::bad_alloc&) {
+        informe.estado = 2;
+      } catch (...) {
+        informe.estado = 3;
+      }
+      informe.bytes = Campo_Proc("/proc/self/io", "rchar:") - antes;
+    });
+    lista.acquire();
 #if !defined(__SANITIZE_ADDRESS__)
     // (Under AddressSanitizer the sanitizer's own mappings fit no such limit: there only the bytes
     // read are counted.)
@@ -83,16 +105,8 @@ inline Coste_Lectura Medir_Lectura(const std::function<int()>& leer, size_t memo
     const rlimit limite{espacio + memoria, espacio + memoria};
     setrlimit(RLIMIT_AS, &limite);
 #endif
-    const uint64_t antes = Campo_Proc("/proc/self/io", "rchar:");
-    try {
-      informe.resultado = leer();
-      informe.estado = 1;
-    } catch (const std::bad_alloc&) {
-      informe.estado = 2;
-    } catch (...) {
-      informe.estado = 3;
-    }
-    informe.bytes = Campo_Proc("/proc/self/io", "rchar:") - antes;
+    limitada.release();
+    QThreadPool::globalInstance()->waitForDone();
     const ssize_t escrito = write(tubo[1], &informe, sizeof informe);
     _exit(escrito == ssize_t(sizeof informe) ? 0 : 1);
   }

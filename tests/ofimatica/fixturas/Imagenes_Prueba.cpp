@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -42,49 +43,13 @@ std::string Trozo_PNG(const std::string& tipo, const std::string& datos) {
 
 }  // namespace
 
-const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo) {
-  static std::map<std::tuple<int, int, bool>, std::string> hechos;
-  auto [i, nuevo] = hechos.try_emplace({ancho, alto, progresivo});
-  if (!nuevo) return i->second;
-  unsigned char* buffer = nullptr;
-  unsigned long tamano = 0;
-  jpeg_compress_struct info;
-  jpeg_error_mgr errores;
-  info.err = jpeg_std_error(&errores);
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &buffer, &tamano);
-  info.image_width = JDIMENSION(ancho);
-  info.image_height = JDIMENSION(alto);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 75, TRUE);
-  if (progresivo) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> fila(size_t(ancho) * 3);
-  while (info.next_scanline < info.image_height) {
-    const int y = int(info.next_scanline);
-    for (int x = 0; x < ancho; ++x) {
-      fila[3 * x] = JSAMPLE(255 * x / std::max(1, ancho - 1));
-      fila[3 * x + 1] = JSAMPLE(255 * y / std::max(1, alto - 1));
-      fila[3 * x + 2] = 0x80;
-    }
-    JSAMPROW p = fila.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  i->second.assign(reinterpret_cast<const char*>(buffer), tamano);
-  std::free(buffer);
-  return i->second;
-}
+namespace {
 
-const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo) {
-  static std::map<std::tuple<int, int, Muestreo>, std::string> hechos;
-  auto [i, nuevo] = hechos.try_emplace({ancho, alto, muestreo});
-  if (!nuevo) return i->second;
-  const bool gris = muestreo == Muestreo::Gris;
-  const int componentes = gris ? 1 : 3;
+// A JPEG written by libjpeg at quality 75: `ajustar` sets what differs from the defaults before
+// compressing, and `fila` gives each row's samples.
+std::string Comprimir_JPEG(int ancho, int alto, int componentes, J_COLOR_SPACE espacio,
+                           const std::function<void(jpeg_compress_struct&)>& ajustar,
+                           const std::function<const JSAMPLE*(int y)>& fila) {
   unsigned char* buffer = nullptr;
   unsigned long tamano = 0;
   jpeg_compress_struct info;
@@ -95,17 +60,51 @@ const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo) {
   info.image_width = JDIMENSION(ancho);
   info.image_height = JDIMENSION(alto);
   info.input_components = componentes;
-  info.in_color_space = gris ? JCS_GRAYSCALE : JCS_RGB;
+  info.in_color_space = espacio;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 75, TRUE);
-  if (!gris) {
-    // The luma's sampling against the chroma's one by one: 2 x 2 is 4:2:0, 1 x 1 is 4:4:4.
-    const int factor = muestreo == Muestreo::Color_420 ? 2 : 1;
-    info.comp_info[0].h_samp_factor = factor;
-    info.comp_info[0].v_samp_factor = factor;
-  }
-  jpeg_simple_progression(&info);
+  ajustar(info);
   jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW p = const_cast<JSAMPROW>(fila(int(info.next_scanline)));
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(buffer), tamano);
+  std::free(buffer);
+  return bytes;
+}
+
+}  // namespace
+
+const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo) {
+  static std::map<std::tuple<int, int, bool>, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace({ancho, alto, progresivo});
+  if (!nuevo) return i->second;
+  std::vector<JSAMPLE> fila(size_t(ancho) * 3);
+  i->second = Comprimir_JPEG(
+      ancho, alto, 3, JCS_RGB,
+      [&](jpeg_compress_struct& info) {
+        if (progresivo) jpeg_simple_progression(&info);
+      },
+      [&](int y) {
+        for (int x = 0; x < ancho; ++x) {
+          fila[3 * x] = JSAMPLE(255 * x / std::max(1, ancho - 1));
+          fila[3 * x + 1] = JSAMPLE(255 * y / std::max(1, alto - 1));
+          fila[3 * x + 2] = 0x80;
+        }
+        return fila.data();
+      });
+  return i->second;
+}
+
+const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo) {
+  static std::map<std::tuple<int, int, Muestreo>, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace({ancho, alto, muestreo});
+  if (!nuevo) return i->second;
+  const bool gris = muestreo == Muestreo::Gris;
+  const int componentes = gris ? 1 : 3;
   std::vector<JSAMPLE> arriba(size_t(ancho) * componentes), abajo(arriba.size());
   for (int x = 0; x < ancho; ++x) {
     if (gris) {
@@ -116,14 +115,18 @@ const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo) {
       abajo[3 * x + 2] = 0xFF;
     }
   }
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW p = int(info.next_scanline) < alto / 2 ? arriba.data() : abajo.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  i->second.assign(reinterpret_cast<const char*>(buffer), tamano);
-  std::free(buffer);
+  i->second = Comprimir_JPEG(
+      ancho, alto, componentes, gris ? JCS_GRAYSCALE : JCS_RGB,
+      [&](jpeg_compress_struct& info) {
+        if (!gris) {
+          // The luma's sampling against the chroma's one by one: 2 x 2 is 4:2:0, 1 x 1 is 4:4:4.
+          const int factor = muestreo == Muestreo::Color_420 ? 2 : 1;
+          info.comp_info[0].h_samp_factor = factor;
+          info.comp_info[0].v_samp_factor = factor;
+        }
+        jpeg_simple_progression(&info);
+      },
+      [&](int y) { return y < alto / 2 ? arriba.data() : abajo.data(); });
   return i->second;
 }
 
