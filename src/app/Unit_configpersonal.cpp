@@ -189,6 +189,8 @@ void TVentana_Configuracion::showEvent(QShowEvent* evento) {
   // Also here, so the dialog never shows stale values where the window system does not
   // activate it.
   if (!evento->spontaneous()) {
+    // A showing always reads the logo, even when the last one came without an activation.
+    Logo_Leido_Al_Mostrar_.clear();
     FormActivate();
     Logo_Leido_Al_Mostrar_ = Sin_Logo == 1 ? std::string() : Fichero_Logo;
   }
