@@ -215,13 +215,14 @@ void TVentana_Configuracion::CargaDatos() {
   } else {
     CheckBox1->setChecked(false);
     // A picture that cannot be loaded leaves the previous one; one refused only for what reading
-    // it would cost (its bytes, pixels or scans) is still the user's, which an accept must not
-    // delete. The activation that comes with a showing finds the page as the showing just loaded
+    // it would cost (its bytes, pixels, scans or decoding work) is still the user's, which an
+    // accept must not delete. The activation that comes with a showing finds the page as the showing just loaded
     // it, and does not read the same logo again.
     if (Fichero_Logo != Logo_Leido_Al_Mostrar_) {
       const Imagen_Acotada leida = Mostrar_Imagen(Fichero_Logo);
       Logo_Guardado_Por_Limite_ = leida.fallo == Imagen_Acotada::Fallo::Demasiados_Pixeles ||
                                   leida.fallo == Imagen_Acotada::Fallo::Demasiadas_Pasadas ||
+                                  leida.fallo == Imagen_Acotada::Fallo::Demasiado_Trabajo ||
                                   (leida.fallo == Imagen_Acotada::Fallo::Fichero && leida.error == EFBIG);
     }
     Image1->show();
@@ -300,9 +301,9 @@ void TVentana_Configuracion::SpeedButton1Click() {
   bool logo = true;
   if (CheckBox1->isChecked() || !Imagen_Cargada()) {
     // Both kinds go: a left-over of the other kind would bring the logo back at the next start.
-    // A stored picture too costly to show (its bytes, pixels or scans) is the one exception: the
-    // page is empty only because the program will not read it, and accepting other data must not
-    // delete the user's picture.
+    // A stored picture too costly to show (its bytes, pixels, scans or decoding work) is the one
+    // exception: the page is empty only because the program will not read it, and accepting
+    // other data must not delete the user's picture.
     if (CheckBox1->isChecked() || !Logo_Guardado_Por_Limite_) logo = Borrar_Logos();
     Sin_Logo = 1;
   } else if (!Logo_Elegido_.empty()) {

@@ -963,6 +963,8 @@ const Imagen_Leida& Leer_Imagen(Sesion& s, const std::string& fichero, QSize caj
     case Imagen_Acotada::Fallo::Demasiadas_Pasadas:
       Fallo(Clase_Error::Limite, "the picture " + fichero + " has more scans than are ever read (" +
                                      std::to_string(leida.pasadas) + ")");
+    case Imagen_Acotada::Fallo::Demasiado_Trabajo:
+      Fallo(Clase_Error::Limite, "the picture " + fichero + " would take longer to decode than any picture needs");
   }
   QImage& imagen = leida.imagen;
   imagen.setDotsPerMeterX(3780);  // 96 dots per inch: one pixel is 0.75 points

@@ -15,6 +15,7 @@
 #include <jerror.h>
 
 #include "Carpetas.h"
+#include "Trabajo_JPEG.h"
 
 namespace {
 
@@ -70,47 +71,17 @@ QImage Reducir(QImage imagen, QSize necesario) {
 }
 
 // libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the
-// decoder, which then gives up on the file. The scan count jumps back the same way.
+// decoder, which then gives up on the file. The count of its work stops it the same way.
 struct Errores_JPEG {
   jpeg_error_mgr base;
   std::jmp_buf salida;
 };
-constexpr int SALIDA_ERROR = 1, SALIDA_PASADAS = 2;
 
-void Salir_Con_Error(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<Errores_JPEG*>(info->err)->salida, SALIDA_ERROR);
-}
+void Salir_Con_Error(j_common_ptr info) { std::longjmp(reinterpret_cast<Errores_JPEG*>(info->err)->salida, 1); }
 
 // Warnings (a picture cut short, stray bytes, a scan that repeats an earlier one) do not stop the
 // decoding: what is missing reads as grey, as a viewer shows it.
 void Sin_Avisos(j_common_ptr, int) {}
-
-// The scans of a multi-scan picture, counted while libjpeg takes them in: it calls the monitor
-// before each row of blocks it reads, and a new scan is counted, with the work it will do on
-// every block of its components, before any of that work is done.
-struct Cuenta_Pasadas {
-  jpeg_progress_mgr base;
-  int pasada = 0;
-  uint64_t trabajo = 0;
-};
-
-uint64_t Trabajo_Pasada(const jpeg_decompress_struct& info) {
-  uint64_t bloques = 0;
-  for (int c = 0; c < info.comps_in_scan; ++c)
-    bloques += uint64_t(info.cur_comp_info[c]->width_in_blocks) * info.cur_comp_info[c]->height_in_blocks;
-  const bool refinamiento_ac = info.progressive_mode && info.Ah != 0 && info.Ss != 0;
-  return bloques * (refinamiento_ac ? 1 + uint64_t(std::max(0, info.Se - info.Ss + 1)) / 8 : 1);
-}
-
-void Contar_Pasada(j_common_ptr comun) {
-  auto& info = *reinterpret_cast<j_decompress_ptr>(comun);
-  auto& cuenta = *reinterpret_cast<Cuenta_Pasadas*>(info.progress);
-  if (info.input_scan_number == cuenta.pasada) return;
-  cuenta.pasada = info.input_scan_number;
-  cuenta.trabajo += Trabajo_Pasada(info);
-  if (cuenta.pasada > MAXIMO_PASADAS_JPEG || cuenta.trabajo > MAXIMO_TRABAJO_JPEG)
-    std::longjmp(reinterpret_cast<Errores_JPEG*>(info.err)->salida, SALIDA_PASADAS);
-}
 
 // Writes one decoded row into the picture. CMYK rows from Adobe files hold inverted inks, which is
 // how libjpeg hands them over; others are plain.
@@ -157,17 +128,17 @@ bool Cabe_Entera(QSize tamano) { return int64_t(tamano.width()) * 4 * tamano.hei
 Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSize& tamano, int& pasadas) {
   jpeg_decompress_struct info;
   Errores_JPEG errores;
-  Cuenta_Pasadas cuenta;
+  Trabajo_JPEG trabajo;
   info.err = jpeg_std_error(&errores.base);
   errores.base.error_exit = Salir_Con_Error;
   errores.base.emit_message = Sin_Avisos;
-  cuenta.base.progress_monitor = Contar_Pasada;
-  if (const int salida = setjmp(errores.salida)) {
+  if (setjmp(errores.salida)) {
     // Past the bound of memory, libjpeg would need a backing store, which it refuses.
     const bool memoria = errores.base.msg_code == JERR_NO_BACKING_STORE || errores.base.msg_code == JERR_OUT_OF_MEMORY;
-    pasadas = cuenta.pasada;
+    pasadas = trabajo.pasada;
     jpeg_destroy_decompress(&info);
-    if (salida == SALIDA_PASADAS) return Fallo::Demasiadas_Pasadas;
+    if (trabajo.exceso == Trabajo_JPEG::Exceso::Pasadas) return Fallo::Demasiadas_Pasadas;
+    if (trabajo.exceso == Trabajo_JPEG::Exceso::Trabajo) return Fallo::Demasiado_Trabajo;
     return memoria ? Fallo::Demasiados_Pixeles : Fallo::No_Imagen;
   }
   jpeg_create_decompress(&info);
@@ -186,7 +157,7 @@ Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSi
   // A net under the check above: libjpeg's coefficients and a margin for the few rows it holds
   // besides them; past it libjpeg gives up rather than grow.
   info.mem->max_memory_to_use = long((varias_pasadas ? Memoria_Coeficientes(info) : 0) + (size_t{16} << 20));
-  if (varias_pasadas) info.progress = &cuenta.base;
+  trabajo.Vigilar(info);
   const QSize necesario = Tamano_Necesario(tamano, caja);
   // libjpeg reduces while it decodes, by eighths: the least that still gives what is needed.
   info.scale_denom = 8;

@@ -15,9 +15,10 @@
 //     header. A progressive or multi-scan picture must hold all its coefficients until its last
 //     scan: it is taken when the toolkit would have decoded it whole (its pixels within
 //     MAXIMO_BYTES_ENTERA), and pays for its coefficients while it is read (about 3 bytes a pixel
-//     at 4:2:0, 6 at 4:4:4). Its scans are counted as they come: one with more scans than
-//     encoders write (MAXIMO_PASADAS_JPEG), or whose scans would go over its blocks more often
-//     than MAXIMO_TRABAJO_JPEG allows, is refused before that work is done.
+//     at 4:2:0, 6 at 4:4:4). What decoding its coded data costs is counted while it is decoded,
+//     for either coding and however many scans (Trabajo_JPEG.h): a picture of more scans than
+//     encoders write, or whose data asks for more work than any picture needs, is refused once
+//     it has cost that bound.
 //   - BMP (the toolkit's reader, right way up whichever way its rows are stored): decoded whole
 //     within MAXIMO_BYTES_ENTERA, and reduced a piece at a time when it is of 1 or 8 bits a pixel;
 //     PNG and GIF, decoded whole too: at most MAXIMO_PIXELES_ENTERA.
@@ -34,7 +35,8 @@ struct Imagen_Acotada {
     Fichero,             // not read: `error` says why (EFBIG over the bound, a FIFO, no permission...)
     No_Imagen,           // no picture of the kinds taken, or one whose data cannot be decoded
     Demasiados_Pixeles,  // more pixels than are ever decoded (`tamano` says how many)
-    Demasiadas_Pasadas   // a JPEG of more scans than are ever read (`pasadas` says how many were)
+    Demasiadas_Pasadas,  // a JPEG of more scans than are ever read (`pasadas` says how many were)
+    Demasiado_Trabajo    // a JPEG whose coded data asks for more work than any picture needs
   };
   QImage imagen;        // no larger than the place asked for; null on a failure
   std::string bytes;    // the file as read (empty when it was not)
@@ -42,7 +44,7 @@ struct Imagen_Acotada {
   QSize tamano;         // the picture's own size, as its header states
   Fallo fallo = Fallo::No_Imagen;
   int error = 0;
-  int pasadas = 0;      // the scans of a multi-scan JPEG read before it was refused
+  int pasadas = 0;      // the scans of a JPEG begun before it was refused
 
   explicit operator bool() const { return fallo == Fallo::Ninguno; }
   // The picture came out smaller than the file holds it.
@@ -54,15 +56,6 @@ constexpr int64_t MAXIMO_PIXELES_JPEG = int64_t{256} << 20;
 // picture whole only when the picture would take no more at four bytes a pixel, whatever its kind
 // (32 Mi pixels).
 constexpr int64_t MAXIMO_BYTES_ENTERA = int64_t{128} << 20;
-// The most scans a JPEG may have: the limit libjpeg-turbo's own tools offer for this and its
-// fuzzers use; no encoder writes more than a few hundred.
-constexpr int MAXIMO_PASADAS_JPEG = 500;
-// The block visits libjpeg may make while it takes in a multi-scan picture's scans, each block of
-// a scan counted once, or 1 + a band's length / 8 in an AC refinement scan, which looks at every
-// coefficient of its band in every block (it costs about eight times as much): about a second.
-// Real encoders' scripts visit a block 5 to 10 times: the largest progressive picture taken
-// (32 Mi pixels in four components, CMYK at full resolution) needs about a third of it.
-constexpr uint64_t MAXIMO_TRABAJO_JPEG = uint64_t{128} << 20;
 constexpr int64_t MAXIMO_PIXELES_ENTERA = int64_t{16} << 20;
 
 // The file `ruta`, refused unread when it is larger than `maximo` bytes or no regular file, read

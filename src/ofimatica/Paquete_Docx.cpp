@@ -142,6 +142,8 @@ Imagen_Lista Preparar_Imagen(const std::string& fichero, int ancho, int alto) {
     case Imagen_Acotada::Fallo::Demasiadas_Pasadas:
       Fallo(Clase_Error::Limite, "the picture " + fichero + " has more scans than are ever read (" +
                                      std::to_string(leida.pasadas) + ")");
+    case Imagen_Acotada::Fallo::Demasiado_Trabajo:
+      Fallo(Clase_Error::Limite, "the picture " + fichero + " would take longer to decode than any picture needs");
   }
   if (!leida.Reducida() && leida.formato == "jpeg") return {std::move(leida.bytes), "jpeg", "image/jpeg"};
   if (!leida.Reducida() && leida.formato == "png") return {std::move(leida.bytes), "png", "image/png"};

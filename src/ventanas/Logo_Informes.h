@@ -41,7 +41,7 @@ Logo_Informe Juzgar_Logo(const std::string& fichero, QSize lugar = {});
 Imagen_Acotada Leer_Logo(const std::string& fichero, QSize lugar);
 // Why a logo file was not taken, as one sentence in the interface's language: "El archivo ...
 // es mayor de 10 MB.", "... no es una imagen BMP o JPEG que se pueda leer.", "... tiene demasiados
-// píxeles (30000 x 30000).", "... tiene demasiadas pasadas (501).".
+// píxeles (30000 x 30000).", "... tiene demasiadas pasadas (501).", "... tardaría demasiado en leerse.".
 std::string Motivo_Logo(const std::string& fichero, const Imagen_Acotada& leida);
 
 // The notice of a logo left out, when there is one.

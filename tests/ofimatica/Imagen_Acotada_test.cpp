@@ -16,6 +16,7 @@
 #include "Error_Lanzado.h"
 #include "Excel.h"
 #include "Imagen_Acotada.h"
+#include "Trabajo_JPEG.h"
 #include "Imagenes_Prueba.h"
 #include "Inspeccion_Xlsx.h"
 #include "Word.h"
@@ -92,8 +93,28 @@ std::vector<Caso_Imagen> Casos() {
        JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), Fallo::Demasiadas_Pasadas,
        {1000, 750}},
       {"a grey progressive JPEG of 4096 x 4096 whose last scan is sent 400 times more",
-       JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), Fallo::Demasiadas_Pasadas,
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), Fallo::Demasiado_Trabajo,
        {4096, 4096}, size_t{4096} * 4096 * 2},
+      // Arithmetic coding, whose decisions cost next to nothing in the file where they are likely,
+      // and go on past its data: what real encoders write is read, up to the largest size taken;
+      // what only keeps the decoder deciding is not.
+      {"a photograph of 12 megapixels coded arithmetically", JPEG_Aritmetico(4000, 3000, Muestreo::Color_420, false),
+       Fallo::Ninguno, {4000, 3000}},
+      {"a progressive photograph of 12 megapixels at 4:4:4 coded arithmetically",
+       JPEG_Aritmetico(4000, 3000, Muestreo::Color_444, true), Fallo::Ninguno, {4000, 3000}, size_t{4000} * 3000 * 6},
+      {"a baseline colour gradient of 16384 x 16384 coded arithmetically", JPEG_Prueba(16384, 16384, false, true),
+       Fallo::Ninguno, {16384, 16384}},
+      {"a grey photograph of 5792 x 5792 coded arithmetically in three scans", JPEG_Tres_Pasadas(5792), Fallo::Ninguno,
+       {5792, 5792}, size_t{5792} * 5792 * 2},
+      {"the same, its refinement scan sent 30 times more without data",
+       JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), Fallo::Demasiado_Trabajo, {5792, 5792},
+       size_t{5792} * 5792 * 2},
+      {"a grey progressive JPEG of 17 KB coded arithmetically, its blocks holding only their last coefficient "
+       "in 255 scans",
+       JPEG_Ultimo_Coeficiente(5792, 255), Fallo::Demasiado_Trabajo, {5792, 5792}, size_t{5792} * 5792 * 2},
+      {"a baseline JPEG of 2 KB coded arithmetically whose header claims 16384 x 16384, of large coefficients "
+       "past its data",
+       JPEG_Magnitudes_Sin_Datos(16384), Fallo::Demasiado_Trabajo, {16384, 16384}},
       {"a 24-bit BMP stored top-down", BMP_Arriba_Abajo(1000, 750), Fallo::Ninguno, {1000, 750}},
       {"a BMP header of -2147483648 rows", BMP_Declarado(100, std::numeric_limits<int>::min()), Fallo::No_Imagen,
        {}},
@@ -167,6 +188,8 @@ TEST(Imagen_Acotada, CadaFormaDeGuardarlaSaleDelDerechoYEnSusColores) {
       {"a progressive JPEG at 4:2:0", JPEG_Progresivo(400, 300, Muestreo::Color_420), Qt::red, Qt::blue},
       {"a grey progressive JPEG", JPEG_Progresivo(400, 300, Muestreo::Gris), QColor(0xE0, 0xE0, 0xE0),
        QColor(0x20, 0x20, 0x20)},
+      {"a progressive JPEG coded arithmetically", JPEG_Progresivo(400, 300, Muestreo::Color_420, true), Qt::red,
+       Qt::blue},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -182,10 +205,12 @@ TEST(Imagen_Acotada, CadaFormaDeGuardarlaSaleDelDerechoYEnSusColores) {
   }
 }
 
-// A picture whose scans come again and again is refused, with the scans it had read, in a moment
-// of the processor's time, however large it says it is: at the count no encoder reaches, or, over a
-// large picture, once its scans would go over its blocks more often than any encoder's script.
-TEST(Imagen_Acotada, UnJPEGDePasadasSinFinSeRechazaEnUnMomento) {
+// A picture whose coded data would keep a decoder busy is refused, for what it would cost, in a
+// moment of the processor's time, however large it says it is and however it is coded: scans sent
+// again and again (past the count no encoder reaches, or, over a large picture, past the work any
+// encoder's script asks for), or arithmetically coded data whose decisions cost next to nothing in
+// the file. A picture as large as is taken, coded either way, is read in as little.
+TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
   const auto cpu = [] {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -194,13 +219,25 @@ TEST(Imagen_Acotada, UnJPEGDePasadasSinFinSeRechazaEnUnMomento) {
   const struct {
     const char* caso;
     std::string bytes;
-    int minimo, maximo;  // the scans read when it is refused
+    Fallo fallo;
+    int minimo, maximo;  // the scans begun when it is refused
   } casos[] = {
       {"1000 x 750, its last scan sent 10,000 times more",
-       JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), MAXIMO_PASADAS_JPEG + 1,
-       MAXIMO_PASADAS_JPEG + 1},
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), Fallo::Demasiadas_Pasadas,
+       MAXIMO_PASADAS_JPEG + 1, MAXIMO_PASADAS_JPEG + 1},
       {"4096 x 4096 grey, its last scan sent 400 times more",
-       JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), 7, MAXIMO_PASADAS_JPEG},
+       JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), Fallo::Demasiado_Trabajo, 7,
+       MAXIMO_PASADAS_JPEG},
+      {"17 KB coded arithmetically, each block's last coefficient in 255 scans", JPEG_Ultimo_Coeficiente(5792, 255),
+       Fallo::Demasiado_Trabajo, 2, 255},
+      {"a photograph of 5792 x 5792 coded arithmetically, its refinement sent 30 times more without data",
+       JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), Fallo::Demasiado_Trabajo, 3, 32},
+      {"2 KB baseline coded arithmetically claiming 16384 x 16384, large coefficients past its data",
+       JPEG_Magnitudes_Sin_Datos(16384), Fallo::Demasiado_Trabajo, 1, 1},
+      {"a baseline colour gradient of 16384 x 16384 coded arithmetically", JPEG_Prueba(16384, 16384, false, true),
+       Fallo::Ninguno, 0, 0},
+      {"a photograph of 12 megapixels at 4:4:4 coded arithmetically, progressive",
+       JPEG_Aritmetico(4000, 3000, Muestreo::Color_444, true), Fallo::Ninguno, 0, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -208,7 +245,8 @@ TEST(Imagen_Acotada, UnJPEGDePasadasSinFinSeRechazaEnUnMomento) {
     const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, QSize(64, 64));
     // About a second at most on a laptop; several times that, so a busy machine never fails it.
     EXPECT_LT(cpu() - antes, 5.0);
-    EXPECT_EQ(leida.fallo, Fallo::Demasiadas_Pasadas);
+    EXPECT_EQ(leida.fallo, c.fallo);
+    if (c.fallo == Fallo::Ninguno) continue;
     EXPECT_GE(leida.pasadas, c.minimo);
     EXPECT_LE(leida.pasadas, c.maximo);
   }

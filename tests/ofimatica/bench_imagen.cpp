@@ -4,10 +4,14 @@
 // 256 megapixels and of a JPEG header claiming 30000 x 30000, of a top-down BMP, of progressive
 // JPEGs of 12 megapixels at 4:4:4 and of 24 and 32 at 4:2:0, of a JPEG whose last scan comes
 // 10,000 times more, and of the largest square grey progressive picture taken with its last scan
-// sent 500 times more, in a child of its own so that its peak memory is its alone. Targets: each under
-// 1 s (a progressive picture, or one of many scans, under 2 s), each peak under 100 MB above the
-// process at rest besides what a progressive picture's coefficients take. Exits 1 when a target
-// is missed.
+// sent 500 times more; coded arithmetically, of photographs of 24 megapixels (baseline and
+// progressive) and 12 (progressive at 4:4:4), of a gradient of 256 megapixels, of a three-scan
+// grey picture of 32 megapixels and the same with its refinement sent 30 times more without data,
+// of 17 KB whose blocks hold only their last coefficient in 255 scans, and of 2 KB claiming
+// 256 megapixels of large coefficients past its data; each in a child of its own so that its peak
+// memory is its alone. Targets: each under 1 s (a progressive picture, one of many scans, or one
+// coded arithmetically, under 2 s), each peak under 100 MB above the process at rest besides what
+// a progressive picture's coefficients take. Exits 1 when a target is missed.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +23,7 @@
 #include <string>
 
 #include "Imagen_Acotada.h"
+#include "Trabajo_JPEG.h"
 #include "Imagenes_Prueba.h"
 
 namespace {
@@ -86,6 +91,19 @@ int main(int argc, char** argv) {
       {"grey " + std::to_string(lado_gris) + "^2, last scan 500 more",
        JPEG_Pasadas_Repetidas(JPEG_Progresivo(lado_gris, lado_gris, Muestreo::Gris), MAXIMO_PASADAS_JPEG), 2,
        double(lado_gris) * lado_gris * 2 / 1e6},
+      // Coded arithmetically: what encoders write, up to the largest sizes taken, and files made
+      // to keep the decoder deciding.
+      {"arith. photograph 6000 x 4000 4:2:0", JPEG_Aritmetico(6000, 4000, Muestreo::Color_420, false), 2, 0},
+      {"arith. progressive 6000 x 4000 4:2:0", JPEG_Aritmetico(6000, 4000, Muestreo::Color_420, true), 2,
+       6000.0 * 4000 * 3 / 1e6},
+      {"arith. progressive 4000 x 3000 4:4:4", JPEG_Aritmetico(4000, 3000, Muestreo::Color_444, true), 2,
+       4000.0 * 3000 * 6 / 1e6},
+      {"arith. gradient 16384 x 16384", JPEG_Prueba(16384, 16384, false, true), 2, 0},
+      {"arith. grey 5792^2 in 3 scans", JPEG_Tres_Pasadas(5792), 2, 5792.0 * 5792 * 2 / 1e6},
+      {"the same, refinement 30 more empty", JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), 2,
+       5792.0 * 5792 * 2 / 1e6},
+      {"arith. 17 KB, last coefficients x255", JPEG_Ultimo_Coeficiente(5792, 255), 2, 5792.0 * 5792 * 2 / 1e6},
+      {"arith. 2 KB claiming 16384^2", JPEG_Magnitudes_Sin_Datos(16384), 2, 0},
   };
   const struct {
     const char* nombre;
@@ -101,9 +119,10 @@ int main(int argc, char** argv) {
       const char* veredicto = m.fallo == 0   ? "read"
                               : m.fallo == 3 ? "too many pixels"
                               : m.fallo == 4 ? "too many scans"
+                              : m.fallo == 5 ? "too much work"
                                              : "refused";
-      std::printf("%-34s %-26s %7.3f s %7.1f MB peak  %s%s\n", c.caso.c_str(), l.nombre, m.segundos, m.megas,
-                  veredicto, bien ? "" : "  MISSED");
+      std::printf("%-38s %9zu B %-26s %7.3f s %7.1f MB peak  %s%s\n", c.caso.c_str(), c.bytes.size(), l.nombre,
+                  m.segundos, m.megas, veredicto, bien ? "" : "  MISSED");
       if (!bien) resultado = 1;
     }
   return resultado;

@@ -14,6 +14,7 @@
 #include <jpeglib.h>
 
 #include "Imagen_Acotada.h"
+#include "Trabajo_JPEG.h"
 
 namespace {
 
@@ -78,14 +79,15 @@ std::string Comprimir_JPEG(int ancho, int alto, int componentes, J_COLOR_SPACE e
 
 }  // namespace
 
-const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo) {
-  static std::map<std::tuple<int, int, bool>, std::string> hechos;
-  auto [i, nuevo] = hechos.try_emplace({ancho, alto, progresivo});
+const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo, bool aritmetico) {
+  static std::map<std::tuple<int, int, bool, bool>, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace({ancho, alto, progresivo, aritmetico});
   if (!nuevo) return i->second;
   std::vector<JSAMPLE> fila(size_t(ancho) * 3);
   i->second = Comprimir_JPEG(
       ancho, alto, 3, JCS_RGB,
       [&](jpeg_compress_struct& info) {
+        info.arith_code = aritmetico ? TRUE : FALSE;
         if (progresivo) jpeg_simple_progression(&info);
       },
       [&](int y) {
@@ -99,9 +101,9 @@ const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo) {
   return i->second;
 }
 
-const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo) {
-  static std::map<std::tuple<int, int, Muestreo>, std::string> hechos;
-  auto [i, nuevo] = hechos.try_emplace({ancho, alto, muestreo});
+const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo, bool aritmetico) {
+  static std::map<std::tuple<int, int, Muestreo, bool>, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace({ancho, alto, muestreo, aritmetico});
   if (!nuevo) return i->second;
   const bool gris = muestreo == Muestreo::Gris;
   const int componentes = gris ? 1 : 3;
@@ -124,31 +126,134 @@ const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo) {
           info.comp_info[0].h_samp_factor = factor;
           info.comp_info[0].v_samp_factor = factor;
         }
+        info.arith_code = aritmetico ? TRUE : FALSE;
         jpeg_simple_progression(&info);
       },
       [&](int y) { return y < alto / 2 ? arriba.data() : abajo.data(); });
   return i->second;
 }
 
-std::string JPEG_Pasadas_Repetidas(const std::string& jpeg, int veces) {
+std::string JPEG_Pasadas_Repetidas(const std::string& jpeg, int veces, bool sin_datos) {
   // Segments up to the first scan, then scans: a scan's header segment and its coded data, up to
   // the next marker that is no stuffed byte (FF 00) nor a restart (FF D0 to FF D7).
-  size_t p = 2, ultima = 0;
+  size_t p = 2, ultima = 0, cabecera = 0;
   while (p + 4 <= jpeg.size() && uint8_t(jpeg[p]) == 0xFF && uint8_t(jpeg[p + 1]) != 0xD9) {
     const bool scan = uint8_t(jpeg[p + 1]) == 0xDA;
     const size_t inicio = p;
     p += 2 + (size_t(uint8_t(jpeg[p + 2])) << 8 | uint8_t(jpeg[p + 3]));
     if (!scan) continue;
+    cabecera = p - inicio;
     while (p + 1 < jpeg.size() && !(uint8_t(jpeg[p]) == 0xFF && uint8_t(jpeg[p + 1]) != 0 &&
                                     (uint8_t(jpeg[p + 1]) < 0xD0 || uint8_t(jpeg[p + 1]) > 0xD7)))
       ++p;
     ultima = inicio;
   }
-  const std::string pasada = jpeg.substr(ultima, p - ultima);
+  const std::string pasada = jpeg.substr(ultima, sin_datos ? cabecera : p - ultima);
   std::string repetido = jpeg.substr(0, p);
   repetido.reserve(p + pasada.size() * size_t(veces) + 2);
   for (int k = 0; k < veces; ++k) repetido += pasada;
   return repetido + "\xFF\xD9";
+}
+
+const std::string& JPEG_Aritmetico(int ancho, int alto, Muestreo muestreo, bool progresivo) {
+  static std::map<std::tuple<int, int, Muestreo, bool>, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace({ancho, alto, muestreo, progresivo});
+  if (!nuevo) return i->second;
+  const int componentes = muestreo == Muestreo::Gris ? 1 : 3;
+  std::vector<JSAMPLE> fila(size_t(ancho) * size_t(componentes));
+  uint32_t grano = 12345;
+  i->second = Comprimir_JPEG(
+      ancho, alto, componentes, componentes == 1 ? JCS_GRAYSCALE : JCS_RGB,
+      [&](jpeg_compress_struct& info) {
+        info.arith_code = TRUE;
+        if (muestreo == Muestreo::Color_444) {
+          info.comp_info[0].h_samp_factor = 1;
+          info.comp_info[0].v_samp_factor = 1;
+        }
+        if (progresivo) jpeg_simple_progression(&info);
+      },
+      [&](int y) {
+        for (size_t x = 0; x < fila.size(); ++x) {
+          grano = grano * 1103515245u + 12345u;
+          const int columna = int(x) / componentes;
+          const int rojo = componentes == 3 && x % 3 == 0 ? 40 : 0;
+          fila[x] = JSAMPLE((columna + y) * 160 / std::max(1, ancho + alto) + rojo + (grano >> 16) % 48);
+        }
+        return fila.data();
+      });
+  return i->second;
+}
+
+std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
+                              const std::function<void(int16_t* bloque)>& bloque) {
+  unsigned char* buffer = nullptr;
+  unsigned long tamano = 0;
+  jpeg_compress_struct info;
+  jpeg_error_mgr errores;
+  info.err = jpeg_std_error(&errores);
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &tamano);
+  info.image_width = JDIMENSION(ancho);
+  info.image_height = JDIMENSION(alto);
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  info.arith_code = aritmetico ? TRUE : FALSE;
+  std::vector<jpeg_scan_info> script;
+  for (const Pasada_Gris& p : pasadas) script.push_back({1, {0}, p.desde, p.hasta, p.bit_alto, p.bit_bajo});
+  if (!script.empty()) {
+    info.scan_info = script.data();
+    info.num_scans = int(script.size());
+  }
+  const JDIMENSION columnas = JDIMENSION(ancho + 7) / 8, filas = JDIMENSION(alto + 7) / 8;
+  jvirt_barray_ptr coeficientes = (*info.mem->request_virt_barray)(reinterpret_cast<j_common_ptr>(&info),
+                                                                   JPOOL_IMAGE, TRUE, columnas, filas, 1);
+  jpeg_write_coefficients(&info, &coeficientes);
+  for (JDIMENSION y = 0; y < filas; ++y) {
+    JBLOCKARRAY fila = (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info), coeficientes, y, 1, TRUE);
+    for (JDIMENSION x = 0; x < columnas; ++x) bloque(fila[0][x]);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(buffer), tamano);
+  std::free(buffer);
+  return bytes;
+}
+
+const std::string& JPEG_Tres_Pasadas(int lado) {
+  static std::map<int, std::string> hechos;
+  auto [i, nuevo] = hechos.try_emplace(lado);
+  if (!nuevo) return i->second;
+  static const jpeg_scan_info script[] = {{1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {0}, 1, 63, 1, 0}};
+  std::vector<JSAMPLE> fila(static_cast<size_t>(lado));
+  uint32_t grano = 54321;
+  i->second = Comprimir_JPEG(
+      lado, lado, 1, JCS_GRAYSCALE,
+      [&](jpeg_compress_struct& info) {
+        info.arith_code = TRUE;
+        info.scan_info = script;
+        info.num_scans = 3;
+      },
+      [&](int y) {
+        for (int x = 0; x < lado; ++x) {
+          grano = grano * 1103515245u + 12345u;
+          fila[size_t(x)] = JSAMPLE((x + y) * 160 / (2 * lado) + (grano >> 16) % 48);
+        }
+        return fila.data();
+      });
+  return i->second;
+}
+
+std::string JPEG_Ultimo_Coeficiente(int lado, int veces) {
+  const std::string una = JPEG_Coeficientes(lado, lado, true, {{0, 0, 0, 0}, {1, 63, 0, 0}},
+                                            [](int16_t* bloque) { bloque[63] = 1; });
+  return JPEG_Pasadas_Repetidas(una, veces - 1);
+}
+
+std::string JPEG_Magnitudes_Sin_Datos(int lado) {
+  return JPEG_Con_Tamano(JPEG_Coeficientes(128, 128, true, {},
+                                           [](int16_t* bloque) { std::fill(bloque + 1, bloque + 64, int16_t(64)); }),
+                         lado, lado);
 }
 
 std::string BMP_Arriba_Abajo(int ancho, int alto) {
@@ -269,6 +374,12 @@ std::vector<Logo_Usuario> Logos_Usuario() {
       {"a progressive JPEG whose last scan is sent 10,000 times more",
        bytes(JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000)),
        "has too many scans (" + std::to_string(MAXIMO_PASADAS_JPEG + 1) + ")"},
+      // Arithmetic coding: a photograph is taken; 17 KB that would keep a reader busy for half a
+      // minute are not.
+      {"a photograph of 12 megapixels coded arithmetically", bytes(JPEG_Aritmetico(4000, 3000, Muestreo::Color_420, false)),
+       ""},
+      {"a JPEG of 17 KB coded arithmetically whose scans would take half a minute",
+       bytes(JPEG_Ultimo_Coeficiente(5792, 255)), "would take too long to read", size_t{5792} * 5792 * 2},
   };
 }
 

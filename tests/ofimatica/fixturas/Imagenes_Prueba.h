@@ -3,24 +3,52 @@
 // hold (a JPEG frame header rewritten, a BMP or a PNG header alone).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-// A JPEG of `ancho` x `alto` pixels, a colour gradient, baseline or progressive, written row by
-// row (a 40-megapixel picture costs a row of memory). The same picture is made once a run.
-const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo = false);
+// A JPEG of `ancho` x `alto` pixels, a colour gradient, baseline or progressive, coded with Huffman
+// tables or arithmetically, written row by row (a 40-megapixel picture costs a row of memory). The same picture is made once a run.
+const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo = false, bool aritmetico = false);
 // How a JPEG's colour is sampled: grey (one component), colour at a quarter (4:2:0) or at full
 // resolution (4:4:4).
 enum class Muestreo { Gris, Color_420, Color_444 };
 // A progressive JPEG (libjpeg's own script of scans) of `ancho` x `alto` pixels, red in its top
 // half and blue in its bottom half (grey: light above, dark below), so that a reading shows which
 // way up it came. Flat colour: a 32-megapixel one is written in a moment and holds a few kilobytes.
-// The same picture is made once a run.
-const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo);
+// Coded with Huffman tables, or arithmetically. The same picture is made once a run.
+const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo, bool aritmetico = false);
 // `jpeg`, progressive, with its last scan sent `veces` times more before its end, as a file made to
-// keep a reader busy does (libjpeg's last scan refines every coefficient of every block).
-std::string JPEG_Pasadas_Repetidas(const std::string& jpeg, int veces);
+// keep a reader busy does (libjpeg's last scan refines every coefficient of every block); with
+// `sin_datos`, only the scan's header is sent again, and an arithmetic decoder reads the scan's
+// data as zeros.
+std::string JPEG_Pasadas_Repetidas(const std::string& jpeg, int veces, bool sin_datos = false);
+// A JPEG like a photograph (a gradient with grain) of `ancho` x `alto`, coded arithmetically:
+// baseline, or progressive with libjpeg's own script. The same picture is made once a run.
+const std::string& JPEG_Aritmetico(int ancho, int alto, Muestreo muestreo, bool progresivo);
+// A grey JPEG like a photograph of `lado` x `lado`, coded arithmetically in three scans, as
+// libjpeg's tool writes one from a script: its DC, its AC but for their last bit, and that bit (an
+// AC refinement, which goes over every coefficient of every block up to its last nonzero one).
+const std::string& JPEG_Tres_Pasadas(int lado);
+// A grey progressive JPEG of `lado` x `lado` coded arithmetically that keeps a reader busy from a
+// few kilobytes: a DC scan, then an AC scan in which each block holds only its last coefficient
+// (the decoder decides on every place before it), that scan sent `veces` times in all.
+std::string JPEG_Ultimo_Coeficiente(int lado, int veces);
+// A baseline JPEG of 128 x 128 coded arithmetically whose every AC coefficient is 64, its header
+// claiming `lado` x `lado`: past its data the decoder goes on reading zeros, which its adaptive
+// coder takes for more such coefficients, each costing it the decisions of its magnitude.
+std::string JPEG_Magnitudes_Sin_Datos(int lado);
+// A scan of a grey JPEG: its band of coefficients (zigzag order) and its bits.
+struct Pasada_Gris {
+  int desde, hasta, bit_alto, bit_bajo;
+};
+// A grey JPEG of `ancho` x `alto` written from its DCT coefficients by libjpeg, as a transcoder
+// writes one: `bloque` sets each block's (in natural order, 64 of them), and `pasadas` are its
+// scans (a baseline picture when empty). Coded arithmetically or with Huffman tables. For the
+// pictures no camera takes, whose coefficients make a decoder work as a file made for it does.
+std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
+                              const std::function<void(int16_t* bloque)>& bloque);
 // A 24-bit BMP of `ancho` x `alto` stored top-down (a negative height in its header), red in its
 // top half and blue in its bottom half.
 std::string BMP_Arriba_Abajo(int ancho, int alto);
