@@ -43,7 +43,7 @@ std::string Motivo_Logo(const std::string& fichero, const Imagen_Acotada& leida)
       return Frase_Fichero(fichero, Texto_Idioma("tiene demasiadas pasadas", "has too many scans") + " (" +
                                         std::to_string(leida.pasadas) + ")");
     case Imagen_Acotada::Fallo::Demasiado_Trabajo:
-      return Frase_Fichero(fichero, Texto_Idioma("tardar\xEDa demasiado en leerse", "would take too long to read"));
+      return Frase_Fichero(fichero, Texto_Idioma("tardar\xED" "a demasiado en leerse", "would take too long to read"));
     case Imagen_Acotada::Fallo::No_Imagen:
     case Imagen_Acotada::Fallo::Ninguno: break;
   }
