@@ -46,11 +46,10 @@ std::string Trozo_PNG(const std::string& tipo, const std::string& datos) {
 
 namespace {
 
-// A JPEG written by libjpeg at quality 75: `ajustar` sets what differs from the defaults before
-// compressing, and `fila` gives each row's samples.
-std::string Comprimir_JPEG(int ancho, int alto, int componentes, J_COLOR_SPACE espacio,
-                           const std::function<void(jpeg_compress_struct&)>& ajustar,
-                           const std::function<const JSAMPLE*(int y)>& fila) {
+// A JPEG of `ancho` x `alto` written by libjpeg into memory: `escribir` sets up what differs from
+// the defaults and hands the compressor what it compresses.
+std::string JPEG_En_Memoria(int ancho, int alto, int componentes, J_COLOR_SPACE espacio,
+                            const std::function<void(jpeg_compress_struct&)>& escribir) {
   unsigned char* buffer = nullptr;
   unsigned long tamano = 0;
   jpeg_compress_struct info;
@@ -63,18 +62,28 @@ std::string Comprimir_JPEG(int ancho, int alto, int componentes, J_COLOR_SPACE e
   info.input_components = componentes;
   info.in_color_space = espacio;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 75, TRUE);
-  ajustar(info);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW p = const_cast<JSAMPROW>(fila(int(info.next_scanline)));
-    jpeg_write_scanlines(&info, &p, 1);
-  }
+  escribir(info);
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
   std::string bytes(reinterpret_cast<const char*>(buffer), tamano);
   std::free(buffer);
   return bytes;
+}
+
+// A JPEG written by libjpeg at quality 75: `ajustar` sets what differs from the defaults before
+// compressing, and `fila` gives each row's samples.
+std::string Comprimir_JPEG(int ancho, int alto, int componentes, J_COLOR_SPACE espacio,
+                           const std::function<void(jpeg_compress_struct&)>& ajustar,
+                           const std::function<const JSAMPLE*(int y)>& fila) {
+  return JPEG_En_Memoria(ancho, alto, componentes, espacio, [&](jpeg_compress_struct& info) {
+    jpeg_set_quality(&info, 75, TRUE);
+    ajustar(info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+      JSAMPROW p = const_cast<JSAMPROW>(fila(int(info.next_scanline)));
+      jpeg_write_scanlines(&info, &p, 1);
+    }
+  });
 }
 
 }  // namespace
@@ -186,38 +195,27 @@ const std::string& JPEG_Aritmetico(int ancho, int alto, Muestreo muestreo, bool 
 
 std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
                               const std::function<void(int16_t* bloque)>& bloque) {
-  unsigned char* buffer = nullptr;
-  unsigned long tamano = 0;
-  jpeg_compress_struct info;
-  jpeg_error_mgr errores;
-  info.err = jpeg_std_error(&errores);
-  jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &buffer, &tamano);
-  info.image_width = JDIMENSION(ancho);
-  info.image_height = JDIMENSION(alto);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  info.arith_code = aritmetico ? TRUE : FALSE;
+  // The scans are written when the compression finishes: the script and the coefficients live
+  // until then.
   std::vector<jpeg_scan_info> script;
   for (const Pasada_Gris& p : pasadas) script.push_back({1, {0}, p.desde, p.hasta, p.bit_alto, p.bit_bajo});
-  if (!script.empty()) {
-    info.scan_info = script.data();
-    info.num_scans = int(script.size());
-  }
-  const JDIMENSION columnas = JDIMENSION(ancho + 7) / 8, filas = JDIMENSION(alto + 7) / 8;
-  jvirt_barray_ptr coeficientes = (*info.mem->request_virt_barray)(reinterpret_cast<j_common_ptr>(&info),
-                                                                   JPOOL_IMAGE, TRUE, columnas, filas, 1);
-  jpeg_write_coefficients(&info, &coeficientes);
-  for (JDIMENSION y = 0; y < filas; ++y) {
-    JBLOCKARRAY fila = (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info), coeficientes, y, 1, TRUE);
-    for (JDIMENSION x = 0; x < columnas; ++x) bloque(fila[0][x]);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(buffer), tamano);
-  std::free(buffer);
-  return bytes;
+  jvirt_barray_ptr coeficientes = nullptr;
+  return JPEG_En_Memoria(ancho, alto, 1, JCS_GRAYSCALE, [&](jpeg_compress_struct& info) {
+    info.arith_code = aritmetico ? TRUE : FALSE;
+    if (!script.empty()) {
+      info.scan_info = script.data();
+      info.num_scans = int(script.size());
+    }
+    const JDIMENSION columnas = JDIMENSION(ancho + 7) / 8, filas = JDIMENSION(alto + 7) / 8;
+    coeficientes = (*info.mem->request_virt_barray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE,
+                                                    columnas, filas, 1);
+    jpeg_write_coefficients(&info, &coeficientes);
+    for (JDIMENSION y = 0; y < filas; ++y) {
+      JBLOCKARRAY fila =
+          (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info), coeficientes, y, 1, TRUE);
+      for (JDIMENSION x = 0; x < columnas; ++x) bloque(fila[0][x]);
+    }
+  });
 }
 
 const std::string& JPEG_Tres_Pasadas(int lado) {
