@@ -1,6 +1,7 @@
 // The .xlsx writer: libxlsxwriter writes cells, formats, merges, worksheet pictures and the chart
 // sheets with their line charts; a finishing pass over the package adds what the library does
 // not draw on charts (Dibujo_Grafico.h).
+#include <locale.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -317,9 +318,37 @@ std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
   return Empaquetar_Zip(salida);
 }
 
+// The library prints numbers with printf, which writes the decimal mark of the locale the toolkit
+// takes from the environment ("474,25" under es_ES), where a workbook has a point: while it lives,
+// this thread prints numbers as in the C locale.
+class Numeros_C {
+ public:
+  Numeros_C() {
+    const locale_t base = duplocale(uselocale(locale_t(0)));
+    if (!base) return;
+    c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+    if (!c_) {
+      freelocale(base);
+      return;
+    }
+    antes_ = uselocale(c_);
+  }
+  ~Numeros_C() {
+    if (!c_) return;
+    uselocale(antes_);
+    freelocale(c_);
+  }
+  Numeros_C(const Numeros_C&) = delete;
+  Numeros_C& operator=(const Numeros_C&) = delete;
+
+ private:
+  locale_t c_ = locale_t(0), antes_ = locale_t(0);
+};
+
 }  // namespace
 
 std::string Escribir_Xlsx(const Libro& libro) {
+  const Numeros_C numeros;
   std::string ruta;
   int fd = Crear_Temporal_Unico(Carpeta_Datos() + ".libro-", ruta);
   if (fd < 0) Fallo(Clase_Error::Fichero, "no temporary file for the workbook: " + std::string(std::strerror(errno)));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -367,6 +368,32 @@ TEST(Escritor_Xlsx, CadaEscrituraQueFallaDaElLibroEnteroONinguno) {
   }
   std::printf("%zu writes: %zu refused, %zu whole\n", escrituras, rechazados, enteros);
   EXPECT_GT(rechazados, 0u);
+}
+
+// The toolkit takes the locale from the environment; a decimal comma there must not reach the
+// workbook's numbers.
+TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
+  const std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
+  const char* con_coma = nullptr;
+  for (const char* nombre : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES", "de_DE"})
+    if (std::setlocale(LC_NUMERIC, nombre)) {
+      con_coma = nombre;
+      break;
+    }
+  if (!con_coma) GTEST_SKIP() << "no locale with a decimal comma installed";
+  Libro libro;
+  auto hoja = std::make_shared<Hoja>();
+  hoja->nombre = "Datos";
+  hoja->celdas[Clave_Celda(1, 1)] = Celda{Tipo_Valor::Numero, 0, 474.25, {}};
+  libro.hojas.push_back(hoja);
+  libro.activa = hoja;
+  std::string bytes;
+  EXPECT_NO_THROW(bytes = Escribir_Xlsx(libro));
+  std::setlocale(LC_NUMERIC, anterior.c_str());
+  ASSERT_FALSE(bytes.empty());
+  const auto& celda = Leer_Xlsx_Bytes(bytes)->hojas.front()->celdas.at(Clave_Celda(1, 1));
+  EXPECT_EQ(celda.tipo, Tipo_Valor::Numero);
+  EXPECT_EQ(celda.numero, 474.25);
 }
 
 }  // namespace
