@@ -102,6 +102,22 @@ struct Escrituras_Hijo {
   int estado = 0;                      // of the child, as waitpid gives it
 };
 
+// One byte over a socket with room for a descriptor beside it.
+struct Mensaje_Descriptor {
+  char control[CMSG_SPACE(sizeof(int))] = {};
+  char byte = 0;
+  iovec iov{&byte, 1};
+  msghdr m{};
+  Mensaje_Descriptor() {
+    m.msg_iov = &iov;
+    m.msg_iovlen = 1;
+    m.msg_control = control;
+    m.msg_controllen = sizeof control;
+  }
+  Mensaje_Descriptor(const Mensaje_Descriptor&) = delete;
+  Mensaje_Descriptor& operator=(const Mensaje_Descriptor&) = delete;
+};
+
 inline std::optional<Escrituras_Hijo> Escribir_Con_Fallo(size_t fallida, const std::function<std::string()>& trabajo) {
   int canal[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, canal) != 0) return std::nullopt;
@@ -133,20 +149,13 @@ inline std::optional<Escrituras_Hijo> Escribir_Con_Fallo(size_t fallida, const s
     const int oyente = int(syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programa));
     if (oyente < 0) _exit(121);
     // The listener goes to the parent over the socket, whose sends are not filtered.
-    char control[CMSG_SPACE(sizeof(int))] = {};
-    char uno = 'L';
-    iovec iov{&uno, 1};
-    msghdr m{};
-    m.msg_iov = &iov;
-    m.msg_iovlen = 1;
-    m.msg_control = control;
-    m.msg_controllen = sizeof control;
-    cmsghdr* c = CMSG_FIRSTHDR(&m);
+    Mensaje_Descriptor mensaje;
+    cmsghdr* c = CMSG_FIRSTHDR(&mensaje.m);
     c->cmsg_level = SOL_SOCKET;
     c->cmsg_type = SCM_RIGHTS;
     c->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(c), &oyente, sizeof(int));
-    if (sendmsg(canal[1], &m, 0) != 1) _exit(122);
+    if (sendmsg(canal[1], &mensaje.m, 0) != 1) _exit(122);
     close(oyente);
     const std::string salida = trabajo();
     for (size_t hecho = 0; hecho < salida.size();) {
@@ -163,16 +172,9 @@ inline std::optional<Escrituras_Hijo> Escribir_Con_Fallo(size_t fallida, const s
   }
   int oyente = -1;
   {
-    char control[CMSG_SPACE(sizeof(int))] = {};
-    char uno = 0;
-    iovec iov{&uno, 1};
-    msghdr m{};
-    m.msg_iov = &iov;
-    m.msg_iovlen = 1;
-    m.msg_control = control;
-    m.msg_controllen = sizeof control;
-    if (recvmsg(canal[0], &m, MSG_CMSG_CLOEXEC) == 1 && CMSG_FIRSTHDR(&m))
-      std::memcpy(&oyente, CMSG_DATA(CMSG_FIRSTHDR(&m)), sizeof(int));
+    Mensaje_Descriptor mensaje;
+    if (recvmsg(canal[0], &mensaje.m, MSG_CMSG_CLOEXEC) == 1 && CMSG_FIRSTHDR(&mensaje.m))
+      std::memcpy(&oyente, CMSG_DATA(CMSG_FIRSTHDR(&mensaje.m)), sizeof(int));
   }
   Escrituras_Hijo r;
   if (oyente < 0) {

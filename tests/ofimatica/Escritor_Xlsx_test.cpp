@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -18,6 +17,7 @@
 #include "Excel.h"
 #include "Inspeccion_Xlsx.h"
 #include "Libro_Ficheros.h"
+#include "Locale_Con_Coma.h"
 #include "Paquete_Ooxml.h"
 #include "Zip.h"
 
@@ -373,14 +373,8 @@ TEST(Escritor_Xlsx, CadaEscrituraQueFallaDaElLibroEnteroONinguno) {
 // The toolkit takes the locale from the environment; a decimal comma there must not reach the
 // workbook's numbers.
 TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
-  const std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
-  const char* con_coma = nullptr;
-  for (const char* nombre : {"es_ES.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES", "de_DE"})
-    if (std::setlocale(LC_NUMERIC, nombre)) {
-      con_coma = nombre;
-      break;
-    }
-  if (!con_coma) GTEST_SKIP() << "no locale with a decimal comma installed";
+  std::optional<Locale_Con_Coma> con_coma(std::in_place);
+  if (!con_coma->Nombre()) GTEST_SKIP() << "no locale with a decimal comma installed";
   Libro libro;
   auto hoja = std::make_shared<Hoja>();
   hoja->nombre = "Datos";
@@ -389,7 +383,7 @@ TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
   libro.activa = hoja;
   std::string bytes;
   EXPECT_NO_THROW(bytes = Escribir_Xlsx(libro));
-  std::setlocale(LC_NUMERIC, anterior.c_str());
+  con_coma.reset();
   ASSERT_FALSE(bytes.empty());
   const auto& celda = Leer_Xlsx_Bytes(bytes)->hojas.front()->celdas.at(Clave_Celda(1, 1));
   EXPECT_EQ(celda.tipo, Tipo_Valor::Numero);
