@@ -1,15 +1,29 @@
 // Real write failures for tests of what the program does when a file cannot be written, made by
 // the kernel rather than by a seam in the code, so every writer meets them as a user would.
 #pragma once
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <sys/fsuid.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The process number of a writer that is gone (killed in the middle of a save, say): no process
 // has it any longer.
@@ -76,3 +90,138 @@ class Sin_Privilegios {
   bool activo_ = false;
   int uid_ = 0, gid_ = 0;
 };
+
+// A disk full for one write: `trabajo` runs in a forked child whose writes (write, writev,
+// pwrite64) the kernel hands one by one to this process under a seccomp filter, the C library's
+// own buffered writes included. Those to regular files other than the standard streams are
+// counted, and the `fallida`-th of them (from 1; 0 for none) fails with ENOSPC; every other one
+// goes on as it was made. No value when the kernel cannot hand writes over.
+struct Escrituras_Hijo {
+  std::string salida;                  // what `trabajo` returned
+  std::vector<std::string> ficheros;   // the file of each counted write, in order
+  int estado = 0;                      // of the child, as waitpid gives it
+};
+
+// One byte over a socket with room for a descriptor beside it.
+struct Mensaje_Descriptor {
+  char control[CMSG_SPACE(sizeof(int))] = {};
+  char byte = 0;
+  iovec iov{&byte, 1};
+  msghdr m{};
+  Mensaje_Descriptor() {
+    m.msg_iov = &iov;
+    m.msg_iovlen = 1;
+    m.msg_control = control;
+    m.msg_controllen = sizeof control;
+  }
+  Mensaje_Descriptor(const Mensaje_Descriptor&) = delete;
+  Mensaje_Descriptor& operator=(const Mensaje_Descriptor&) = delete;
+};
+
+inline std::optional<Escrituras_Hijo> Escribir_Con_Fallo(size_t fallida, const std::function<std::string()>& trabajo) {
+  int canal[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, canal) != 0) return std::nullopt;
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    // Only its end of the socket: the sockets of other runs made meanwhile by other threads
+    // must see their own children's ends.
+    if (dup2(canal[1], 3) != 3 || syscall(SYS_close_range, 4u, ~0u, 0u) != 0) _exit(119);
+    canal[1] = 3;
+#if defined(__x86_64__)
+    constexpr uint32_t arquitectura = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr uint32_t arquitectura = AUDIT_ARCH_AARCH64;
+#endif
+    sock_filter filtro[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arquitectura, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_writev, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+    };
+    sock_fprog programa{sizeof filtro / sizeof filtro[0], filtro};
+    // Without privileges a filter needs no_new_privs.
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) _exit(120);
+    const int oyente = int(syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &programa));
+    if (oyente < 0) _exit(121);
+    // The listener goes to the parent over the socket, whose sends are not filtered.
+    Mensaje_Descriptor mensaje;
+    cmsghdr* c = CMSG_FIRSTHDR(&mensaje.m);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_RIGHTS;
+    c->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(c), &oyente, sizeof(int));
+    if (sendmsg(canal[1], &mensaje.m, 0) != 1) _exit(122);
+    close(oyente);
+    const std::string salida = trabajo();
+    for (size_t hecho = 0; hecho < salida.size();) {
+      const ssize_t n = send(canal[1], salida.data() + hecho, salida.size() - hecho, MSG_NOSIGNAL);
+      if (n <= 0) _exit(123);
+      hecho += size_t(n);
+    }
+    _exit(0);
+  }
+  close(canal[1]);
+  if (hijo < 0) {
+    close(canal[0]);
+    return std::nullopt;
+  }
+  int oyente = -1;
+  {
+    Mensaje_Descriptor mensaje;
+    if (recvmsg(canal[0], &mensaje.m, MSG_CMSG_CLOEXEC) == 1 && CMSG_FIRSTHDR(&mensaje.m))
+      std::memcpy(&oyente, CMSG_DATA(CMSG_FIRSTHDR(&mensaje.m)), sizeof(int));
+  }
+  Escrituras_Hijo r;
+  if (oyente < 0) {
+    close(canal[0]);
+    waitpid(hijo, &r.estado, 0);
+    return std::nullopt;
+  }
+  // Each held write is answered, and the child's answer read, until the child is gone: the
+  // listener hangs up when no task is left under the filter, the socket at its end.
+  bool con_hijo = true, con_salida = true;
+  while (con_hijo || con_salida) {
+    pollfd p[2] = {{con_hijo ? oyente : -1, POLLIN, 0}, {con_salida ? canal[0] : -1, POLLIN, 0}};
+    if (poll(p, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (p[0].revents & POLLIN) {
+      seccomp_notif aviso{};
+      if (ioctl(oyente, SECCOMP_IOCTL_NOTIF_RECV, &aviso) == 0) {
+        seccomp_notif_resp respuesta{};
+        respuesta.id = aviso.id;
+        respuesta.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        const int fd = int(aviso.data.args[0]);
+        const std::string enlace = "/proc/" + std::to_string(aviso.pid) + "/fd/" + std::to_string(fd);
+        struct stat datos {};
+        if (fd > 2 && stat(enlace.c_str(), &datos) == 0 && S_ISREG(datos.st_mode)) {
+          std::error_code sin_enlace;
+          r.ficheros.push_back(std::filesystem::read_symlink(enlace, sin_enlace).string());
+          if (r.ficheros.size() == fallida) {
+            respuesta.flags = 0;
+            respuesta.error = -ENOSPC;
+          }
+        }
+        ioctl(oyente, SECCOMP_IOCTL_NOTIF_SEND, &respuesta);
+      }
+    } else if (p[0].revents & (POLLHUP | POLLERR)) {
+      con_hijo = false;
+    }
+    if (p[1].revents & (POLLIN | POLLHUP)) {
+      char bloque[1 << 16];
+      const ssize_t n = recv(canal[0], bloque, sizeof bloque, 0);
+      if (n > 0) r.salida.append(bloque, size_t(n));
+      else con_salida = false;
+    }
+  }
+  close(oyente);
+  close(canal[0]);
+  waitpid(hijo, &r.estado, 0);
+  return r;
+}

@@ -1,6 +1,7 @@
 // The .xlsx writer: libxlsxwriter writes cells, formats, merges, worksheet pictures and the chart
 // sheets with their line charts; a finishing pass over the package adds what the library does
 // not draw on charts (Dibujo_Grafico.h).
+#include <locale.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -11,11 +12,11 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <string_view>
 
 #include "Carpetas.h"
 #include "Dibujo_Grafico.h"
 #include "Error_Ofimatica.h"
+#include "Libro_Escrito.h"
 #include "Libro_Ficheros.h"
 #include "Paquete_Ooxml.h"
 #include "Zip.h"
@@ -110,7 +111,7 @@ class Ficheros_Imagen {
   std::map<std::string, std::string> rutas_;  // PNG bytes -> file
 };
 
-void Escribir_Hoja(lxw_worksheet* ws, const Hoja& h, Formatos& formatos, Ficheros_Imagen& imagenes) {
+void Escribir_Hoja(lxw_worksheet* ws, const Hoja& h, Formatos& formatos, Ficheros_Imagen& imagenes, Pedido_Xlsx& pedido) {
   for (const auto& [clave, c] : h.celdas) {
     if (h.Combinada(Fila_De_Clave(clave), Columna_De_Clave(clave))) continue;
     Escribir_Celda(ws, Fila_De_Clave(clave), Columna_De_Clave(clave), &c, formatos[c.formato]);
@@ -143,12 +144,27 @@ void Escribir_Hoja(lxw_worksheet* ws, const Hoja& h, Formatos& formatos, Fichero
     o.description = const_cast<char*>("");
     Comprobar(worksheet_insert_image_opt(ws, lxw_row_t(fila), lxw_col_t(col), imagenes.Ruta(f.png).c_str(), &o),
               "picture");
+    ++pedido.imagenes;
   }
 }
 
 bool Sin_Datos(const Hoja& h) { return h.es_grafico && (!h.grafico.fuente || !h.grafico.hoja_fuente.lock()); }
 
-void Escribir_Grafico(lxw_workbook* wb, lxw_chartsheet* cs, const Hoja& h, const Libro& libro) {
+// A series' range given to the library, as the read-back looks for it.
+void Rango_Serie(lxw_chart_series* s, bool categorias, const std::string& hoja, const Rango_Celdas& r, Pedido_Xlsx& pedido) {
+  const lxw_row_t f1 = lxw_row_t(r.fila1 - 1), f2 = lxw_row_t(r.fila2 - 1);
+  const lxw_col_t c1 = lxw_col_t(r.col1 - 1), c2 = lxw_col_t(r.col2 - 1);
+  if (categorias) chart_series_set_categories(s, hoja.c_str(), f1, c1, f2, c2);
+  else chart_series_set_values(s, hoja.c_str(), f1, c1, f2, c2);
+  pedido.rangos.push_back({hoja, r});
+}
+
+lxw_chart_series* Serie(lxw_chart* chart, Pedido_Xlsx& pedido) {
+  ++pedido.series;
+  return chart_add_series(chart, nullptr, nullptr);
+}
+
+void Escribir_Grafico(lxw_workbook* wb, lxw_chartsheet* cs, const Hoja& h, const Libro& libro, Pedido_Xlsx& pedido) {
   const Grafico& g = h.grafico;
   lxw_chart* chart = workbook_add_chart(wb, LXW_CHART_LINE);
   auto fuente = g.hoja_fuente.lock();
@@ -157,22 +173,22 @@ void Escribir_Grafico(lxw_workbook* wb, lxw_chartsheet* cs, const Hoja& h, const
     // pass takes out again.
     for (const auto& otra : libro.hojas)
       if (!otra->es_grafico) {
-        chart_series_set_values(chart_add_series(chart, nullptr, nullptr), otra->nombre.c_str(), 0, 0, 0, 0);
+        Rango_Serie(Serie(chart, pedido), false, otra->nombre, Rango_Celdas{}, pedido);
         break;
       }
   } else {
     const Rango_Celdas& r = *g.fuente;
-    const char* nombre = fuente->nombre.c_str();
+    const std::string& nombre = fuente->nombre;
     bool columnas = g.series_en == 2;
     int series = columnas ? r.Columnas() : r.Filas();
     for (int i = series > 1 ? 1 : 0; i < series; ++i) {
-      lxw_chart_series* s = chart_add_series(chart, nullptr, nullptr);
+      lxw_chart_series* s = Serie(chart, pedido);
       if (columnas) {
-        if (series > 1) chart_series_set_categories(s, nombre, lxw_row_t(r.fila1 - 1), lxw_col_t(r.col1 - 1), lxw_row_t(r.fila2 - 1), lxw_col_t(r.col1 - 1));
-        chart_series_set_values(s, nombre, lxw_row_t(r.fila1 - 1), lxw_col_t(r.col1 - 1 + i), lxw_row_t(r.fila2 - 1), lxw_col_t(r.col1 - 1 + i));
+        if (series > 1) Rango_Serie(s, true, nombre, {r.fila1, r.col1, r.fila2, r.col1}, pedido);
+        Rango_Serie(s, false, nombre, {r.fila1, r.col1 + i, r.fila2, r.col1 + i}, pedido);
       } else {
-        if (series > 1) chart_series_set_categories(s, nombre, lxw_row_t(r.fila1 - 1), lxw_col_t(r.col1 - 1), lxw_row_t(r.fila1 - 1), lxw_col_t(r.col2 - 1));
-        chart_series_set_values(s, nombre, lxw_row_t(r.fila1 - 1 + i), lxw_col_t(r.col1 - 1), lxw_row_t(r.fila1 - 1 + i), lxw_col_t(r.col2 - 1));
+        if (series > 1) Rango_Serie(s, true, nombre, {r.fila1, r.col1, r.fila1, r.col2}, pedido);
+        Rango_Serie(s, false, nombre, {r.fila1 + i, r.col1, r.fila1 + i, r.col2}, pedido);
       }
     }
   }
@@ -302,31 +318,37 @@ std::string Acabar_Graficos(const Libro& libro, std::string bytes) {
   return Empaquetar_Zip(salida);
 }
 
-// The library writes every part into a temporary file of its own and drops those files' write
-// errors: a disk that fills midway cuts a sheet short inside a package that it then closes
-// without a word. So the package is judged by what it holds: every XML part ends as its XML ends.
-void Comprobar_Partes_Enteras(const std::string& bytes) {
-  Lector_Zip zip = Lector_Zip::De_Memoria(bytes, "the written workbook", {~0ull, ~0ull, ~0ull});
-  const auto termina = [](const std::string& nombre, std::string_view fin) {
-    return nombre.size() >= fin.size() && nombre.compare(nombre.size() - fin.size(), fin.size(), fin) == 0;
-  };
-  std::string parte;
-  for (const auto& nombre : zip.Nombres()) {
-    if (!termina(nombre, ".xml") && !termina(nombre, ".rels")) continue;
-    zip.Leer(nombre, parte);
-    try {
-      Lector_Xml_Lineal xml(parte, Limites_Parte_Ooxml);
-      while (xml.Leer() != Lector_Xml_Lineal::Ficha::Fin_Documento) {
-      }
-    } catch (const Fallo_Xml_Lineal& fallo) {
-      Fallo(Clase_Error::Fichero, "the workbook was not written whole: " + nombre + ": " + fallo.what());
+// The library prints numbers with printf, which writes the decimal mark of the locale the toolkit
+// takes from the environment ("474,25" under es_ES), where a workbook has a point: while it lives,
+// this thread prints numbers as in the C locale.
+class Numeros_C {
+ public:
+  Numeros_C() {
+    const locale_t base = duplocale(uselocale(locale_t(0)));
+    if (!base) return;
+    c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+    if (!c_) {
+      freelocale(base);
+      return;
     }
+    antes_ = uselocale(c_);
   }
-}
+  ~Numeros_C() {
+    if (!c_) return;
+    uselocale(antes_);
+    freelocale(c_);
+  }
+  Numeros_C(const Numeros_C&) = delete;
+  Numeros_C& operator=(const Numeros_C&) = delete;
+
+ private:
+  locale_t c_ = locale_t(0), antes_ = locale_t(0);
+};
 
 }  // namespace
 
 std::string Escribir_Xlsx(const Libro& libro) {
+  const Numeros_C numeros;
   std::string ruta;
   int fd = Crear_Temporal_Unico(Carpeta_Datos() + ".libro-", ruta);
   if (fd < 0) Fallo(Clase_Error::Fichero, "no temporary file for the workbook: " + std::string(std::strerror(errno)));
@@ -338,6 +360,7 @@ std::string Escribir_Xlsx(const Libro& libro) {
 
   // Removed after the library, which reads the pictures when it closes the workbook.
   Ficheros_Imagen imagenes;
+  Pedido_Xlsx pedido;
   lxw_workbook_options opciones = {};
   lxw_workbook* wb = workbook_new_opt(ruta.c_str(), &opciones);
   if (!wb) Fallo(Clase_Error::Fichero, "the workbook cannot be written to " + ruta);
@@ -347,12 +370,12 @@ std::string Escribir_Xlsx(const Libro& libro) {
       if (h->es_grafico) {
         lxw_chartsheet* cs = workbook_add_chartsheet(wb, h->nombre.c_str());
         if (!cs) Fallo(Clase_Error::Argumento, "the chart sheet \"" + h->nombre + "\" cannot be written");
-        Escribir_Grafico(wb, cs, *h, libro);
+        Escribir_Grafico(wb, cs, *h, libro, pedido);
         if (h == libro.activa) chartsheet_activate(cs);
       } else {
         lxw_worksheet* ws = workbook_add_worksheet(wb, h->nombre.c_str());
         if (!ws) Fallo(Clase_Error::Argumento, "the worksheet \"" + h->nombre + "\" cannot be written");
-        Escribir_Hoja(ws, *h, formatos, imagenes);
+        Escribir_Hoja(ws, *h, formatos, imagenes, pedido);
         if (h == libro.activa) worksheet_activate(ws);
       }
     }
@@ -364,7 +387,8 @@ std::string Escribir_Xlsx(const Libro& libro) {
   Comprobar(workbook_close(wb), ruta);
   std::string bytes;
   if (!Leer_Fichero_Entero(ruta, bytes)) Fallo(Clase_Error::Fichero, "the written workbook cannot be read back from " + ruta);
-  Comprobar_Partes_Enteras(bytes);
+  // The library drops the write errors of its part files: what it wrote is judged by what it holds.
+  Comprobar_Libro_Escrito(libro, pedido, bytes);
   for (const auto& h : libro.hojas)
     if (Necesita_Acabado(*h)) return Acabar_Graficos(libro, std::move(bytes));
   return bytes;

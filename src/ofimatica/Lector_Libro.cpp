@@ -23,12 +23,11 @@ namespace {
 
 [[noreturn]] void Fallo(Clase_Error clase, const std::string& texto) { throw Error_Ofimatica(clase, texto); }
 
-constexpr size_t Max_Combinadas = 2000;  // merged areas of one sheet: each merge looks at those before it
-
 // What the parts of one workbook share while they are read one after another: the buffer their
 // bytes are unpacked into, and the count of elements, which all parts spend from one bound.
 struct Lectura_Libro {
   Lector_Zip& zip;
+  const Limites_Libro& limites;
   std::string bytes{};
   uint64_t elementos = 0;
 };
@@ -41,7 +40,7 @@ void Leer_Parte(Lectura_Libro& libro, const std::string& parte, Leer leer) {
   libro.zip.Leer(parte, libro.bytes);
   try {
     Lector_Xml_Lineal xml(libro.bytes, Limites_Parte_Ooxml,
-                          Max_Elementos_Libro - std::min(libro.elementos, Max_Elementos_Libro));
+                          libro.limites.elementos - std::min(libro.elementos, libro.limites.elementos));
     leer(xml);
     libro.elementos += xml.Elementos();
   } catch (const Fallo_Xml_Lineal& e) {
@@ -160,16 +159,17 @@ void Leer_Hoja_Xlsx(Lectura_Libro& libro, const std::string& parte, Hoja& hoja,
         const std::string tipo(xml.Atributo("t"));
         Celda celda;
         Leer_Celda(xml, parte, tipo, f, col, cadenas, celda);
-        if (++celdas > Max_Celdas) Fallo(Clase_Error::Limite, "the workbook holds more than " + std::to_string(Max_Celdas) + " cells");
+        if (++celdas > libro.limites.celdas)
+          Fallo(Clase_Error::Limite, "the workbook holds more than " + std::to_string(libro.limites.celdas) + " cells");
         // Cells come row by row, so each usually goes at the end.
         hoja.celdas.insert_or_assign(hoja.celdas.end(), Clave_Celda(f, col), std::move(celda));
       } else if (nombre == "mergeCell") {
         const std::string ref(xml.Atributo("ref"));
         auto d = Leer_Direccion(ref);
         if (!d) Fallo(Clase_Error::Formato, parte + ": merged area \"" + ref + "\" is out of range");
-        if (++combinadas > Max_Combinadas)
-          Fallo(Clase_Error::Limite, parte + ": more than " + std::to_string(Max_Combinadas) + " merged areas");
-        if (d->Celdas() > 1 && d->Celdas() <= (1 << 20)) hoja.Combinar(*d);
+        if (++combinadas > libro.limites.combinadas)
+          Fallo(Clase_Error::Limite, parte + ": more than " + std::to_string(libro.limites.combinadas) + " merged areas");
+        if (d->Celdas() > 1 && d->Celdas() <= libro.limites.celdas_combinada) hoja.Combinar(*d);
       }
     }
   });
@@ -191,7 +191,8 @@ std::shared_ptr<Libro> Leer_Libro(const std::string& ruta) {
   Fallo(Clase_Error::Formato, ruta + " is not a workbook (neither .xlsx nor .xls)");
 }
 
-static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& ruta) {
+std::shared_ptr<Libro> Leer_Paquete_Xlsx(Lector_Zip& zip, const std::string& ruta, const Limites_Libro& limites,
+                                         std::vector<Texto_Celda_Compartido>* cadenas_leidas) {
   Comprobar_Nombres_Partes(zip, ruta);
   std::string libro_parte;
   for (const auto& r : Leer_Relaciones(zip, ""))
@@ -199,7 +200,7 @@ static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& r
   if (libro_parte.empty() || !zip.Existe(libro_parte)) Fallo(Clase_Error::Formato, ruta + " is not a workbook: it has no workbook part");
   auto relaciones = Leer_Relaciones(zip, libro_parte);
   std::vector<Texto_Celda_Compartido> cadenas;
-  Lectura_Libro lectura{zip};
+  Lectura_Libro lectura{zip, limites};
   for (const auto& r : relaciones)
     if (Es_Relacion(r, "sharedStrings") && !r.externa && zip.Existe(r.destino)) cadenas = Leer_Cadenas(lectura, r.destino);
 
@@ -216,7 +217,8 @@ static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& r
       } else if (xml.Nombre() == "sheet") {
         std::string nombre(xml.Atributo("name"));
         entradas.push_back({std::move(nombre), std::string(xml.Atributo("http://schemas.openxmlformats.org/officeDocument/2006/relationships", "id"))});
-        if (entradas.size() > size_t(Max_Hojas)) Fallo(Clase_Error::Limite, ruta + " has more than " + std::to_string(Max_Hojas) + " sheets");
+        if (entradas.size() > limites.hojas)
+          Fallo(Clase_Error::Limite, ruta + " has more than " + std::to_string(limites.hojas) + " sheets");
       }
     }
   });
@@ -240,6 +242,7 @@ static std::shared_ptr<Libro> Leer_Paquete(Lector_Zip& zip, const std::string& r
   }
   if (libro->hojas.empty()) Fallo(Clase_Error::Formato, ruta + " is not a workbook: it has no sheets");
   libro->activa = libro->hojas[size_t(activa >= 0 && size_t(activa) < libro->hojas.size() ? activa : 0)];
+  if (cadenas_leidas) *cadenas_leidas = std::move(cadenas);
   return libro;
 }
 
@@ -247,10 +250,10 @@ uint64_t Max_Fichero_Libro() { return std::max(Tamano_Maximo_Paquete(Limites_Paq
 
 std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta) {
   Lector_Zip zip = Lector_Zip::De_Fichero(ruta, Limites_Paquete_Libro);
-  return Leer_Paquete(zip, ruta);
+  return Leer_Paquete_Xlsx(zip, ruta, Limites_Libro_Ajeno);
 }
 
 std::shared_ptr<Libro> Leer_Xlsx_Bytes(std::string bytes) {
   Lector_Zip zip = Lector_Zip::De_Memoria(std::move(bytes), "workbook", Limites_Paquete_Libro);
-  return Leer_Paquete(zip, "workbook");
+  return Leer_Paquete_Xlsx(zip, "workbook", Limites_Libro_Ajeno);
 }

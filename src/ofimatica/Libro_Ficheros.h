@@ -18,6 +18,19 @@ constexpr size_t Max_Celdas = 1u << 20;             // cells of one workbook
 // the work stays bounded when a package unpacks to little else than empty elements.
 constexpr uint64_t Max_Elementos_Libro = 8ull * Max_Celdas;
 constexpr int Max_Hojas = 4096;                     // sheets of one workbook
+
+// What one .xlsx workbook read may hold besides its package's sizes. Files from outside keep to
+// Limites_Libro_Ajeno; the writer reads back the workbook it has just written within the bounds
+// of what it asked to write, which may pass these.
+struct Limites_Libro {
+  uint64_t celdas = Max_Celdas;                 // cells of the workbook
+  uint64_t elementos = Max_Elementos_Libro;     // elements of its XML parts together
+  size_t combinadas = 2000;                     // merged areas of one sheet: each merge looks at those before it
+  int64_t celdas_combinada = int64_t(1) << 20;  // a larger merged area is not kept as merged
+  size_t hojas = size_t(Max_Hojas);             // sheets
+};
+constexpr Limites_Libro Limites_Libro_Ajeno{};
+
 // The largest workbook file read: an .xlsx package whose parts keep within Limites_Paquete_Libro,
 // an .xls of no more than Max_Total_Libro bytes.
 uint64_t Max_Fichero_Libro();
@@ -34,6 +47,10 @@ std::shared_ptr<Libro> Leer_Libro(const std::string& ruta);
 std::shared_ptr<Libro> Leer_Xlsx(const std::string& ruta);
 // The same over the bytes of a package (the fuzz target's way in).
 std::shared_ptr<Libro> Leer_Xlsx_Bytes(std::string bytes);
+// The workbook of an open package within `limites` (the package's sizes are the zip's own), named
+// `nombre` in errors. When `cadenas` is given, it gets the shared strings as the package holds them.
+std::shared_ptr<Libro> Leer_Paquete_Xlsx(Lector_Zip& zip, const std::string& nombre, const Limites_Libro& limites,
+                                         std::vector<Texto_Celda_Compartido>* cadenas = nullptr);
 
 // .xls files are read by libfreexl, which a damaged file can crash or make read out of bounds: it
 // runs in a child process with a memory and a time limit, which hands the cells back through a

@@ -4,6 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+#include <optional>
+#include <thread>
+#include <cstdlib>
+
 #include "Carpeta_Prueba.h"
 #include "Carpetas.h"
 #include "Error_Ofimatica.h"
@@ -11,6 +17,7 @@
 #include "Excel.h"
 #include "Inspeccion_Xlsx.h"
 #include "Libro_Ficheros.h"
+#include "Locale_Con_Coma.h"
 #include "Paquete_Ooxml.h"
 #include "Zip.h"
 
@@ -272,6 +279,115 @@ TEST(Escritor_Xlsx, UnDiscoQueSeLlenaNoDaUnLibroCortado) {
     EXPECT_EQ(leido->hojas.front()->celdas.size(), 50000u);
   }
   excel.Quit();
+}
+
+// A sheet like a data log's: 3000 rows of 8 numbers that need all their digits, and a column of
+// texts that repeat, so that the shared strings hold some hundreds.
+Libro Libro_De_Medidas() {
+  Libro libro;
+  auto hoja = std::make_shared<Hoja>();
+  hoja->nombre = "Medidas";
+  for (int f = 1; f <= 3000; ++f) {
+    for (int c = 1; c <= 8; ++c) hoja->celdas[Clave_Celda(f, c)] = Celda{Tipo_Valor::Numero, 0, f * 0.1 + c / 3.0, {}};
+    hoja->celdas[Clave_Celda(f, 9)] = Celda{Tipo_Valor::Texto, 0, 0, "Toma " + std::to_string(f % 250)};
+  }
+  libro.hojas.push_back(hoja);
+  libro.activa = hoja;
+  return libro;
+}
+
+// What a workbook given lacks of the book asked for, read by the reader and compared with the
+// numbers as printf writes them: empty when it holds every cell with its value.
+std::string Falta_En(const std::string& bytes, const Libro& pedido) {
+  std::shared_ptr<Libro> leido;
+  try {
+    leido = Leer_Xlsx_Bytes(bytes);
+  } catch (const Error_Ofimatica& e) {
+    return std::string("unreadable: ") + e.what();
+  }
+  const auto& celdas = pedido.hojas.front()->celdas;
+  const auto& leidas = leido->hojas.front()->celdas;
+  if (leidas.size() != celdas.size()) return std::to_string(leidas.size()) + " cells of " + std::to_string(celdas.size());
+  for (const auto& [clave, c] : celdas) {
+    auto l = leidas.find(clave);
+    char impreso[32];
+    std::snprintf(impreso, sizeof impreso, "%.16G", c.numero);
+    const bool igual = l != leidas.end() && l->second.tipo == c.tipo &&
+                       (c.tipo == Tipo_Valor::Numero ? l->second.numero == std::strtod(impreso, nullptr) : l->second.texto == c.texto);
+    if (!igual) return "cell " + Letras_Columna(Columna_De_Clave(clave)) + std::to_string(Fila_De_Clave(clave)) + " differs";
+  }
+  return "";
+}
+
+// A disk full for a moment, met by each write of a workbook's writing in turn (the library's
+// part files and the package): every run refuses the workbook as a file error or gives one that
+// holds every cell with its value.
+TEST(Escritor_Xlsx, CadaEscrituraQueFallaDaElLibroEnteroONinguno) {
+  const Libro libro = Libro_De_Medidas();
+  const auto escribir = [&] {
+    try {
+      return "L" + Escribir_Xlsx(libro);
+    } catch (const Error_Ofimatica& e) {
+      return std::string(e.Clase() == Clase_Error::Fichero ? "F" : "E") + e.what();
+    }
+  };
+  const auto entera = Escribir_Con_Fallo(0, escribir);
+  if (!entera) GTEST_SKIP() << "the kernel cannot hand a child's writes to its parent";
+  ASSERT_EQ(entera->salida.substr(0, 1), "L") << entera->salida.substr(0, 300);
+  EXPECT_EQ(Falta_En(entera->salida.substr(1), libro), "");
+  // The table covers the writes of the part files and those of the package.
+  const size_t escrituras = entera->ficheros.size();
+  size_t del_paquete = 0;
+  for (const auto& f : entera->ficheros) del_paquete += f.rfind(Carpeta_Datos() + ".libro-", 0) == 0;
+  EXPECT_GT(del_paquete, 0u);
+  EXPECT_GT(escrituras - del_paquete, 100u);
+
+  // Some runs at a time: each waits on its child's writes far more than it works.
+  std::vector<std::optional<Escrituras_Hijo>> corridas(escrituras + 1);
+  std::atomic<size_t> siguiente{1};
+  std::vector<std::thread> hilos;
+  for (int i = 0; i < 4; ++i)
+    hilos.emplace_back([&] {
+      for (size_t n; (n = siguiente++) <= escrituras;) corridas[n] = Escribir_Con_Fallo(n, escribir);
+    });
+  for (auto& h : hilos) h.join();
+  size_t rechazados = 0, enteros = 0;
+  for (size_t n = 1; n <= escrituras; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(escrituras) + " fails");
+    const auto& r = corridas[n];
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(WIFEXITED(r->estado) && WEXITSTATUS(r->estado) == 0) << r->estado;
+    ASSERT_GE(r->ficheros.size(), n) << "the failed write was not made";
+    if (r->salida[0] == 'L') {
+      EXPECT_EQ(Falta_En(r->salida.substr(1), libro), "");
+      ++enteros;
+    } else {
+      EXPECT_EQ(r->salida[0], 'F') << r->salida;
+      ++rechazados;
+    }
+  }
+  std::printf("%zu writes: %zu refused, %zu whole\n", escrituras, rechazados, enteros);
+  EXPECT_GT(rechazados, 0u);
+}
+
+// The toolkit takes the locale from the environment; a decimal comma there must not reach the
+// workbook's numbers.
+TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
+  std::optional<Locale_Con_Coma> con_coma(std::in_place);
+  if (!con_coma->Nombre()) GTEST_SKIP() << "no locale with a decimal comma installed";
+  Libro libro;
+  auto hoja = std::make_shared<Hoja>();
+  hoja->nombre = "Datos";
+  hoja->celdas[Clave_Celda(1, 1)] = Celda{Tipo_Valor::Numero, 0, 474.25, {}};
+  libro.hojas.push_back(hoja);
+  libro.activa = hoja;
+  std::string bytes;
+  EXPECT_NO_THROW(bytes = Escribir_Xlsx(libro));
+  con_coma.reset();
+  ASSERT_FALSE(bytes.empty());
+  const auto& celda = Leer_Xlsx_Bytes(bytes)->hojas.front()->celdas.at(Clave_Celda(1, 1));
+  EXPECT_EQ(celda.tipo, Tipo_Valor::Numero);
+  EXPECT_EQ(celda.numero, 474.25);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include "Locale_Con_Coma.h"
+
 namespace {
 
 TEST(Numeros, FormatearRedondeaAlejandoseDeCero) {
@@ -132,18 +134,11 @@ TEST(Numeros, LecturaConPuntoSiempre) {
 
 // A locale with a decimal comma changes nothing.
 TEST(Numeros, IndependienteDelLocale) {
-  std::string anterior = std::setlocale(LC_NUMERIC, nullptr);
-  const char* con_coma = nullptr;
-  for (const char* nombre : {"de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE", "es_ES"})
-    if (std::setlocale(LC_NUMERIC, nombre)) {
-      con_coma = nombre;
-      break;
-    }
-  if (!con_coma) GTEST_SKIP() << "no locale with a decimal comma installed";
+  const Locale_Con_Coma con_coma;
+  if (!con_coma.Nombre()) GTEST_SKIP() << "no locale with a decimal comma installed";
   EXPECT_EQ(Formatear_Real(2.675, 2), "2.68");
   EXPECT_EQ(Real_A_Texto(8.2), "8.2");
   EXPECT_EQ(Texto_A_Real("8.2"), 8.2);
-  std::setlocale(LC_NUMERIC, anterior.c_str());
 }
 
 }  // namespace
