@@ -28,6 +28,8 @@ Trabajo_JPEG& Cuenta(j_decompress_ptr info) { return *reinterpret_cast<Trabajo_J
   std::abort();  // error_exit never returns
 }
 
+// A scan's band. A sequential scan covers the whole block at full precision, whatever its header
+// says (the decoder only warns of it).
 bool Refinamiento(const jpeg_decompress_struct& info) { return info.progressive_mode && info.Ah != 0; }
 int Primero(const jpeg_decompress_struct& info) { return info.progressive_mode ? info.Ss : 0; }
 int Ultimo(const jpeg_decompress_struct& info) { return info.progressive_mode ? info.Se : DCTSIZE2 - 1; }
@@ -103,32 +105,66 @@ uint64_t Decisiones_AC(const Trabajo_JPEG& cuenta, const jpeg_decompress_struct&
   for (uint64_t m = No_Nulos(bloque) & cuenta.banda; m; m &= m - 1) {
     const int i = std::countr_zero(m);
     ultimo = std::max<int>(ultimo, zigzag[size_t(i)]);
-    decisiones += 2 + Decisiones_Magnitud(bloque[i] >> info.Al);
+    decisiones += 2 + Decisiones_Magnitud(bloque[i]);
   }
   return decisiones + uint64_t(ultimo - cuenta.desde + 2);
 }
 
+// A first pass of successive approximation (a progressive scan's first look at its coefficients,
+// of their bits from Al up) stores each value shifted up by Al into 16 bits, which drops the bits
+// of a large value that its decisions went over. The decoder then runs with Al at 0 and stores
+// every value whole, for the count, which shifts them as the decoder would have; the places of
+// the band it writes no value to (a nonzero one, always) keep what they held.
+bool Primera_Desplazada(const jpeg_decompress_struct& info) {
+  return info.progressive_mode && info.Ah == 0 && info.Al != 0;
+}
+
+JCOEF Desplazado(JCOEF valor, int bit) { return JCOEF(uint16_t(unsigned(uint16_t(valor)) << bit)); }
+
 // Stands in for libjpeg's block decoder of an arithmetic-coded picture: decodes an MCU with it,
-// then counts what that took.
+// then counts what that took. (libjpeg hands it no blocks only when told to skip rows, which the
+// reader never does: such a call is not counted.)
 boolean Decodificar_Contando(j_decompress_ptr info, JBLOCKROW* mcu) {
   Trabajo_JPEG& cuenta = Cuenta(info);
+  if (!mcu) return cuenta.decodificar_mcu(info, mcu);
   // The decoder's DC prediction starts again at each restart interval.
   if (info->restart_interval != 0 && cuenta.mcu % info->restart_interval == 0)
     std::fill(std::begin(cuenta.dc_anterior), std::end(cuenta.dc_anterior), 0);
   ++cuenta.mcu;
-  const boolean hecho = cuenta.decodificar_mcu(info, mcu);
   const bool dc = Primero(*info) == 0, ac = cuenta.banda != 0;
+  const int bit = Primera_Desplazada(*info) ? info->Al : 0;
+  JCOEF antes[DCTSIZE2];
+  if (bit != 0 && ac) {
+    // An AC scan has one block an MCU.
+    std::copy(mcu[0][0], mcu[0][0] + DCTSIZE2, antes);
+    for (uint64_t m = cuenta.banda; m; m &= m - 1) mcu[0][0][std::countr_zero(m)] = 0;
+  }
+  info->Al -= bit;
+  const boolean hecho = cuenta.decodificar_mcu(info, mcu);
+  info->Al += bit;
   for (int b = 0; b < info->blocks_in_MCU; ++b) {
-    const JCOEF* bloque = mcu[b][0];
+    JCOEF* bloque = mcu[b][0];
     if (dc && Refinamiento(*info)) {
       cuenta.trabajo += 1;
     } else if (dc) {
       int& anterior = cuenta.dc_anterior[info->MCU_membership[b]];
-      const int actual = bloque[0] >> info->Al;
-      cuenta.trabajo += Decisiones_DC(int16_t(actual - anterior));
-      anterior = actual;
+      cuenta.trabajo += Decisiones_DC(int16_t(bloque[0] - anterior));
+      anterior = bloque[0];
+      if (bit != 0) bloque[0] = Desplazado(bloque[0], bit);
     }
-    if (ac) cuenta.trabajo += Decisiones_AC(cuenta, *info, bloque);
+    if (!ac) continue;
+    if (bit == 0) {
+      cuenta.trabajo += Decisiones_AC(cuenta, *info, bloque);
+      continue;
+    }
+    const uint64_t escritos = No_Nulos(bloque) & cuenta.banda;
+    cuenta.trabajo += Decisiones_AC(cuenta, *info, bloque);
+    for (int i = 0; i < DCTSIZE2; ++i)
+      if (bloque[i] == 0) bloque[i] = antes[i];
+    for (uint64_t m = escritos; m; m &= m - 1) {
+      const int i = std::countr_zero(m);
+      bloque[i] = Desplazado(bloque[i], bit);
+    }
   }
   if (cuenta.trabajo > MAXIMO_TRABAJO_ARITMETICO) Parar(info, Exceso::Trabajo);
   return hecho;

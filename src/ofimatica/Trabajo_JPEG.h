@@ -19,7 +19,10 @@
 //     in it, worked out from what each block holds once it is decoded (a zero where a coefficient
 //     might stand, each bit of a magnitude, a sign), with each block's visit besides (an AC
 //     refinement's as a Huffman one), against MAXIMO_TRABAJO_ARITMETICO: at most one MCU's
-//     decisions are made past it.
+//     decisions are made past it. The count stands in for libjpeg's block decoder to see each
+//     MCU as it is decoded; a first pass of successive approximation, which libjpeg would store
+//     shifted into 16 bits and so cut off a large value's magnitude, has it store its values
+//     whole, and shifts them itself as libjpeg does.
 // Either way a picture of more scans than MAXIMO_PASADAS_JPEG is stopped at the one past it.
 #pragma once
 #include <cstddef>

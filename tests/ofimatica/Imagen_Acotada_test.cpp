@@ -20,6 +20,9 @@
 #include "Imagenes_Prueba.h"
 #include "Inspeccion_Xlsx.h"
 #include "Word.h"
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstdio>
+#include <jpeglib.h>
 
 namespace {
 
@@ -234,6 +237,8 @@ TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
        JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), Fallo::Demasiado_Trabajo, 3, 32},
       {"2 KB baseline coded arithmetically claiming 16384 x 16384, large coefficients past its data",
        JPEG_Magnitudes_Sin_Datos(16384), Fallo::Demasiado_Trabajo, 1, 1},
+      {"2 MB progressive coded arithmetically, large coefficients stored 13 bits up",
+       JPEG_Magnitudes_Desplazadas(4096), Fallo::Demasiado_Trabajo, 2, 2},
       {"a baseline colour gradient of 16384 x 16384 coded arithmetically", JPEG_Prueba(16384, 16384, false, true),
        Fallo::Ninguno, 0, 0},
       {"a photograph of 12 megapixels at 4:4:4 coded arithmetically, progressive",
@@ -249,6 +254,53 @@ TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
     if (c.fallo == Fallo::Ninguno) continue;
     EXPECT_GE(leida.pasadas, c.minimo);
     EXPECT_LE(leida.pasadas, c.maximo);
+  }
+}
+
+// The picture libjpeg itself makes of a JPEG, whole and in RGB.
+QImage Decodificada_Por_Libjpeg(const std::string& jpeg) {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errores;
+  info.err = jpeg_std_error(&errores);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  QImage imagen(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW fila = imagen.scanLine(int(info.output_scanline));
+    jpeg_read_scanlines(&info, &fila, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return imagen;
+}
+
+// Counting the decoder's work while it decodes changes nothing of the picture it makes, whatever
+// the scans: a first pass of successive approximation, a refinement, one scan sent again.
+TEST(Imagen_Acotada, ContarElTrabajoNoCambiaLaImagen) {
+  const struct {
+    const char* caso;
+    std::string bytes;
+  } casos[] = {
+      {"arithmetic, baseline", JPEG_Aritmetico(400, 300, Muestreo::Color_444, false)},
+      {"arithmetic, progressive", JPEG_Aritmetico(400, 300, Muestreo::Color_420, true)},
+      {"arithmetic, in three scans", JPEG_Tres_Pasadas(256)},
+      {"arithmetic, progressive, its last scan sent twice more",
+       JPEG_Pasadas_Repetidas(JPEG_Aritmetico(200, 150, Muestreo::Gris, true), 2)},
+      {"Huffman, progressive", JPEG_Prueba(400, 300, true)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, QSize(4000, 4000));
+    ASSERT_TRUE(leida);
+    const QImage esperada = Decodificada_Por_Libjpeg(c.bytes);
+    ASSERT_EQ(leida.imagen.size(), esperada.size());
+    ASSERT_EQ(leida.imagen.format(), esperada.format());
+    for (int y = 0; y < esperada.height(); ++y)
+      ASSERT_EQ(std::memcmp(leida.imagen.constScanLine(y), esperada.constScanLine(y), size_t(esperada.width()) * 3), 0)
+          << "row " << y;
   }
 }
 

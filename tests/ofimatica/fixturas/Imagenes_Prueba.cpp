@@ -254,6 +254,17 @@ std::string JPEG_Magnitudes_Sin_Datos(int lado) {
                          lado, lado);
 }
 
+std::string JPEG_Magnitudes_Desplazadas(int lado) {
+  std::string jpeg = JPEG_Coeficientes(lado, lado, true, {{0, 0, 0, 0}, {1, 63, 0, 0}},
+                                       [](int16_t* bloque) { std::fill(bloque + 1, bloque + 64, int16_t(16384)); });
+  // The last byte of the second scan's header holds its bits, Ah above and Al below; its coded
+  // data does not depend on them.
+  const size_t primera = jpeg.find("\xFF\xDA"), segunda = jpeg.find("\xFF\xDA", primera + 2);
+  const size_t largo = size_t(uint8_t(jpeg[segunda + 2])) << 8 | uint8_t(jpeg[segunda + 3]);
+  jpeg[segunda + 2 + largo - 1] = char(0x0D);
+  return jpeg;
+}
+
 std::string BMP_Arriba_Abajo(int ancho, int alto) {
   // File header, BITMAPINFOHEADER, then rows of blue, green and red bytes padded to four bytes,
   // the first row the top one.

@@ -39,6 +39,11 @@ std::string JPEG_Ultimo_Coeficiente(int lado, int veces);
 // claiming `lado` x `lado`: past its data the decoder goes on reading zeros, which its adaptive
 // coder takes for more such coefficients, each costing it the decisions of its magnitude.
 std::string JPEG_Magnitudes_Sin_Datos(int lado);
+// A grey progressive JPEG of `lado` x `lado` coded arithmetically: a DC scan, then an AC scan in
+// which every coefficient is 16384 (its magnitude costs the decoder 30 decisions), its header
+// saying that its values stand 13 bits up (a first pass of successive approximation): stored so,
+// in 16 bits, nothing of them is left.
+std::string JPEG_Magnitudes_Desplazadas(int lado);
 // A scan of a grey JPEG: its band of coefficients (zigzag order) and its bits.
 struct Pasada_Gris {
   int desde, hasta, bit_alto, bit_bajo;
