@@ -95,7 +95,7 @@ class Sin_Privilegios {
 // pwrite64) the kernel hands one by one to this process under a seccomp filter, the C library's
 // own buffered writes included. Those to regular files other than the standard streams are
 // counted, and the `fallida`-th of them (from 1; 0 for none) fails with ENOSPC; every other one
-// goes on as it was made. No value when the kernel cannot hand writes over.
+// goes on as it was made.
 struct Escrituras_Hijo {
   std::string salida;                  // what `trabajo` returned
   std::vector<std::string> ficheros;   // the file of each counted write, in order
@@ -118,15 +118,32 @@ struct Mensaje_Descriptor {
   Mensaje_Descriptor& operator=(const Mensaje_Descriptor&) = delete;
 };
 
-inline std::optional<Escrituras_Hijo> Escribir_Con_Fallo(size_t fallida, const std::function<std::string()>& trabajo) {
-  int canal[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, canal) != 0) return std::nullopt;
-  const pid_t hijo = fork();
-  if (hijo == 0) {
-    // Only its end of the socket: the sockets of other runs made meanwhile by other threads
-    // must see their own children's ends.
-    if (dup2(canal[1], 3) != 3 || syscall(SYS_close_range, 4u, ~0u, 0u) != 0) _exit(119);
-    canal[1] = 3;
+// One child of Escribir_Con_Fallos, while it runs.
+struct Corrida_Con_Fallo {
+  size_t fallida = 0;
+  pid_t hijo = -1;
+  int oyente = -1, canal = -1;  // its writes, its answer
+  Escrituras_Hijo r;
+
+  // The child, with its filter and its listener handed over; false when the kernel cannot.
+  bool Empezar(const std::function<std::string()>& trabajo) {
+    int par[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) return false;
+    hijo = fork();
+    if (hijo == 0) Hijo(par[1], trabajo);
+    close(par[1]);
+    canal = par[0];
+    if (hijo < 0) return false;
+    Mensaje_Descriptor mensaje;
+    if (recvmsg(canal, &mensaje.m, MSG_CMSG_CLOEXEC) == 1 && CMSG_FIRSTHDR(&mensaje.m))
+      std::memcpy(&oyente, CMSG_DATA(CMSG_FIRSTHDR(&mensaje.m)), sizeof(int));
+    return oyente >= 0;
+  }
+
+  [[noreturn]] static void Hijo(int canal, const std::function<std::string()>& trabajo) {
+    // Only its own end of its socket: the other children's listeners and sockets are not its own.
+    if (dup2(canal, 3) != 3 || syscall(SYS_close_range, 4u, ~0u, 0u) != 0) _exit(119);
+    canal = 3;
 #if defined(__x86_64__)
     constexpr uint32_t arquitectura = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
@@ -155,73 +172,107 @@ inline std::optional<Escrituras_Hijo> Escribir_Con_Fallo(size_t fallida, const s
     c->cmsg_type = SCM_RIGHTS;
     c->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(c), &oyente, sizeof(int));
-    if (sendmsg(canal[1], &mensaje.m, 0) != 1) _exit(122);
+    if (sendmsg(canal, &mensaje.m, 0) != 1) _exit(122);
     close(oyente);
     const std::string salida = trabajo();
     for (size_t hecho = 0; hecho < salida.size();) {
-      const ssize_t n = send(canal[1], salida.data() + hecho, salida.size() - hecho, MSG_NOSIGNAL);
+      const ssize_t n = send(canal, salida.data() + hecho, salida.size() - hecho, MSG_NOSIGNAL);
       if (n <= 0) _exit(123);
       hecho += size_t(n);
     }
     _exit(0);
   }
-  close(canal[1]);
-  if (hijo < 0) {
-    close(canal[0]);
-    return std::nullopt;
-  }
-  int oyente = -1;
-  {
-    Mensaje_Descriptor mensaje;
-    if (recvmsg(canal[0], &mensaje.m, MSG_CMSG_CLOEXEC) == 1 && CMSG_FIRSTHDR(&mensaje.m))
-      std::memcpy(&oyente, CMSG_DATA(CMSG_FIRSTHDR(&mensaje.m)), sizeof(int));
-  }
-  Escrituras_Hijo r;
-  if (oyente < 0) {
-    close(canal[0]);
-    waitpid(hijo, &r.estado, 0);
-    return std::nullopt;
-  }
-  // Each held write is answered, and the child's answer read, until the child is gone: the
-  // listener hangs up when no task is left under the filter, the socket at its end.
-  bool con_hijo = true, con_salida = true;
-  while (con_hijo || con_salida) {
-    pollfd p[2] = {{con_hijo ? oyente : -1, POLLIN, 0}, {con_salida ? canal[0] : -1, POLLIN, 0}};
-    if (poll(p, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    if (p[0].revents & POLLIN) {
-      seccomp_notif aviso{};
-      if (ioctl(oyente, SECCOMP_IOCTL_NOTIF_RECV, &aviso) == 0) {
-        seccomp_notif_resp respuesta{};
-        respuesta.id = aviso.id;
-        respuesta.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        const int fd = int(aviso.data.args[0]);
-        const std::string enlace = "/proc/" + std::to_string(aviso.pid) + "/fd/" + std::to_string(fd);
-        struct stat datos {};
-        if (fd > 2 && stat(enlace.c_str(), &datos) == 0 && S_ISREG(datos.st_mode)) {
-          std::error_code sin_enlace;
-          r.ficheros.push_back(std::filesystem::read_symlink(enlace, sin_enlace).string());
-          if (r.ficheros.size() == fallida) {
-            respuesta.flags = 0;
-            respuesta.error = -ENOSPC;
-          }
-        }
-        ioctl(oyente, SECCOMP_IOCTL_NOTIF_SEND, &respuesta);
+
+  // Answers the write the child waits on: the counted one that is to fail with ENOSPC, every
+  // other as it was made.
+  void Atender_Escritura() {
+    seccomp_notif aviso{};
+    if (ioctl(oyente, SECCOMP_IOCTL_NOTIF_RECV, &aviso) != 0) return;
+    seccomp_notif_resp respuesta{};
+    respuesta.id = aviso.id;
+    respuesta.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    const int fd = int(aviso.data.args[0]);
+    const std::string enlace = "/proc/" + std::to_string(aviso.pid) + "/fd/" + std::to_string(fd);
+    struct stat datos {};
+    if (fd > 2 && stat(enlace.c_str(), &datos) == 0 && S_ISREG(datos.st_mode)) {
+      std::error_code sin_enlace;
+      r.ficheros.push_back(std::filesystem::read_symlink(enlace, sin_enlace).string());
+      if (r.ficheros.size() == fallida) {
+        respuesta.flags = 0;
+        respuesta.error = -ENOSPC;
       }
-    } else if (p[0].revents & (POLLHUP | POLLERR)) {
-      con_hijo = false;
     }
-    if (p[1].revents & (POLLIN | POLLHUP)) {
-      char bloque[1 << 16];
-      const ssize_t n = recv(canal[0], bloque, sizeof bloque, 0);
-      if (n > 0) r.salida.append(bloque, size_t(n));
-      else con_salida = false;
-    }
+    ioctl(oyente, SECCOMP_IOCTL_NOTIF_SEND, &respuesta);
   }
-  close(oyente);
-  close(canal[0]);
-  waitpid(hijo, &r.estado, 0);
-  return r;
+
+  void Leer_Salida() {
+    char bloque[1 << 16];
+    const ssize_t n = recv(canal, bloque, sizeof bloque, 0);
+    if (n > 0) {
+      r.salida.append(bloque, size_t(n));
+      return;
+    }
+    close(canal);
+    canal = -1;
+  }
+
+  // The listener hangs up when no task is left under the filter, the socket at the child's end.
+  bool Terminada() const { return oyente < 0 && canal < 0; }
+  Escrituras_Hijo Recoger() {
+    if (oyente >= 0) close(oyente);
+    if (canal >= 0) close(canal);
+    oyente = canal = -1;
+    waitpid(hijo, &r.estado, 0);
+    return std::move(r);
+  }
+};
+
+// `trabajo` once for each write to fail of `fallidas`, `a_la_vez` children at a time. This thread
+// alone forks and serves them: a child forked while another thread of the process held a lock
+// (the allocator's, a sanitizer's) would wait on it for ever. No value for a run the kernel could
+// not hand its writes over for.
+inline std::vector<std::optional<Escrituras_Hijo>> Escribir_Con_Fallos(const std::vector<size_t>& fallidas,
+                                                                      const std::function<std::string()>& trabajo,
+                                                                      size_t a_la_vez = 4) {
+  std::vector<std::optional<Escrituras_Hijo>> resultados(fallidas.size());
+  std::vector<std::pair<size_t, Corrida_Con_Fallo>> corriendo;
+  size_t siguiente = 0;
+  while (siguiente < fallidas.size() || !corriendo.empty()) {
+    while (siguiente < fallidas.size() && corriendo.size() < a_la_vez) {
+      Corrida_Con_Fallo corrida;
+      corrida.fallida = fallidas[siguiente];
+      if (corrida.Empezar(trabajo)) corriendo.emplace_back(siguiente, std::move(corrida));
+      else if (corrida.hijo > 0) corrida.Recoger();
+      ++siguiente;
+    }
+    std::vector<pollfd> vigiladas;
+    for (const auto& [i, c] : corriendo) {
+      vigiladas.push_back({c.oyente, POLLIN, 0});
+      vigiladas.push_back({c.canal, POLLIN, 0});
+    }
+    if (vigiladas.empty()) continue;
+    if (poll(vigiladas.data(), nfds_t(vigiladas.size()), -1) < 0 && errno != EINTR) break;
+    for (size_t k = 0; k < corriendo.size(); ++k) {
+      Corrida_Con_Fallo& c = corriendo[k].second;
+      const short escritura = vigiladas[2 * k].revents, salida = vigiladas[2 * k + 1].revents;
+      if (escritura & POLLIN) {
+        c.Atender_Escritura();
+      } else if (escritura & (POLLHUP | POLLERR)) {
+        close(c.oyente);
+        c.oyente = -1;
+      }
+      if (salida & (POLLIN | POLLHUP)) c.Leer_Salida();
+    }
+    for (size_t k = corriendo.size(); k-- > 0;)
+      if (corriendo[k].second.Terminada()) {
+        resultados[corriendo[k].first] = corriendo[k].second.Recoger();
+        corriendo.erase(corriendo.begin() + std::ptrdiff_t(k));
+      }
+  }
+  for (auto& [i, c] : corriendo) c.Recoger();
+  return resultados;
+}
+
+inline std::optional<Escrituras_Hijo> Escribir_Con_Fallo(size_t fallida, const std::function<std::string()>& trabajo) {
+  return Escribir_Con_Fallos({fallida}, trabajo, 1).front();
 }

@@ -4,11 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
-#include <optional>
-#include <thread>
 #include <cstdlib>
+#include <optional>
 
 #include "Carpeta_Prueba.h"
 #include "Carpetas.h"
@@ -343,18 +341,13 @@ TEST(Escritor_Xlsx, CadaEscrituraQueFallaDaElLibroEnteroONinguno) {
   EXPECT_GT(escrituras - del_paquete, 100u);
 
   // Some runs at a time: each waits on its child's writes far more than it works.
-  std::vector<std::optional<Escrituras_Hijo>> corridas(escrituras + 1);
-  std::atomic<size_t> siguiente{1};
-  std::vector<std::thread> hilos;
-  for (int i = 0; i < 4; ++i)
-    hilos.emplace_back([&] {
-      for (size_t n; (n = siguiente++) <= escrituras;) corridas[n] = Escribir_Con_Fallo(n, escribir);
-    });
-  for (auto& h : hilos) h.join();
+  std::vector<size_t> fallidas(escrituras);
+  for (size_t n = 1; n <= escrituras; ++n) fallidas[n - 1] = n;
+  const std::vector<std::optional<Escrituras_Hijo>> corridas = Escribir_Con_Fallos(fallidas, escribir, 4);
   size_t rechazados = 0, enteros = 0;
   for (size_t n = 1; n <= escrituras; ++n) {
     SCOPED_TRACE("write " + std::to_string(n) + " of " + std::to_string(escrituras) + " fails");
-    const auto& r = corridas[n];
+    const auto& r = corridas[n - 1];
     ASSERT_TRUE(r);
     ASSERT_TRUE(WIFEXITED(r->estado) && WEXITSTATUS(r->estado) == 0) << r->estado;
     ASSERT_GE(r->ficheros.size(), n) << "the failed write was not made";
