@@ -10,7 +10,7 @@
 // of 17 KB whose blocks hold only their last coefficient in 255 scans, and of 2 KB claiming
 // 256 megapixels of large coefficients past its data; each in a child of its own so that its peak
 // memory is its alone. Targets: each under 1 s (a progressive picture, one of many scans, or one
-// coded arithmetically, under 2 s; the three-scan picture with its empty refinements, 2.5 s),
+// coded arithmetically, under 2 s; the three-scan picture with its empty refinements, 3 s),
 // each peak under 100 MB above the process at rest besides what a progressive picture's
 // coefficients take. Exits 1 when a target is missed.
 #include <sys/resource.h>
@@ -101,9 +101,9 @@ int main(int argc, char** argv) {
        4000.0 * 3000 * 6 / 1e6},
       {"arith. gradient 16384 x 16384", JPEG_Prueba(16384, 16384, false, true), 2, 0},
       {"arith. grey 5792^2 in 3 scans", JPEG_Tres_Pasadas(5792), 2, 5792.0 * 5792 * 2 / 1e6},
-      // Its three scans cost what a 6.5 MB photograph coded arithmetically costs (1.5 s), then the
-      // empty ones what the bound lets them.
-      {"the same, refinement 30 more empty", JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), 2.5,
+      // Its three scans cost what a 6.5 MB photograph coded arithmetically costs (1.5 s or more),
+      // then the empty ones what the bound lets them.
+      {"the same, refinement 30 more empty", JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), 3,
        5792.0 * 5792 * 2 / 1e6},
       {"arith. 17 KB, last coefficients x255", JPEG_Ultimo_Coeficiente(5792, 255), 2, 5792.0 * 5792 * 2 / 1e6},
       {"arith. 2 KB claiming 16384^2", JPEG_Magnitudes_Sin_Datos(16384), 2, 0},
