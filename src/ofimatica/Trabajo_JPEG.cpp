@@ -88,21 +88,23 @@ uint64_t Decisiones_DC(int16_t diferencia) { return diferencia == 0 ? 1 : 2 + De
 // magnitude for each nonzero, and the block's end; in a refinement, one for each place up to the
 // last nonzero, counted twice as it costs the decoder twice as much (it looks the place up in the
 // block first), and a sign and an end for each newly nonzero one, which holds exactly the scan's
-// bit. Values an earlier scan left in the band only add to the count.
-uint64_t Decisiones_AC(const Trabajo_JPEG& cuenta, const jpeg_decompress_struct& info, const JCOEF* bloque) {
+// bit. Values an earlier scan left in the band only add to the count. `en_banda` holds the band's
+// places that hold no zero.
+uint64_t Decisiones_AC(const Trabajo_JPEG& cuenta, const jpeg_decompress_struct& info, const JCOEF* bloque,
+                       uint64_t en_banda) {
   const auto& zigzag = Orden_Zigzag();
   int ultimo = cuenta.desde - 1;
   uint64_t decisiones = 0;
   if (Refinamiento(info)) {
     const int nuevo = 1 << info.Al;
-    for (uint64_t m = No_Nulos(bloque) & cuenta.banda; m; m &= m - 1) {
+    for (uint64_t m = en_banda; m; m &= m - 1) {
       const int i = std::countr_zero(m);
       ultimo = std::max<int>(ultimo, zigzag[size_t(i)]);
       decisiones += (bloque[i] == nuevo || bloque[i] == -nuevo) ? 2 : 0;
     }
     return decisiones + 2 * uint64_t(ultimo - cuenta.desde + 2);
   }
-  for (uint64_t m = No_Nulos(bloque) & cuenta.banda; m; m &= m - 1) {
+  for (uint64_t m = en_banda; m; m &= m - 1) {
     const int i = std::countr_zero(m);
     ultimo = std::max<int>(ultimo, zigzag[size_t(i)]);
     decisiones += 2 + Decisiones_Magnitud(bloque[i]);
@@ -153,12 +155,9 @@ boolean Decodificar_Contando(j_decompress_ptr info, JBLOCKROW* mcu) {
       if (bit != 0) bloque[0] = Desplazado(bloque[0], bit);
     }
     if (!ac) continue;
-    if (bit == 0) {
-      cuenta.trabajo += Decisiones_AC(cuenta, *info, bloque);
-      continue;
-    }
     const uint64_t escritos = No_Nulos(bloque) & cuenta.banda;
-    cuenta.trabajo += Decisiones_AC(cuenta, *info, bloque);
+    cuenta.trabajo += Decisiones_AC(cuenta, *info, bloque, escritos);
+    if (bit == 0) continue;
     for (int i = 0; i < DCTSIZE2; ++i)
       if (bloque[i] == 0) bloque[i] = antes[i];
     for (uint64_t m = escritos; m; m &= m - 1) {

@@ -16,13 +16,10 @@
 #include "Error_Lanzado.h"
 #include "Excel.h"
 #include "Imagen_Acotada.h"
-#include "Trabajo_JPEG.h"
 #include "Imagenes_Prueba.h"
 #include "Inspeccion_Xlsx.h"
+#include "Trabajo_JPEG.h"
 #include "Word.h"
-// jpeglib.h needs size_t and FILE declared before it.
-#include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 
