@@ -314,7 +314,7 @@ void TVentana_DataLogs::Actualizar_Medidas() {
     if (Pantalla) Pantalla->RellenaMedidas_Imagen(t, j, r, m);
   }
   for (int k = 0; k < d.Numero_Parametros; ++k) {
-    d.Interpreta_Configuracion(k, b);
+    d.Interpreta_Configuracion(k, b, {Log_Actual, Toma_Actual, Canal_Actual});
     new QTreeWidgetItem(Lista_Parametros, {A_Pantalla(d.Textos_Informe.Nombre_Parametro),
                                            A_Pantalla(d.Textos_Informe.Valor_Parametro)});
   }

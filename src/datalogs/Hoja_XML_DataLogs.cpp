@@ -64,7 +64,7 @@ void Hoja_XML_DataLogs::Hoja_Log(Escritor_SpreadsheetML& hoja, const Log_Informe
     ExportaDatosCanal_XML(hoja, e.Plan, e.Tipo, e.Frecuencia, e.Canal);
     d.Configuracion_Canal = e.Configuracion;
     Procesar_Eventos();
-    ExportaParametrosConfiguracion_XML(hoja, e.Tipo);
+    ExportaParametrosConfiguracion_XML(hoja, e.Tipo, e.Primera_Medida(log.Log));
     bool primera = true;
     for (const Toma_Informe& toma : log.Tomas) {
       Procesar_Eventos();
@@ -93,15 +93,15 @@ void Hoja_XML_DataLogs::ExportaDatosCanal_XML(Escritor_SpreadsheetML& hoja, cons
   hoja.Fila({t[0] + "=" + plan, t[1] + "=" + canal, t[2] + "=" + mhz, t[3] + "=" + nombre_tipo});
 }
 
-void Hoja_XML_DataLogs::ExportaParametrosConfiguracion_XML(Escritor_SpreadsheetML& hoja,
-                                                           uint8_t tipo) {
+void Hoja_XML_DataLogs::ExportaParametrosConfiguracion_XML(Escritor_SpreadsheetML& hoja, uint8_t tipo,
+                                                           const Canal_Medido& medido) {
   TDecodificador_DataLogs& d = Decodificador;
   d.Interpreta_Parametros(tipo);
   const int codigo = tipo & 0x7F;
   const int cuenta = Parametros_Tipo(codigo) + ((tipo & 0x80) && codigo < Num_Tipos_Medida ? 1 : 0);
   hoja.Empezar_Fila();
   for (int i = 0; i < cuenta; ++i) {
-    d.Interpreta_Configuracion(i, tipo);
+    d.Interpreta_Configuracion(i, tipo, medido);
     hoja.Celda(d.Textos_Informe.Nombre_Parametro + "=" + d.Textos_Informe.Valor_Parametro);
   }
   hoja.Terminar_Fila();

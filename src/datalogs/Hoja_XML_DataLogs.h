@@ -22,6 +22,7 @@
 
 class TDatalogs_interfaz;
 class TDecodificador_DataLogs;
+struct Canal_Medido;
 
 class Hoja_XML_DataLogs {
  public:
@@ -38,8 +39,10 @@ class Hoja_XML_DataLogs {
   // The rows, as the file writes them.
   void ExportaDatosCanal_XML(Escritor_SpreadsheetML& hoja, const std::string& plan, uint8_t tipo,
                              uint32_t frecuencia, const std::string& canal);
-  // From the channel parameters the caller placed in the decoder (Configuracion_Canal).
-  void ExportaParametrosConfiguracion_XML(Escritor_SpreadsheetML& hoja, uint8_t tipo);
+  // From the channel parameters the caller placed in the decoder (Configuracion_Canal), for the
+  // channel as `medido` stored it.
+  void ExportaParametrosConfiguracion_XML(Escritor_SpreadsheetML& hoja, uint8_t tipo,
+                                          const Canal_Medido& medido);
   // The title row when `primera`, then the outlet's value row. `indice` is where the channel's
   // words begin in the outlet's block after its name; `canal` its number at the outlet.
   void ExportaMedidasTomas_XML(bool primera, Escritor_SpreadsheetML& hoja, int registro, int indice,

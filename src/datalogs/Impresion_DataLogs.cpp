@@ -101,7 +101,8 @@ void TImpresion_DataLogs::Imprimir_Log(const Log_Marcado& marcado, const std::st
       if (Antes_De_Toma) Antes_De_Toma();
       int yo, anterior;
       if (ultimo == 0) {
-        const int yt = ImprimeDatosCanal(yc, canal.Tipo, canal.Frecuencia, canal.Canal, canal.Plan);
+        const int yt = ImprimeDatosCanal(yc, canal.Tipo, canal.Frecuencia, canal.Canal, canal.Plan,
+                                         canal.Primera_Medida(n));
         yo = Trunc(yt + double(Pagina.Mm_Y));
         anterior = 0;
       } else {
@@ -126,7 +127,8 @@ void TImpresion_DataLogs::Celda(int x1, int y1, int x2, int y2, const std::strin
 }
 
 int TImpresion_DataLogs::ImprimeDatosCanal(int y, uint8_t tipo, uint32_t frecuencia,
-                                           const std::string& canal, const std::string& plan) {
+                                           const std::string& canal, const std::string& plan,
+                                           const Canal_Medido& medido) {
   Fuente_Celda_Impresora(L, Color_Blanco_Impresion);
   std::string nombre_tipo;
   int cuenta = 0;
@@ -162,7 +164,7 @@ int TImpresion_DataLogs::ImprimeDatosCanal(int y, uint8_t tipo, uint32_t frecuen
 
   D.Interpreta_Parametros(tipo);
   for (int k = 0; k < n; ++k) {
-    D.Interpreta_Configuracion(k, tipo);
+    D.Interpreta_Configuracion(k, tipo, medido);
     Celda(x[4], y, x[5], y + h, D.Textos_Informe.Nombre_Parametro);
     Celda(x[5], y, x[6], y + h, D.Textos_Informe.Valor_Parametro);
     y += h;

@@ -20,6 +20,7 @@
 
 class TDatalogs_interfaz;
 class TDecodificador_DataLogs;
+struct Canal_Medido;
 
 // A log marked for printing: its number, its name and its marked outlets in tree order.
 struct Log_Marcado {
@@ -46,9 +47,9 @@ class TImpresion_DataLogs {
   // One log from a new page (the first log on the first page).
   void Imprimir_Log(const Log_Marcado& log, const std::string& fichero, const std::string& fecha);
 
-  // The channel block at y; gives the y below its last row.
+  // The channel block at y, for the channel as `medido` stored it; gives the y below its last row.
   int ImprimeDatosCanal(int y, uint8_t tipo, uint32_t frecuencia, const std::string& canal,
-                        const std::string& plan);
+                        const std::string& plan, const Canal_Medido& medido);
   // One outlet row at y, with the heading row first when `anterior` is 0. `indice` is where the
   // channel's words begin after the outlet's name, `canal` its number at the outlet.
   int ImprimeMedidasTomas(int y, int anterior, int indice, uint8_t tipo, int canal, int toma, int log);

@@ -106,7 +106,7 @@ void Libro_DataLogs::Hoja_Log(const Excel::Worksheets& hojas, int n, const Log_I
     d.Configuracion_Canal = e.Configuracion;
     Opciones.Procesar_Eventos();
     Punto_Control();
-    ExportaParametrosConfiguracion(hoja, u, 6, e.Tipo);
+    ExportaParametrosConfiguracion(hoja, u, 6, e.Tipo, e.Primera_Medida(log.Log));
     int v = t + 2, w = t + 3;
     for (const Toma_Informe& toma : log.Tomas) {
       const int numero = e.Indice_Toma(toma.Toma);
@@ -186,7 +186,7 @@ int Libro_DataLogs::ExportaDatosCanal(const Excel::Worksheet& hoja, int u, const
 }
 
 void Libro_DataLogs::ExportaParametrosConfiguracion(const Excel::Worksheet& hoja, int u, int columna,
-                                                    uint8_t tipo) {
+                                                    uint8_t tipo, const Canal_Medido& medido) {
   TDecodificador_DataLogs& d = Decodificador;
   d.Interpreta_Parametros(tipo);
   const int base = tipo & 0x7F;
@@ -194,7 +194,7 @@ void Libro_DataLogs::ExportaParametrosConfiguracion(const Excel::Worksheet& hoja
   std::vector<std::vector<std::string>> tabla;
   tabla.push_back({Opciones.Titulos_Parametros[0], Opciones.Titulos_Parametros[1]});
   for (int i = 0; i < k; ++i) {
-    d.Interpreta_Configuracion(i, tipo);
+    d.Interpreta_Configuracion(i, tipo, medido);
     tabla.push_back({d.Textos_Informe.Nombre_Parametro, d.Textos_Informe.Valor_Parametro});
   }
   const std::string p = Letra(columna), q = Letra(columna + 1);

@@ -25,6 +25,7 @@
 
 class TDatalogs_interfaz;
 class TDecodificador_DataLogs;
+struct Canal_Medido;
 
 struct Exportacion_Cancelada : std::runtime_error {
   Exportacion_Cancelada() : std::runtime_error("export cancelled") {}
@@ -66,8 +67,10 @@ class Libro_DataLogs {
   // Gives the first row below the block, u + 1 + m.
   int ExportaDatosCanal(const Excel::Worksheet& hoja, int u, const std::string& plan,
                         const std::string& canal, uint32_t frecuencia, uint8_t tipo);
-  // From the channel parameters the caller placed in the decoder (Configuracion_Canal).
-  void ExportaParametrosConfiguracion(const Excel::Worksheet& hoja, int u, int columna, uint8_t tipo);
+  // From the channel parameters the caller placed in the decoder (Configuracion_Canal), for the
+  // channel as `medido` stored it.
+  void ExportaParametrosConfiguracion(const Excel::Worksheet& hoja, int u, int columna, uint8_t tipo,
+                                      const Canal_Medido& medido);
   // The value row `w` of the outlet, after the title row `v` when it is not 0; `indice` is where
   // the channel's words begin after the outlet's name. Gives the value count + 3.
   int ExportaMedidasTomas(int log, int toma, int registro, int w, int v, int indice, uint8_t tipo,

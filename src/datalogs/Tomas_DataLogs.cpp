@@ -90,7 +90,7 @@ Fila_Tomas Tomas_DataLogs::Fila_Titulos(int log, int toma, int numero, int indic
   const auto& t = Textos_DataLogs.Titulos_Canal;
   fila.Textos = {t[3], t[0], t[2], t[1]};
   for (int k = 0; k < fila.Parametros; ++k) {
-    d.Interpreta_Configuracion(k, tipo);
+    d.Interpreta_Configuracion(k, tipo, {log, toma, numero});
     fila.Textos.push_back(d.Textos_Informe.Nombre_Parametro);
   }
   const std::vector<Fila_Informe>& valores = d.Textos_Informe.Filas;
@@ -111,7 +111,7 @@ Fila_Tomas Tomas_DataLogs::Fila_Canal(int log, int toma, int numero, int indice,
   d.Interpretar_Tipo_Medida(tipo & 0x7F, nombre_tipo, cuenta);
   fila.Textos = {nombre_tipo, plan, Con_Separador_Local(Formatear_Real(frecuencia * 0.001, 2)), canal};
   for (int k = 0; k < fila.Parametros; ++k) {
-    d.Interpreta_Configuracion(k, tipo);
+    d.Interpreta_Configuracion(k, tipo, {log, toma, numero});
     fila.Textos.push_back(Con_Separador_Local(d.Textos_Informe.Valor_Parametro));
   }
   const std::vector<Fila_Informe>& valores = d.Textos_Informe.Filas;

@@ -50,10 +50,41 @@ std::string Nombre_Unidad_Nivel() {
 
 uint16_t W(const std::array<uint8_t, 12>& p, int k) { return uint16_t(p[k] | p[k + 1] << 8); }
 
+// A tilt channel holds ten pilot records of ten words: kind (bits 8-9) and the name's first
+// letter, its other twelve letters two by two, the frequency in kHz (low word first), the level.
+constexpr int Pilotos_Tilt = 10;
+constexpr int Palabras_Piloto = 10;
+struct Registro_Piloto {
+  int32_t Tipo = 0;
+  std::string Nombre;
+  int32_t Frecuencia = 0;
+  int32_t Nivel = 0;
+};
+
+Registro_Piloto Leer_Piloto(const uint16_t* e) {
+  Registro_Piloto p;
+  p.Tipo = (e[0] >> 8) & 0x03;
+  std::string nombre(1, char(e[0] & 0xFF));
+  for (int i = 1; i <= 6; ++i) {
+    nombre += char(e[i] >> 8);
+    nombre += char(e[i] & 0xFF);
+  }
+  p.Nombre = nombre.substr(0, nombre.find('\0'));
+  p.Frecuencia = int32_t(uint32_t(e[7]) | uint32_t(e[8]) << 16);
+  p.Nivel = e[9];
+  return p;
+}
+
 }  // namespace
 
 int32_t Tipo_DatosCanal::Indice_Toma(int toma) const {
   return toma >= 1 && size_t(toma) <= Indices_Tomas.size() ? Indices_Tomas[toma - 1] : -1;
+}
+
+Canal_Medido Tipo_DatosCanal::Primera_Medida(int log) const {
+  for (size_t t = 0; t < Indices_Tomas.size(); ++t)
+    if (Indices_Tomas[t] >= 1) return {log, int(t) + 1, Indices_Tomas[t]};
+  return {log, 0, 0};
 }
 
 TDecodificador_DataLogs::TDecodificador_DataLogs(TDatalogs_interfaz& interfaz,
@@ -222,30 +253,19 @@ int TDecodificador_DataLogs::Valor_Atenuacion(int p, const uint16_t* palabras, i
   return estado;
 }
 
-// Ten pilot records of ten words: flag and name, frequency, level. The value is the level of
-// pilot B less that of pilot A; a tilt has no verdict.
+// The pilots go to the chart's members. The value is the level of pilot B less that of pilot A;
+// a tilt has no verdict.
 int TDecodificador_DataLogs::Valor_Tilt(const uint16_t* palabras, int disponibles) {
   Piloto_1 = Parametros_Canal[3];
   Piloto_2 = Parametros_Canal[4];
-  const int pilotos = std::clamp(disponibles / 10, 0, 10);
-  for (int k = 0; k < 10; ++k) {
-    if (k >= pilotos) {
-      Tipo_Puntos[k] = 0;
-      Nombre_Puntos[k] = "-";
-      Frecuencia_Puntos[k] = 0;
-      Nivel_Puntos[k] = 0;
-      continue;
-    }
-    const uint16_t* e = palabras + 10 * k;
-    Tipo_Puntos[k] = (e[0] >> 8) & 0x03;
-    std::string nombre(1, char(e[0] & 0xFF));
-    for (int i = 1; i <= 6; ++i) {
-      nombre += char(e[i] >> 8);
-      nombre += char(e[i] & 0xFF);
-    }
-    Nombre_Puntos[k] = nombre.substr(0, nombre.find('\0'));
-    Frecuencia_Puntos[k] = int32_t(uint32_t(e[7]) | uint32_t(e[8]) << 16);
-    Nivel_Puntos[k] = e[9];
+  const int pilotos = std::clamp(disponibles / Palabras_Piloto, 0, Pilotos_Tilt);
+  for (int k = 0; k < Pilotos_Tilt; ++k) {
+    const Registro_Piloto p =
+        k < pilotos ? Leer_Piloto(palabras + Palabras_Piloto * k) : Registro_Piloto{0, "-", 0, 0};
+    Tipo_Puntos[k] = p.Tipo;
+    Nombre_Puntos[k] = p.Nombre;
+    Frecuencia_Puntos[k] = p.Frecuencia;
+    Nivel_Puntos[k] = p.Nivel;
   }
   Textos_Medida[0] = "Tilt";
   Textos_Medida[2] = "dB";
@@ -257,6 +277,18 @@ int TDecodificador_DataLogs::Valor_Tilt(const uint16_t* palabras, int disponible
     Textos_Medida[1] = std::string(Texto_Sin_Medida);
   }
   return Estado_Sin_Veredicto;
+}
+
+std::string TDecodificador_DataLogs::Nombre_Piloto(const Canal_Medido& canal, int piloto) const {
+  const auto [log, toma, numero] = canal;
+  const uint16_t* bloque = Interfaz.Medidas_Toma(log, toma);
+  const int palabras_bloque = bloque ? static_cast<int>(Interfaz.Palabras_Toma(log, toma)) : 0;
+  const int inicio = Inicio_Medidas(log, toma, numero);
+  if (inicio >= palabras_bloque) return "-";
+  const int pilotos =
+      std::clamp(Palabras_Canal_Desde(log, toma, inicio, palabras_bloque) / Palabras_Piloto, 0, Pilotos_Tilt);
+  if (piloto >= pilotos) return "-";
+  return Leer_Piloto(bloque + inicio + Palabras_Piloto * piloto).Nombre;
 }
 
 void TDecodificador_DataLogs::Obtiene_Medidas_Canal(int log, int toma, int canal, int tipo,
@@ -338,7 +370,7 @@ void TDecodificador_DataLogs::Interpreta_Parametros(int tipo) {
   if (referencia >= 0) Medida_Optica.Referencia = W(p, referencia);
 }
 
-void TDecodificador_DataLogs::Interpreta_Configuracion(int i, int tipo) {
+void TDecodificador_DataLogs::Interpreta_Configuracion(int i, int tipo, const Canal_Medido& canal) {
   const int codigo = tipo & 0x7F;
   const bool optica = (tipo & 0x80) != 0;
   if (!Tipo_Conocido(codigo) || i < 0) return;
@@ -437,9 +469,10 @@ void TDecodificador_DataLogs::Interpreta_Configuracion(int i, int tipo) {
         valor = " ";
         return;
       } else {
-        const uint8_t piloto = i == 2 ? P[3] : P[4];
+        // From the channel's own pilots: what the chart's members hold is whatever tilt value
+        // was decoded last, and the exports list parameters before their outlets' values.
         nombre = i == 2 ? "MARCA A" : "MARCA B";
-        valor = "CH " + (piloto < Nombre_Puntos.size() ? Nombre_Puntos[piloto] : std::string("-"));
+        valor = "CH " + Nombre_Piloto(canal, i == 2 ? P[3] : P[4]);
         return;
       }
       break;

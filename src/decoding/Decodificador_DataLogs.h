@@ -11,7 +11,7 @@
 //   for (int i = 0; i < n; ++i) {
 //     int estado = Interpreta_Medidas(i, inicio, log, toma, tipo);   // Textos_Medida
 //   }
-//   for (int k = 0; k < Numero_Parametros; ++k) Interpreta_Configuracion(k, tipo);
+//   for (int k = 0; k < Numero_Parametros; ++k) Interpreta_Configuracion(k, tipo, {log, toma, canal});
 //
 // The level unit and the region flag are the program-wide Indice_Unidades and Zona_USA, read at
 // every call: a change shows the next time a value is decoded.
@@ -28,6 +28,11 @@
 
 class TDatalogs_interfaz;
 
+// A channel as stored at one outlet of a log, all from 1: the one whose parameters are listed.
+struct Canal_Medido {
+  int Log = 0, Toma = 0, Canal = 0;
+};
+
 // One channel of a log merged over all its outlets.
 struct Tipo_DatosCanal {
   std::string Plan;    // "-" when the record has none
@@ -42,6 +47,9 @@ struct Tipo_DatosCanal {
 
   // The channel's number at outlet `toma` (from 1), or -1.
   int32_t Indice_Toma(int toma) const;
+  // The channel at the first outlet of log `log` that measured it, whose configuration the entry
+  // holds (outlet 0 when none did).
+  Canal_Medido Primera_Medida(int log) const;
 };
 
 // The value texts of one channel for the reports: row r is value r.
@@ -73,7 +81,8 @@ class TDecodificador_DataLogs {
   std::array<std::string, 4> Textos_Medida;  // name, value, unit, reference of the last value
   Tipo_Textos_Informe Textos_Informe;
   int Numero_Parametros = 0;
-  // Tilt: the two pilots compared and the ten pilots of the last tilt channel.
+  // Tilt: the two pilots compared and the ten pilots of the last tilt value decoded, for the
+  // meter-screen chart.
   uint8_t Piloto_1 = 0, Piloto_2 = 0;
   std::array<int32_t, 10> Nivel_Puntos{};       // level words as stored
   std::array<int32_t, 10> Frecuencia_Puntos{};  // kHz
@@ -108,9 +117,10 @@ class TDecodificador_DataLogs {
 
   // Lays Configuracion_Canal out as Parametros_Canal for the type, and the optical reference.
   void Interpreta_Parametros(int tipo);
-  // Name and value text of configuration row `indice` into Textos_Informe (nothing for a row the
-  // type does not have).
-  void Interpreta_Configuracion(int indice, int tipo);
+  // Name and value text of configuration row `indice` of `canal` into Textos_Informe (nothing for
+  // a row the type does not have). A tilt channel's marks name the pilots of that channel's own
+  // words, whatever was decoded before.
+  void Interpreta_Configuracion(int indice, int tipo, const Canal_Medido& canal);
   static bool VersionFirmNuevosOffsets(const std::string& modelo, const std::string& firmware) {
     return ::VersionFirmNuevosOffsets(modelo, firmware);
   }
@@ -148,6 +158,8 @@ class TDecodificador_DataLogs {
   int Valor_Atenuacion_Optica(int posicion, const uint16_t* palabras, int disponibles);
   int Valor_Atenuacion(int posicion, const uint16_t* palabras, int disponibles);
   int Valor_Tilt(const uint16_t* palabras, int disponibles);
+  // The name of pilot `piloto` of the tilt channel, "-" when it has no such pilot.
+  std::string Nombre_Piloto(const Canal_Medido& canal, int piloto) const;
 
   TDatalogs_interfaz& Interfaz;
   const Tipo_Limites& Limites;

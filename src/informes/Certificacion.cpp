@@ -246,7 +246,7 @@ void TCertificacion::AnadirCanalesEntrada(const Toma_Marcada& toma) {
     switch (c.Clase) {
       case Clase_Canal::Analogica: {
         if (!terrestre_analogica) break;
-        d.Interpreta_Configuracion(1, c.Tipo);
+        d.Interpreta_Configuracion(1, c.Tipo, {toma.Log, toma.Toma, c.Numero});
         const double portadora = Texto_A_Real(d.Textos_Informe.Valor_Parametro).value_or(0.0);
         const int r = D.Num_Filas_Analogicas;
         siguiente(D.Tabla_Analogica, r) = {r == 0 ? Grupo_Analogico : " ", nombre, c.Frecuencia,

@@ -109,7 +109,7 @@ Decodificacion_Canal Decodificar(TDecodificador_DataLogs& d, TDatalogs_interfaz&
     r.filas.push_back({fila.Nombre, fila.Valor, fila.Unidad,
                        fila.Estado.empty() ? -99 : std::stoi(fila.Estado)});  // -99: never written
   for (int k = 0; k < d.Numero_Parametros; ++k) {
-    d.Interpreta_Configuracion(k, tipo);
+    d.Interpreta_Configuracion(k, tipo, {log, toma, canal});
     r.parametros.push_back({d.Textos_Informe.Nombre_Parametro, d.Textos_Informe.Valor_Parametro});
   }
   return r;
@@ -594,7 +594,7 @@ TEST_F(Decodificador_DataLogs, CodigosYCuentasFuera_DeSusTablas) {
       d->Interpreta_Parametros(tipo);
       const int inicio = d->Inicio_Medidas(1, 1, c);
       for (int p = 0; p < 16; ++p) d->Interpreta_Medidas(p, inicio, 1, 1, tipo);
-      for (int k = 0; k < 12; ++k) d->Interpreta_Configuracion(k, tipo);
+      for (int k = 0; k < 12; ++k) d->Interpreta_Configuracion(k, tipo, {1, 1, c});
       r.push_back(Decodificar(*d, datos.facade, 1, 1, c));
     }
     SCOPED_TRACE(usa ? "USA" : "Europe");

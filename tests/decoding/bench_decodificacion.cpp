@@ -58,7 +58,8 @@ int main() {
         d.Interpreta_Parametros(tipo);
         d.Obtiene_Medidas_Canal(1, t, numero, tipo, d.Inicio_Medidas(1, t, numero) - 15);
         valores += long(d.Textos_Informe.Filas.size());
-        for (int k = 0; k < d.Numero_Parametros; ++k) d.Interpreta_Configuracion(k, tipo);
+        for (int k = 0; k < d.Numero_Parametros; ++k)
+          d.Interpreta_Configuracion(k, tipo, {1, t, numero});
       }
     }
   });
