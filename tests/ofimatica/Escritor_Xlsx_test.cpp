@@ -16,6 +16,7 @@
 #include "Inspeccion_Xlsx.h"
 #include "Libro_Ficheros.h"
 #include "Locale_Con_Coma.h"
+#include "Numeros.h"
 #include "Paquete_Ooxml.h"
 #include "Zip.h"
 
@@ -94,10 +95,15 @@ struct Libro_Completo {
   }
 };
 
+// The number an element's val attribute holds, read as the program reads numbers (with a point
+// whatever the locale); -1 when the element or the number is not there.
 double Valor(const std::string& xml, const char* elemento) {
-  std::string buscado = std::string("<") + elemento + " val=\"";
-  size_t i = xml.find(buscado);
-  return i == std::string::npos ? -1 : std::atof(xml.c_str() + i + buscado.size());
+  const std::string buscado = std::string("<") + elemento + " val=\"";
+  const size_t i = xml.find(buscado);
+  if (i == std::string::npos) return -1;
+  const size_t desde = i + buscado.size(), hasta = xml.find('"', desde);
+  if (hasta == std::string::npos) return -1;
+  return Texto_A_Real(std::string_view(xml).substr(desde, hasta - desde)).value_or(-1);
 }
 
 TEST(Escritor_Xlsx, CadaPiezaSeEscribeBienFormadaYSeLeeComoSePuso) {
