@@ -384,7 +384,8 @@ TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
   EXPECT_NO_THROW(bytes = Escribir_Xlsx(libro));
   con_coma.reset();
   ASSERT_FALSE(bytes.empty());
-  const auto& celda = Leer_Xlsx_Bytes(bytes)->hojas.front()->celdas.at(Clave_Celda(1, 1));
+  const std::shared_ptr<Libro> leido = Leer_Xlsx_Bytes(bytes);
+  const Celda& celda = leido->hojas.front()->celdas.at(Clave_Celda(1, 1));
   EXPECT_EQ(celda.tipo, Tipo_Valor::Numero);
   EXPECT_EQ(celda.numero, 474.25);
 }
