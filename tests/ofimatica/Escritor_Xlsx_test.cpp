@@ -373,7 +373,7 @@ TEST(Escritor_Xlsx, CadaEscrituraQueFallaDaElLibroEnteroONinguno) {
 // workbook's numbers.
 TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
   std::optional<Locale_Con_Coma> con_coma(std::in_place);
-  if (!con_coma->Nombre()) GTEST_SKIP() << "no locale with a decimal comma installed";
+  ASSERT_TRUE(con_coma->Nombre()) << con_coma->Motivo();
   Libro libro;
   auto hoja = std::make_shared<Hoja>();
   hoja->nombre = "Datos";
