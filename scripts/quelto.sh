@@ -10,11 +10,12 @@ cd "$(dirname "$0")/.."
 # with Arial's metrics; desktop-file-utils and shared-mime-info register the installed menu entry
 # and file kinds; qt6-translations-l10n has the toolkit's own words (standard buttons, the file
 # and print dialogs) in the interface's language; openssl makes the certificates of the tests'
-# HTTPS update service.
+# HTTPS update service; locales has the sources from which the tests build a Spanish desktop's
+# locale of their own (no locale of the machine is generated).
 PAQUETES=(cmake make g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
           libjpeg-dev libgtest-dev libgmock-dev libxlsxwriter-dev libzip-dev zlib1g-dev libfreexl-dev
           libxml2-utils python3-docx qt6-webengine-dev poppler-utils fonts-liberation2
-          desktop-file-utils shared-mime-info qt6-translations-l10n openssl)
+          desktop-file-utils shared-mime-info qt6-translations-l10n openssl locales)
 
 instalar() {
   local faltan=()

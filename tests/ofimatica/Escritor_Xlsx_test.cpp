@@ -16,6 +16,7 @@
 #include "Inspeccion_Xlsx.h"
 #include "Libro_Ficheros.h"
 #include "Locale_Con_Coma.h"
+#include "Numeros.h"
 #include "Paquete_Ooxml.h"
 #include "Zip.h"
 
@@ -94,10 +95,15 @@ struct Libro_Completo {
   }
 };
 
+// The number an element's val attribute holds, read as the program reads numbers (with a point
+// whatever the locale); -1 when the element or the number is not there.
 double Valor(const std::string& xml, const char* elemento) {
-  std::string buscado = std::string("<") + elemento + " val=\"";
-  size_t i = xml.find(buscado);
-  return i == std::string::npos ? -1 : std::atof(xml.c_str() + i + buscado.size());
+  const std::string buscado = std::string("<") + elemento + " val=\"";
+  const size_t i = xml.find(buscado);
+  if (i == std::string::npos) return -1;
+  const size_t desde = i + buscado.size(), hasta = xml.find('"', desde);
+  if (hasta == std::string::npos) return -1;
+  return Texto_A_Real(std::string_view(xml).substr(desde, hasta - desde)).value_or(-1);
 }
 
 TEST(Escritor_Xlsx, CadaPiezaSeEscribeBienFormadaYSeLeeComoSePuso) {
@@ -367,7 +373,7 @@ TEST(Escritor_Xlsx, CadaEscrituraQueFallaDaElLibroEnteroONinguno) {
 // workbook's numbers.
 TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
   std::optional<Locale_Con_Coma> con_coma(std::in_place);
-  if (!con_coma->Nombre()) GTEST_SKIP() << "no locale with a decimal comma installed";
+  ASSERT_TRUE(con_coma->Nombre()) << con_coma->Motivo();
   Libro libro;
   auto hoja = std::make_shared<Hoja>();
   hoja->nombre = "Datos";
@@ -378,7 +384,8 @@ TEST(Escritor_Xlsx, LosNumerosLlevanPuntoEnUnLocaleConComa) {
   EXPECT_NO_THROW(bytes = Escribir_Xlsx(libro));
   con_coma.reset();
   ASSERT_FALSE(bytes.empty());
-  const auto& celda = Leer_Xlsx_Bytes(bytes)->hojas.front()->celdas.at(Clave_Celda(1, 1));
+  const std::shared_ptr<Libro> leido = Leer_Xlsx_Bytes(bytes);
+  const Celda& celda = leido->hojas.front()->celdas.at(Clave_Celda(1, 1));
   EXPECT_EQ(celda.tipo, Tipo_Valor::Numero);
   EXPECT_EQ(celda.numero, 474.25);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <cstdio>
 
 #include "Locale_Con_Coma.h"
 
@@ -132,13 +132,24 @@ TEST(Numeros, LecturaConPuntoSiempre) {
   EXPECT_EQ(Texto_A_Entero("-2147483648"), -2147483647 - 1);
 }
 
-// A locale with a decimal comma changes nothing.
+// A Spanish desktop's decimal comma, which the C library's printf and strtod then take, changes
+// none of the program's numbers.
 TEST(Numeros, IndependienteDelLocale) {
   const Locale_Con_Coma con_coma;
-  if (!con_coma.Nombre()) GTEST_SKIP() << "no locale with a decimal comma installed";
+  ASSERT_TRUE(con_coma.Nombre()) << con_coma.Motivo();
+  char impreso[16];
+  std::snprintf(impreso, sizeof impreso, "%.1f", 2.5);
+  ASSERT_STREQ(impreso, "2,5") << "the comma is not in force";
+
   EXPECT_EQ(Formatear_Real(2.675, 2), "2.68");
+  EXPECT_EQ(Formatear_Real(-45.25, 1), "-45.3");
+  EXPECT_EQ(Formatear_Real_Variable(2.5, 1, 2), "2.5");
+  EXPECT_EQ(Formatear_Exponencial(0.0053, 1), "5.3E-3");
   EXPECT_EQ(Real_A_Texto(8.2), "8.2");
+  EXPECT_EQ(Real_A_Texto(1.5e20), "1.5E20");
   EXPECT_EQ(Texto_A_Real("8.2"), 8.2);
+  EXPECT_EQ(Texto_A_Real("8,2"), std::nullopt);
+  EXPECT_EQ(Texto_A_Escalado("8.2", 3), 8200);
 }
 
 }  // namespace
