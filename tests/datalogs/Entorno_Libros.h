@@ -7,12 +7,27 @@
 #include <vector>
 
 #include "Diario_Llamadas.h"
+#include "Direccion_A1.h"
 #include "Excel.h"
 #include "Inyeccion_Fallos.h"
 #include "Operacion_Medidor.h"
 #include "Almacen_Informes.h"
 
 namespace prueba_datalogs {
+
+// The rows of a worksheet of the workbook model, each its cells' texts from column A up to the
+// last one in use.
+inline std::vector<std::vector<std::string>> Filas_Hoja(const Hoja& h) {
+  std::vector<std::vector<std::string>> t;
+  for (const auto& [clave, c] : h.celdas) {
+    const int fila = Fila_De_Clave(clave), col = Columna_De_Clave(clave);
+    if (t.size() < size_t(fila)) t.resize(size_t(fila));
+    auto& f = t[size_t(fila) - 1];
+    if (f.size() < size_t(col)) f.resize(size_t(col));
+    f[size_t(col) - 1] = Texto_Celda(c);
+  }
+  return t;
+}
 
 class Prueba_Libros : public Prueba_DataLogs {
  protected:

@@ -42,18 +42,6 @@ class Prueba_Tomas : public Prueba_Libros {
         return Leer_Libro(QUrl(QString::fromStdString(Guion.Llamadas()[i].texto)).toLocalFile().toStdString());
     return nullptr;
   }
-  // The rows of a sheet, each its cells from column A up to the last one in use.
-  static Tabla Filas_Hoja(const Hoja& h) {
-    Tabla t;
-    for (const auto& [clave, c] : h.celdas) {
-      const int fila = Fila_De_Clave(clave), col = Columna_De_Clave(clave);
-      if (t.size() < size_t(fila)) t.resize(fila);
-      auto& f = t[fila - 1];
-      if (f.size() < size_t(col)) f.resize(col);
-      f[col - 1] = Texto_Celda(c);
-    }
-    return t;
-  }
 
   std::string Bytes_XML;
 };

@@ -59,19 +59,6 @@ Marcas Marcas_De(const Log_Tilt& log, bool por_toma) {
   return m;
 }
 
-// The rows of a worksheet, each its cells from column A up to the last one in use.
-Tabla Filas_Hoja(const Hoja& h) {
-  Tabla t;
-  for (const auto& [clave, c] : h.celdas) {
-    const int fila = Fila_De_Clave(clave), col = Columna_De_Clave(clave);
-    if (t.size() < size_t(fila)) t.resize(fila);
-    auto& f = t[fila - 1];
-    if (f.size() < size_t(col)) f.resize(col);
-    f[col - 1] = Texto_Celda(c);
-  }
-  return t;
-}
-
 // Marks whose name and value stand side by side: "MARCA A" then its value, or "MARCA A=value"
 // in one cell.
 Marcas Marcas_En_Fila(const std::vector<std::string>& fila) {
