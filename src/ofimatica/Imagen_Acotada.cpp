@@ -122,10 +122,22 @@ size_t Memoria_Coeficientes(const jpeg_decompress_struct& info) {
 // kind, by the bytes it would take at four a pixel.
 bool Cabe_Entera(QSize tamano) { return int64_t(tamano.width()) * 4 * tamano.height() <= MAXIMO_BYTES_ENTERA; }
 
+// libjpeg reduces while it decodes, by eighths: the fewest that still give what is needed.
+int Octavos(const jpeg_decompress_struct& info, QSize necesario) {
+  int octavos = 1;
+  for (; octavos < 8; ++octavos) {
+    const auto lado = [&](JDIMENSION propio) { return (uint64_t(propio) * unsigned(octavos) + 7) / 8; };
+    if (lado(info.image_width) >= uint64_t(necesario.width()) && lado(info.image_height) >= uint64_t(necesario.height()))
+      break;
+  }
+  return octavos;
+}
+
 // The whole decode, kept apart so that no object with a destructor lives in the frame that
 // longjmp leaves. `imagen` comes out already reduced by libjpeg to the nearest eighth at or above
 // what the place needs.
-Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSize& tamano, int& pasadas) {
+Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSize& tamano, int& pasadas,
+                       uint64_t& coste) {
   jpeg_decompress_struct info;
   Errores_JPEG errores;
   Trabajo_JPEG trabajo;
@@ -136,11 +148,13 @@ Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSi
     // Past the bound of memory, libjpeg would need a backing store, which it refuses.
     const bool memoria = errores.base.msg_code == JERR_NO_BACKING_STORE || errores.base.msg_code == JERR_OUT_OF_MEMORY;
     pasadas = trabajo.pasada;
+    coste = trabajo.trabajo;
     jpeg_destroy_decompress(&info);
     if (trabajo.exceso == Trabajo_JPEG::Exceso::Pasadas) return Fallo::Demasiadas_Pasadas;
     if (trabajo.exceso == Trabajo_JPEG::Exceso::Trabajo) return Fallo::Demasiado_Trabajo;
     return memoria ? Fallo::Demasiados_Pixeles : Fallo::No_Imagen;
   }
+  if (!Proceso_Contado(reinterpret_cast<const unsigned char*>(datos.data()), datos.size())) return Fallo::No_Imagen;
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(datos.data()), static_cast<unsigned long>(datos.size()));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
@@ -157,17 +171,14 @@ Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSi
   // A net under the check above: libjpeg's coefficients and a margin for the few rows it holds
   // besides them; past it libjpeg gives up rather than grow.
   info.mem->max_memory_to_use = long((varias_pasadas ? Memoria_Coeficientes(info) : 0) + (size_t{16} << 20));
-  trabajo.Vigilar(info);
-  const QSize necesario = Tamano_Necesario(tamano, caja);
-  // libjpeg reduces while it decodes, by eighths: the least that still gives what is needed.
-  info.scale_denom = 8;
-  for (info.scale_num = 1; info.scale_num < 8; ++info.scale_num) {
-    const auto lado = [&](JDIMENSION propio) { return (uint64_t(propio) * info.scale_num + 7) / 8; };
-    if (lado(info.image_width) >= uint64_t(necesario.width()) && lado(info.image_height) >= uint64_t(necesario.height()))
-      break;
-  }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  // What the decoding costs is priced as for the largest place the picture may be read for, so
+  // that whether it is taken does not depend on the place.
+  trabajo.Vigilar(info, Octavos(info, Tamano_Necesario(tamano, QSize(std::numeric_limits<int>::max(),
+                                                                     std::numeric_limits<int>::max()))));
+  info.scale_num = JDIMENSION(Octavos(info, Tamano_Necesario(tamano, caja)));
+  info.scale_denom = 8;
   jpeg_start_decompress(&info);
   imagen = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
   if (imagen.isNull()) {
@@ -183,6 +194,7 @@ Fallo Decodificar_JPEG(const std::string& datos, QSize caja, QImage& imagen, QSi
     Copiar_Fila(fila[0], info, imagen.scanLine(y));
   }
   jpeg_finish_decompress(&info);
+  coste = trabajo.trabajo;
   jpeg_destroy_decompress(&info);
   return Fallo::Ninguno;
 }
@@ -201,7 +213,7 @@ Imagen_Acotada Decodificar_Imagen_Acotada(std::string bytes, QSize caja) {
   if (r.bytes.compare(0, 3, "\xFF\xD8\xFF") == 0) {
     r.formato = "jpeg";
     QImage imagen;
-    r.fallo = Decodificar_JPEG(r.bytes, caja, imagen, r.tamano, r.pasadas);
+    r.fallo = Decodificar_JPEG(r.bytes, caja, imagen, r.tamano, r.pasadas, r.trabajo);
     if (r) r.imagen = Reducir(std::move(imagen), Tamano_Necesario(r.tamano, caja));
     return r;
   }

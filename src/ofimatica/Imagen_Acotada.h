@@ -15,10 +15,12 @@
 //     header. A progressive or multi-scan picture must hold all its coefficients until its last
 //     scan: it is taken when the toolkit would have decoded it whole (its pixels within
 //     MAXIMO_BYTES_ENTERA), and pays for its coefficients while it is read (about 3 bytes a pixel
-//     at 4:2:0, 6 at 4:4:4). What decoding its coded data costs is counted while it is decoded,
-//     for either coding and however many scans (Trabajo_JPEG.h): a picture of more scans than
-//     encoders write, or whose data asks for more work than any picture needs, is refused once
-//     it has cost that bound.
+//     at 4:2:0, 6 at 4:4:4). What reading it costs is priced piece by piece while it is decoded,
+//     for either coding and however many scans, and what its size fixes as for the largest place
+//     it may be read for (Trabajo_JPEG.h): a picture of more scans than encoders write, or whose
+//     reading would cost more than the costliest photograph encoders write, is refused once it
+//     has cost that bound; one of a process the count does not know (lossless, hierarchical) is
+//     no picture here.
 //   - BMP (the toolkit's reader, right way up whichever way its rows are stored): decoded whole
 //     within MAXIMO_BYTES_ENTERA, and reduced a piece at a time when it is of 1 or 8 bits a pixel;
 //     PNG and GIF, decoded whole too: at most MAXIMO_PIXELES_ENTERA.
@@ -45,6 +47,7 @@ struct Imagen_Acotada {
   Fallo fallo = Fallo::No_Imagen;
   int error = 0;
   int pasadas = 0;      // the scans of a JPEG begun before it was refused
+  uint64_t trabajo = 0; // what reading a JPEG was priced at, in picoseconds (Trabajo_JPEG.h)
 
   explicit operator bool() const { return fallo == Fallo::Ninguno; }
   // The picture came out smaller than the file holds it.

@@ -34,16 +34,12 @@ bool Refinamiento(const jpeg_decompress_struct& info) { return info.progressive_
 int Primero(const jpeg_decompress_struct& info) { return info.progressive_mode ? info.Ss : 0; }
 int Ultimo(const jpeg_decompress_struct& info) { return info.progressive_mode ? info.Se : DCTSIZE2 - 1; }
 
-// A scan's blocks, and the visits a Huffman decoder makes of them: an AC refinement scan looks at
-// every coefficient of its band in every block, at about eight times a plain visit's cost.
+// A scan's blocks.
 uint64_t Bloques_Pasada(const jpeg_decompress_struct& info) {
   uint64_t bloques = 0;
   for (int c = 0; c < info.comps_in_scan; ++c)
     bloques += uint64_t(info.cur_comp_info[c]->width_in_blocks) * info.cur_comp_info[c]->height_in_blocks;
   return bloques;
-}
-uint64_t Visitas_Refinamiento(const jpeg_decompress_struct& info) {
-  return Refinamiento(info) && info.Ss != 0 ? 1 + uint64_t(std::max(0, info.Se - info.Ss + 1)) / 8 : 1;
 }
 
 // Where each coefficient's place stands in zigzag order (libjpeg keeps the opposite table).
@@ -115,8 +111,10 @@ uint64_t Decisiones_AC(const Trabajo_JPEG& cuenta, const jpeg_decompress_struct&
 // A first pass of successive approximation (a progressive scan's first look at its coefficients,
 // of their bits from Al up) stores each value shifted up by Al into 16 bits, which drops the bits
 // of a large value that its decisions went over. The decoder then runs with Al at 0 and stores
-// every value whole, for the count, which shifts them as the decoder would have; the places of
-// the band it writes no value to (a nonzero one, always) keep what they held.
+// every value whole, for the count, which shifts them as the decoder would have. The decoder
+// writes only the places where it decodes a value (a nonzero one, always): a place of the band
+// that held a value before (a scan sent again) is cleared first, so that what is there afterwards
+// tells what was written, and given its value back when nothing was.
 bool Primera_Desplazada(const jpeg_decompress_struct& info) {
   return info.progressive_mode && info.Ah == 0 && info.Al != 0;
 }
@@ -124,8 +122,8 @@ bool Primera_Desplazada(const jpeg_decompress_struct& info) {
 JCOEF Desplazado(JCOEF valor, int bit) { return JCOEF(uint16_t(unsigned(uint16_t(valor)) << bit)); }
 
 // Stands in for libjpeg's block decoder of an arithmetic-coded picture: decodes an MCU with it,
-// then counts what that took. (libjpeg hands it no blocks only when told to skip rows, which the
-// reader never does: such a call is not counted.)
+// then counts the decisions that took. (libjpeg hands it no blocks only when told to skip rows,
+// which the reader never does: such a call is not counted.)
 boolean Decodificar_Contando(j_decompress_ptr info, JBLOCKROW* mcu) {
   Trabajo_JPEG& cuenta = Cuenta(info);
   if (!mcu) return cuenta.decodificar_mcu(info, mcu);
@@ -135,57 +133,87 @@ boolean Decodificar_Contando(j_decompress_ptr info, JBLOCKROW* mcu) {
   ++cuenta.mcu;
   const bool dc = Primero(*info) == 0, ac = cuenta.banda != 0;
   const int bit = Primera_Desplazada(*info) ? info->Al : 0;
+  // An AC scan has one block an MCU.
+  uint64_t tenidos = 0;
   JCOEF antes[DCTSIZE2];
   if (bit != 0 && ac) {
-    // An AC scan has one block an MCU.
-    std::copy(mcu[0][0], mcu[0][0] + DCTSIZE2, antes);
-    for (uint64_t m = cuenta.banda; m; m &= m - 1) mcu[0][0][std::countr_zero(m)] = 0;
+    JCOEF* bloque = mcu[0][0];
+    tenidos = No_Nulos(bloque) & cuenta.banda;
+    for (uint64_t m = tenidos; m; m &= m - 1) {
+      const int i = std::countr_zero(m);
+      antes[i] = bloque[i];
+      bloque[i] = 0;
+    }
   }
   info->Al -= bit;
   const boolean hecho = cuenta.decodificar_mcu(info, mcu);
   info->Al += bit;
+  uint64_t decisiones = 0;
   for (int b = 0; b < info->blocks_in_MCU; ++b) {
     JCOEF* bloque = mcu[b][0];
     if (dc && Refinamiento(*info)) {
-      cuenta.trabajo += 1;
+      decisiones += 1;
     } else if (dc) {
       int& anterior = cuenta.dc_anterior[info->MCU_membership[b]];
-      cuenta.trabajo += Decisiones_DC(int16_t(bloque[0] - anterior));
+      decisiones += Decisiones_DC(int16_t(bloque[0] - anterior));
       anterior = bloque[0];
       if (bit != 0) bloque[0] = Desplazado(bloque[0], bit);
     }
     if (!ac) continue;
     const uint64_t escritos = No_Nulos(bloque) & cuenta.banda;
-    cuenta.trabajo += Decisiones_AC(cuenta, *info, bloque, escritos);
+    decisiones += Decisiones_AC(cuenta, *info, bloque, escritos);
     if (bit == 0) continue;
-    for (int i = 0; i < DCTSIZE2; ++i)
-      if (bloque[i] == 0) bloque[i] = antes[i];
+    for (uint64_t m = tenidos & ~escritos; m; m &= m - 1) {
+      const int i = std::countr_zero(m);
+      bloque[i] = antes[i];
+    }
     for (uint64_t m = escritos; m; m &= m - 1) {
       const int i = std::countr_zero(m);
       bloque[i] = Desplazado(bloque[i], bit);
     }
   }
-  if (cuenta.trabajo > MAXIMO_TRABAJO_ARITMETICO) Parar(info, Exceso::Trabajo);
+  cuenta.Sumar(Pieza_JPEG::Decision, decisiones);
+  if (cuenta.trabajo > MAXIMO_TRABAJO_JPEG) Parar(info, Exceso::Trabajo);
   return hecho;
 }
 
-// A scan just begun: counted, with its visits, before any of its blocks is read.
+// The kind of a scan's block visits.
+Pieza_JPEG Visita(const jpeg_decompress_struct& info) {
+  const bool dc = Primero(info) == 0, refino = Refinamiento(info);
+  if (!info.progressive_mode)
+    return info.arith_code ? Pieza_JPEG::Visita_Aritmetica_Secuencial : Pieza_JPEG::Visita_Huffman_Secuencial;
+  if (!info.arith_code)
+    return dc ? (refino ? Pieza_JPEG::Visita_Huffman_DC_Refino : Pieza_JPEG::Visita_Huffman_DC)
+              : (refino ? Pieza_JPEG::Visita_Huffman_AC_Refino : Pieza_JPEG::Visita_Huffman_AC);
+  if (dc) return refino ? Pieza_JPEG::Visita_Aritmetica_DC_Refino : Pieza_JPEG::Visita_Aritmetica_DC;
+  if (refino) return Pieza_JPEG::Visita_Aritmetica_AC_Refino;
+  return info.Al != 0 ? Pieza_JPEG::Visita_Aritmetica_AC_Desplazada : Pieza_JPEG::Visita_Aritmetica_AC;
+}
+
+// A scan just begun: its visits and restart intervals priced before any of its blocks is read.
 void Empezar_Pasada(Trabajo_JPEG& cuenta, jpeg_decompress_struct& info) {
   cuenta.pasada = info.input_scan_number;
   if (cuenta.pasada > MAXIMO_PASADAS_JPEG) Parar(&info, Exceso::Pasadas);
-  if (!info.arith_code) {
-    cuenta.trabajo += Bloques_Pasada(info) * Visitas_Refinamiento(info);
-    if (cuenta.trabajo > MAXIMO_TRABAJO_JPEG) Parar(&info, Exceso::Trabajo);
-    return;
+  const uint64_t bloques = Bloques_Pasada(info);
+  cuenta.Sumar(Visita(info), bloques);
+  // A refinement looks at every place of its band in every block, and goes down from the band's
+  // end to the block's last nonzero place whatever the band.
+  if (info.progressive_mode && Refinamiento(info) && info.Ss != 0)
+    cuenta.Sumar(Pieza_JPEG::Lugar_Refino, bloques * uint64_t(std::max(0, info.Se)));
+  const uint64_t filas = info.comps_in_scan == 1 ? info.cur_comp_info[0]->height_in_blocks : info.MCU_rows_in_scan;
+  cuenta.Sumar(Pieza_JPEG::Fila_Pasada, filas);
+  if (info.restart_interval != 0) {
+    const uint64_t mcus = info.comps_in_scan == 1 ? bloques : uint64_t(info.MCUs_per_row) * info.MCU_rows_in_scan;
+    cuenta.Sumar(Pieza_JPEG::Reinicio, (mcus + info.restart_interval - 1) / info.restart_interval);
   }
+  if (cuenta.trabajo > MAXIMO_TRABAJO_JPEG) Parar(&info, Exceso::Trabajo);
+  if (!info.arith_code) return;
   cuenta.mcu = 0;
   std::fill(std::begin(cuenta.dc_anterior), std::end(cuenta.dc_anterior), 0);
   cuenta.desde = std::max(Primero(info), 1);
   cuenta.banda = 0;
   for (int k = cuenta.desde; k <= std::min(Ultimo(info), DCTSIZE2 - 1); ++k)
     cuenta.banda |= uint64_t{1} << jpeg_natural_order[k];
-  cuenta.trabajo += Bloques_Pasada(info) * Visitas_Refinamiento(info) * DECISIONES_VISITA;
-  if (cuenta.trabajo > MAXIMO_TRABAJO_ARITMETICO) Parar(&info, Exceso::Trabajo);
 }
 
 // libjpeg calls the monitor before each row of blocks it takes in, and before each row it puts
@@ -200,11 +228,75 @@ void Vigilar_Filas(j_common_ptr comun) {
   }
 }
 
+bool Es_Marca_Trama(int codigo) {
+  return codigo >= 0xC0 && codigo <= 0xCF && codigo != 0xC4 && codigo != 0xC8 && codigo != 0xCC;
+}
+
 }  // namespace
 
-void Trabajo_JPEG::Vigilar(jpeg_decompress_struct& info) {
-  // A Huffman-coded picture of one scan works in proportion to its bytes.
-  if (!info.arith_code && !jpeg_has_multiple_scans(&info)) return;
+bool Proceso_Contado(const unsigned char* datos, size_t tam) {
+  if (tam < 2 || datos[0] != 0xFF || datos[1] != 0xD8) return true;
+  size_t p = 2;
+  for (;;) {
+    // libjpeg skips what stands between segments up to a marker, and any fill bytes before its
+    // code; FF 00 is no marker.
+    while (p < tam && datos[p] != 0xFF) ++p;
+    while (p < tam && datos[p] == 0xFF) ++p;
+    if (p >= tam) return true;
+    const int codigo = datos[p++];
+    if (codigo == 0x00 || codigo == 0x01 || codigo == 0xD8 || (codigo >= 0xD0 && codigo <= 0xD7)) continue;
+    if (Es_Marca_Trama(codigo)) return codigo == 0xC0 || codigo == 0xC1 || codigo == 0xC2 || codigo == 0xC9 || codigo == 0xCA;
+    // A scan or the end before any frame is refused by libjpeg itself.
+    if (codigo == 0xDA || codigo == 0xD9 || p + 2 > tam) return true;
+    p += size_t(datos[p]) << 8 | datos[p + 1];
+  }
+}
+
+uint64_t Precio_JPEG(Pieza_JPEG pieza) {
+  // Measured over pictures larger than the processor's caches, where a visit waits for the memory.
+  static constexpr std::array<uint64_t, size_t(Pieza_JPEG::Cuantas)> precios = {
+      10'000,   // Visita_Huffman_Secuencial
+      13'000,   // Visita_Huffman_DC
+      13'000,   // Visita_Huffman_DC_Refino
+      16'000,   // Visita_Huffman_AC
+      16'000,   // Visita_Huffman_AC_Refino
+      24'000,   // Visita_Aritmetica_Secuencial
+      24'000,   // Visita_Aritmetica_DC
+      38'000,   // Visita_Aritmetica_DC_Refino
+      26'000,   // Visita_Aritmetica_AC: the count reads the block the decoder may not have touched
+      26'000,   // Visita_Aritmetica_AC_Desplazada
+      35'000,   // Visita_Aritmetica_AC_Refino
+      400,      // Lugar_Refino
+      150'000,  // Fila_Pasada
+      60'000,   // Reinicio: the decoder's statistics cleared, the marker sought
+      4'200,    // Decision
+      6'000,    // Byte_Coeficientes: zeroed by libjpeg, paged in by the kernel
+      40'000,   // Bloque_Salida
+      1'000,    // Muestra_Salida
+      7'000,    // Pixel_Salida
+      45'000,   // Pixel_Reducido
+  };
+  return precios[size_t(pieza)];
+}
+
+void Trabajo_JPEG::Vigilar(jpeg_decompress_struct& info, int octavos) {
+  info.scale_num = JDIMENSION(octavos);
+  info.scale_denom = 8;
+  jpeg_calc_output_dimensions(&info);
+  uint64_t bloques = 0, muestras = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& comp = info.comp_info[c];
+    const uint64_t suyos = uint64_t(comp.width_in_blocks) * comp.height_in_blocks;
+    bloques += suyos;
+    muestras += suyos * uint64_t(comp.DCT_scaled_size) * uint64_t(comp.DCT_scaled_size);
+  }
+  if (jpeg_has_multiple_scans(&info)) Sumar(Pieza_JPEG::Byte_Coeficientes, bloques * sizeof(JBLOCK));
+  Sumar(Pieza_JPEG::Bloque_Salida, bloques);
+  Sumar(Pieza_JPEG::Muestra_Salida, muestras);
+  const uint64_t pixeles = uint64_t(info.output_width) * info.output_height;
+  Sumar(Pieza_JPEG::Pixel_Salida, pixeles);
+  Sumar(Pieza_JPEG::Pixel_Reducido, pixeles);
   base.progress_monitor = Vigilar_Filas;
   info.progress = &base;
+  if (trabajo > MAXIMO_TRABAJO_JPEG) Parar(&info, Exceso::Trabajo);
 }

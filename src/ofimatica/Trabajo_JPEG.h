@@ -1,30 +1,36 @@
-// The work libjpeg does taking in a JPEG's coded data, counted while it does it, so that a file
-// made to keep a reader busy is stopped once it has cost what no picture needs:
+// What taking in a JPEG costs a reader, priced piece by piece while libjpeg does it, so that a
+// file made to keep a reader busy is stopped once it has cost what the costliest photograph that
+// encoders write costs:
 //
+//   if (!Proceso_Contado(datos, tam)) ...   // a coding the count does not know: not read at all
 //   Trabajo_JPEG trabajo;            // lives as long as the decompression, which may jump past it
 //   jpeg_read_header(&info, TRUE);
-//   trabajo.Vigilar(info);           // before jpeg_start_decompress
-//   ...                              // past a bound, libjpeg's error_exit is called
+//   ...                              // the output's scale and colour chosen
+//   trabajo.Vigilar(info, octavos);  // before jpeg_start_decompress, which then sets its own scale
+//   ...                              // past the bound, libjpeg's error_exit is called
 //   if (trabajo.exceso != Trabajo_JPEG::Exceso::Ninguno) ...
 //
-// How the work is counted depends on the coding, because the two codings cost differently:
-//   - Huffman: a symbol costs at least a bit of the file, so a picture of one scan works in
-//     proportion to its bytes and is not watched. The scans of a multi-scan picture can go over
-//     every block again without a byte (a run of empty blocks is one symbol): each scan is
-//     counted before it is read, by its blocks, an AC refinement scan as 1 + its band / 8 a block
-//     (it looks at every coefficient of its band), against MAXIMO_TRABAJO_JPEG.
-//   - Arithmetic: the adaptive coder makes a long run of likely decisions cost next to nothing in
-//     the file, and it goes on with zeros where the data ends, so neither bytes nor blocks bound
-//     its work. Every scan, of one or many, is counted by the binary decisions the decoder makes
-//     in it, worked out from what each block holds once it is decoded (a zero where a coefficient
-//     might stand, each bit of a magnitude, a sign), with each block's visit besides (an AC
-//     refinement's as a Huffman one), against MAXIMO_TRABAJO_ARITMETICO: at most one MCU's
-//     decisions are made past it. The count stands in for libjpeg's block decoder to see each
-//     MCU as it is decoded; a first pass of successive approximation, which libjpeg would store
-//     shifted into 16 bits and so cut off a large value's magnitude, has it store its values
-//     whole, and shifts them itself as libjpeg does.
-// Either way a picture of more scans than MAXIMO_PASADAS_JPEG is stopped at the one past it.
+// Every piece of the reading has its price (Precio_JPEG), in picoseconds of the processor the
+// prices were measured on, so that a piece whose cost differs in kind is charged for what it
+// costs and not for what another piece costs:
+//   - what the picture's size fixes, charged before anything is decoded: the coefficients a
+//     multi-scan picture holds (libjpeg zeroes them and the kernel pages them in), the blocks
+//     and samples of the inverse DCT at a scale, the pixels put out, and their scaling down to
+//     their place afterwards;
+//   - each scan, charged when it begins, before any of its blocks is read: a visit of each of its
+//     blocks, whose price depends on the coding and the kind of scan (a refinement looks at every
+//     place of its band; a visit of a picture larger than the processor's caches costs the
+//     memory's time, which the prices take), each row of its blocks (a narrow picture has many)
+//     and each restart interval it begins;
+//   - arithmetic coding's decisions, counted after each MCU from what its blocks hold (the
+//     adaptive coder makes a run of likely decisions cost next to nothing in the file, and it
+//     goes on with zeros where the data ends, so neither bytes nor blocks bound them): at most
+//     one MCU's decisions are made past the bound. Huffman coding needs no such count: a symbol
+//     costs at least a bit of the file, and past the data's end libjpeg decodes nothing more.
+// The count's own work is in the prices of the visits it makes. Either way a picture of more
+// scans than MAXIMO_PASADAS_JPEG is stopped at the one past it.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,18 +40,48 @@
 // The most scans a JPEG may have: the limit libjpeg-turbo's own tools offer for this and its
 // fuzzers use; no encoder writes more than a few hundred.
 constexpr int MAXIMO_PASADAS_JPEG = 500;
-// The block visits libjpeg may make while it takes in a Huffman-coded multi-scan picture's scans:
-// about a second. Real encoders' scripts visit a block 5 to 10 times: the largest progressive
-// picture taken (32 Mi pixels in four components, CMYK at full resolution) needs about a third.
-constexpr uint64_t MAXIMO_TRABAJO_JPEG = uint64_t{128} << 20;
-// The decisions an arithmetic decoder may make over a picture's scans, a block's visit counted as
-// DECISIONES_VISITA: about a second where they cost least (a run of likely ones), two where each
-// refines a coefficient or reads the file. A progressive photograph coded arithmetically as large
-// as a logo file may be (10 MB) takes about two thirds of it, the largest progressive picture
-// taken, flat, about a fifth.
-constexpr uint64_t MAXIMO_TRABAJO_ARITMETICO = uint64_t{320} << 20;
-// What taking a block into a scan costs an arithmetic decoder besides its decisions, in decisions.
-constexpr uint64_t DECISIONES_VISITA = 2;
+
+// The pieces of the work, each priced apart.
+enum class Pieza_JPEG {
+  // A block taken into a scan, by coding and kind: a sequential scan (all of a block's
+  // coefficients at once), a progressive scan's first look at the DC or the AC coefficients or its
+  // refinement of them. An arithmetic first look at AC values stored some bits up is visited by
+  // the count too (Desplazada).
+  Visita_Huffman_Secuencial,
+  Visita_Huffman_DC,
+  Visita_Huffman_DC_Refino,
+  Visita_Huffman_AC,
+  Visita_Huffman_AC_Refino,
+  Visita_Aritmetica_Secuencial,
+  Visita_Aritmetica_DC,
+  Visita_Aritmetica_DC_Refino,
+  Visita_Aritmetica_AC,
+  Visita_Aritmetica_AC_Desplazada,
+  Visita_Aritmetica_AC_Refino,
+  Lugar_Refino,       // a place of a refinement's band, in each block it visits
+  Fila_Pasada,        // a row of a scan's blocks (MCUs): fetched, set out, the monitor called
+  Reinicio,           // a restart interval begun
+  Decision,           // an arithmetic decoder's binary decision
+  Byte_Coeficientes,  // a byte of the coefficients a multi-scan picture holds
+  Bloque_Salida,      // a block put out through the inverse DCT
+  Muestra_Salida,     // a sample that inverse DCT gives at the chosen scale
+  Pixel_Salida,       // a pixel put out: upsampling, colour conversion, the picture's row
+  Pixel_Reducido,     // a pixel of the decoded picture scaled down to its place afterwards
+  Cuantas
+};
+
+// The price of each piece, in picoseconds.
+uint64_t Precio_JPEG(Pieza_JPEG pieza);
+
+// What a reading may cost, in picoseconds: as much as the costliest photograph that encoders write
+// at the largest size taken (32 megapixels at full colour resolution, coded arithmetically with
+// the deepest script of successive approximation), and a little more.
+constexpr uint64_t MAXIMO_TRABAJO_JPEG = uint64_t{4'150'000'000'000};
+
+// Whether the JPEG's frame is of a process the count knows: baseline, extended or progressive
+// DCT, with either coding. Another (lossless, hierarchical) is not read at all, whatever the
+// installed libjpeg may decode. The markers are walked up to the frame's as libjpeg walks them.
+bool Proceso_Contado(const unsigned char* datos, size_t tam);
 
 struct Trabajo_JPEG {
   // libjpeg's view of this count, first so that libjpeg hands it back to the monitor and to the
@@ -54,14 +90,22 @@ struct Trabajo_JPEG {
 
   enum class Exceso { Ninguno, Pasadas, Trabajo };
 
-  // Watches the decompression of `info` from here on: after jpeg_read_header, before
-  // jpeg_start_decompress. Past a bound it sets `exceso` and ends the decompression through
-  // info.err->error_exit, which must not return (it jumps back to the decoder's caller).
-  void Vigilar(jpeg_decompress_struct& info);
+  // Watches the decompression of `info` from here on: after jpeg_read_header and the choice of the
+  // output's colour, before jpeg_start_decompress. What the picture's size fixes is priced as
+  // decoded at `octavos` eighths and then scaled down (the scale is left so: the caller sets its
+  // own). Past a bound it sets `exceso` and ends the decompression through info.err->error_exit,
+  // which must not return (it jumps back to the decoder's caller).
+  void Vigilar(jpeg_decompress_struct& info, int octavos);
 
   Exceso exceso = Exceso::Ninguno;
-  int pasada = 0;         // the scans begun
-  uint64_t trabajo = 0;   // block visits (Huffman) or decisions (arithmetic) so far
+  int pasada = 0;        // the scans begun
+  uint64_t trabajo = 0;  // picoseconds, as priced, so far
+  std::array<uint64_t, size_t(Pieza_JPEG::Cuantas)> piezas{};  // how many of each piece
+
+  void Sumar(Pieza_JPEG pieza, uint64_t cuantas) {
+    piezas[size_t(pieza)] += cuantas;
+    trabajo += cuantas * Precio_JPEG(pieza);
+  }
 
   boolean (*decodificar_mcu)(j_decompress_ptr, JBLOCKROW*) = nullptr;  // libjpeg's own
   unsigned mcu = 0;            // MCUs of the scan decoded, for its restart intervals

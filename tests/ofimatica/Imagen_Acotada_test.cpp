@@ -11,6 +11,7 @@
 #include <limits>
 #include <time.h>
 
+#include "Barrido_JPEG.h"
 #include "Carpeta_Prueba.h"
 #include "Coste_Lectura.h"
 #include "Error_Lanzado.h"
@@ -205,22 +206,33 @@ TEST(Imagen_Acotada, CadaFormaDeGuardarlaSaleDelDerechoYEnSusColores) {
   }
 }
 
-// A picture whose coded data would keep a decoder busy is refused, for what it would cost, in a
-// moment of the processor's time, however large it says it is and however it is coded: scans sent
-// again and again (past the count no encoder reaches, or, over a large picture, past the work any
-// encoder's script asks for), or arithmetically coded data whose decisions cost next to nothing in
-// the file. A picture as large as is taken, coded either way, is read in as little.
+// A picture whose coded data would keep a decoder busy is refused, for what it would cost, in no
+// more of the processor's time than the costliest photograph that encoders write takes to be
+// read, however large it says it is and however it is coded: scans sent again and again (past the
+// count no encoder reaches, or, over a large picture, past the work any encoder's script asks
+// for), arithmetically coded data whose decisions cost next to nothing in the file, a visit of a
+// large picture's blocks that costs the memory's time, a restart before every block, pixels put
+// out for a picture of extreme proportions. That photograph is taken, and so is every picture as
+// large as is taken, coded either way.
 TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
   const auto cpu = [] {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
   };
+  // The yardstick: what the photograph of the deepest script of successive approximation costs
+  // on this machine, now.
+  const std::string& foto = JPEG_Foto_Guion_Profundo(6912, 4608, 90);
+  const double antes_foto = cpu();
+  const Imagen_Acotada leida_foto = Decodificar_Imagen_Acotada(foto, QSize(64, 64));
+  const double patron = cpu() - antes_foto;
+  ASSERT_TRUE(leida_foto) << int(leida_foto.fallo);
   const struct {
     const char* caso;
     std::string bytes;
     Fallo fallo;
     int minimo, maximo;  // the scans begun when it is refused
+    QSize lugar = QSize(64, 64);
   } casos[] = {
       {"1000 x 750, its last scan sent 10,000 times more",
        JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), Fallo::Demasiadas_Pasadas,
@@ -234,8 +246,25 @@ TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
        JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), Fallo::Demasiado_Trabajo, 3, 32},
       {"2 KB baseline coded arithmetically claiming 16384 x 16384, large coefficients past its data",
        JPEG_Magnitudes_Sin_Datos(16384), Fallo::Demasiado_Trabajo, 1, 1},
-      {"2 MB progressive coded arithmetically, large coefficients stored 13 bits up",
-       JPEG_Magnitudes_Desplazadas(4096), Fallo::Demasiado_Trabajo, 2, 2},
+      {"4 MB progressive coded arithmetically, large coefficients stored 13 bits up",
+       JPEG_Magnitudes_Desplazadas(5792), Fallo::Demasiado_Trabajo, 2, 2},
+      // Each kind of scan priced by what it costs: a refinement of the DC coefficients, whose visit
+      // of a large picture's blocks costs the memory's time; a first pass whose values the count
+      // stores whole and shifts itself; a restart before every block; a picture of extreme
+      // proportions decoded wide enough to cover its place both ways.
+      {"1 KB coded arithmetically, 5792 x 5792 in colour, 68 DC refinements without data",
+       JPEG_Forma({Clase_Pasada::DC_Refino, true, false, 0, 3, Datos_Pasada::Ninguno, 5792, 5792}, size_t{10} << 20, 69),
+       Fallo::Demasiado_Trabajo, 2, 69},
+      {"5 KB coded arithmetically, grey 5792 x 5792, its AC first pass 13 bits up sent 499 times without data",
+       JPEG_Forma({Clase_Pasada::AC_Primera, true, true, 0, 1, Datos_Pasada::Ninguno, 5792, 5792}, size_t{10} << 20,
+                  MAXIMO_PASADAS_JPEG),
+       Fallo::Demasiado_Trabajo, 2, MAXIMO_PASADAS_JPEG},
+      {"coded arithmetically, 5792 x 5792 in four components, a restart before every MCU, DC refinements without data",
+       JPEG_Forma({Clase_Pasada::DC_Refino, true, false, 1, 4, Datos_Pasada::Ninguno, 5792, 5792}, size_t{10} << 20,
+                  MAXIMO_PASADAS_JPEG),
+       Fallo::Demasiado_Trabajo, 2, MAXIMO_PASADAS_JPEG},
+      {"a few hundred bytes coded arithmetically claiming 64,512 x 511 in four components, read for a page",
+       JPEG_Proporcion_Extrema(64512, 511), Fallo::Ninguno, 0, 0, QSize(1900, 1330)},
       {"a baseline colour gradient of 16384 x 16384 coded arithmetically", JPEG_Prueba(16384, 16384, false, true),
        Fallo::Ninguno, 0, 0},
       {"a photograph of 12 megapixels at 4:4:4 coded arithmetically, progressive",
@@ -244,9 +273,10 @@ TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     const double antes = cpu();
-    const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, QSize(64, 64));
-    // About a second at most on a laptop; several times that, so a busy machine never fails it.
-    EXPECT_LT(cpu() - antes, 5.0);
+    const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, c.lugar);
+    // About the photograph's time at most; twice that, so that a machine busy with other work
+    // while one of them is read never fails it.
+    EXPECT_LT(cpu() - antes, 2 * patron + 0.25);
     EXPECT_EQ(leida.fallo, c.fallo);
     if (c.fallo == Fallo::Ninguno) continue;
     EXPECT_GE(leida.pasadas, c.minimo);
@@ -254,24 +284,45 @@ TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
   }
 }
 
-// The picture libjpeg itself makes of a JPEG, whole and in RGB.
-QImage Decodificada_Por_Libjpeg(const std::string& jpeg) {
-  jpeg_decompress_struct info;
-  jpeg_error_mgr errores;
-  info.err = jpeg_std_error(&errores);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  QImage imagen(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW fila = imagen.scanLine(int(info.output_scanline));
-    jpeg_read_scanlines(&info, &fila, 1);
+// A JPEG of a process whose work the count does not know (lossless, hierarchical) is not read at
+// all, whatever the installed libjpeg would decode; the processes it knows are read, found behind
+// whatever libjpeg skips before a frame.
+TEST(Imagen_Acotada, UnaCodificacionQueLaCuentaNoConoceNoSeLee) {
+  const std::string base = JPEG_Prueba(16, 16);
+  const size_t trama = base.find("\xFF\xC0");
+  ASSERT_NE(trama, std::string::npos);
+  const auto con_trama = [&](uint8_t marca, const std::string& antes = "") {
+    std::string jpeg = base;
+    jpeg[trama + 1] = char(marca);
+    return jpeg.insert(trama, antes);
+  };
+  const struct {
+    const char* caso;
+    std::string bytes;
+    bool contado;
+  } casos[] = {
+      {"baseline", base, true},
+      {"extended, Huffman", con_trama(0xC1), true},
+      {"progressive, Huffman", con_trama(0xC2), true},
+      {"extended, arithmetic", con_trama(0xC9), true},
+      {"progressive, arithmetic", con_trama(0xCA), true},
+      {"lossless, Huffman", con_trama(0xC3), false},
+      {"lossless, arithmetic", con_trama(0xCB), false},
+      {"hierarchical, differential", con_trama(0xC5), false},
+      {"hierarchical, differential lossless, arithmetic", con_trama(0xCF), false},
+      {"lossless behind stray bytes and fill bytes", con_trama(0xC3, std::string("\x12\x00\xFF\x00\xFF\xFF", 6)),
+       false},
+      {"baseline behind stray bytes and fill bytes", con_trama(0xC0, std::string("\x12\x00\xFF\x00\xFF\xFF", 6)),
+       true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(Proceso_Contado(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()), c.contado);
+    if (!c.contado) {
+      EXPECT_EQ(Decodificar_Imagen_Acotada(c.bytes, QSize(64, 64)).fallo, Fallo::No_Imagen);
+    }
   }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return imagen;
+  EXPECT_TRUE(Decodificar_Imagen_Acotada(casos[std::size(casos) - 1].bytes, QSize(64, 64)));
 }
 
 // Counting the decoder's work while it decodes changes nothing of the picture it makes, whatever
@@ -292,7 +343,7 @@ TEST(Imagen_Acotada, ContarElTrabajoNoCambiaLaImagen) {
     SCOPED_TRACE(c.caso);
     const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, QSize(4000, 4000));
     ASSERT_TRUE(leida);
-    const QImage esperada = Decodificada_Por_Libjpeg(c.bytes);
+    const QImage esperada = JPEG_Por_Libjpeg(c.bytes);
     ASSERT_EQ(leida.imagen.size(), esperada.size());
     ASSERT_EQ(leida.imagen.format(), esperada.format());
     for (int y = 0; y < esperada.height(); ++y)

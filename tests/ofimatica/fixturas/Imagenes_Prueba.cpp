@@ -44,10 +44,6 @@ std::string Trozo_PNG(const std::string& tipo, const std::string& datos) {
 
 }  // namespace
 
-namespace {
-
-// A JPEG of `ancho` x `alto` written by libjpeg into memory: `escribir` sets up what differs from
-// the defaults and hands the compressor what it compresses.
 std::string JPEG_En_Memoria(int ancho, int alto, int componentes, J_COLOR_SPACE espacio,
                             const std::function<void(jpeg_compress_struct&)>& escribir) {
   unsigned char* buffer = nullptr;
@@ -69,6 +65,29 @@ std::string JPEG_En_Memoria(int ancho, int alto, int componentes, J_COLOR_SPACE 
   std::free(buffer);
   return bytes;
 }
+
+QImage JPEG_Por_Libjpeg(const std::string& jpeg, int octavos) {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errores;
+  info.err = jpeg_std_error(&errores);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  info.scale_num = unsigned(octavos);
+  info.scale_denom = 8;
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  QImage imagen(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW fila = imagen.scanLine(int(info.output_scanline));
+    jpeg_read_scanlines(&info, &fila, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return imagen;
+}
+
+namespace {
 
 // A JPEG written by libjpeg at quality 75: `ajustar` sets what differs from the defaults before
 // compressing, and `fila` gives each row's samples.

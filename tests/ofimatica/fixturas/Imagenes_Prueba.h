@@ -2,11 +2,23 @@
 // JPEGs of any size written by libjpeg, and files whose header claims a size their bytes do not
 // hold (a JPEG frame header rewritten, a BMP or a PNG header alone).
 #pragma once
+#include <QImage>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+// A JPEG of `ancho` x `alto` in `componentes` components of `espacio`, written by libjpeg into
+// memory: `escribir` sets up what differs from the defaults and hands the compressor what it
+// compresses.
+std::string JPEG_En_Memoria(int ancho, int alto, int componentes, J_COLOR_SPACE espacio,
+                            const std::function<void(jpeg_compress_struct&)>& escribir);
+// The picture libjpeg itself gives of a JPEG, reduced by libjpeg to `octavos` eighths, in RGB.
+QImage JPEG_Por_Libjpeg(const std::string& jpeg, int octavos = 8);
 
 // A JPEG of `ancho` x `alto` pixels, a colour gradient, baseline or progressive, coded with Huffman
 // tables or arithmetically, written row by row (a 40-megapixel picture costs a row of memory). The same picture is made once a run.
