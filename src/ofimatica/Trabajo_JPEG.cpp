@@ -172,7 +172,7 @@ boolean Decodificar_Contando(j_decompress_ptr info, JBLOCKROW* mcu) {
       bloque[i] = Desplazado(bloque[i], bit);
     }
   }
-  cuenta.Sumar(Pieza_JPEG::Decision, decisiones);
+  cuenta.Sumar(Refinamiento(*info) ? Pieza_JPEG::Decision_Refino : Pieza_JPEG::Decision, decisiones);
   if (cuenta.trabajo > MAXIMO_TRABAJO_JPEG) Parar(info, Exceso::Trabajo);
   return hecho;
 }
@@ -267,9 +267,10 @@ uint64_t Precio_JPEG(Pieza_JPEG pieza) {
       26'000,   // Visita_Aritmetica_AC_Desplazada
       35'000,   // Visita_Aritmetica_AC_Refino
       400,      // Lugar_Refino
-      150'000,  // Fila_Pasada
+      300'000,  // Fila_Pasada
       60'000,   // Reinicio: the decoder's statistics cleared, the marker sought
-      4'200,    // Decision
+      5'500,    // Decision: each bit of a magnitude, each zero before a value
+      4'200,    // Decision_Refino
       6'000,    // Byte_Coeficientes: zeroed by libjpeg, paged in by the kernel
       40'000,   // Bloque_Salida
       1'000,    // Muestra_Salida

@@ -61,7 +61,8 @@ enum class Pieza_JPEG {
   Lugar_Refino,       // a place of a refinement's band, in each block it visits
   Fila_Pasada,        // a row of a scan's blocks (MCUs): fetched, set out, the monitor called
   Reinicio,           // a restart interval begun
-  Decision,           // an arithmetic decoder's binary decision
+  Decision,           // an arithmetic decoder's binary decision in a sequential scan or a first look
+  Decision_Refino,    // one in a refinement, where most go by a coefficient already known
   Byte_Coeficientes,  // a byte of the coefficients a multi-scan picture holds
   Bloque_Salida,      // a block put out through the inverse DCT
   Muestra_Salida,     // a sample that inverse DCT gives at the chosen scale
