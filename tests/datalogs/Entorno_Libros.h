@@ -67,4 +67,21 @@ class Prueba_Libros : public Prueba_DataLogs {
   std::optional<Excel::Parametros_Instalados> excel_;
 };
 
+// The same with no company logo, and our own verdict pictures: a workbook's only pictures are
+// the verdicts'.
+class Prueba_Libros_Sin_Logo : public Prueba_Libros {
+ protected:
+  void SetUp() override {
+    Prueba_Libros::SetUp();
+    Imagenes_Veredicto();
+    Sin_Logo = 1;
+    Fichero_Logo.clear();
+  }
+  void TearDown() override {
+    Sin_Logo = 0;
+    Fichero_Logo.clear();
+    Prueba_Libros::TearDown();
+  }
+};
+
 }  // namespace prueba_datalogs

@@ -21,19 +21,8 @@ using namespace prueba_datalogs;
 
 namespace {
 
-class Prueba_Libro : public Prueba_Libros {
+class Prueba_Libro : public Prueba_Libros_Sin_Logo {
  protected:
-  void SetUp() override {
-    Prueba_Libros::SetUp();
-    Imagenes_Veredicto();
-    Sin_Logo = 1;
-    Fichero_Logo.clear();
-  }
-  void TearDown() override {
-    Sin_Logo = 0;
-    Fichero_Logo.clear();
-    Prueba_Libros::TearDown();
-  }
   void Empresa(const std::string& uno, const std::string& dos, const std::string& tres) {
     Configuracion("[Limites]\r\nindice_perfil=2\r\n[ConfigPersonal]\r\nDatosEmpresa1=" + uno + "\r\nDatosEmpresa2=" + dos +
                   "\r\nDatosEmpresa3=" + tres + "\r\n");

@@ -83,18 +83,8 @@ Marcas Marcas_Bajo_Titulos(const Tabla& filas) {
   return m;
 }
 
-class Marcas_Tilt : public Prueba_Libros {
+class Marcas_Tilt : public Prueba_Libros_Sin_Logo {
  protected:
-  void SetUp() override {
-    Prueba_Libros::SetUp();
-    Imagenes_Veredicto();
-    Sin_Logo = 1;
-    Fichero_Logo.clear();
-  }
-  void TearDown() override {
-    Sin_Logo = 0;
-    Prueba_Libros::TearDown();
-  }
 
   // Only the logs given (0 north, 1 south) and their outlets marked for the reports.
   void Marcar_Solo(const std::vector<int>& logs) {
