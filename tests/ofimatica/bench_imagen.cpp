@@ -17,11 +17,11 @@
 // 10 MB over the largest square picture taken; the same coded arithmetically without data over
 // pictures of extreme proportions; and a few hundred bytes claiming extreme proportions.
 //
-// Targets: no reading above 1.25 times the yardstick's time (a reading past it is read twice more
-// and judged by the median of three); a picture users have that is taken under 1 s (a progressive,
-// multi-scan or arithmetic one under 2 s, the photographs of the deep script excepted); each peak
-// under 100 MB above the process at rest besides what a progressive picture's coefficients take.
-// Exits 1 when a target is missed.
+// Targets: no reading above 1.25 times the yardstick's time (a reading past it is read three times
+// more beside the yardstick, and judged by the median ratio); a picture users have that is taken
+// under 1 s (a progressive, multi-scan or arithmetic one under 2 s, the photographs of the deep
+// script excepted); each peak under 100 MB above the process at rest besides what a progressive
+// picture's coefficients take. Exits 1 when a target is missed.
 //
 //   build/quelto-bench-imagen              every row, the sweep included (about half an hour)
 //   build/quelto-bench-imagen FILTER       only the rows whose name holds FILTER (the yardstick
@@ -214,21 +214,24 @@ int main(int argc, char** argv) {
       for (const Forma_JPEG& f : formas)
         if (f.Nombre() == c.nombre) c.bytes = JPEG_Forma(f, size_t{10} << 20, MAXIMO_PASADAS_JPEG);
     for (size_t l = 0; l < (c.todos_lugares ? std::size(LUGARES) : 1); ++l) {
-      Medida m = Medir(c.bytes, LUGARES[l].tam);
-      // Identical work varies by a quarter between readings on a shared machine: a reading past
-      // the target is read twice more, and judged by the median of the three.
-      bool otra_vez = m.segundos / referencia(l) > 1.25;
+      const Medida m = Medir(c.bytes, LUGARES[l].tam);
+      double razon = m.segundos / referencia(l);
+      // Identical work varies by a quarter here from one minute to the next, the yardstick's
+      // included: a reading past the target is read three times, each beside a reading of the
+      // yardstick, and judged by the median of the three ratios.
+      const bool otra_vez = razon > 1.25;
       if (otra_vez) {
-        double t[3] = {m.segundos, Medir(c.bytes, LUGARES[l].tam).segundos, Medir(c.bytes, LUGARES[l].tam).segundos};
-        std::sort(std::begin(t), std::end(t));
-        m.segundos = t[1];
+        const std::string& foto = JPEG_Foto_Guion_Profundo(6912, 4608, 90);
+        double r[3];
+        for (double& ri : r) ri = Medir(c.bytes, LUGARES[l].tam).segundos / Medir(foto, LUGARES[l].tam).segundos;
+        std::sort(std::begin(r), std::end(r));
+        razon = r[1];
       }
-      const double razon = m.segundos / referencia(l);
       const bool bien = m.fallo >= 0 && razon <= 1.25 && (m.fallo != 0 || c.segundos == 0 || m.segundos < c.segundos) &&
                         m.megas < 100.0 + c.coeficientes;
       std::printf("%-56s %9zu B %-24s %7.3f s  x%5.2f  priced %4.2f %7.1f MB  %s%s%s\n", c.nombre.c_str(), c.bytes.size(),
                   LUGARES[l].nombre, m.segundos, razon, m.precio, m.megas, Veredicto(m.fallo),
-                  otra_vez ? " (median of 3)" : "", bien ? "" : "  MISSED");
+                  otra_vez ? " (beside it: median of 3)" : "", bien ? "" : "  MISSED");
       std::fflush(stdout);
       if (!bien) resultado = 1;
     }
