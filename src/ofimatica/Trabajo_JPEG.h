@@ -30,7 +30,6 @@
 // The count's own work is in the prices of the visits it makes. Either way a picture of more
 // scans than MAXIMO_PASADAS_JPEG is stopped at the one past it.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -101,12 +100,8 @@ struct Trabajo_JPEG {
   Exceso exceso = Exceso::Ninguno;
   int pasada = 0;        // the scans begun
   uint64_t trabajo = 0;  // picoseconds, as priced, so far
-  std::array<uint64_t, size_t(Pieza_JPEG::Cuantas)> piezas{};  // how many of each piece
 
-  void Sumar(Pieza_JPEG pieza, uint64_t cuantas) {
-    piezas[size_t(pieza)] += cuantas;
-    trabajo += cuantas * Precio_JPEG(pieza);
-  }
+  void Sumar(Pieza_JPEG pieza, uint64_t cuantas) { trabajo += cuantas * Precio_JPEG(pieza); }
 
   boolean (*decodificar_mcu)(j_decompress_ptr, JBLOCKROW*) = nullptr;  // libjpeg's own
   unsigned mcu = 0;            // MCUs of the scan decoded, for its restart intervals
