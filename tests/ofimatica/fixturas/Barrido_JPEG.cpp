@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <tuple>
 // jpeglib.h needs size_t and FILE declared before it.
@@ -17,85 +16,10 @@ namespace {
 // The deepest successive approximation each kind of scan may state: libjpeg decodes bits up to 13.
 constexpr int AL_MAXIMO = 13;
 
-struct Segmento {
-  size_t inicio, fin;  // the bytes, its marker included
-};
-
-// A JPEG cut into what comes before its first scan, and its scans: each scan's unit is the
-// segments since the data of the scan before (tables sent for it) and its own header and data;
-// `cabecera` is where its header segment starts, and `datos` where its coded data does.
-struct Partes_JPEG {
-  size_t cabeza = 0;  // where the first scan's unit starts
-  struct Unidad {
-    size_t inicio, cabecera, datos, fin;
-  };
-  std::vector<Unidad> pasadas;
-};
-
-Partes_JPEG Partir(const std::string& jpeg) {
-  Partes_JPEG partes;
-  size_t p = 2, unidad = 2;
-  bool primera = true;
-  const auto byte = [&](size_t i) { return uint8_t(jpeg[i]); };
-  while (p + 4 <= jpeg.size() && byte(p) == 0xFF && byte(p + 1) != 0xD9) {
-    const uint8_t codigo = byte(p + 1);
-    const size_t largo = size_t(byte(p + 2)) << 8 | byte(p + 3);
-    // Tables before the first scan belong to the picture's head, not to the scan.
-    if (primera && codigo != 0xDA) unidad = p + 2 + largo;
-    if (codigo != 0xDA) {
-      p += 2 + largo;
-      continue;
-    }
-    if (primera) partes.cabeza = unidad;
-    primera = false;
-    const size_t cabecera = p;
-    p += 2 + largo;
-    const size_t datos = p;
-    // Coded data runs to the next marker that is no stuffed byte (FF 00) nor a restart (FF D0-D7).
-    while (p + 1 < jpeg.size() && !(byte(p) == 0xFF && byte(p + 1) != 0 && (byte(p + 1) < 0xD0 || byte(p + 1) > 0xD7)))
-      ++p;
-    partes.pasadas.push_back({unidad, cabecera, datos, p});
-    unidad = p;
-  }
-  return partes;
-}
-
 // The scan header at `cabecera` with its bits set to `ah` and `al`: the last byte of the segment.
 void Poner_Bits(std::string& jpeg, size_t cabecera, int ah, int al) {
   const size_t largo = size_t(uint8_t(jpeg[cabecera + 2])) << 8 | uint8_t(jpeg[cabecera + 3]);
   jpeg[cabecera + 2 + largo - 1] = char(ah << 4 | al);
-}
-
-// A JPEG written by libjpeg from the DCT coefficients `bloque` gives (component, block column,
-// block row, the 64 in natural order), in `componentes` components at full resolution, with the
-// scans of `script` and a restart every `reinicio` MCUs.
-std::string Desde_Coeficientes(int ancho, int alto, int componentes, bool aritmetico, int reinicio,
-                               const std::vector<jpeg_scan_info>& script,
-                               const std::function<void(int, JDIMENSION, JDIMENSION, JCOEF*)>& bloque) {
-  const J_COLOR_SPACE espacio = componentes == 1 ? JCS_GRAYSCALE : componentes == 3 ? JCS_YCbCr : JCS_CMYK;
-  // libjpeg writes the coefficients when the compression finishes: their arrays live until then.
-  std::vector<jvirt_barray_ptr> coeficientes(static_cast<size_t>(componentes));
-  return JPEG_En_Memoria(ancho, alto, componentes, espacio, [&](jpeg_compress_struct& info) {
-    for (int c = 0; c < info.num_components; ++c) {
-      info.comp_info[c].h_samp_factor = 1;
-      info.comp_info[c].v_samp_factor = 1;
-    }
-    info.arith_code = aritmetico ? TRUE : FALSE;
-    info.restart_interval = unsigned(reinicio);
-    info.scan_info = script.data();
-    info.num_scans = int(script.size());
-    const JDIMENSION columnas = JDIMENSION(ancho + 7) / 8, filas = JDIMENSION(alto + 7) / 8;
-    for (auto& c : coeficientes)
-      c = (*info.mem->request_virt_barray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE, columnas, filas,
-                                           1);
-    jpeg_write_coefficients(&info, coeficientes.data());
-    for (int c = 0; c < componentes; ++c)
-      for (JDIMENSION y = 0; y < filas; ++y) {
-        JBLOCKARRAY fila = (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info),
-                                                          coeficientes[size_t(c)], y, 1, TRUE);
-        for (JDIMENSION x = 0; x < columnas; ++x) bloque(c, x, y, fila[0][x]);
-      }
-  });
 }
 
 jpeg_scan_info Pasada(std::initializer_list<int> componentes, int ss, int se, int ah, int al) {
@@ -156,7 +80,7 @@ std::string JPEG_Forma(const Forma_JPEG& f, size_t maximo_bytes, int maximo_pasa
   const bool refino = f.clase == Clase_Pasada::DC_Refino || f.clase == Clase_Pasada::AC_Refino;
   // Large values within what each coding takes: Huffman codes an AC value of 10 bits at most.
   const int ac = f.aritmetico ? 16383 : 1023;
-  const std::string jpeg = Desde_Coeficientes(
+  const std::string jpeg = JPEG_Desde_Coeficientes(
       f.ancho, f.alto, n, f.aritmetico, f.reinicio, script, [&](int, JDIMENSION x, JDIMENSION y, JCOEF* b) {
         const int signo = (x + y) % 2 ? -1 : 1;
         switch (f.datos) {
@@ -168,7 +92,7 @@ std::string JPEG_Forma(const Forma_JPEG& f, size_t maximo_bytes, int maximo_pasa
           case Datos_Pasada::Ultimo: b[DCTSIZE2 - 1] = JCOEF(refino ? 3 : 1); break;
         }
       });
-  const Partes_JPEG partes = Partir(jpeg);
+  const Partes_JPEG partes = Partir_JPEG(jpeg);
   std::string salida = jpeg.substr(0, partes.pasadas[grupo].inicio);
   if (salida.size() + 2 > maximo_bytes) {
     salida.resize(maximo_bytes - 2);

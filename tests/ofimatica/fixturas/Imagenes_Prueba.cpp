@@ -161,24 +161,37 @@ const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo, bool 
   return i->second;
 }
 
-std::string JPEG_Pasadas_Repetidas(const std::string& jpeg, int veces, bool sin_datos) {
-  // Segments up to the first scan, then scans: a scan's header segment and its coded data, up to
-  // the next marker that is no stuffed byte (FF 00) nor a restart (FF D0 to FF D7).
-  size_t p = 2, ultima = 0, cabecera = 0;
-  while (p + 4 <= jpeg.size() && uint8_t(jpeg[p]) == 0xFF && uint8_t(jpeg[p + 1]) != 0xD9) {
-    const bool scan = uint8_t(jpeg[p + 1]) == 0xDA;
-    const size_t inicio = p;
-    p += 2 + (size_t(uint8_t(jpeg[p + 2])) << 8 | uint8_t(jpeg[p + 3]));
-    if (!scan) continue;
-    cabecera = p - inicio;
-    while (p + 1 < jpeg.size() && !(uint8_t(jpeg[p]) == 0xFF && uint8_t(jpeg[p + 1]) != 0 &&
-                                    (uint8_t(jpeg[p + 1]) < 0xD0 || uint8_t(jpeg[p + 1]) > 0xD7)))
+Partes_JPEG Partir_JPEG(const std::string& jpeg) {
+  Partes_JPEG partes;
+  size_t p = 2, unidad = 2;
+  bool primera = true;
+  const auto byte = [&](size_t i) { return uint8_t(jpeg[i]); };
+  while (p + 4 <= jpeg.size() && byte(p) == 0xFF && byte(p + 1) != 0xD9) {
+    const uint8_t codigo = byte(p + 1);
+    const size_t largo = size_t(byte(p + 2)) << 8 | byte(p + 3);
+    // Tables before the first scan belong to the picture's head, not to the scan.
+    if (primera && codigo != 0xDA) unidad = p + 2 + largo;
+    if (codigo != 0xDA) {
+      p += 2 + largo;
+      continue;
+    }
+    primera = false;
+    const size_t cabecera = p;
+    p += 2 + largo;
+    const size_t datos = p;
+    while (p + 1 < jpeg.size() && !(byte(p) == 0xFF && byte(p + 1) != 0 && (byte(p + 1) < 0xD0 || byte(p + 1) > 0xD7)))
       ++p;
-    ultima = inicio;
+    partes.pasadas.push_back({unidad, cabecera, datos, p});
+    unidad = p;
   }
-  const std::string pasada = jpeg.substr(ultima, sin_datos ? cabecera : p - ultima);
-  std::string repetido = jpeg.substr(0, p);
-  repetido.reserve(p + pasada.size() * size_t(veces) + 2);
+  return partes;
+}
+
+std::string JPEG_Pasadas_Repetidas(const std::string& jpeg, int veces, bool sin_datos) {
+  const Partes_JPEG::Unidad ultima = Partir_JPEG(jpeg).pasadas.back();
+  const std::string pasada = jpeg.substr(ultima.cabecera, (sin_datos ? ultima.datos : ultima.fin) - ultima.cabecera);
+  std::string repetido = jpeg.substr(0, ultima.fin);
+  repetido.reserve(ultima.fin + pasada.size() * size_t(veces) + 2);
   for (int k = 0; k < veces; ++k) repetido += pasada;
   return repetido + "\xFF\xD9";
 }
@@ -212,29 +225,44 @@ const std::string& JPEG_Aritmetico(int ancho, int alto, Muestreo muestreo, bool 
   return i->second;
 }
 
-std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
-                              const std::function<void(int16_t* bloque)>& bloque) {
-  // The scans are written when the compression finishes: the script and the coefficients live
-  // until then.
-  std::vector<jpeg_scan_info> script;
-  for (const Pasada_Gris& p : pasadas) script.push_back({1, {0}, p.desde, p.hasta, p.bit_alto, p.bit_bajo});
-  jvirt_barray_ptr coeficientes = nullptr;
-  return JPEG_En_Memoria(ancho, alto, 1, JCS_GRAYSCALE, [&](jpeg_compress_struct& info) {
+std::string JPEG_Desde_Coeficientes(int ancho, int alto, int componentes, bool aritmetico, int reinicio,
+                                    const std::vector<jpeg_scan_info>& script,
+                                    const std::function<void(int, JDIMENSION, JDIMENSION, JCOEF*)>& bloque) {
+  const J_COLOR_SPACE espacio = componentes == 1 ? JCS_GRAYSCALE : componentes == 3 ? JCS_YCbCr : JCS_CMYK;
+  // libjpeg writes the coefficients when the compression finishes: the script and their arrays
+  // live until then.
+  std::vector<jvirt_barray_ptr> coeficientes(static_cast<size_t>(componentes));
+  return JPEG_En_Memoria(ancho, alto, componentes, espacio, [&](jpeg_compress_struct& info) {
+    for (int c = 0; c < info.num_components; ++c) {
+      info.comp_info[c].h_samp_factor = 1;
+      info.comp_info[c].v_samp_factor = 1;
+    }
     info.arith_code = aritmetico ? TRUE : FALSE;
+    info.restart_interval = unsigned(reinicio);
     if (!script.empty()) {
       info.scan_info = script.data();
       info.num_scans = int(script.size());
     }
     const JDIMENSION columnas = JDIMENSION(ancho + 7) / 8, filas = JDIMENSION(alto + 7) / 8;
-    coeficientes = (*info.mem->request_virt_barray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE,
-                                                    columnas, filas, 1);
-    jpeg_write_coefficients(&info, &coeficientes);
-    for (JDIMENSION y = 0; y < filas; ++y) {
-      JBLOCKARRAY fila =
-          (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info), coeficientes, y, 1, TRUE);
-      for (JDIMENSION x = 0; x < columnas; ++x) bloque(fila[0][x]);
-    }
+    for (auto& c : coeficientes)
+      c = (*info.mem->request_virt_barray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE, columnas, filas,
+                                           1);
+    jpeg_write_coefficients(&info, coeficientes.data());
+    for (int c = 0; c < componentes; ++c)
+      for (JDIMENSION y = 0; y < filas; ++y) {
+        JBLOCKARRAY fila = (*info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&info),
+                                                          coeficientes[size_t(c)], y, 1, TRUE);
+        for (JDIMENSION x = 0; x < columnas; ++x) bloque(c, x, y, fila[0][x]);
+      }
   });
+}
+
+std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
+                              const std::function<void(int16_t* bloque)>& bloque) {
+  std::vector<jpeg_scan_info> script;
+  for (const Pasada_Gris& p : pasadas) script.push_back({1, {0}, p.desde, p.hasta, p.bit_alto, p.bit_bajo});
+  return JPEG_Desde_Coeficientes(ancho, alto, 1, aritmetico, 0, script,
+                                 [&](int, JDIMENSION, JDIMENSION, JCOEF* b) { bloque(b); });
 }
 
 const std::string& JPEG_Tres_Pasadas(int lado) {

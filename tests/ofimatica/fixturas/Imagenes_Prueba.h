@@ -66,6 +66,26 @@ struct Pasada_Gris {
 // pictures no camera takes, whose coefficients make a decoder work as a file made for it does.
 std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
                               const std::function<void(int16_t* bloque)>& bloque);
+// A JPEG written by libjpeg from the DCT coefficients `bloque` gives (component, block column,
+// block row, the 64 in natural order), in `componentes` components at full resolution (1 grey,
+// 3 YCbCr, 4 CMYK), with the scans of `script` (a baseline picture when empty) and a restart
+// every `reinicio` MCUs (0: none).
+std::string JPEG_Desde_Coeficientes(int ancho, int alto, int componentes, bool aritmetico, int reinicio,
+                                    const std::vector<jpeg_scan_info>& script,
+                                    const std::function<void(int, JDIMENSION, JDIMENSION, JCOEF*)>& bloque);
+
+// A JPEG cut into its scans: each scan's unit runs from the end of the scan before (the tables
+// sent for it; for the first scan, from the end of the picture's own tables) through its header
+// segment (`cabecera`) and its coded data (`datos`) to the next marker that is no stuffed byte nor
+// a restart (`fin`).
+struct Partes_JPEG {
+  struct Unidad {
+    size_t inicio, cabecera, datos, fin;
+  };
+  std::vector<Unidad> pasadas;
+};
+Partes_JPEG Partir_JPEG(const std::string& jpeg);
+
 // A 24-bit BMP of `ancho` x `alto` stored top-down (a negative height in its header), red in its
 // top half and blue in its bottom half.
 std::string BMP_Arriba_Abajo(int ancho, int alto);
