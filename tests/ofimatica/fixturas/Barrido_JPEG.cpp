@@ -149,9 +149,9 @@ std::string JPEG_Proporcion_Extrema(int ancho, int alto) {
   return jpeg;
 }
 
-const std::string& JPEG_Foto_Guion_Profundo(int ancho, int alto, int calidad, bool aritmetico) {
-  static std::map<std::tuple<int, int, int, bool>, std::string> hechas;
-  auto [i, nueva] = hechas.try_emplace({ancho, alto, calidad, aritmetico});
+const std::string& JPEG_Foto_Guion_Profundo(int ancho, int alto, int calidad) {
+  static std::map<std::tuple<int, int, int>, std::string> hechas;
+  auto [i, nueva] = hechas.try_emplace({ancho, alto, calidad});
   if (!nueva) return i->second;
   std::vector<jpeg_scan_info> script = {Pasada({0, 1, 2}, 0, 0, 0, 0)};
   for (int c = 0; c < 3; ++c) script.push_back(Pasada({c}, 1, 63, 0, 10));
@@ -166,8 +166,7 @@ const std::string& JPEG_Foto_Guion_Profundo(int ancho, int alto, int calidad, bo
       info.comp_info[c].h_samp_factor = 1;
       info.comp_info[c].v_samp_factor = 1;
     }
-    info.arith_code = aritmetico ? TRUE : FALSE;
-    info.optimize_coding = aritmetico ? FALSE : TRUE;
+    info.arith_code = TRUE;
     info.scan_info = script.data();
     info.num_scans = int(script.size());
     jpeg_start_compress(&info, TRUE);

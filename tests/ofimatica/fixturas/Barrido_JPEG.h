@@ -46,5 +46,5 @@ std::string JPEG_Proporcion_Extrema(int ancho, int alto);
 // A photograph-like picture of `ancho` x `alto` coded as an encoder's tool writes it with the
 // deepest script of successive approximation it allows, at full colour resolution: the DC scan,
 // each component's AC at Al 10, then each component's AC refinement for every bit from 10 down to
-// 1 (34 scans). `aritmetico` codes it arithmetically. The same picture is made once a run.
-const std::string& JPEG_Foto_Guion_Profundo(int ancho, int alto, int calidad, bool aritmetico = true);
+// 1 (34 scans), coded arithmetically. The same picture is made once a run.
+const std::string& JPEG_Foto_Guion_Profundo(int ancho, int alto, int calidad);
