@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ struct Caso {
   double segundos;      // the target when it is taken (0: only the ratio)
   double coeficientes;  // MB a progressive picture holds while it is read
   bool todos_lugares;   // read at every place, or only the dialog's
+  std::optional<Forma_JPEG> forma = {};  // a shape of the sweep, made only when it is read
 };
 
 }  // namespace
@@ -195,24 +197,16 @@ int main(int argc, char** argv) {
                      JPEG_Proporcion_Extrema(ancho, alto), 0, double(ancho) * alto * 4 * 2 / 1e6, true});
   const auto coeficientes = [](const Forma_JPEG& f) { return double(f.ancho) * f.alto * f.componentes * 2 / 1e6; };
   for (const Forma_JPEG& f : Formas_Barrido(lado, lado))
-    casos.push_back({f.Nombre(), {}, 0, coeficientes(f), false});
+    casos.push_back({f.Nombre(), {}, 0, coeficientes(f), false, f});
   for (const auto& [ancho, alto] : {std::pair{65472, 512}, std::pair{512, 65472}})
     for (const Forma_JPEG& f : Formas_Barrido(ancho, alto))
       if (f.datos == Datos_Pasada::Ninguno && f.componentes != 3 && f.aritmetico)
-        casos.push_back({f.Nombre(), {}, 0, coeficientes(f), true});
+        casos.push_back({f.Nombre(), {}, 0, coeficientes(f), true, f});
 
-  const std::vector<Forma_JPEG> formas = [&] {
-    std::vector<Forma_JPEG> todas = Formas_Barrido(lado, lado);
-    for (const auto& [ancho, alto] : {std::pair{65472, 512}, std::pair{512, 65472}})
-      for (const Forma_JPEG& f : Formas_Barrido(ancho, alto)) todas.push_back(f);
-    return todas;
-  }();
   int hechas = 0;
   for (Caso& c : casos) {
     if (c.nombre.find(filtro) == std::string::npos) continue;
-    if (c.bytes.empty())
-      for (const Forma_JPEG& f : formas)
-        if (f.Nombre() == c.nombre) c.bytes = JPEG_Forma(f, size_t{10} << 20, MAXIMO_PASADAS_JPEG);
+    if (c.forma) c.bytes = JPEG_Forma(*c.forma, size_t{10} << 20, MAXIMO_PASADAS_JPEG);
     for (size_t l = 0; l < (c.todos_lugares ? std::size(LUGARES) : 1); ++l) {
       const Medida m = Medir(c.bytes, LUGARES[l].tam);
       double razon = m.segundos / referencia(l);
