@@ -94,6 +94,11 @@ Marcas Marcas_Bajo_Titulos(const Tabla& filas) {
 
 class Marcas_Tilt : public Prueba_Libros_Sin_Logo {
  protected:
+  // The two logs in a window of their own, as a new start of the program would open the file.
+  TVentana_DataLogs* Abrir_Logs_Tilt() {
+    for (QMdiSubWindow* s : Area.subWindowList()) delete s;
+    return Abrir({Segmento_Tilt(Logs_Tilt[0]), Segmento_Tilt(Logs_Tilt[1])});
+  }
 
   // Only the logs given (0 north, 1 south) and their outlets marked for the reports.
   void Marcar_Solo(const std::vector<int>& logs) {
@@ -142,8 +147,6 @@ class Marcas_Tilt : public Prueba_Libros_Sin_Logo {
 };
 
 TEST_F(Marcas_Tilt, CadaInformeNombraLosPilotosDeSuPropioTilt) {
-  const std::vector<Segmento_Log_Prueba> segmentos = {Segmento_Tilt(Logs_Tilt[0]), Segmento_Tilt(Logs_Tilt[1])};
-
   // Each place that lists parameters, reporting the logs given; gives the marks it listed.
   struct Lugar {
     const char* nombre;
@@ -238,9 +241,7 @@ TEST_F(Marcas_Tilt, CadaInformeNombraLosPilotosDeSuPropioTilt) {
     SCOPED_TRACE(lugar.nombre);
     for (const auto& sesion : sesiones) {
       SCOPED_TRACE(sesion.nombre);
-      // Each session in a window of its own, as a new start of the program would open the file.
-      for (QMdiSubWindow* s : Area.subWindowList()) delete s;
-      ASSERT_NE(Abrir(segmentos), nullptr);
+      ASSERT_NE(Abrir_Logs_Tilt(), nullptr);
       for (const Paso& paso : sesion.pasos) {
         if (paso.ver) {
           Ver_Tilt(paso.logs[0], 1);
@@ -258,7 +259,6 @@ TEST_F(Marcas_Tilt, CadaInformeNombraLosPilotosDeSuPropioTilt) {
 }
 
 TEST_F(Marcas_Tilt, UnClicEnElTiltMuestraSuPropioPilotoTrasUnInforme) {
-  const std::vector<Segmento_Log_Prueba> segmentos = {Segmento_Tilt(Logs_Tilt[0]), Segmento_Tilt(Logs_Tilt[1])};
   // The box over the chart: frequency caption and text, level caption and text.
   using Caja = std::array<std::string, 4>;
   const struct {
@@ -316,8 +316,7 @@ TEST_F(Marcas_Tilt, UnClicEnElTiltMuestraSuPropioPilotoTrasUnInforme) {
     SCOPED_TRACE(informe.nombre);
     for (const auto& caso : casos) {
       SCOPED_TRACE(caso.nombre);
-      for (QMdiSubWindow* s : Area.subWindowList()) delete s;
-      ASSERT_NE(Abrir(segmentos), nullptr);
+      ASSERT_NE(Abrir_Logs_Tilt(), nullptr);
       V->Generar_imagen->trigger();
       Ver_Tilt(caso.log, caso.toma);
       EXPECT_EQ(pulsar(), std::pair(caso.columna, caso.flecha));
