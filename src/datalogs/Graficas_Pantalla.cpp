@@ -168,8 +168,9 @@ void Modelo_Pantalla::Grafica_Tilt() {
   const int d = Division_Escala(P[2]);
   const double o = Offset_Unidad();
   const std::string unidad = Nombre_Unidad();
+  Pilotos = {D.Frecuencia_Puntos, D.Nivel_Puntos, D.Tipo_Puntos, D.Nombre_Puntos};
   // Levels as stored, in tenths of dBuV.
-  auto nivel = [&](int k) { return D.Nivel_Puntos[k]; };
+  auto nivel = [&](int k) { return Pilotos.Nivel[k]; };
 
   g["Label_MaxMin"].Visible = true;
   g["Label_Auto"].Visible = false;
@@ -212,7 +213,7 @@ void Modelo_Pantalla::Grafica_Tilt() {
   for (int k = 0; k < K; ++k) {
     Elemento& c = g[N("C", k)];
     Elemento& f = g[N("F", k)];
-    f.Caption = D.Nombre_Puntos[k];
+    f.Caption = Pilotos.Nombre[k];
     const int h = (nivel(k) - B * 10) * 240 / (60 * d);
     c.Height = h;
     c.Top = E::Base - h;
@@ -226,7 +227,7 @@ void Modelo_Pantalla::Grafica_Tilt() {
       flecha.Visible = true;
     }
     c.Visible = f.Visible = true;
-    const int clase = D.Tipo_Puntos[k];
+    const int clase = Pilotos.Tipo[k];
     if (clase == 2) {
       c.Width = 20;
     } else if (clase == 0 || clase == 1) {
@@ -244,26 +245,26 @@ void Modelo_Pantalla::Grafica_Tilt() {
   // Pilot 0 is selected.
   Marcador_Sobre(g["C0"]);
   g["C0"].Borde = Blanco;
-  g["Label_frec"].Caption = Formatear_Real(D.Frecuencia_Puntos[0] * 0.001, 3) + " MHz";
+  g["Label_frec"].Caption = Formatear_Real(Pilotos.Frecuencia[0] * 0.001, 3) + " MHz";
   g["att"].Caption = Formatear_Real(nivel(0) * 0.1 - o, 1) + " " + unidad;
-  if (D.Tipo_Puntos[0] == 0 || D.Tipo_Puntos[0] == 1)
+  if (Pilotos.Tipo[0] == 0 || Pilotos.Tipo[0] == 1)
     g["Nombre_att"].Caption = Textos_DataLogs.Texto_Nivel;
-  else if (D.Tipo_Puntos[0] == 2)
+  else if (Pilotos.Tipo[0] == 2)
     g["Nombre_att"].Caption = Textos_DataLogs.Texto_Potencia;
 
   // Deviation from the straight line through the first and last pilots, in single precision.
   // Pilots of one frequency give no line: every column is then green.
-  const bool con_pendiente = K > 0 && D.Frecuencia_Puntos[K - 1] != D.Frecuencia_Puntos[0];
+  const bool con_pendiente = K > 0 && Pilotos.Frecuencia[K - 1] != Pilotos.Frecuencia[0];
   if (K > 0) {
-    const float f0 = static_cast<float>(D.Frecuencia_Puntos[0]);
+    const float f0 = static_cast<float>(Pilotos.Frecuencia[0]);
     const float l0 = static_cast<float>(nivel(0) * 0.1);
-    const float fL = static_cast<float>(D.Frecuencia_Puntos[K - 1]);
+    const float fL = static_cast<float>(Pilotos.Frecuencia[K - 1]);
     const float lL = static_cast<float>(nivel(K - 1) * 0.1);
     const float s = con_pendiente ? (lL - l0) / (fL - f0) : 0.0f;
     for (int k = 0; k < K; ++k) {
       uint32_t color = Verde;
       if (con_pendiente) {
-        const float esperado = (static_cast<float>(D.Frecuencia_Puntos[k]) - f0) * s + l0;
+        const float esperado = (static_cast<float>(Pilotos.Frecuencia[k]) - f0) * s + l0;
         const int desvio = std::abs(static_cast<int>(esperado - static_cast<float>(nivel(k) * 0.1)));
         color = desvio <= 3 ? Verde : desvio <= 6 ? Amarillo : Rojo;
       }
@@ -310,13 +311,13 @@ void Modelo_Pantalla::Textos_Seleccion(int p) {
   Panel_Pantalla& g = Panel_Imagen_AtenuacionRF;
   const std::string& etiqueta = g[N("F", p)].Caption;
   if (g["Label_Valor"].Visible) {  // a tilt chart
-    if (D.Tipo_Puntos[p] == 0 || D.Tipo_Puntos[p] == 1)
+    if (Pilotos.Tipo[p] == 0 || Pilotos.Tipo[p] == 1)
       g["Nombre_att"].Caption = Textos_DataLogs.Texto_Nivel;
-    else if (D.Tipo_Puntos[p] == 2)
+    else if (Pilotos.Tipo[p] == 2)
       g["Nombre_att"].Caption = Textos_DataLogs.Texto_Potencia;
-    g["Label_frec"].Caption = Formatear_Real(D.Frecuencia_Puntos[p] * 0.001, 3) + " MHz";
+    g["Label_frec"].Caption = Formatear_Real(Pilotos.Frecuencia[p] * 0.001, 3) + " MHz";
     g["Nombre_frec"].Caption = Textos_DataLogs.Texto_Frec + "(CH" + etiqueta + ")";
-    g["att"].Caption = Formatear_Real(D.Nivel_Puntos[p] * 0.1 - Offset_Unidad(), 1) + " " + Nombre_Unidad();
+    g["att"].Caption = Formatear_Real(Pilotos.Nivel[p] * 0.1 - Offset_Unidad(), 1) + " " + Nombre_Unidad();
   } else {
     g["Nombre_frec"].Caption = Textos_DataLogs.Texto_Frec;
     g["Label_frec"].Caption = etiqueta + ".000 MHz";

@@ -175,4 +175,13 @@ class Modelo_Pantalla {
   void Marcador_Sobre(const Elemento& e);
 
   TDecodificador_DataLogs& D;
+  // The pilots of the tilt as its chart drew them, for the clicks: the decoder's points are those
+  // of the tilt it decoded last, and every export or print decodes each tilt again.
+  struct Pilotos_Grafica {
+    std::array<int32_t, 10> Frecuencia{};  // kHz
+    std::array<int32_t, 10> Nivel{};       // level words as stored
+    std::array<int32_t, 10> Tipo{};
+    std::array<std::string, 10> Nombre;
+  };
+  Pilotos_Grafica Pilotos;
 };

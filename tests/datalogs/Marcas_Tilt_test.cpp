@@ -3,8 +3,10 @@
 // and file, the printed report and the measurement view. Two logs whose tilt channels have other
 // pilots (and other pilots at each of their outlets), reported one after the other in both
 // orders, together, and after the other log's measurement was shown: each names the pilots of
-// its own measurement, whatever the window decoded before.
+// its own measurement, whatever the window decoded before. And the other way round: the tilt chart
+// shown before a report still shows its own pilot at a click, whatever the report decoded.
 #include <QUrl>
+#include <QtTest/QTest>
 
 #include "Lectura_SpreadsheetML.h"
 #include "Libro_Ficheros.h"
@@ -21,14 +23,21 @@ using Tabla = std::vector<std::vector<std::string>>;
 // The marks a report lists, in its order, each as "MARCA A=CH 25".
 using Marcas = std::vector<std::string>;
 
-// A log of two outlets, each measuring an FM channel and then a tilt channel of five pilots.
+// A log of two outlets, each measuring an FM channel and then a tilt channel of five pilots, all
+// of one kind, at the log's own frequencies and levels; the second outlet's levels are 0.5 dB
+// higher. The third pilot lies below the chart's scale.
 struct Log_Tilt {
   std::string nombre;
   std::array<std::array<std::string, 5>, 2> pilotos;  // per outlet
+  uint8_t clase;
+  std::array<uint32_t, 5> khz;
+  std::array<uint16_t, 5> niveles;  // tenths of dBuV, at the first outlet
 };
 const Log_Tilt Logs_Tilt[] = {
-    {"NORTE", {{{"21", "25", "29", "33", "37"}, {"22", "26", "30", "34", "38"}}}},
-    {"SUR", {{{"E5", "E7", "E9", "E11", "S21"}, {"E6", "E8", "E10", "E12", "S22"}}}},
+    {"NORTE", {{{"21", "25", "29", "33", "37"}, {"22", "26", "30", "34", "38"}}}, 2,
+     {474000, 506000, 538000, 570000, 602000}, {700, 745, 150, 720, 760}},
+    {"SUR", {{{"E5", "E7", "E9", "E11", "S21"}, {"E6", "E8", "E10", "E12", "S22"}}}, 0,
+     {175250, 189250, 203250, 217250, 303250}, {655, 690, 80, 671, 702}},
 };
 // Five points, automatic reference, mark A on pilot 1 and mark B on pilot 3.
 constexpr std::array<uint8_t, 10> Config_Tilt{5, 0x80, 0, 1, 3};
@@ -41,7 +50,7 @@ Segmento_Log_Prueba Segmento_Tilt(const Log_Tilt& log) {
     std::vector<uint16_t> tilt;
     for (size_t k = 0; k < log.pilotos[t].size(); ++k) {
       const std::vector<uint16_t> p =
-          Piloto_Tilt(log.pilotos[t][k], 2, uint32_t(474000 + 96000 * k), uint16_t(700 + 10 * k));
+          Piloto_Tilt(log.pilotos[t][k], log.clase, log.khz[k], uint16_t(log.niveles[k] + 5 * t));
       tilt.insert(tilt.end(), p.begin(), p.end());
     }
     tilt.resize(Palabras_Canal_Fichero(26, canales[1].indicadores, false), 0);
@@ -85,6 +94,11 @@ Marcas Marcas_Bajo_Titulos(const Tabla& filas) {
 
 class Marcas_Tilt : public Prueba_Libros_Sin_Logo {
  protected:
+  // The two logs in a window of their own, as a new start of the program would open the file.
+  TVentana_DataLogs* Abrir_Logs_Tilt() {
+    for (QMdiSubWindow* s : Area.subWindowList()) delete s;
+    return Abrir({Segmento_Tilt(Logs_Tilt[0]), Segmento_Tilt(Logs_Tilt[1])});
+  }
 
   // Only the logs given (0 north, 1 south) and their outlets marked for the reports.
   void Marcar_Solo(const std::vector<int>& logs) {
@@ -133,8 +147,6 @@ class Marcas_Tilt : public Prueba_Libros_Sin_Logo {
 };
 
 TEST_F(Marcas_Tilt, CadaInformeNombraLosPilotosDeSuPropioTilt) {
-  const std::vector<Segmento_Log_Prueba> segmentos = {Segmento_Tilt(Logs_Tilt[0]), Segmento_Tilt(Logs_Tilt[1])};
-
   // Each place that lists parameters, reporting the logs given; gives the marks it listed.
   struct Lugar {
     const char* nombre;
@@ -229,9 +241,7 @@ TEST_F(Marcas_Tilt, CadaInformeNombraLosPilotosDeSuPropioTilt) {
     SCOPED_TRACE(lugar.nombre);
     for (const auto& sesion : sesiones) {
       SCOPED_TRACE(sesion.nombre);
-      // Each session in a window of its own, as a new start of the program would open the file.
-      for (QMdiSubWindow* s : Area.subWindowList()) delete s;
-      ASSERT_NE(Abrir(segmentos), nullptr);
+      ASSERT_NE(Abrir_Logs_Tilt(), nullptr);
       for (const Paso& paso : sesion.pasos) {
         if (paso.ver) {
           Ver_Tilt(paso.logs[0], 1);
@@ -244,6 +254,75 @@ TEST_F(Marcas_Tilt, CadaInformeNombraLosPilotosDeSuPropioTilt) {
         }
         EXPECT_EQ(lugar.informe(paso.logs), esperadas);
       }
+    }
+  }
+}
+
+TEST_F(Marcas_Tilt, UnClicEnElTiltMuestraSuPropioPilotoTrasUnInforme) {
+  // The box over the chart: frequency caption and text, level caption and text.
+  using Caja = std::array<std::string, 4>;
+  const struct {
+    const char* nombre;
+    int log, toma;          // the tilt shown
+    std::vector<int> logs;  // the logs reported after it, whose tilts the report decodes
+    Caja columna, flecha;   // the box after a click on column 3, and on the arrow of pilot 2
+  } casos[] = {
+      {"north's tilt, then both logs", 0, 0, {0, 1},
+       {"Freq.(CH33)", "570.000 MHz", "Power", "72.0 dBuV"},
+       {"Freq.(CH29)", "538.000 MHz", "Power", "15.0 dBuV"}},
+      {"south's second outlet, then north", 1, 1, {0},
+       {"Freq.(CHE12)", "217.250 MHz", "Level", "67.6 dBuV"},
+       {"Freq.(CHE10)", "203.250 MHz", "Level", "8.5 dBuV"}},
+  };
+  const struct {
+    const char* nombre;
+    std::function<void()> informe;
+  } informes[] = {
+      {"complete workbook",
+       [this] {
+         V->Estilo_Informe = 1;
+         V->ExportarExcelExecute();
+       }},
+      {"per-outlet SpreadsheetML file",
+       [this] {
+         Guion.Responder_Fichero(Carpeta + "tomas.xml");
+         V->ExportarAustraliaCSVExecute();
+       }},
+      {"printed report",
+       [this] {
+         Lienzo_Grabado lienzo;
+         EXPECT_TRUE(V->Imprimir_En(lienzo));
+       }},
+  };
+
+  // Clicks column 3 of the chart, then the arrow of pilot 2; gives the box after each.
+  auto pulsar = [this] {
+    auto* lienzo = Control<QWidget>("Lienzo_Panel_Imagen_AtenuacionRF");
+    const Panel_Pantalla& g = dynamic_cast<TPantalla_DataLogs&>(*V->Pantalla).Modelo.Panel_Imagen_AtenuacionRF;
+    auto caja = [&g] {
+      return Caja{g["Nombre_frec"].Caption, g["Label_frec"].Caption, g["Nombre_att"].Caption, g["att"].Caption};
+    };
+    const Elemento& c = g["C3"];
+    QTest::mouseClick(lienzo, Qt::LeftButton, {}, QPoint(c.Left + 5, c.Top + c.Height - 5));
+    const Caja columna = caja();
+    const Elemento& f = g["Flecha2"];
+    EXPECT_TRUE(f.Visible);
+    QTest::mouseClick(lienzo, Qt::LeftButton, {}, QPoint(f.Left + 5, f.Top + 5));
+    return std::pair{columna, caja()};
+  };
+
+  Area.show();
+  for (const auto& informe : informes) {
+    SCOPED_TRACE(informe.nombre);
+    for (const auto& caso : casos) {
+      SCOPED_TRACE(caso.nombre);
+      ASSERT_NE(Abrir_Logs_Tilt(), nullptr);
+      V->Generar_imagen->trigger();
+      Ver_Tilt(caso.log, caso.toma);
+      EXPECT_EQ(pulsar(), std::pair(caso.columna, caso.flecha));
+      Marcar_Solo(caso.logs);
+      informe.informe();
+      EXPECT_EQ(pulsar(), std::pair(caso.columna, caso.flecha));
     }
   }
 }
