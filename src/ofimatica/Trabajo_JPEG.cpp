@@ -121,12 +121,41 @@ bool Primera_Desplazada(const jpeg_decompress_struct& info) {
 
 JCOEF Desplazado(JCOEF valor, int bit) { return JCOEF(uint16_t(unsigned(uint16_t(valor)) << bit)); }
 
-// Stands in for libjpeg's block decoder of an arithmetic-coded picture: decodes an MCU with it,
-// then counts the decisions that took. (libjpeg hands it no blocks only when told to skip rows,
-// which the reader never does: such a call is not counted.)
+// The Huffman symbols a block of the scan can take: one at each place of its band.
+uint64_t Simbolos_Bloque(const jpeg_decompress_struct& info) {
+  return uint64_t(std::max(0, Ultimo(info) - Primero(info) + 1));
+}
+
+// A restart marker read: the Huffman decoder takes the data after it again (libjpeg clears its
+// out-of-data state) unless the marker reader was left against another marker.
+boolean Reiniciar_Contando(j_decompress_ptr info) {
+  Trabajo_JPEG& cuenta = Cuenta(info);
+  const boolean hecho = cuenta.leer_reinicio(info);
+  if (hecho && info->unread_marker == 0) cuenta.reanudada = true;
+  return hecho;
+}
+
+// A Huffman MCU: decoded by libjpeg, then charged for the symbols of its blocks when its data ran
+// out in it (libjpeg decodes the rest of it from zero bits); an MCU after that one in the same
+// interval is left as it is, and costs only its visit.
+boolean Decodificar_Huffman(Trabajo_JPEG& cuenta, j_decompress_ptr info, JBLOCKROW* mcu) {
+  const bool sin_datos = info->entropy->insufficient_data;
+  cuenta.reanudada = false;
+  const boolean hecho = cuenta.decodificar_mcu(info, mcu);
+  if (info->entropy->insufficient_data && (!sin_datos || cuenta.reanudada)) {
+    cuenta.Sumar(Pieza_JPEG::Simbolo_Relleno, uint64_t(info->blocks_in_MCU) * Simbolos_Bloque(*info));
+    if (cuenta.trabajo > MAXIMO_TRABAJO_JPEG) Parar(info, Exceso::Trabajo);
+  }
+  return hecho;
+}
+
+// Stands in for libjpeg's block decoder: decodes an MCU with it, then counts what that took:
+// arithmetic coding's decisions, or Huffman symbols decoded past the data. (libjpeg hands it no
+// blocks only when told to skip rows, which the reader never does: such a call is not counted.)
 boolean Decodificar_Contando(j_decompress_ptr info, JBLOCKROW* mcu) {
   Trabajo_JPEG& cuenta = Cuenta(info);
   if (!mcu) return cuenta.decodificar_mcu(info, mcu);
+  if (!info->arith_code) return Decodificar_Huffman(cuenta, info, mcu);
   // The decoder's DC prediction starts again at each restart interval.
   if (info->restart_interval != 0 && cuenta.mcu % info->restart_interval == 0)
     std::fill(std::begin(cuenta.dc_anterior), std::end(cuenta.dc_anterior), 0);
@@ -222,7 +251,7 @@ void Vigilar_Filas(j_common_ptr comun) {
   auto& info = *reinterpret_cast<j_decompress_ptr>(comun);
   Trabajo_JPEG& cuenta = Cuenta(&info);
   if (info.input_scan_number != cuenta.pasada) Empezar_Pasada(cuenta, info);
-  if (info.arith_code && info.entropy->decode_mcu != Decodificar_Contando) {
+  if (info.entropy->decode_mcu != Decodificar_Contando) {
     cuenta.decodificar_mcu = info.entropy->decode_mcu;
     info.entropy->decode_mcu = Decodificar_Contando;
   }
@@ -271,6 +300,7 @@ uint64_t Precio_JPEG(Pieza_JPEG pieza) {
       60'000,   // Reinicio: the decoder's statistics cleared, the marker sought
       5'500,    // Decision: each bit of a magnitude, each zero before a value
       4'200,    // Decision_Refino
+      20'000,   // Simbolo_Relleno: a code of 16 bits looked up bit by bit, 15 bits more after it
       6'000,    // Byte_Coeficientes: zeroed by libjpeg, paged in by the kernel
       40'000,   // Bloque_Salida
       1'000,    // Muestra_Salida
@@ -299,5 +329,7 @@ void Trabajo_JPEG::Vigilar(jpeg_decompress_struct& info, int octavos) {
   Sumar(Pieza_JPEG::Pixel_Reducido, pixeles);
   base.progress_monitor = Vigilar_Filas;
   info.progress = &base;
+  leer_reinicio = info.marker->read_restart_marker;
+  info.marker->read_restart_marker = Reiniciar_Contando;
   if (trabajo > MAXIMO_TRABAJO_JPEG) Parar(&info, Exceso::Trabajo);
 }

@@ -25,8 +25,14 @@
 //   - arithmetic coding's decisions, counted after each MCU from what its blocks hold (the
 //     adaptive coder makes a run of likely decisions cost next to nothing in the file, and it
 //     goes on with zeros where the data ends, so neither bytes nor blocks bound them): at most
-//     one MCU's decisions are made past the bound. Huffman coding needs no such count: a symbol
-//     costs at least a bit of the file, and past the data's end libjpeg decodes nothing more.
+//     one MCU's decisions are made past the bound;
+//   - Huffman coding's symbols decoded where the data has run out: within the data a symbol
+//     costs at least a bit of the file, but at the end of a restart interval's data libjpeg
+//     decodes the rest of the MCU from zero bits, and starts again after the next restart
+//     marker, so a scan of nothing but restart markers is decoded whole from zeros, through
+//     whatever code all zeros are in the tables. An MCU that ran out is charged after it, as if
+//     each of its blocks took a symbol of the longest code at every place of its band. A real
+//     photograph runs out at most once, where it is cut.
 // The count's own work is in the prices of the visits it makes. Either way a picture of more
 // scans than MAXIMO_PASADAS_JPEG is stopped at the one past it.
 #pragma once
@@ -62,6 +68,7 @@ enum class Pieza_JPEG {
   Reinicio,           // a restart interval begun
   Decision,           // an arithmetic decoder's binary decision in a sequential scan or a first look
   Decision_Refino,    // one in a refinement, where most go by a coefficient already known
+  Simbolo_Relleno,    // a Huffman symbol decoded from the zero bits past a restart interval's data
   Byte_Coeficientes,  // a byte of the coefficients a multi-scan picture holds
   Bloque_Salida,      // a block put out through the inverse DCT
   Muestra_Salida,     // a sample that inverse DCT gives at the chosen scale
@@ -73,10 +80,12 @@ enum class Pieza_JPEG {
 // The price of each piece, in picoseconds.
 uint64_t Precio_JPEG(Pieza_JPEG pieza);
 
-// What a reading may cost, in picoseconds: as much as the costliest photograph that encoders write
-// at the largest size taken (32 megapixels at full colour resolution, coded arithmetically with
-// the deepest script of successive approximation), and a little more.
-constexpr uint64_t MAXIMO_TRABAJO_JPEG = uint64_t{4'150'000'000'000};
+// What a reading may cost, in picoseconds: as much as the costliest photograph that the encoders'
+// tools write within the logo's size limit, and a margin for contents beyond those tried. Found by
+// a sweep of their settings (the picture benchmark's): that photograph is of the largest square
+// taken, at full colour resolution, coded arithmetically with the deepest script of successive
+// approximation of both the DC and the AC coefficients, at the highest quality within the limit.
+constexpr uint64_t MAXIMO_TRABAJO_JPEG = uint64_t{5'200'000'000'000};
 
 // Whether the JPEG's frame is of a process the count knows: baseline, extended or progressive
 // DCT, with either coding. Another (lossless, hierarchical) is not read at all, whatever the
@@ -104,6 +113,8 @@ struct Trabajo_JPEG {
   void Sumar(Pieza_JPEG pieza, uint64_t cuantas) { trabajo += cuantas * Precio_JPEG(pieza); }
 
   boolean (*decodificar_mcu)(j_decompress_ptr, JBLOCKROW*) = nullptr;  // libjpeg's own
+  boolean (*leer_reinicio)(j_decompress_ptr) = nullptr;                // libjpeg's own
+  bool reanudada = false;      // a restart marker let the Huffman decoder take data again
   unsigned mcu = 0;            // MCUs of the scan decoded, for its restart intervals
   int dc_anterior[MAX_COMPS_IN_SCAN] = {};  // each component's DC, as the decoder predicts it
   uint64_t banda = 0;          // the scan's AC band, as a bit for each coefficient's place

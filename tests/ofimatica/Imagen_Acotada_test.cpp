@@ -11,6 +11,7 @@
 #include <limits>
 #include <time.h>
 
+#include "Barrido_Fotos.h"
 #include "Barrido_JPEG.h"
 #include "Carpeta_Prueba.h"
 #include "Coste_Lectura.h"
@@ -208,79 +209,126 @@ TEST(Imagen_Acotada, CadaFormaDeGuardarlaSaleDelDerechoYEnSusColores) {
 
 // A picture whose coded data would keep a decoder busy is refused, for what it would cost, in no
 // more of the processor's time than the costliest photograph that encoders write takes to be
-// read, however large it says it is and however it is coded: scans sent again and again (past the
-// count no encoder reaches, or, over a large picture, past the work any encoder's script asks
-// for), arithmetically coded data whose decisions cost next to nothing in the file, a visit of a
-// large picture's blocks that costs the memory's time, a restart before every block, pixels put
-// out for a picture of extreme proportions. That photograph is taken, and so is every picture as
-// large as is taken, coded either way.
-TEST(Imagen_Acotada, UnJPEGSeLeeOSeRechazaEnUnMomentoSeaCualSeaSuCodificacion) {
-  const auto cpu = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-  };
-  // The yardstick: what the photograph of the deepest script of successive approximation costs
-  // on this machine, now.
-  const std::string& foto = JPEG_Foto_Guion_Profundo(6912, 4608, 90);
-  const double antes_foto = cpu();
+// read, however large it says it is and however it is coded. The photographs encoders write at
+// the logo's size limit with their deepest scripts are taken, and so is every picture as large as
+// is taken, coded either way. Each table is read beside a photograph of its own, in a test of its
+// own, so that a busy machine runs them side by side.
+struct Lectura_Acotada {
+  const char* caso;
+  std::string bytes;
+  Fallo fallo;
+  int minimo, maximo;  // the scans begun when it is refused
+  QSize lugar = QSize(64, 64);
+};
+
+double Segundos_Hilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Reads `foto`, a photograph at the limit, which must be taken; then each case, in about the
+// photograph's time at most: twice that, so that a machine busy with other work while one of
+// them is read never fails it.
+void Leer_Junto_A_Foto(const std::string& foto, const std::vector<Lectura_Acotada>& casos) {
+  ASSERT_LE(foto.size(), size_t{10} << 20);
+  const double antes_foto = Segundos_Hilo();
   const Imagen_Acotada leida_foto = Decodificar_Imagen_Acotada(foto, QSize(64, 64));
-  const double patron = cpu() - antes_foto;
+  const double patron = Segundos_Hilo() - antes_foto;
   ASSERT_TRUE(leida_foto) << int(leida_foto.fallo);
-  const struct {
-    const char* caso;
-    std::string bytes;
-    Fallo fallo;
-    int minimo, maximo;  // the scans begun when it is refused
-    QSize lugar = QSize(64, 64);
-  } casos[] = {
-      {"1000 x 750, its last scan sent 10,000 times more",
-       JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), Fallo::Demasiadas_Pasadas,
-       MAXIMO_PASADAS_JPEG + 1, MAXIMO_PASADAS_JPEG + 1},
-      {"4096 x 4096 grey, its last scan sent 400 times more",
-       JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), Fallo::Demasiado_Trabajo, 7,
-       MAXIMO_PASADAS_JPEG},
-      {"17 KB coded arithmetically, each block's last coefficient in 255 scans", JPEG_Ultimo_Coeficiente(5792, 255),
-       Fallo::Demasiado_Trabajo, 2, 255},
-      {"a photograph of 5792 x 5792 coded arithmetically, its refinement sent 30 times more without data",
-       JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), Fallo::Demasiado_Trabajo, 3, 32},
-      {"2 KB baseline coded arithmetically claiming 16384 x 16384, large coefficients past its data",
-       JPEG_Magnitudes_Sin_Datos(16384), Fallo::Demasiado_Trabajo, 1, 1},
-      {"4 MB progressive coded arithmetically, large coefficients stored 13 bits up",
-       JPEG_Magnitudes_Desplazadas(5792), Fallo::Demasiado_Trabajo, 2, 2},
-      // Each kind of scan priced by what it costs: a refinement of the DC coefficients, whose visit
-      // of a large picture's blocks costs the memory's time; a first pass whose values the count
-      // stores whole and shifts itself; a restart before every block; a picture of extreme
-      // proportions decoded wide enough to cover its place both ways.
-      {"1 KB coded arithmetically, 5792 x 5792 in colour, 68 DC refinements without data",
-       JPEG_Forma({Clase_Pasada::DC_Refino, true, false, 0, 3, Datos_Pasada::Ninguno, 5792, 5792}, size_t{10} << 20, 69),
-       Fallo::Demasiado_Trabajo, 2, 69},
-      {"5 KB coded arithmetically, grey 5792 x 5792, its AC first pass 13 bits up sent 499 times without data",
-       JPEG_Forma({Clase_Pasada::AC_Primera, true, true, 0, 1, Datos_Pasada::Ninguno, 5792, 5792}, size_t{10} << 20,
-                  MAXIMO_PASADAS_JPEG),
-       Fallo::Demasiado_Trabajo, 2, MAXIMO_PASADAS_JPEG},
-      {"coded arithmetically, 5792 x 5792 in four components, a restart before every MCU, DC refinements without data",
-       JPEG_Forma({Clase_Pasada::DC_Refino, true, false, 1, 4, Datos_Pasada::Ninguno, 5792, 5792}, size_t{10} << 20,
-                  MAXIMO_PASADAS_JPEG),
-       Fallo::Demasiado_Trabajo, 2, MAXIMO_PASADAS_JPEG},
-      {"a few hundred bytes coded arithmetically claiming 64,512 x 511 in four components, read for a page",
-       JPEG_Proporcion_Extrema(64512, 511), Fallo::Ninguno, 0, 0, QSize(1900, 1330)},
-      {"a baseline colour gradient of 16384 x 16384 coded arithmetically", JPEG_Prueba(16384, 16384, false, true),
-       Fallo::Ninguno, 0, 0},
-      {"a photograph of 12 megapixels at 4:4:4 coded arithmetically, progressive",
-       JPEG_Aritmetico(4000, 3000, Muestreo::Color_444, true), Fallo::Ninguno, 0, 0},
-  };
-  for (const auto& c : casos) {
+  for (const Lectura_Acotada& c : casos) {
     SCOPED_TRACE(c.caso);
-    const double antes = cpu();
+    const double antes = Segundos_Hilo();
     const Imagen_Acotada leida = Decodificar_Imagen_Acotada(c.bytes, c.lugar);
-    // About the photograph's time at most; twice that, so that a machine busy with other work
-    // while one of them is read never fails it.
-    EXPECT_LT(cpu() - antes, 2 * patron + 0.25);
+    EXPECT_LT(Segundos_Hilo() - antes, 2 * patron + 0.25);
     EXPECT_EQ(leida.fallo, c.fallo);
     if (c.fallo == Fallo::Ninguno) continue;
     EXPECT_GE(leida.pasadas, c.minimo);
     EXPECT_LE(leida.pasadas, c.maximo);
+  }
+}
+
+// Scans sent again and again, past the count no encoder reaches or, over a large picture, past the
+// work any encoder's script asks for; each kind of scan priced by what it costs (a refinement of
+// the DC coefficients, whose visit of a large picture's blocks costs the memory's time; a first
+// pass whose values the count stores whole and shifts itself; a restart before every block). The
+// photograph beside them: the largest square taken at quality 92, coded arithmetically at full
+// colour resolution with the AC coefficients' bits one scan at a time, as cjpeg writes it, a notch
+// above the quality the count was first measured on.
+TEST(Imagen_Acotada, UnJPEGDePasadasRepetidasSeRechazaEnElTiempoDeUnaFoto) {
+  Leer_Junto_A_Foto(
+      JPEG_Foto({Contenido_Foto::Foto, Muestreo::Color_444, Guion_Foto::AC_Profundo, true, 5792, 5792}, 92),
+      {
+          {"1000 x 750, its last scan sent 10,000 times more",
+           JPEG_Pasadas_Repetidas(JPEG_Progresivo(1000, 750, Muestreo::Color_420), 10000), Fallo::Demasiadas_Pasadas,
+           MAXIMO_PASADAS_JPEG + 1, MAXIMO_PASADAS_JPEG + 1},
+          {"4096 x 4096 grey, its last scan sent 400 times more",
+           JPEG_Pasadas_Repetidas(JPEG_Progresivo(4096, 4096, Muestreo::Gris), 400), Fallo::Demasiado_Trabajo, 7,
+           MAXIMO_PASADAS_JPEG},
+          {"17 KB coded arithmetically, each block's last coefficient in 255 scans", JPEG_Ultimo_Coeficiente(5792, 255),
+           Fallo::Demasiado_Trabajo, 2, 255},
+          {"a photograph of 5792 x 5792 coded arithmetically, its refinement sent 30 times more without data",
+           JPEG_Pasadas_Repetidas(JPEG_Tres_Pasadas(5792), 30, true), Fallo::Demasiado_Trabajo, 3, 32},
+          {"1 KB coded arithmetically, 5792 x 5792 in colour, 68 DC refinements without data",
+           JPEG_Forma({Clase_Pasada::DC_Refino, true, false, 0, 3, Datos_Pasada::Ninguno, 5792, 5792},
+                      size_t{10} << 20, 69),
+           Fallo::Demasiado_Trabajo, 2, 69},
+          {"5 KB coded arithmetically, grey 5792 x 5792, its AC first pass 13 bits up sent 499 times without data",
+           JPEG_Forma({Clase_Pasada::AC_Primera, true, true, 0, 1, Datos_Pasada::Ninguno, 5792, 5792},
+                      size_t{10} << 20, MAXIMO_PASADAS_JPEG),
+           Fallo::Demasiado_Trabajo, 2, MAXIMO_PASADAS_JPEG},
+          {"coded arithmetically, 5792 x 5792 in four components, a restart before every MCU, DC refinements "
+           "without data",
+           JPEG_Forma({Clase_Pasada::DC_Refino, true, false, 1, 4, Datos_Pasada::Ninguno, 5792, 5792},
+                      size_t{10} << 20, MAXIMO_PASADAS_JPEG),
+           Fallo::Demasiado_Trabajo, 2, MAXIMO_PASADAS_JPEG},
+      });
+}
+
+// Data a decoder makes up where the file's runs out or says little: arithmetically coded decisions
+// that cost next to nothing in the file and go on past its data, values stored so far up that
+// nothing of them is left; Huffman data decoded from zero bits through codes of 16 bits looked up
+// one bit at a time, in every restart interval of a scan of nothing but restart markers
+// (sequential, or a progressive picture's AC first looks); pixels put out for a picture of extreme
+// proportions. Pictures as large as are taken, coded either way, are read. The photograph beside
+// them: 32 megapixels at quality 90, coded arithmetically at full colour resolution with the bits
+// of both the DC and the AC coefficients one scan at a time.
+TEST(Imagen_Acotada, UnJPEGDeDatosQueElDecodificadorSuponeSeRechazaEnElTiempoDeUnaFoto) {
+  Leer_Junto_A_Foto(
+      JPEG_Foto({Contenido_Foto::Foto, Muestreo::Color_444, Guion_Foto::Ambos, true, 6912, 4608}, 90),
+      {
+          {"2 KB baseline coded arithmetically claiming 16384 x 16384, large coefficients past its data",
+           JPEG_Magnitudes_Sin_Datos(16384), Fallo::Demasiado_Trabajo, 1, 1},
+          {"4 MB progressive coded arithmetically, large coefficients stored 13 bits up",
+           JPEG_Magnitudes_Desplazadas(5792), Fallo::Demasiado_Trabajo, 2, 2},
+          {"8 MB baseline Huffman claiming 16384 x 16384 in four components, a scan of restart markers only",
+           JPEG_Solo_Reinicios(16384, 4), Fallo::Demasiado_Trabajo, 1, 1},
+          {"10 MB progressive Huffman, 5792 x 5792 in colour, AC first looks of restart markers only",
+           JPEG_Forma({Clase_Pasada::AC_Primera, false, false, 1, 3, Datos_Pasada::Reinicios, 5792, 5792, true},
+                      size_t{10} << 20, MAXIMO_PASADAS_JPEG),
+           Fallo::Demasiado_Trabajo, 2, MAXIMO_PASADAS_JPEG},
+          {"a few hundred bytes coded arithmetically claiming 64,512 x 511 in four components, read for a page",
+           JPEG_Proporcion_Extrema(64512, 511), Fallo::Ninguno, 0, 0, QSize(1900, 1330)},
+          {"a baseline colour gradient of 16384 x 16384 coded arithmetically", JPEG_Prueba(16384, 16384, false, true),
+           Fallo::Ninguno, 0, 0},
+          {"a photograph of 12 megapixels at 4:4:4 coded arithmetically, progressive",
+           JPEG_Aritmetico(4000, 3000, Muestreo::Color_444, true), Fallo::Ninguno, 0, 0},
+      });
+}
+
+// A photograph cut short runs out of data once, where it is cut: every restart interval after the
+// cut is left grey, not decoded from zero bits, and costs no more than the whole photograph's.
+TEST(Imagen_Acotada, UnaFotoCortadaSeQuedaSinDatosSoloDondeSeCorta) {
+  for (Guion_Foto guion : {Guion_Foto::Secuencial, Guion_Foto::Progresivo}) {
+    SCOPED_TRACE(guion == Guion_Foto::Secuencial ? "baseline" : "progressive");
+    const std::string entera =
+        JPEG_Foto({Contenido_Foto::Foto, Muestreo::Color_420, guion, false, 1600, 1200, 1}, 90);
+    const Imagen_Acotada leida_entera = Decodificar_Imagen_Acotada(entera, QSize(64, 64));
+    const Imagen_Acotada cortada = Decodificar_Imagen_Acotada(entera.substr(0, entera.size() * 3 / 10), QSize(64, 64));
+    ASSERT_TRUE(leida_entera);
+    ASSERT_TRUE(cortada);
+    // At most one MCU of 4:2:0 (six blocks) decoded from zero bits.
+    EXPECT_LE(cortada.trabajo, leida_entera.trabajo + 6 * DCTSIZE2 * Precio_JPEG(Pieza_JPEG::Simbolo_Relleno));
   }
 }
 

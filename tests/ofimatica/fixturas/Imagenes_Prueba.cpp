@@ -87,6 +87,13 @@ QImage JPEG_Por_Libjpeg(const std::string& jpeg, int octavos) {
   return imagen;
 }
 
+void Poner_Muestreo(jpeg_compress_struct& info, Muestreo muestreo) {
+  if (muestreo == Muestreo::Gris) return;
+  info.comp_info[0].h_samp_factor = muestreo == Muestreo::Color_444 ? 1 : 2;
+  info.comp_info[0].v_samp_factor = muestreo == Muestreo::Color_420 ? 2 : 1;
+  for (int c = 1; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+}
+
 namespace {
 
 // A JPEG written by libjpeg at quality 75: `ajustar` sets what differs from the defaults before
@@ -148,12 +155,7 @@ const std::string& JPEG_Progresivo(int ancho, int alto, Muestreo muestreo, bool 
   i->second = Comprimir_JPEG(
       ancho, alto, componentes, gris ? JCS_GRAYSCALE : JCS_RGB,
       [&](jpeg_compress_struct& info) {
-        if (!gris) {
-          // The luma's sampling against the chroma's one by one: 2 x 2 is 4:2:0, 1 x 1 is 4:4:4.
-          const int factor = muestreo == Muestreo::Color_420 ? 2 : 1;
-          info.comp_info[0].h_samp_factor = factor;
-          info.comp_info[0].v_samp_factor = factor;
-        }
+        Poner_Muestreo(info, muestreo);
         info.arith_code = aritmetico ? TRUE : FALSE;
         jpeg_simple_progression(&info);
       },
@@ -207,10 +209,7 @@ const std::string& JPEG_Aritmetico(int ancho, int alto, Muestreo muestreo, bool 
       ancho, alto, componentes, componentes == 1 ? JCS_GRAYSCALE : JCS_RGB,
       [&](jpeg_compress_struct& info) {
         info.arith_code = TRUE;
-        if (muestreo == Muestreo::Color_444) {
-          info.comp_info[0].h_samp_factor = 1;
-          info.comp_info[0].v_samp_factor = 1;
-        }
+        Poner_Muestreo(info, muestreo);
         if (progresivo) jpeg_simple_progression(&info);
       },
       [&](int y) {
@@ -223,6 +222,18 @@ const std::string& JPEG_Aritmetico(int ancho, int alto, Muestreo muestreo, bool 
         return fila.data();
       });
   return i->second;
+}
+
+jpeg_scan_info Pasada_JPEG(std::initializer_list<int> componentes, int desde, int hasta, int bit_alto, int bit_bajo) {
+  jpeg_scan_info s{};
+  s.comps_in_scan = int(componentes.size());
+  int k = 0;
+  for (int c : componentes) s.component_index[k++] = c;
+  s.Ss = desde;
+  s.Se = hasta;
+  s.Ah = bit_alto;
+  s.Al = bit_bajo;
+  return s;
 }
 
 std::string JPEG_Desde_Coeficientes(int ancho, int alto, int componentes, bool aritmetico, int reinicio,
@@ -260,7 +271,7 @@ std::string JPEG_Desde_Coeficientes(int ancho, int alto, int componentes, bool a
 std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
                               const std::function<void(int16_t* bloque)>& bloque) {
   std::vector<jpeg_scan_info> script;
-  for (const Pasada_Gris& p : pasadas) script.push_back({1, {0}, p.desde, p.hasta, p.bit_alto, p.bit_bajo});
+  for (const Pasada_Gris& p : pasadas) script.push_back(Pasada_JPEG({0}, p.desde, p.hasta, p.bit_alto, p.bit_bajo));
   return JPEG_Desde_Coeficientes(ancho, alto, 1, aritmetico, 0, script,
                                  [&](int, JDIMENSION, JDIMENSION, JCOEF* b) { bloque(b); });
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 // jpeglib.h needs size_t and FILE declared before it.
@@ -23,9 +24,11 @@ QImage JPEG_Por_Libjpeg(const std::string& jpeg, int octavos = 8);
 // A JPEG of `ancho` x `alto` pixels, a colour gradient, baseline or progressive, coded with Huffman
 // tables or arithmetically, written row by row (a 40-megapixel picture costs a row of memory). The same picture is made once a run.
 const std::string& JPEG_Prueba(int ancho, int alto, bool progresivo = false, bool aritmetico = false);
-// How a JPEG's colour is sampled: grey (one component), colour at a quarter (4:2:0) or at full
-// resolution (4:4:4).
-enum class Muestreo { Gris, Color_420, Color_444 };
+// How a JPEG's colour is sampled: grey (one component), colour at a quarter (4:2:0), at half its
+// width (4:2:2) or at full resolution (4:4:4).
+enum class Muestreo { Gris, Color_420, Color_422, Color_444 };
+// Sets a colour compressor's luma sampling against its chroma's one by one (grey has no chroma).
+void Poner_Muestreo(jpeg_compress_struct& info, Muestreo muestreo);
 // A progressive JPEG (libjpeg's own script of scans) of `ancho` x `alto` pixels, red in its top
 // half and blue in its bottom half (grey: light above, dark below), so that a reading shows which
 // way up it came. Flat colour: a 32-megapixel one is written in a moment and holds a few kilobytes.
@@ -66,6 +69,9 @@ struct Pasada_Gris {
 // pictures no camera takes, whose coefficients make a decoder work as a file made for it does.
 std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::vector<Pasada_Gris>& pasadas,
                               const std::function<void(int16_t* bloque)>& bloque);
+// A scan of a script: its components (indices), its band of coefficients (zigzag order) and its
+// bits.
+jpeg_scan_info Pasada_JPEG(std::initializer_list<int> componentes, int desde, int hasta, int bit_alto, int bit_bajo);
 // A JPEG written by libjpeg from the DCT coefficients `bloque` gives (component, block column,
 // block row, the 64 in natural order), in `componentes` components at full resolution (1 grey,
 // 3 YCbCr, 4 CMYK), with the scans of `script` (a baseline picture when empty) and a restart
