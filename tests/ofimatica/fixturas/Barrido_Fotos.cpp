@@ -81,12 +81,7 @@ void Fila(Contenido_Foto contenido, int x0, int y, int c, const Foto_Codificador
 // The script of scans, or none for the encoder's own.
 std::vector<jpeg_scan_info> Script(Guion_Foto guion, int componentes) {
   std::vector<jpeg_scan_info> script;
-  const auto dc = [&](int ah, int al) {
-    jpeg_scan_info s = Pasada_JPEG({}, 0, 0, ah, al);
-    s.comps_in_scan = componentes;
-    for (int c = 0; c < componentes; ++c) s.component_index[c] = c;
-    return s;
-  };
+  const auto dc = [&](int ah, int al) { return Pasada_DC_JPEG(componentes, ah, al); };
   const bool escalera = guion == Guion_Foto::DC_Escalera || guion == Guion_Foto::Ambos;
   const bool ac_profundo = guion == Guion_Foto::AC_Profundo || guion == Guion_Foto::Ambos;
   switch (guion) {

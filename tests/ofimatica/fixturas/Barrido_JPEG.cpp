@@ -98,13 +98,7 @@ std::string Forma_JPEG::Nombre() const {
 std::string JPEG_Forma(const Forma_JPEG& f, size_t maximo_bytes, int maximo_pasadas) {
   const int n = f.componentes;
   std::vector<jpeg_scan_info> script;
-  std::vector<int> todas;
-  const auto dc = [&](int ah, int al) {
-    jpeg_scan_info s = Pasada_JPEG({}, 0, 0, ah, al);
-    s.comps_in_scan = n;
-    for (int c = 0; c < n; ++c) s.component_index[c] = c;
-    return s;
-  };
+  const auto dc = [&](int ah, int al) { return Pasada_DC_JPEG(n, ah, al); };
   // The scans sent once, then the group that repeats.
   size_t grupo = 0;
   switch (f.clase) {

@@ -236,6 +236,13 @@ jpeg_scan_info Pasada_JPEG(std::initializer_list<int> componentes, int desde, in
   return s;
 }
 
+jpeg_scan_info Pasada_DC_JPEG(int componentes, int bit_alto, int bit_bajo) {
+  jpeg_scan_info s = Pasada_JPEG({}, 0, 0, bit_alto, bit_bajo);
+  s.comps_in_scan = componentes;
+  for (int c = 0; c < componentes; ++c) s.component_index[c] = c;
+  return s;
+}
+
 std::string JPEG_Desde_Coeficientes(int ancho, int alto, int componentes, bool aritmetico, int reinicio,
                                     const std::vector<jpeg_scan_info>& script,
                                     const std::function<void(int, JDIMENSION, JDIMENSION, JCOEF*)>& bloque) {

@@ -72,6 +72,8 @@ std::string JPEG_Coeficientes(int ancho, int alto, bool aritmetico, const std::v
 // A scan of a script: its components (indices), its band of coefficients (zigzag order) and its
 // bits.
 jpeg_scan_info Pasada_JPEG(std::initializer_list<int> componentes, int desde, int hasta, int bit_alto, int bit_bajo);
+// The scan of the DC coefficients of the first `componentes` components at once, with its bits.
+jpeg_scan_info Pasada_DC_JPEG(int componentes, int bit_alto, int bit_bajo);
 // A JPEG written by libjpeg from the DCT coefficients `bloque` gives (component, block column,
 // block row, the 64 in natural order), in `componentes` components at full resolution (1 grey,
 // 3 YCbCr, 4 CMYK), with the scans of `script` (a baseline picture when empty) and a restart
